@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Conversions at the edges of the system (terminal, JSON, file names). Inside, text is UTF-16.
+// Ill-formed input is not rejected: an unpaired surrogate or a bad byte becomes U+FFFD.
+std::string ToUtf8(std::u16string_view text);
+std::u16string FromUtf8(std::string_view text);
+
+}  // namespace platform
