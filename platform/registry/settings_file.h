@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+
+#include "platform/registry/settings_tree.h"
+
+namespace platform::registry {
+
+enum class Root { ClassesRoot, LocalMachine, CurrentUser };
+
+// The folder holding the roots' files: ORVO_SETTINGS_ROOT when set and not empty, otherwise the
+// system's own folder.
+std::filesystem::path SettingsFolder();
+inline constexpr const char* kSettingsFolderVariable = "ORVO_SETTINGS_ROOT";
+inline constexpr const char* kSystemSettingsFolder = "/var/lib/orvo/settings";
+
+// classes_root.reg, local_machine.reg, current_user.reg
+const char* RootFileName(Root root);
+
+// The root as its file holds it now. A missing, unreadable or malformed file reads as an empty
+// root: a reader has nothing better to offer.
+SettingsKey ReadRoot(Root root);
+
+// Changes a root under the writers' lock: the file is read again under the lock, `change` edits
+// it and returns whether the result is to be written, and the new text replaces the file
+// atomically. A file that exists but cannot be read or parsed is never replaced, so nothing in
+// it is lost; the call then returns false, as it does when `change` declines or writing fails.
+bool ModifyRoot(Root root, const std::function<bool(SettingsKey&)>& change);
+
+}  // namespace platform::registry

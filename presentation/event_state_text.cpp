@@ -1,0 +1,31 @@
+#include "presentation/event_state_text.h"
+
+#include <cstdint>
+
+#include "presentation/hex_text.h"
+
+namespace orvo {
+namespace {
+
+constexpr std::uint32_t kExternalError = 0x08;
+constexpr std::uint32_t kInternalError = 0x04;
+constexpr std::uint32_t kIncoming = 0x01;
+
+}  // namespace
+
+std::u16string BuildEventStateText(std::u16string_view hexText, const EventStateLabels& labels) {
+  const std::uint32_t state = HexTextToNumber(hexText.substr(0, 2));
+  std::u16string result;
+  bool lineStarted = false;
+  const auto append = [&](const std::u16string& label) {
+    result += lineStarted ? u", " : u"\r\n";
+    result += label;
+    lineStarted = true;
+  };
+  if (state & kExternalError) append(labels.externalError);
+  if (state & kInternalError) append(labels.internalError);
+  append(state & kIncoming ? labels.incoming : labels.outgoing);
+  return result;
+}
+
+}  // namespace orvo

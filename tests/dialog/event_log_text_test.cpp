@@ -1,0 +1,139 @@
+#include "dialog/event_log_text.h"
+
+#include <gtest/gtest.h>
+
+namespace orvo {
+namespace {
+
+EventLogLabels ModuleLabels() {
+  EventLogLabels labels;
+  labels.title = u"Diagnostic buffer of module";
+  labels.firstHead = u"Order No./ Description\t\t";
+  labels.secondHead = u"Component\t\t";
+  labels.thirdHead = u"Version";
+  labels.firmwareWord = u"Firmware\t\t";
+  labels.rackLabel = u"Rack:\t\t\t\t";
+  labels.slotLabel = u"Slot:\t\t\t\t";
+  labels.entryWord = u"Event";
+  labels.idLabel = u"Event ID:";
+  labels.positionWord = u"of";
+  labels.hexEventId = u"EventID:\t";
+  labels.hexOb = u"OB:\t";
+  labels.hexDatId = u"DatID 1 / 2:\t";
+  labels.hexPrioClass = u"Prio. Cl.:\t";
+  labels.hexAdditionalInfo = u"Additional Info 1 / 2 / 3:\t";
+  labels.state = {u"External error", u"Internal error", u"Incoming event", u"Outgoing event"};
+  return labels;
+}
+
+EventLogEntry Entry() {
+  return {u"4302", u"Module stopped", u"4302FE01C40100000A3B0000", u"14:05:09.123", u"07.03.09"};
+}
+
+constexpr char16_t kTail[] = u"\r\nIncoming event\r\n14:05:09.123  07.03.09\r\n\r\n\r\n";
+
+TEST(BuildEventLogHeader, NamesTheModuleUnderTheColumnHeads) {
+  const ModuleIdentity module{u"CPU 315-2 DP", u"6ES7 315-2AG10-0AB0", u"V2.6.7", u"0", u"2"};
+  EXPECT_EQ(BuildEventLogHeader(ModuleLabels(), module),
+            u"Diagnostic buffer of module CPU 315-2 DP\r\n"
+            u"\r\n"
+            u"Order No./ Description\t\tComponent\t\tVersion\r\n"
+            u"6ES7 315-2AG10-0AB0\t\tFirmware\t\tV2.6.7\r\n"
+            u"\r\n"
+            u"Rack:\t\t\t\t0\r\n"
+            u"Slot:\t\t\t\t2\r\n"
+            u"\r\n"
+            u"\r\n");
+}
+
+TEST(BuildEventLogHeader, KeepsItsLinesForAnUnknownModule) {
+  EXPECT_EQ(BuildEventLogHeader(EventLogLabels{}, ModuleIdentity{}),
+            u" \r\n\r\n\r\n\t\t\r\n\r\n\r\n\r\n\r\n\r\n");
+}
+
+TEST(BuildEventLogEntry, WritesTheLongTextInTextFormat) {
+  EXPECT_EQ(BuildEventLogEntry(1, u"1", Entry(), false, ModuleLabels()),
+            std::u16string(u"Event 1 of 1: Event ID 16# 4302\r\nModule stopped") + kTail);
+}
+
+TEST(BuildEventLogEntry, WritesFiveLinesOfRawFieldsInHexFormat) {
+  EXPECT_EQ(BuildEventLogEntry(3, u"120", Entry(), true, ModuleLabels()),
+            std::u16string(u"Event 3 of 120: Event ID 16# 4302\r\n"
+                           u"EventID:\t16# 4302\r\n"
+                           u"OB:\t16# 01\r\n"
+                           u"Prio. Cl.:\t16# FE\r\n"
+                           u"DatID 1 / 2:\t16# 01  C4\r\n"
+                           u"Additional Info 1 / 2 / 3:\t16# 0000  0A3B  0000") +
+                kTail);
+}
+
+TEST(BuildEventLogEntry, CutsTheRawFieldsToWhatAShortRecordHolds) {
+  EventLogEntry entry = Entry();
+  entry.hexText = u"4302fe01c4";
+  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, true, ModuleLabels()),
+            std::u16string(u"Event 1 of 1: Event ID 16# 4302\r\n"
+                           u"EventID:\t16# 4302\r\n"
+                           u"OB:\t16# 01\r\n"
+                           u"Prio. Cl.:\t16# FE\r\n"
+                           u"DatID 1 / 2:\t16#   C4\r\n"
+                           u"Additional Info 1 / 2 / 3:\t16#     ") +
+                kTail);
+}
+
+TEST(BuildEventLogEntry, TakesTheFourDigitPositionsFromA28CharacterRecord) {
+  EventLogEntry entry = Entry();
+  entry.hexText = u"43004302FE01C40100000A3B0001";
+  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, true, ModuleLabels()),
+            std::u16string(u"Event 1 of 1: Event ID 16# 4302\r\n"
+                           u"EventID:\t16# 4300\r\n"
+                           u"OB:\t16# 02\r\n"
+                           u"Prio. Cl.:\t16# 43\r\n"
+                           u"DatID 1 / 2:\t16# 01  FE\r\n"
+                           u"Additional Info 1 / 2 / 3:\t16# C401  0000  0A3B") +
+                kTail);
+}
+
+TEST(BuildEventLogEntry, DropsTheLongTextOfAShortRecordInTextFormat) {
+  EventLogEntry entry = Entry();
+  entry.hexText = u"4302FE01C40100000A3B";
+  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, false, ModuleLabels()),
+            std::u16string(u"Event 1 of 1: Event ID 16# 4302\r\n") + kTail);
+}
+
+TEST(BuildEventLogEntry, WritesNoRawFieldsForAnEmptyLongTextInTextFormat) {
+  EventLogEntry entry = Entry();
+  entry.longText.clear();
+  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, false, ModuleLabels()),
+            std::u16string(u"Event 1 of 1: Event ID 16# 4302\r\n") + kTail);
+}
+
+TEST(BuildEventLogEntry, WritesTheCountTextAsTheHostSentIt) {
+  EXPECT_EQ(BuildEventLogEntry(12345, u" 3", Entry(), false, ModuleLabels()).substr(0, 25),
+            u"Event 12345 of  3: Event ");
+}
+
+TEST(BuildEventLogEntry, UpperCasesTheEventIdAndWritesThePrefixWithoutOne) {
+  EventLogEntry entry = Entry();
+  entry.eventId = u"4302ab";
+  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, false, ModuleLabels()).substr(0, 36),
+            u"Event 1 of 1: Event ID 16# 4302AB\r\nM");
+  entry.eventId.clear();
+  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, false, ModuleLabels()).substr(0, 30),
+            u"Event 1 of 1: Event ID 16# \r\nM");
+}
+
+TEST(BuildEventLogEntry, UsesTheLabelsItIsGivenAndDropsEveryColonOfTheIdLabel) {
+  EventLogLabels labels = ModuleLabels();
+  labels.entryWord = u"Ereignis";
+  labels.positionWord = u"von";
+  labels.idLabel = u":Ereignis:ID:";
+  labels.state = {u"Externer Fehler", u"Interner Fehler", u"Kommend", u"Gehend"};
+  EventLogEntry entry = Entry();
+  entry.hexText = u"4C02FE01C40100000A3B0000";
+  EXPECT_EQ(BuildEventLogEntry(2, u"7", entry, false, labels),
+            u"Ereignis 2 von 7: EreignisID 16# 4302\r\nModule stopped"
+            u"\r\nExterner Fehler, Interner Fehler, Gehend\r\n14:05:09.123  07.03.09\r\n\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace orvo
