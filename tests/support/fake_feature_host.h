@@ -1,0 +1,178 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "interfaces/feature_host.h"
+#include "interfaces/help_host.h"
+#include "platform/com/com_ptr.h"
+#include "tests/support/com_arrays.h"
+
+namespace orvo::test {
+
+// A scripted host data interface: it answers each data object as the test says, records every
+// call, fails on demand and counts its references. It lives on the test's stack, so its count
+// starts at 1 (the test's own) and must come back to 1.
+class CFakeFeatureHost final : public IFeatureHost {
+ public:
+  struct Reply {
+    std::vector<std::u16string> names;
+    std::vector<std::u16string> values;
+    std::int32_t error = 0;
+  };
+  struct Call {
+    std::string operation;
+    std::u16string name;                        // data object of GetDataObject
+    std::vector<std::u16string> requestNames;   // what the control sent
+    std::vector<std::u16string> requestValues;
+    std::int32_t cookie = 0;                    // of UnregisterCallback
+  };
+
+  // Replies by data-object name; a data object without one answers error 1.
+  std::map<std::u16string, Reply> replies;
+  // Replies by data-object name and requested "Language", taking precedence.
+  std::map<std::pair<std::u16string, std::u16string>, Reply> repliesByLanguage;
+  // An operation named here returns that failing result (the control's wrappers raise it).
+  std::map<std::string, HRESULT> failures;
+  std::int32_t registerError = 0;
+  std::int32_t nextCookie = 41;
+
+  std::vector<Call> calls;
+  std::vector<platform::ComPtr<IFeatureCallback>> registered;
+  ULONG references = 1;
+  int queries = 0;
+
+  HRESULT QueryInterface(const IID& iid, void** object) override {
+    ++queries;
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (iid == IUnknown::Iid || iid == IDispatch::Iid || iid == IFeatureHost::Iid) {
+      *object = static_cast<IFeatureHost*>(this);
+      AddRef();
+      return S_OK;
+    }
+    return E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return ++references; }
+  ULONG Release() override { return --references; }
+  HRESULT GetTypeInfoCount(std::uint32_t* count) override {
+    if (count) *count = 0;
+    return S_OK;
+  }
+  HRESULT GetTypeInfo(std::uint32_t, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(const IID&, const std::u16string*, std::uint32_t, LCID, DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT Invoke(DISPID, const IID&, LCID, std::uint16_t, DispParams*, platform::Variant*) override {
+    return E_NOTIMPL;
+  }
+
+  HRESULT GetDataObject(const platform::BStr& name, platform::Variant* names, platform::Variant* values,
+                        std::int32_t* error) override {
+    Call call{"GetDataObject", name.Str(), Texts(*names), Texts(*values), 0};
+    calls.push_back(call);
+    if (HRESULT hr = Failure("GetDataObject"); FAILED(hr)) return hr;
+    const Reply* reply = Find(call);
+    if (!reply) {
+      *error = 1;
+      return S_OK;
+    }
+    *error = reply->error;
+    if (reply->error != 0) return S_OK;
+    *names = StringArray(reply->names);
+    *values = StringArray(reply->values);
+    return S_OK;
+  }
+  HRESULT SetDataObject(const platform::BStr&, const platform::Variant&, const platform::Variant&,
+                        std::int32_t* error) override {
+    *error = 1;
+    return S_OK;
+  }
+  HRESULT GetModuleName(platform::BStr* name) override {
+    *name = platform::BStr(u"CPU 315-2 DP");
+    return S_OK;
+  }
+  HRESULT ShowStatusText(const platform::BStr&) override { return S_OK; }
+  HRESULT RegisterCallback(IFeatureCallback* callback, std::int32_t* cookie, std::int32_t* error) override {
+    calls.push_back(Call{"RegisterCallback", {}, {}, {}, 0});
+    if (HRESULT hr = Failure("RegisterCallback"); FAILED(hr)) return hr;
+    *error = registerError;
+    if (registerError != 0) return S_OK;
+    registered.emplace_back(callback);
+    *cookie = nextCookie++;
+    return S_OK;
+  }
+  HRESULT UnregisterCallback(std::int32_t cookie, std::int32_t* error) override {
+    calls.push_back(Call{"UnregisterCallback", {}, {}, {}, cookie});
+    if (HRESULT hr = Failure("UnregisterCallback"); FAILED(hr)) return hr;
+    if (!registered.empty()) registered.erase(registered.begin());
+    *error = 0;
+    return S_OK;
+  }
+
+  // The operations called, in order, with the data-object name where there is one.
+  std::vector<std::string> CallNames() const {
+    std::vector<std::string> result;
+    for (const Call& call : calls) {
+      std::string text = call.operation;
+      if (!call.name.empty()) text += " " + std::string(call.name.begin(), call.name.end());
+      result.push_back(text);
+    }
+    return result;
+  }
+
+ private:
+  HRESULT Failure(const std::string& operation) const {
+    auto it = failures.find(operation);
+    return it == failures.end() ? S_OK : it->second;
+  }
+  const Reply* Find(const Call& call) const {
+    for (std::size_t i = 0; i < call.requestNames.size() && i < call.requestValues.size(); ++i) {
+      if (call.requestNames[i] != u"Language") continue;
+      auto it = repliesByLanguage.find({call.name, call.requestValues[i]});
+      if (it != repliesByLanguage.end()) return &it->second;
+    }
+    auto it = replies.find(call.name);
+    return it == replies.end() ? nullptr : &it->second;
+  }
+};
+
+// A scripted help service that records the context numbers and fails on demand.
+class CFakeHelpHost final : public IHelpHost {
+ public:
+  std::vector<std::int32_t> shown;
+  HRESULT failWith = S_OK;
+  ULONG references = 1;
+
+  HRESULT QueryInterface(const IID& iid, void** object) override {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (iid == IUnknown::Iid || iid == IDispatch::Iid || iid == IHelpHost::Iid) {
+      *object = static_cast<IHelpHost*>(this);
+      AddRef();
+      return S_OK;
+    }
+    return E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return ++references; }
+  ULONG Release() override { return --references; }
+  HRESULT GetTypeInfoCount(std::uint32_t* count) override {
+    if (count) *count = 0;
+    return S_OK;
+  }
+  HRESULT GetTypeInfo(std::uint32_t, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(const IID&, const std::u16string*, std::uint32_t, LCID, DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT Invoke(DISPID, const IID&, LCID, std::uint16_t, DispParams*, platform::Variant*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT ShowHelp(std::int32_t helpContext) override {
+    shown.push_back(helpContext);
+    return failWith;
+  }
+};
+
+}  // namespace orvo::test
