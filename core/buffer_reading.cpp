@@ -1,0 +1,355 @@
+// Reading the diagnostic buffer from the host into the event list, in standard access (one
+// attribute per field of each entry) and in extended access (all entries in one text).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/host_calls.h"
+#include "core/orvo_diagnostic_control.h"
+#include "platform/com/com_error.h"
+#include "platform/text/case.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/wait_cursor.h"
+#include "presentation/decimal_text.h"
+
+namespace orvo {
+namespace {
+
+// The controller's buffer never holds more entries; a reply that claims more is not a buffer.
+constexpr std::int32_t kMostEntries = 99'999;
+constexpr std::u16string_view kHexPrefix = u"16# ";
+constexpr std::size_t kFieldsPerEntry = 6;
+constexpr char16_t kFieldEnd = u'@';
+
+enum Column { kNumberColumn = 0, kTimeColumn = 1, kDateColumn = 2, kEventColumn = 3 };
+
+// Where a step leaves the reading: go on with the next step, close it with the list as it is,
+// or abandon it because the reply is not a buffer this control can show.
+enum class Step { Next, Finish, Abandon };
+
+void EnableListCommands(COrvoDiagnosticControl& control, bool enable) {
+  control.saveButton.Enable(enable);
+  control.closeButton.Enable(enable);
+  control.eventHelpButton.Enable(enable);
+}
+
+void KeepTimeDifference(COrvoDiagnosticControl& control, std::int32_t halfHours) {
+  control.timeDiffHalfHours = halfHours;
+  control.timeDiffHours = halfHours / 2;
+  control.timeDiffMinutes = halfHours % 2 != 0 ? 30 : 0;
+}
+
+std::int32_t IntegerAttribute(const AttributeSet& set, std::u16string_view name) {
+  return AttributeInteger(GetAttributeValue(name, set, false));
+}
+
+// The part of every row's ID text before the ID itself.
+std::u16string IdTextLead(const COrvoDiagnosticControl& control) {
+  return control.LoadText(control.diagLanguageAvailable ? 617 : 676).append(kHexPrefix);
+}
+
+// Asks the host for the buffer data object of the access mode, in the language it has event
+// texts in, after emptying the view.
+Step StartReading(COrvoDiagnosticControl& control, std::u16string_view dataObject) {
+  EnableListCommands(control, false);
+  const std::u16string chosen = control.ChooseDiagnosticLanguage(control.languageName);
+  if (chosen.empty()) return Step::Abandon;
+  // Chinese event texts keep whichever font the list shows already.
+  if (chosen == u"JAPANESE") {
+    control.ApplyEventTextFont(control.JapaneseFont());
+  } else if (chosen != u"CHINESE") {
+    control.ApplyEventTextFont(control.DefaultFont());
+  }
+  control.ClearEventView();
+  control.bufferAttributes.SetRequest(u"Language", chosen);
+  std::int32_t error = 0;
+  GetDataObject(*control.featureHost, dataObject, control.bufferAttributes, error);
+  return error == 0 ? Step::Next : Step::Abandon;
+}
+
+// One row per entry, each with its record, numbered from 1.
+Step InsertRows(COrvoDiagnosticControl& control, std::int32_t count) {
+  if (count > 0) control.eventRecords.reserve(static_cast<std::size_t>(count));
+  for (std::int32_t row = 0; row < count; ++row) {
+    auto record = std::make_unique<EventItemRecord>();
+    record->numberText = DecimalText(row + 1);
+    if (control.eventList.InsertItem(row, u"") != row) return Step::Abandon;
+    control.eventList.SetItemData(row, reinterpret_cast<std::uintptr_t>(record.get()));
+    control.eventList.SetItemText(row, kNumberColumn, record->numberText);
+    control.eventRecords.push_back(std::move(record));
+  }
+  return Step::Next;
+}
+
+// The row's record gets its short text, which the Event column shows in Text format.
+Step SetShortText(COrvoDiagnosticControl& control, int row, std::u16string_view text) {
+  EventItemRecord* record = control.RowRecord(row);
+  if (!record) return Step::Abandon;
+  record->eventText = text;
+  if (!control.hexFormat) control.eventList.SetItemText(row, kEventColumn, text);
+  return Step::Next;
+}
+
+// The row's record gets its labelled ID, which the Event column shows in Hex format and in Text
+// format when there is no short text.
+Step SetEventId(COrvoDiagnosticControl& control, int row, std::u16string_view idLead, std::u16string_view id) {
+  EventItemRecord* record = control.RowRecord(row);
+  if (!record) return Step::Abandon;
+  record->idText = std::u16string(idLead).append(platform::UpperCase(id));
+  if (control.hexFormat || control.eventList.ItemText(row, kEventColumn).empty())
+    control.eventList.SetItemText(row, kEventColumn, record->idText);
+  return Step::Next;
+}
+
+// The numbered attributes of a standard reply that fill the list.
+enum class RowField { None, Time, Date, ShortText, EventId };
+
+struct NumberedAttribute {
+  RowField field = RowField::None;
+  std::int32_t row = 0;
+};
+
+NumberedAttribute ParseNumberedName(std::u16string_view name) {
+  static constexpr std::pair<std::u16string_view, RowField> kPrefixes[] = {
+      {u"Time_", RowField::Time},
+      {u"Date_", RowField::Date},
+      {u"EventShort_", RowField::ShortText},
+      {u"EventID_", RowField::EventId},
+  };
+  for (const auto& [prefix, field] : kPrefixes) {
+    if (const std::optional<std::int32_t> row = NumberedAttributeRow(name, prefix)) return {field, *row};
+  }
+  return {};
+}
+
+// With the time difference on, a date and a time are shifted together, so each waits for its
+// partner; the pair goes to the row of the attribute that completes it.
+class CDateTimePairing {
+ public:
+  explicit CDateTimePairing(COrvoDiagnosticControl& control) : control(control) {}
+
+  Step Time(int row, std::u16string_view value) {
+    pendingTime = value;
+    if (!control.timeDiffEnabled) {
+      control.eventList.SetItemText(row, kTimeColumn, value);
+      return Step::Next;
+    }
+    return pendingDate.empty() ? Step::Next : WritePair(row);
+  }
+
+  Step Date(int row, std::u16string_view value) {
+    pendingDate = value;
+    if (!control.timeDiffEnabled) {
+      control.eventList.SetItemText(row, kDateColumn, value);
+      return Step::Next;
+    }
+    return pendingTime.empty() ? Step::Next : WritePair(row);
+  }
+
+ private:
+  Step WritePair(int row) {
+    if (FAILED(control.FormatEventDateTime(pendingDate, pendingTime))) return Step::Abandon;
+    control.eventList.SetItemText(row, kTimeColumn, pendingTime);
+    control.eventList.SetItemText(row, kDateColumn, pendingDate);
+    pendingDate.clear();
+    pendingTime.clear();
+    return Step::Next;
+  }
+
+  COrvoDiagnosticControl& control;
+  std::u16string pendingDate;
+  std::u16string pendingTime;
+};
+
+// Fills the rows from the numbered attributes, in the order the host delivered them.
+Step WalkStandardReply(COrvoDiagnosticControl& control, std::int32_t count) {
+  const AttributeSet& reply = control.bufferAttributes;
+  const std::u16string idLead = IdTextLead(control);
+  CDateTimePairing pairing(control);
+  const int attributes = reply.names.GetCount();
+  for (int i = 0; i < attributes; ++i) {
+    const NumberedAttribute attribute = ParseNumberedName(reply.names.GetAt(i));
+    if (attribute.field == RowField::None) continue;
+    if (attribute.row < 0 || attribute.row >= count) return Step::Abandon;
+    const std::u16string value = reply.values.GetAt(i);
+    Step step = Step::Next;
+    switch (attribute.field) {
+      case RowField::Time:
+        step = pairing.Time(attribute.row, value);
+        break;
+      case RowField::Date:
+        step = pairing.Date(attribute.row, value);
+        break;
+      case RowField::ShortText:
+        step = SetShortText(control, attribute.row, value);
+        break;
+      case RowField::EventId:
+        step = SetEventId(control, attribute.row, idLead, value);
+        break;
+      case RowField::None:
+        break;
+    }
+    if (step == Step::Abandon) return step;
+  }
+  return Step::Next;
+}
+
+Step ReadStandardReply(COrvoDiagnosticControl& control) {
+  const AttributeSet& reply = control.bufferAttributes;
+  if (reply.names.GetCount() == 0) return Step::Finish;
+  const std::int32_t count = IntegerAttribute(reply, u"Count");
+  KeepTimeDifference(control, IntegerAttribute(reply, u"TimeDiff"));
+  if (count > kMostEntries) return Step::Abandon;
+  if (count == 0) return Step::Finish;
+  // A negative count inserts no rows, so any numbered attribute then lies out of range.
+  if (InsertRows(control, count) == Step::Abandon) return Step::Abandon;
+  return WalkStandardReply(control, count);
+}
+
+// The fields of an extended "Buffer" text, each ended by "@". A buffer that ends before the
+// last field of its last entry has been ended is not a buffer of that many entries.
+class CBufferFields {
+ public:
+  explicit CBufferFields(std::u16string_view buffer) : rest(buffer) {}
+
+  static bool Holds(std::u16string_view buffer, std::size_t fields) {
+    std::size_t found = 0;
+    for (char16_t c : buffer) {
+      if (c == kFieldEnd && ++found == fields) return true;
+    }
+    return fields == 0;
+  }
+
+  // The next field; only to be asked as often as Holds confirmed.
+  std::u16string_view Next() {
+    const std::size_t end = rest.find(kFieldEnd);
+    const std::u16string_view field = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    return field;
+  }
+
+ private:
+  std::u16string_view rest;
+};
+
+Step ReadExtendedReply(COrvoDiagnosticControl& control) {
+  const AttributeSet& reply = control.bufferAttributes;
+  const std::u16string buffer = GetAttributeValue(u"Buffer", reply, false);
+  const std::int32_t count = IntegerAttribute(reply, u"Count");
+  if (count < 0 || count > kMostEntries) return Step::Abandon;
+  const auto entries = static_cast<std::size_t>(count);
+  ExtendedTable& table = control.extendedTable;
+  table = ExtendedTable{};
+  for (auto* column : {&table.times, &table.dates, &table.eventIds, &table.shortTexts, &table.longTexts,
+                       &table.hexTexts})
+    column->resize(entries);
+
+  if (reply.names.GetCount() == 0) return Step::Finish;
+  KeepTimeDifference(control, IntegerAttribute(reply, u"TimeDiff"));
+  if (count == 0) return Step::Finish;
+  if (!CBufferFields::Holds(buffer, entries * kFieldsPerEntry)) return Step::Abandon;
+  if (InsertRows(control, count) == Step::Abandon) return Step::Abandon;
+
+  const std::u16string idLead = IdTextLead(control);
+  CBufferFields fields(buffer);
+  for (std::size_t e = 0; e < entries; ++e) {
+    const int row = static_cast<int>(e);
+    table.times[e] = fields.Next();
+    control.eventList.SetItemText(row, kTimeColumn, table.times[e]);
+    table.dates[e] = fields.Next();
+    control.eventList.SetItemText(row, kDateColumn, table.dates[e]);
+    table.shortTexts[e] = fields.Next();
+    if (SetShortText(control, row, table.shortTexts[e]) == Step::Abandon) return Step::Abandon;
+    table.longTexts[e] = fields.Next();
+    table.eventIds[e] = fields.Next();
+    if (SetEventId(control, row, idLead, table.eventIds[e]) == Step::Abandon) return Step::Abandon;
+    table.hexTexts[e] = fields.Next();
+  }
+  return Step::Next;
+}
+
+}  // namespace
+
+std::u16string COrvoDiagnosticControl::ChooseDiagnosticLanguage(std::u16string_view language) const {
+  const auto offered = [this](std::u16string_view name) { return FindAttribute(name, languageAttributes.values) >= 0; };
+  if (offered(language)) return std::u16string(language);
+  if (offered(u"ENGLISH")) return u"ENGLISH";
+  if (offered(u"GERMAN")) return u"GERMAN";
+  if (FindAttribute(u"Language_", languageAttributes.names) >= 0)
+    return GetAttributeValue(u"Language_", languageAttributes, false);
+  return u"";
+}
+
+void COrvoDiagnosticControl::RefreshDiagnosticBuffer() {
+  if (!featureHost) return;
+  const platform::ui::CWaitCursor wait;
+  if (extendedAccess) {
+    ReadDiagnosticBufferEx();
+  } else {
+    ReadDiagnosticBuffer();
+  }
+}
+
+void COrvoDiagnosticControl::ReadDiagnosticBuffer() {
+  if (languageName.empty() || !featureHost) return;
+  try {
+    Step step = StartReading(*this, u"Diagnostic");
+    if (step == Step::Next) step = ReadStandardReply(*this);
+    if (step == Step::Abandon) return AbandonReading();
+    FinishReading(true);
+  } catch (const platform::ComError&) {
+    DropHost();
+  } catch (...) {
+    AbandonReading();
+  }
+}
+
+void COrvoDiagnosticControl::ReadDiagnosticBufferEx() {
+  if (languageName.empty() || !featureHost) return;
+  try {
+    Step step = StartReading(*this, u"Diagnostic_Ex");
+    if (step == Step::Next) step = ReadExtendedReply(*this);
+    if (step == Step::Abandon) return AbandonReading();
+    FinishReading(false);
+  } catch (const platform::ComError&) {
+    DropHost();
+  } catch (...) {
+    AbandonReading();
+  }
+}
+
+void COrvoDiagnosticControl::FinishReading(bool queueSelection) {
+  FitEventColumns();
+  if (eventList.ItemCount() < 1) return;
+  // The first row is selected the way a user's click selects it, so the list does its own
+  // selection and notifies it. A standard reading lets the list see the press only once the
+  // reading has returned.
+  if (const std::optional<platform::ui::Rect> first = eventList.ItemRect(0)) {
+    const platform::ui::Message press = platform::ui::LeftButtonDownMessage({first->left + 2, first->top + 2});
+    if (!queueSelection) {
+      eventList.SendMessage(press);
+    } else if (platform::ui::IBackend* backend = platform::ui::Backend()) {
+      backend->PostMessage(eventList.Window(), press);
+    }
+  }
+  ShowEventDetails(eventList.SelectionMark(), hexFormat);
+  EnableListCommands(*this, true);
+  eventList.SetFocus();
+}
+
+void COrvoDiagnosticControl::AbandonReading() {
+  ClearEventView();
+  EnableListCommands(*this, false);
+}
+
+void COrvoDiagnosticControl::OnUpdateClicked() { RefreshDiagnosticBuffer(); }
+
+void COrvoDiagnosticControl::OnTimeDiffClicked() {
+  timeDiffEnabled = timeDiffCheck.Check() == platform::ui::CheckState::Checked;
+  RefreshDiagnosticBuffer();
+}
+
+}  // namespace orvo

@@ -1,0 +1,100 @@
+// The three boxes below the list, filled for the marked row, and the date and time form of the
+// standard reading.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/orvo_diagnostic_control.h"
+#include "platform/text/wide_integer.h"
+#include "presentation/event_date_time.h"
+#include "presentation/event_detail_text.h"
+
+namespace orvo {
+namespace {
+
+using platform::ui::ScrollBar;
+
+// The element of an extended column that describes event n, or "" when there is none.
+std::u16string ElementOf(const std::vector<std::u16string>& column, int n) {
+  const auto index = static_cast<std::size_t>(n - 1);
+  return n >= 1 && index < column.size() ? column[index] : std::u16string();
+}
+
+}  // namespace
+
+HRESULT COrvoDiagnosticControl::FormatEventDateTime(std::u16string& date, std::u16string& time) const {
+  return ::orvo::FormatEventDateTime(date, time, languageName, timeDiffHalfHours);
+}
+
+EventDetailLabels COrvoDiagnosticControl::DetailLabels() const {
+  // Without event texts in the control's language the host's texts come in another one, and the
+  // language module has a second set of labels for that case.
+  const bool primary = diagLanguageAvailable;
+  EventDetailLabels labels;
+  labels.eventIdLine = LoadText(primary ? 634 : 662);
+  labels.obLine = LoadText(primary ? 630 : 658);
+  labels.prioClassLine = LoadText(primary ? 631 : 659);
+  labels.datIdLine = LoadText(primary ? 632 : 660);
+  labels.additionalInfoLine = LoadText(primary ? 633 : 661);
+  labels.positionWord = LoadText(641);
+  labels.state.externalError = LoadText(primary ? 652 : 654);
+  labels.state.internalError = LoadText(primary ? 653 : 655);
+  labels.state.incoming = LoadText(primary ? 650 : 656);
+  labels.state.outgoing = LoadText(primary ? 651 : 657);
+  return labels;
+}
+
+bool COrvoDiagnosticControl::ShowEventDetails(int row, bool useHexFormat) {
+  if (row < 0) return false;
+  try {
+    EventDetailSource source;
+    source.numberText = eventList.ItemText(row, 0);
+    source.countText = GetAttributeValue(u"Count", bufferAttributes, false);
+    const int n = platform::WToI(source.numberText);
+    if (extendedAccess) {
+      source.eventIdText = ElementOf(extendedTable.eventIds, n);
+      source.longText = ElementOf(extendedTable.longTexts, n);
+      source.hexText = ElementOf(extendedTable.hexTexts, n);
+    } else if (n >= 1) {
+      const auto attribute = [&](std::u16string_view prefix) {
+        return GetAttributeValue(NumberedAttributeName(prefix, n - 1), bufferAttributes, false);
+      };
+      source.eventIdText = attribute(u"EventID_");
+      source.longText = attribute(u"EventLong_");
+      source.hexText = attribute(u"EventHex_");
+    }
+    const EventDetailView view = BuildEventDetails(source, useHexFormat, DetailLabels());
+    eventIdBox.SetText(view.eventIdBox);
+    positionBox.SetText(view.positionBox);
+    SetDetailText(view.details);
+    return view.shown;
+  } catch (...) {
+    positionBox.SetText(u"");
+    eventIdBox.SetText(u"");
+    SetDetailText(u"");
+    return false;
+  }
+}
+
+void COrvoDiagnosticControl::SetDetailText(std::u16string_view text) {
+  platform::ui::Size extent;
+  if (auto surface = detailBox.GetDrawingSurface()) {
+    surface->SelectFont(detailBox.GetFont());
+    extent = surface->MeasureText(text);
+  }
+  const platform::ui::Size client = detailBox.ClientSize();
+  if (client.cy < extent.cy) {
+    detailBox.SetScrollRange(ScrollBar::Vertical, 0, extent.cy, true);
+  } else {
+    detailBox.ShowScrollBar(ScrollBar::Vertical, false);
+  }
+  if (client.cx < extent.cx) {
+    detailBox.SetScrollRange(ScrollBar::Horizontal, 0, extent.cx, true);
+  } else {
+    detailBox.ShowScrollBar(ScrollBar::Horizontal, false);
+  }
+  detailBox.SetText(text);
+}
+
+}  // namespace orvo

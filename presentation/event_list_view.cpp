@@ -1,0 +1,161 @@
+// The event list of the control: its columns, its rows' records, sorting, and the switch of the
+// Event column between Text and Hex format.
+#include <cstdint>
+#include <string_view>
+
+#include "core/orvo_diagnostic_control.h"
+#include "dialog/dialog_layout.h"
+#include "platform/com/com_error.h"
+#include "presentation/event_sort.h"
+
+namespace orvo {
+namespace {
+
+using platform::ui::CheckState;
+using platform::ui::ColumnAlignment;
+using platform::ui::ListColumn;
+
+constexpr std::uint32_t kFirstColumnCaption = 625;
+constexpr int kEventColumnCount = 4;
+constexpr int kEventColumn = 3;
+
+// The columns as a fresh list gets them; the Event column is widened to fit later.
+const ListColumn& CreatedColumn(int index) {
+  static const ListColumn columns[kEventColumnCount] = {
+      {u"", ColumnAlignment::Center, 30},
+      {u"", ColumnAlignment::Center, 95},
+      {u"", ColumnAlignment::Center, 70},
+      {u"", ColumnAlignment::Left, 190},
+  };
+  return columns[index];
+}
+
+// What the Event column of a row shows for its record in the chosen format.
+const std::u16string& EventColumnText(const EventItemRecord& record, bool hexFormat) {
+  if (hexFormat || record.eventText.empty()) return record.idText;
+  return record.eventText;
+}
+
+}  // namespace
+
+void COrvoDiagnosticControl::SetUpEventColumns() {
+  if (eventList.ColumnCount() == kEventColumnCount) {
+    for (int i = 0; i < kEventColumnCount; ++i) {
+      char16_t storage[50] = {};
+      const char16_t* caption = storage;
+      int length = 0;
+      LoadTextInto(kFirstColumnCaption + static_cast<std::uint32_t>(i), caption, &length);
+      eventList.SetColumnCaption(i, std::u16string_view(caption, static_cast<std::size_t>(length)));
+    }
+    return;
+  }
+  for (int i = eventList.ColumnCount() - 1; i >= 0; --i) eventList.DeleteColumn(i);
+  for (int i = 0; i < kEventColumnCount; ++i) {
+    ListColumn column = CreatedColumn(i);
+    column.caption = LoadText(kFirstColumnCaption + static_cast<std::uint32_t>(i));
+    eventList.InsertColumn(i, column);
+  }
+}
+
+void COrvoDiagnosticControl::FitEventColumns() {
+  const EventColumnWidths widths = FitEventColumnWidths(eventList.ClientSize().cx);
+  eventList.SetColumnWidth(0, widths.no);
+  eventList.SetColumnWidth(1, widths.time);
+  eventList.SetColumnWidth(2, widths.date);
+  eventList.SetColumnWidth(3, widths.event);
+}
+
+void COrvoDiagnosticControl::ClearEventView() {
+  bufferAttributes.Clear();
+  // The rows let go of their records before the records go, so no row ever points at a freed one.
+  for (int row = 0, rows = eventList.ItemCount(); row < rows; ++row) eventList.SetItemData(row, 0);
+  eventRecords.clear();
+  eventList.DeleteAllItems();
+  positionBox.SetText(u"");
+  eventIdBox.SetText(u"");
+  SetDetailText(u"");
+}
+
+EventItemRecord* COrvoDiagnosticControl::RowRecord(int row) const {
+  if (row < 0) return nullptr;
+  return reinterpret_cast<EventItemRecord*>(eventList.ItemData(row));
+}
+
+void COrvoDiagnosticControl::SortEventList(int column) {
+  bool ascending = false;
+  if (column == static_cast<int>(EventSortColumn::Number)) {
+    sortEventAscendingNext = true;
+    ascending = sortNumberAscendingNext;
+    sortNumberAscendingNext = !sortNumberAscendingNext;
+  } else if (column == static_cast<int>(EventSortColumn::Event)) {
+    sortNumberAscendingNext = true;
+    ascending = sortEventAscendingNext;
+    sortEventAscendingNext = !sortEventAscendingNext;
+  } else {
+    return;
+  }
+  const bool hex = hexRadio.Check() == CheckState::Checked;
+  const int direction = ascending ? 1 : -1;
+  eventList.SortItems([column, hex, direction](std::uintptr_t a, std::uintptr_t b) {
+    return direction * CompareEventRecords(reinterpret_cast<const EventItemRecord*>(a),
+                                           reinterpret_cast<const EventItemRecord*>(b), column, hex);
+  });
+}
+
+void COrvoDiagnosticControl::RefreshEventTexts() {
+  saveButton.Enable(false);
+  closeButton.Enable(false);
+  eventHelpButton.Enable(false);
+  try {
+    if (bufferAttributes.names.GetCount() == 0) return;
+    if (AttributeInteger(GetAttributeValue(u"Count", bufferAttributes, false)) == 0) return;
+    for (int row = 0, rows = eventList.ItemCount(); row < rows; ++row) {
+      if (const EventItemRecord* record = RowRecord(row))
+        eventList.SetItemText(row, kEventColumn, EventColumnText(*record, hexFormat));
+    }
+    FitEventColumns();
+    if (eventList.ItemCount() < 1) return;
+    ShowEventDetails(eventList.SelectionMark(), hexFormat);
+    saveButton.Enable(true);
+    closeButton.Enable(true);
+    eventHelpButton.Enable(true);
+    eventList.SetFocus();
+  } catch (const platform::ComError&) {
+    DropHost();
+  } catch (...) {
+    ClearEventView();
+    saveButton.Enable(false);
+    closeButton.Enable(false);
+    eventHelpButton.Enable(false);
+  }
+}
+
+void COrvoDiagnosticControl::OnListClick() {
+  ShowEventDetails(eventList.SelectionMark(), hexRadio.Check() == CheckState::Checked);
+}
+
+void COrvoDiagnosticControl::OnListItemChanged(const platform::ui::NotifyInfo& info) {
+  constexpr std::uint32_t kSelectedAndFocused = platform::ui::LVIS_SELECTED | platform::ui::LVIS_FOCUSED;
+  if (info.newState != kSelectedAndFocused) return;
+  ShowEventDetails(eventList.SelectionMark(), hexRadio.Check() == CheckState::Checked);
+}
+
+void COrvoDiagnosticControl::OnHexRadioClicked() {
+  if (hexRadio.Check() != CheckState::Checked) {
+    hexFormat = false;
+    return;
+  }
+  hexFormat = true;
+  RefreshEventTexts();
+}
+
+void COrvoDiagnosticControl::OnTextRadioClicked() {
+  if (hexRadio.Check() == CheckState::Checked) {
+    hexFormat = true;
+    return;
+  }
+  hexFormat = false;
+  RefreshEventTexts();
+}
+
+}  // namespace orvo
