@@ -1,5 +1,6 @@
 #include "platform/registry/reg_key.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform::registry {
@@ -64,6 +65,18 @@ std::optional<std::u16string> CRegKey::QueryString(std::u16string_view name) con
   const SettingsValue* value = key->FindValue(name);
   if (!value) return std::nullopt;
   return value->data;
+}
+
+ValueQuery CRegKey::QueryStringInto(std::u16string_view name, std::span<char16_t> buffer, std::size_t& bytes) const {
+  bytes = 0;
+  const auto text = QueryString(name);
+  if (!text) return ValueQuery::Missing;
+  const std::size_t units = text->size() + 1;
+  bytes = units * sizeof(char16_t);
+  if (units > buffer.size()) return ValueQuery::MoreData;
+  std::copy(text->begin(), text->end(), buffer.begin());
+  buffer[text->size()] = u'\0';
+  return ValueQuery::Found;
 }
 
 std::vector<std::u16string> CRegKey::SubKeys() const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,9 @@
 namespace platform::registry {
 
 enum class Access { Read, Write };
+
+// Outcome of reading a value into the caller's buffer.
+enum class ValueQuery { Found, Missing, MoreData };
 
 // An open key of the settings store. The key is named by its root and path; every query reads
 // the root's file as it is now, and every change is made under the writers' lock, so two
@@ -30,6 +35,11 @@ class CRegKey {
   std::optional<std::size_t> QueryValueSize(std::u16string_view name) const;
   // "" names the key's default value.
   std::optional<std::u16string> QueryString(std::u16string_view name) const;
+  // Copies a text value with its terminating zero into `buffer`, the way the platform's value
+  // query fills a caller's buffer: `bytes` receives the value's size in bytes (0 when it is
+  // missing). A value that does not fit is not copied at all (MoreData), so nothing is ever
+  // written past the buffer.
+  ValueQuery QueryStringInto(std::u16string_view name, std::span<char16_t> buffer, std::size_t& bytes) const;
   std::vector<std::u16string> SubKeys() const;
   // `subKey` may be a path below this key.
   bool HasSubKey(std::u16string_view subKey) const;

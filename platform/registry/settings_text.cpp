@@ -166,7 +166,7 @@ bool ParseValueLine(SettingsKey& key, std::string_view line) {
   return true;
 }
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
 }  // namespace
 
@@ -187,8 +187,11 @@ std::optional<SettingsKey> ParseSettingsText(std::string_view text) {
     const auto lineEnd = text.find('\n');
     std::string_view line = text.substr(0, lineEnd);
     text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (IsBlank(line) || line.front() == ';' || line.front() == '#') continue;
+    if (IsBlank(line)) continue;
+    // People editing the file may indent or leave blanks at a line's end; neither carries meaning.
+    line = line.substr(line.find_first_not_of(" \t"));
+    line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+    if (line.front() == ';' || line.front() == '#') continue;
     if (line.front() == '[') {
       current = ParseKeyLine(root, line);
       if (!current) return std::nullopt;
