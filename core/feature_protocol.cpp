@@ -1,0 +1,146 @@
+#include <string_view>
+
+#include "core/host_calls.h"
+#include "core/orvo_diagnostic_control.h"
+#include "platform/com/safe_array.h"
+#include "platform/text/wide_integer.h"
+
+namespace orvo {
+namespace {
+
+// Whether element `index` of the attribute-name lists is a string array that holds `name`. The
+// lists are borrowed: they are read where they are and handed back untouched.
+bool NameListContains(const platform::Variant* lists, std::uint32_t index, std::u16string_view name) {
+  if (!lists) return false;
+  const platform::SafeArray* array = lists->Array();
+  if (!array || array->ElementType() != VT_VARIANT || index >= array->Count()) return false;
+  platform::Variant element;
+  if (FAILED(platform::SafeArrayGetElement(array, static_cast<std::int32_t>(index), &element))) return false;
+  const platform::SafeArray* names = element.Array();
+  if (!names || names->ElementType() != VT_BSTR) return false;
+  for (std::uint32_t i = 0; i < names->Count(); ++i) {
+    platform::BStr text;
+    if (SUCCEEDED(platform::SafeArrayGetElement(names, static_cast<std::int32_t>(i), &text)) && text.View() == name)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+HRESULT COrvoDiagnosticControl::ConnectFeature(const platform::BStr& /*featureName*/, IFeatureHost* host,
+                                               platform::Variant* dataObjectNames,
+                                               platform::Variant* attributeNameLists, std::int32_t* available,
+                                               std::int32_t* error) {
+  if (!host || !dataObjectNames || !available || !error) return E_POINTER;
+  *available = 0;
+  *error = 0;
+  CSafeArrayStringData names;
+  bool namesTaken = false;
+  try {
+    namesTaken = names.Attach(*dataObjectNames) == 0;
+    DisconnectFeature(error);
+    *error = 0;
+    featureHost = platform::ComPtr<IFeatureHost>(host);
+
+    bool standardOffered = false;
+    bool extendedOffered = false;
+    bool languagesOffered = false;
+    const int count = names.GetCount();
+    for (int i = 0; i < count; ++i) {
+      const platform::BStr name(names.GetAt(i));
+      const std::u16string_view object = name.View();
+      if ((object == u"Diagnostic" && !extendedAccess) || (object == u"Diagnostic_Ex" && extendedAccess)) {
+        (extendedAccess ? extendedOffered : standardOffered) = true;
+        timeDiffAvailable = NameListContains(attributeNameLists, static_cast<std::uint32_t>(i), u"TimeDiff");
+        timeDiffCheck.Show(timeDiffAvailable);
+      } else if (object == u"DiagnosticLanguage") {
+        languageAttributes.Clear();
+        orvo::GetDataObject(*featureHost, object, languageAttributes, *error);
+        if (*error != 0) continue;
+        if (AttributeInteger(GetAttributeValue(u"Count", languageAttributes.names, languageAttributes.values, false)) > 0)
+          languagesOffered = true;
+        diagLanguageAvailable = FindAttribute(languageName, languageAttributes.values) >= 0;
+      } else if (object == u"Personality") {
+        personalityAttributes.Clear();
+        orvo::GetDataObject(*featureHost, object, personalityAttributes, *error);
+      }
+    }
+
+    if ((extendedOffered || standardOffered) && languagesOffered) {
+      *available = 1;
+      updateButton.Enable(true);
+      orvo::RegisterCallback(*featureHost, static_cast<IFeatureCallback*>(this), callbackCookie, *error);
+      if (*error != 0) callbackCookie = -1;
+      if (extendedOffered)
+        ReadDiagnosticBufferEx();
+      else
+        ReadDiagnosticBuffer();
+    } else {
+      *available = 0;
+      updateButton.Enable(false);
+    }
+    if (namesTaken) names.Detach(*dataObjectNames);
+    *error = 0;
+    return S_OK;
+  } catch (...) {
+    try {
+      if (namesTaken) names.Detach(*dataObjectNames);
+      DropHost();
+      ReportCriticalError();
+    } catch (...) {
+      // Nothing more can be done for a host that is gone; the caller learns of it below.
+    }
+    *available = 0;
+    *error = 1;
+    return S_FALSE;
+  }
+}
+
+HRESULT COrvoDiagnosticControl::DisconnectFeature(std::int32_t* error) {
+  std::int32_t ignored = 0;
+  if (!error) error = &ignored;
+  try {
+    if (featureHost) {
+      if (callbackCookie != -1) {
+        orvo::UnregisterCallback(*featureHost, callbackCookie, *error);
+        callbackCookie = -1;
+      }
+      featureHost.Reset();
+      eventHelpButton.Enable(false);
+      updateButton.Enable(false);
+      saveButton.Enable(false);
+      closeButton.Enable(false);
+      ClearEventView();
+      languageAttributes.Clear();
+      ResetConnectionState(languageName);
+    }
+  } catch (...) {
+    callbackCookie = -1;
+    // The host is not told anything more, but the reference this control holds is still its
+    // own to give back: keeping it would keep a lost host alive for good.
+    try {
+      featureHost.Reset();
+    } catch (...) {
+      (void)featureHost.Detach();
+    }
+    ResetConnectionState(languageName);
+  }
+  *error = 0;
+  return S_OK;
+}
+
+HRESULT COrvoDiagnosticControl::NotifyFeature(std::int32_t /*notification*/, const platform::Variant& /*data*/) {
+  return S_OK;
+}
+
+HRESULT COrvoDiagnosticControl::CloseFeature(std::int32_t /*value*/) {
+  std::int32_t error = 0;
+  // The host ends the registration itself.
+  callbackCookie = -1;
+  DisconnectFeature(&error);
+  ReleaseHelpHost(&error);
+  return S_OK;
+}
+
+}  // namespace orvo

@@ -1,0 +1,211 @@
+#include "core/orvo_diagnostic_control.h"
+
+#include <cstdio>
+#include <new>
+
+#include "localization/language_source.h"
+#include "platform/text/utf.h"
+#include "platform/ui/backend.h"
+
+namespace orvo {
+namespace {
+
+int liveControls = 0;
+
+// The critical-error box: an error icon, one OK button, system-modal.
+constexpr std::uint32_t kCriticalErrorStyle = platform::ui::MB_OK | platform::ui::MB_ICONERROR |
+                                              platform::ui::MB_SYSTEMMODAL;
+
+}  // namespace
+
+HRESULT COrvoDiagnosticControl::CreateInstance(IUnknown* outer, const IID& iid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  if (outer && iid != IUnknown::Iid) return CLASS_E_NOAGGREGATION;
+  COrvoDiagnosticControl* control = nullptr;
+  try {
+    control = new COrvoDiagnosticControl(outer);
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  // Hold the object while it is asked for the interface, so that a refused request frees it.
+  control->innerUnknown.AddRef();
+  const HRESULT hr = control->innerUnknown.QueryInterface(iid, object);
+  control->innerUnknown.Release();
+  return hr;
+}
+
+int COrvoDiagnosticControl::LiveObjects() { return liveControls; }
+
+COrvoDiagnosticControl::COrvoDiagnosticControl(IUnknown* outerUnknown)
+    : languageModule(std::make_unique<CLanguageSource>()),
+      outer(outerUnknown ? outerUnknown : &innerUnknown) {
+  ++liveControls;
+  ResetConnectionState(u"");
+  LoadLanguageModule(languageName, u"VELMIRA");
+  extendedAccess = false;
+}
+
+COrvoDiagnosticControl::~COrvoDiagnosticControl() {
+  Teardown();
+  --liveControls;
+}
+
+void COrvoDiagnosticControl::Teardown() {
+  std::int32_t error = 0;
+  DisconnectFeature(&error);
+  ReleaseHelpHost(&error);
+  if (dialogWindow) DestroyControlWindow();
+  languageModule->Unload();
+  closeButtonBitmap.reset();
+  ReleaseDialogControls();
+  bufferAttributes.Clear();
+  personalityAttributes.Clear();
+  languageAttributes.Clear();
+  embedding.reset();
+}
+
+// --- identity -----------------------------------------------------------------------------------
+
+void* COrvoDiagnosticControl::FindOwnInterface(const IID& iid) {
+  if (iid == IOrvoDiagnosticControl::Iid || iid == IDispatch::Iid) return static_cast<IOrvoDiagnosticControl*>(this);
+  if (iid == IFeatureAccess::Iid) return static_cast<IFeatureAccess*>(this);
+  if (iid == IFeatureCallback::Iid) return static_cast<IFeatureCallback*>(this);
+  if (iid == IHelpAccess::Iid) return static_cast<IHelpAccess*>(this);
+  return nullptr;
+}
+
+HRESULT COrvoDiagnosticControl::CInnerUnknown::QueryInterface(const IID& iid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  if (iid == IUnknown::Iid) {
+    *object = static_cast<IUnknown*>(this);
+    AddRef();
+    return S_OK;
+  }
+  void* found = control.FindOwnInterface(iid);
+  if (!found && control.embedding) found = control.embedding->FindInterface(iid);
+  if (!found) return E_NOINTERFACE;
+  // Every interface of the object starts with the unknown's operations, which count on the
+  // controlling unknown.
+  static_cast<IUnknown*>(found)->AddRef();
+  *object = found;
+  return S_OK;
+}
+
+ULONG COrvoDiagnosticControl::CInnerUnknown::AddRef() { return ++control.referenceCount; }
+
+ULONG COrvoDiagnosticControl::CInnerUnknown::Release() {
+  const ULONG count = --control.referenceCount;
+  if (count == 0) {
+    // Teardown may hand the object's interfaces around; keep the count off zero meanwhile.
+    control.referenceCount = 1;
+    delete &control;
+  }
+  return count;
+}
+
+HRESULT COrvoDiagnosticControl::QueryInterface(const IID& iid, void** object) {
+  return outer->QueryInterface(iid, object);
+}
+ULONG COrvoDiagnosticControl::AddRef() { return outer->AddRef(); }
+ULONG COrvoDiagnosticControl::Release() { return outer->Release(); }
+
+void COrvoDiagnosticControl::AttachEmbedding(std::unique_ptr<IControlEmbedding> newEmbedding) {
+  embedding = std::move(newEmbedding);
+}
+
+// --- IOrvoDiagnosticControl ---------------------------------------------------------------------
+
+HRESULT COrvoDiagnosticControl::get_FeatureAccess(IFeatureAccess** ppIFeature) {
+  if (!ppIFeature) return S_FALSE;
+  *ppIFeature = static_cast<IFeatureAccess*>(this);
+  AddRef();
+  return S_OK;
+}
+
+HRESULT COrvoDiagnosticControl::get_LanguageIdentifier(platform::BStr* pVal) {
+  if (!pVal) return S_FALSE;
+  try {
+    *pVal = platform::BStr(languageName);
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  return S_OK;
+}
+
+HRESULT COrvoDiagnosticControl::get_Resizable(std::int32_t* pVal) {
+  if (!pVal) return S_FALSE;
+  *pVal = resizable;
+  return S_OK;
+}
+
+HRESULT COrvoDiagnosticControl::put_Resizable(std::int32_t newVal) {
+  resizable = newVal;
+  return S_OK;
+}
+
+HRESULT COrvoDiagnosticControl::AccessDiagEx(std::int32_t isDiagEx) {
+  extendedAccess = isDiagEx != 0;
+  return S_OK;
+}
+
+HRESULT COrvoDiagnosticControl::UpdateDiagBuff(std::int32_t* pErrorID) {
+  if (pErrorID) *pErrorID = 0;
+  try {
+    RefreshDiagnosticBuffer();
+  } catch (...) {
+    // A reading reports nothing to the caller; what the user sees is the emptied list.
+  }
+  return S_OK;
+}
+
+// --- connection state and the critical error ----------------------------------------------------
+
+void COrvoDiagnosticControl::ResetConnectionState(std::u16string_view language) {
+  callbackCookie = -1;
+  // The callers have given up their reference on the host already.
+  (void)featureHost.Detach();
+  helpService.Reset();
+  bufferAttributes.Clear();
+  personalityAttributes.Clear();
+  languageAttributes.Clear();
+  languageName = std::u16string(language);
+}
+
+void COrvoDiagnosticControl::DropHost() {
+  std::int32_t error = 0;
+  DisconnectFeature(&error);
+  ReleaseHelpHost(&error);
+}
+
+void COrvoDiagnosticControl::ReportCriticalError() {
+  // The message is shown whole: cut to the lookup's length it would stop mid-sentence.
+  const std::u16string text = LoadWholeText(642);
+  const std::u16string caption = LoadText(615);
+  platform::ui::IWindow* owner = dialogWindow.get();
+  if (!owner && embedding) owner = embedding->SiteWindow();
+  if (platform::ui::IBackend* backend = platform::ui::Backend()) {
+    backend->MessageBox(owner, text, caption, kCriticalErrorStyle);
+    return;
+  }
+  std::fprintf(stderr, "%s: %s\n", platform::ToUtf8(caption).c_str(), platform::ToUtf8(text).c_str());
+}
+
+// --- texts --------------------------------------------------------------------------------------
+
+void COrvoDiagnosticControl::LoadLanguageModule(std::u16string& language, std::u16string_view baseName) {
+  languageModule->LoadLanguageModule(language, baseName);
+}
+
+std::u16string COrvoDiagnosticControl::LoadText(std::uint32_t id) const { return languageModule->LoadText(id); }
+
+std::u16string COrvoDiagnosticControl::LoadWholeText(std::uint32_t id) const {
+  return languageModule->LoadWholeText(id);
+}
+
+void COrvoDiagnosticControl::LoadTextInto(std::uint32_t id, const char16_t*& buffer, int* length) const {
+  languageModule->LoadTextInto(id, buffer, length);
+}
+
+}  // namespace orvo

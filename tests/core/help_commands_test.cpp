@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/headless/headless_dialog.h"
+#include "tests/core/connected_control_fixture.h"
+
+namespace orvo {
+namespace {
+
+using test::CFakeHelpHost;
+using test::kHostFailure;
+
+class HelpCommandsTest : public test::ConnectedControlTest {
+ protected:
+  platform::ui::CHeadlessDialog& Dialog() { return *platform::ui::CHeadlessDialog::From(dialog); }
+  void Attach(CFakeHelpHost& help) {
+    std::int32_t error = -1;
+    EXPECT_EQ(object->AttachHelpHost(&help, &error), S_OK);
+    EXPECT_EQ(error, 0);
+  }
+  void ConnectWithEventId(std::u16string eventId) {
+    host.replies[u"Diagnostic"] = {{u"Count", u"EventShort_0", u"EventID_0", u"EventHex_0"},
+                                   {u"1", u"STOP by switch", std::move(eventId), u"4302FE01C40100000A3B0000"}};
+    Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
+    backend.PumpMessages();
+  }
+
+  // Outlives the control's release at the end of each test.
+  CFakeHelpHost help;
+};
+
+TEST_F(HelpCommandsTest, HelpWithoutAServiceDoesNothing) {
+  EXPECT_TRUE(Dialog().PressF1());
+  std::int32_t error = -1;
+  EXPECT_EQ(object->ShowFeatureHelp(&error), S_OK);
+  EXPECT_EQ(error, 0);
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+}
+
+TEST_F(HelpCommandsTest, AttachingASecondServiceGivesUpTheFirst) {
+  CFakeHelpHost first;
+  CFakeHelpHost second;
+  EXPECT_FALSE(Enabled(214));
+  Attach(first);
+  EXPECT_TRUE(Enabled(214));
+  Attach(second);
+  EXPECT_EQ(first.references, 1u);
+  EXPECT_EQ(second.references, 2u);
+  EXPECT_TRUE(Enabled(214));
+  ASSERT_TRUE(Dialog().ClickChild(214));
+  EXPECT_EQ(second.shown, std::vector<std::int32_t>{131174});
+  EXPECT_TRUE(first.shown.empty());
+
+  std::int32_t error = -1;
+  EXPECT_EQ(object->ReleaseHelpHost(&error), S_OK);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(second.references, 1u);
+  EXPECT_FALSE(Enabled(214));
+}
+
+TEST_F(HelpCommandsTest, ReleasingWithNothingAttachedLeavesTheButtonAlone) {
+  Attach(help);
+  std::int32_t error = -1;
+  object->ReleaseHelpHost(&error);
+  dialog->Child(214)->Enable(true);
+  EXPECT_EQ(object->ReleaseHelpHost(&error), S_OK);
+  EXPECT_EQ(error, 0);
+  EXPECT_TRUE(Enabled(214));
+}
+
+TEST_F(HelpCommandsTest, HelpOnEventAsksForTheEventsTopic) {
+  Attach(help);
+  ConnectWithEventId(u"4302");
+  EXPECT_EQ(dialog->Child(205)->Text(), u"16# 4302");
+  ASSERT_TRUE(Dialog().ClickChild(210));
+  ASSERT_TRUE(Dialog().PressF1());
+  std::int32_t error = -1;
+  object->ShowFeatureHelp(&error);
+  // F1 and the host's request show the general topic, not the event's.
+  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{216386, 131174, 131174}));
+}
+
+TEST_F(HelpCommandsTest, HelpOnEventWithoutAnIdShowsTheBaseTopic) {
+  Attach(help);
+  ConnectWithEventId(u"");
+  EXPECT_EQ(dialog->Child(205)->Text(), u"");
+  ASSERT_GE(dialog->Child(201)->AsListView()->SelectionMark(), 0);
+  ASSERT_TRUE(Dialog().ClickChild(210));
+  EXPECT_EQ(help.shown, std::vector<std::int32_t>{200000});
+}
+
+TEST_F(HelpCommandsTest, AServiceThatFailsIsTheLossOfTheHost) {
+  Attach(help);
+  ConnectWithEventId(u"4302");
+  help.failWith = kHostFailure;
+  ASSERT_TRUE(Dialog().ClickChild(214));
+  EXPECT_FALSE(object->featureHost);
+  EXPECT_FALSE(object->helpService);
+  EXPECT_EQ(help.references, 1u);
+  EXPECT_EQ(Rows(), 0);
+  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend.MessageBoxes()[0].style, 0x1010u);
+  // The Help button keeps its state; it now does nothing.
+  EXPECT_TRUE(Enabled(214));
+  ASSERT_TRUE(Dialog().ClickChild(214));
+  EXPECT_EQ(help.shown.size(), 1u);
+  EXPECT_EQ(backend.MessageBoxes().size(), 1u);
+}
+
+TEST_F(HelpCommandsTest, TheHostsHelpRequestFailingReportsIt) {
+  Attach(help);
+  help.failWith = kHostFailure;
+  std::int32_t error = -1;
+  EXPECT_EQ(object->ShowFeatureHelp(&error), S_FALSE);
+  EXPECT_EQ(error, 0);
+  EXPECT_FALSE(object->helpService);
+  EXPECT_EQ(backend.MessageBoxes().size(), 1u);
+}
+
+TEST_F(HelpCommandsTest, AfterCloseFeatureTheHelpButtonKeepsItsState) {
+  Attach(help);
+  ConnectWithEventId(u"4302");
+  object->CloseFeature(0);
+  host.registered.clear();
+  EXPECT_TRUE(Enabled(214));
+  EXPECT_EQ(help.references, 1u);
+  ASSERT_TRUE(Dialog().ClickChild(214));
+  EXPECT_TRUE(help.shown.empty());
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+}
+
+TEST_F(HelpCommandsTest, TheCloseButtonPostsTheCloseCommandToTheMainWindow) {
+  ConnectWithEventId(u"4302");
+  backend.SetActiveTopLevelWindow(hostWindow);
+  hostWindow->ClearReceivedMessages();
+  ASSERT_TRUE(Dialog().ClickChild(230));
+  EXPECT_TRUE(hostWindow->ReceivedMessages().empty());  // posted, not sent
+  backend.PumpMessages();
+  ASSERT_EQ(hostWindow->ReceivedMessages().size(), 1u);
+  const platform::ui::Message& command = hostWindow->ReceivedMessages()[0];
+  EXPECT_EQ(command.code, platform::ui::WM_COMMAND);
+  EXPECT_EQ(command.wParam, 32780u);
+  EXPECT_EQ(command.lParam, 0);
+
+  backend.SetActiveTopLevelWindow(nullptr);
+  ASSERT_TRUE(Dialog().ClickChild(230));
+  EXPECT_EQ(backend.PendingMessageCount(), 0u);
+}
+
+}  // namespace
+}  // namespace orvo
