@@ -97,8 +97,7 @@ class CHeadlessWindow : public virtual IWindow {
   CHeadlessBackend& backend;
 
  private:
-  friend class CHeadlessDialog;
-  friend class CHeadlessHostWindow;
+  friend class CHeadlessDialog;  // destroys its children
 
   IWindow* parent = nullptr;
   CHeadlessDialog* dialog = nullptr;
