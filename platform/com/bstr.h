@@ -21,7 +21,9 @@ class BStr {
 
   bool IsNull() const { return !text_.has_value(); }
   std::u16string_view View() const { return text_ ? std::u16string_view(*text_) : std::u16string_view(); }
-  std::u16string Str() const { return text_.value_or(std::u16string()); }
+  std::u16string Str() const& { return text_.value_or(std::u16string()); }
+  // Moves the text out of a temporary, so reading an element costs one copy, not two.
+  std::u16string Str() && { return std::move(text_).value_or(std::u16string()); }
   std::size_t Length() const { return text_ ? text_->size() : 0; }
 
   friend bool operator==(const BStr&, const BStr&) = default;

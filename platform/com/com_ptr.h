@@ -64,13 +64,18 @@ class ComPtr {
     return S_OK;
   }
 
+  // Queries for another interface. The answer lands in a pointer of its own first: `out` may be
+  // this very pointer, and releasing it before the query could end the object being asked.
   template <typename U>
   HRESULT As(ComPtr<U>& out) const {
     if (!p_) {
       out.Reset();
       return E_POINTER;
     }
-    return p_->QueryInterface(IidOf<U>(), out.ReleaseAndGetVoidAddress());
+    ComPtr<U> answer;
+    const HRESULT hr = p_->QueryInterface(IidOf<U>(), answer.ReleaseAndGetVoidAddress());
+    out = std::move(answer);
+    return hr;
   }
 
   void Swap(ComPtr& other) noexcept { std::swap(p_, other.p_); }

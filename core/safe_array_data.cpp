@@ -1,0 +1,209 @@
+#include "core/safe_array_data.h"
+
+#include <utility>
+
+namespace orvo {
+namespace {
+
+std::u16string TextOf(platform::BStr&& element) { return std::move(element).Str(); }
+std::u16string TextOf(platform::Variant&& element) { return element.Str().Str(); }
+
+// Direct access to an array's elements for the length of one operation.
+class CAccessLock {
+ public:
+  explicit CAccessLock(platform::SafeArray* array) : array_(array), locked_(SUCCEEDED(platform::SafeArrayAccessData(array))) {}
+  ~CAccessLock() {
+    if (locked_) platform::SafeArrayUnaccessData(array_);
+  }
+  CAccessLock(const CAccessLock&) = delete;
+  CAccessLock& operator=(const CAccessLock&) = delete;
+
+  bool Locked() const { return locked_; }
+
+ private:
+  platform::SafeArray* array_;
+  bool locked_;
+};
+
+}  // namespace
+
+// --- CSafeArrayBase ------------------------------------------------------------------------------
+
+CSafeArrayBase::~CSafeArrayBase() = default;
+
+CSafeArrayBase::CSafeArrayBase(const CSafeArrayBase& other)
+    : elementType_(other.elementType_), variant_(other.variant_) {}
+
+CSafeArrayBase::CSafeArrayBase(CSafeArrayBase&& other) noexcept
+    : elementType_(other.elementType_), variant_(std::move(other.variant_)) {
+  other.Touch();
+}
+
+CSafeArrayBase& CSafeArrayBase::operator=(const CSafeArrayBase& other) {
+  if (this == &other) return *this;
+  variant_ = other.variant_;
+  Touch();
+  return *this;
+}
+
+CSafeArrayBase& CSafeArrayBase::operator=(CSafeArrayBase&& other) noexcept {
+  if (this == &other) return *this;
+  variant_ = std::move(other.variant_);
+  Touch();
+  other.Touch();
+  return *this;
+}
+
+std::int32_t CSafeArrayBase::GetCount() const {
+  const platform::SafeArray* array = Array();
+  return array ? static_cast<std::int32_t>(array->Count()) : 0;
+}
+
+std::int32_t CSafeArrayBase::PlatformIndex(std::int32_t position) const {
+  const platform::SafeArray* array = Array();
+  if (!array || position < 0 || position >= GetCount()) return -1;
+  return array->LowerBound() + position;
+}
+
+int CSafeArrayBase::Resize(std::int32_t count) {
+  if (count == 0) return Destroy();
+  platform::SafeArray* array = Array();
+  if (!array) {
+    // The platform takes the size unsigned: a negative one is a size it cannot make.
+    if (count < 0) return kSafeArrayCreateFailed;
+    platform::SafeArray* created = nullptr;
+    if (FAILED(platform::SafeArrayCreateVector(elementType_, 0, static_cast<std::uint32_t>(count), &created)))
+      return kSafeArrayCreateFailed;
+    variant_ = platform::Variant::FromArray(created);
+    Touch();
+    return kSafeArrayOk;
+  }
+  if (count < 0) return kSafeArrayResizeFailed;
+  if (FAILED(platform::SafeArrayRedim(array, static_cast<std::uint32_t>(count)))) return kSafeArrayResizeFailed;
+  Touch();
+  return kSafeArrayOk;
+}
+
+int CSafeArrayBase::Destroy() {
+  platform::SafeArray* array = Array();
+  if (!array) return kSafeArrayOk;
+  if (FAILED(platform::SafeArrayDestroy(array))) return kSafeArrayReleaseFailed;
+  variant_.DetachArray();
+  Touch();
+  return kSafeArrayOk;
+}
+
+int CSafeArrayBase::Attach(platform::Variant& variant) {
+  if (!variant.IsEmpty()) {
+    const platform::SafeArray* array = variant.Array();
+    if (!array || array->ElementType() != elementType_) return kSafeArrayWrongContent;
+  }
+  if (const int released = Destroy(); released != kSafeArrayOk) return released;
+  variant_ = platform::Variant::FromArray(variant.DetachArray());
+  Touch();
+  return kSafeArrayOk;
+}
+
+void CSafeArrayBase::Detach(platform::Variant& variant) {
+  variant = platform::Variant::FromArray(variant_.DetachArray());
+  Touch();
+}
+
+// --- CSafeArrayComplexData -----------------------------------------------------------------------
+
+template <VARTYPE Code, typename Element>
+std::u16string CSafeArrayComplexData<Code, Element>::GetAt(std::int32_t index) const {
+  Element element;
+  if (ReadElement(index, element) != kSafeArrayOk) return std::u16string();
+  return TextOf(std::move(element));
+}
+
+template <VARTYPE Code, typename Element>
+int CSafeArrayComplexData<Code, Element>::ReadElement(std::int32_t index, Element& out) const {
+  platform::SafeArray* array = Array();
+  if (!array) return kSafeArrayNoArray;
+  const std::int32_t platformIndex = PlatformIndex(index);
+  if (platformIndex < 0) return kSafeArrayBadIndex;
+  const CAccessLock lock(array);
+  if (!lock.Locked()) return kSafeArrayAccessFailed;
+  if (FAILED(platform::SafeArrayGetElement(array, platformIndex, &out))) return kSafeArrayAccessFailed;
+  return kSafeArrayOk;
+}
+
+template <VARTYPE Code, typename Element>
+int CSafeArrayComplexData<Code, Element>::StoreElement(std::int32_t index, const Element& value) {
+  platform::SafeArray* array = Array();
+  if (!array) return kSafeArrayNoArray;
+  const std::int32_t platformIndex = PlatformIndex(index);
+  if (platformIndex < 0) return kSafeArrayBadIndex;
+  const CAccessLock lock(array);
+  if (!lock.Locked()) return kSafeArrayAccessFailed;
+  if (FAILED(platform::SafeArrayPutElement(array, platformIndex, value))) return kSafeArrayAccessFailed;
+  Touch();
+  return kSafeArrayOk;
+}
+
+template class CSafeArrayComplexData<VT_BSTR, platform::BStr>;
+template class CSafeArrayComplexData<VT_VARIANT, platform::Variant>;
+
+// --- CSafeArrayStringData ------------------------------------------------------------------------
+
+CSafeArrayStringData::FirstPositions& CSafeArrayStringData::FirstPositions::operator=(const FirstPositions&) {
+  built = false;
+  positions.clear();
+  return *this;
+}
+
+int CSafeArrayStringData::SetAt(std::int32_t index, const platform::BStr& value) {
+  return StoreElement(index, value);
+}
+
+std::int32_t CSafeArrayStringData::IndexOf(std::u16string_view text) const {
+  if (GetCount() == 0) return -1;
+  if (!(index_.built && index_.revision == Revision()) && !BuildIndex()) return Scan(text);
+  const auto found = index_.positions.find(text);
+  return found == index_.positions.end() ? -1 : found->second;
+}
+
+bool CSafeArrayStringData::BuildIndex() const {
+  index_.built = false;
+  index_.positions.clear();
+  platform::SafeArray* array = Array();
+  // Without access to the whole array no index is kept, so a later lookup tries again.
+  const CAccessLock lock(array);
+  if (!lock.Locked()) return false;
+  const std::int32_t count = GetCount();
+  const std::int32_t lowerBound = array->LowerBound();
+  index_.positions.reserve(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    platform::BStr element;
+    platform::SafeArrayGetElement(array, lowerBound + i, &element);
+    // The first occurrence stays: later duplicates do not replace it.
+    index_.positions.try_emplace(std::move(element).Str(), i);
+  }
+  index_.built = true;
+  index_.revision = Revision();
+  return true;
+}
+
+std::int32_t CSafeArrayStringData::Scan(std::u16string_view text) const {
+  const std::int32_t count = GetCount();
+  for (std::int32_t i = 0; i < count; ++i) {
+    if (GetAt(i) == text) return i;
+  }
+  return -1;
+}
+
+// --- CSafeArrayVariantData -----------------------------------------------------------------------
+
+int CSafeArrayVariantData::SetAt(std::int32_t index, const platform::Variant& value) {
+  return StoreElement(index, value);
+}
+
+int CSafeArrayVariantData::GetStringArrayAt(std::int32_t index, CSafeArrayStringData& out) const {
+  platform::Variant element;
+  if (const int read = ReadElement(index, element); read != kSafeArrayOk) return read;
+  return out.Attach(element);
+}
+
+}  // namespace orvo

@@ -1,0 +1,138 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/com/bstr.h"
+#include "platform/com/safe_array.h"
+#include "platform/com/variant.h"
+
+namespace orvo {
+
+// Result codes of the container operations. Callers compare with 0; the negative codes say which
+// step failed.
+inline constexpr int kSafeArrayOk = 0;
+inline constexpr int kSafeArrayBadIndex = -1;
+inline constexpr int kSafeArrayReleaseFailed = -2;
+inline constexpr int kSafeArrayCreateFailed = -3;
+inline constexpr int kSafeArrayNoArray = -4;
+inline constexpr int kSafeArrayResizeFailed = -5;
+inline constexpr int kSafeArrayWrongContent = -6;
+inline constexpr int kSafeArrayAccessFailed = -7;
+
+// A container for one one-dimensional safe array as it crosses the host interface inside a
+// variant. It is empty or holds exactly one array of its element type, owns the array and every
+// element, and releases them when emptied, resized to 0 or destroyed. Elements are addressed by
+// position from 0, whatever lower bound the host gave the array.
+class CSafeArrayBase {
+ public:
+  virtual ~CSafeArrayBase();
+
+  VARTYPE ElementType() const { return elementType_; }
+  // The number of elements; 0 when the container is empty.
+  std::int32_t GetCount() const;
+  // 0 empties the container. An empty container gets a new array of `count` null elements; a
+  // held array keeps its leading elements. Codes: 0, -3 creation failed, -5 resize failed (the
+  // array stays as it was). A negative count fails the way the platform fails an impossible size.
+  int Resize(std::int32_t count);
+  // Releases the array and its elements. Codes: 0 (also when already empty), -2 release failed
+  // (the container keeps the array).
+  int Destroy();
+  // Takes over the array of a variant delivered by the host and leaves the variant empty; an
+  // empty variant empties the container. Codes: 0; -6 when the variant holds anything but an
+  // array of this element type (nothing changes); -2 when the array held so far cannot be
+  // released (nothing changes).
+  int Attach(platform::Variant& variant);
+  // Hands the array over to the variant (whose previous content is released); the container
+  // becomes empty.
+  void Detach(platform::Variant& variant);
+
+ protected:
+  explicit CSafeArrayBase(VARTYPE elementType) : elementType_(elementType) {}
+  CSafeArrayBase(const CSafeArrayBase& other);
+  CSafeArrayBase(CSafeArrayBase&& other) noexcept;
+  CSafeArrayBase& operator=(const CSafeArrayBase& other);
+  CSafeArrayBase& operator=(CSafeArrayBase&& other) noexcept;
+
+  // The held array, or null.
+  platform::SafeArray* Array() const { return variant_.Array(); }
+  // The platform's index of element `position`, or -1 when there is no such element.
+  std::int32_t PlatformIndex(std::int32_t position) const;
+  // Advances with every change of the contents, so that data derived from them can tell it is
+  // stale.
+  std::uint64_t Revision() const { return revision_; }
+  void Touch() { ++revision_; }
+
+ private:
+  VARTYPE elementType_;
+  platform::Variant variant_;
+  std::uint64_t revision_ = 0;
+};
+
+// Reading and storing single elements of a container whose elements are of type `Element`
+// (element type code `Code`).
+template <VARTYPE Code, typename Element>
+class CSafeArrayComplexData : public CSafeArrayBase {
+ public:
+  // Element i as text. A null text, read as "", when i is not below the count, the element is
+  // not a text, or the array cannot be accessed.
+  std::u16string GetAt(std::int32_t index) const;
+  // Stores a private copy of `value` at `index` and releases the element it replaces. Codes: 0;
+  // -1 index not below the count; -4 no array; -7 access failed. On failure the old element stays.
+  virtual int SetAt(std::int32_t index, const Element& value) = 0;
+
+ protected:
+  CSafeArrayComplexData() : CSafeArrayBase(Code) {}
+
+  // Copies element `index` into `out`. Codes as for SetAt.
+  int ReadElement(std::int32_t index, Element& out) const;
+  int StoreElement(std::int32_t index, const Element& value);
+};
+
+extern template class CSafeArrayComplexData<VT_BSTR, platform::BStr>;
+extern template class CSafeArrayComplexData<VT_VARIANT, platform::Variant>;
+
+// An array of texts (element type code 8): one attribute array of an attribute set.
+class CSafeArrayStringData final : public CSafeArrayComplexData<VT_BSTR, platform::BStr> {
+ public:
+  int SetAt(std::int32_t index, const platform::BStr& value) override;
+  // The position of the first element whose text equals `text` exactly, or -1. Repeated lookups
+  // in unchanged contents cost no scan: the first position of every text is kept in an index,
+  // built on the first lookup after a change.
+  std::int32_t IndexOf(std::u16string_view text) const;
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+  };
+  // Derived from the contents and never copied with them: a copy builds its own when asked.
+  struct FirstPositions {
+    FirstPositions() = default;
+    FirstPositions(const FirstPositions&) {}
+    FirstPositions& operator=(const FirstPositions&);
+    bool built = false;
+    std::uint64_t revision = 0;
+    std::unordered_map<std::u16string, std::int32_t, TextHash, std::equal_to<>> positions;
+  };
+
+  bool BuildIndex() const;
+  std::int32_t Scan(std::u16string_view text) const;
+
+  mutable FirstPositions index_;
+};
+
+// An array of variants (element type code 12), as the host hands over the attribute-name lists
+// of its data objects.
+class CSafeArrayVariantData final : public CSafeArrayComplexData<VT_VARIANT, platform::Variant> {
+ public:
+  int SetAt(std::int32_t index, const platform::Variant& value) override;
+  // Takes element i out as a string array: `out` receives a private copy of it. Codes: as for
+  // SetAt, and -6 when the element holds anything but a string array (`out` is left as it was).
+  // An empty element empties `out`.
+  int GetStringArrayAt(std::int32_t index, CSafeArrayStringData& out) const;
+};
+
+}  // namespace orvo
