@@ -1,0 +1,157 @@
+#include "platform/ui/qt/qt_button.h"
+
+#include <QCheckBox>
+#include <QIcon>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/ui/qt/qt_dialog.h"
+#include "platform/ui/qt/qt_image.h"
+#include "platform/ui/qt/qt_text.h"
+
+namespace platform::ui {
+namespace {
+
+constexpr std::uint32_t kButtonTypeMask = 0x0F;
+
+class CCheckBoxWidget : public QCheckBox {
+ public:
+  CCheckBoxWidget(QWidget* parent, bool automatic) : QCheckBox(parent), automatic_(automatic) {}
+
+ protected:
+  void nextCheckState() override {
+    if (!automatic_) return;
+    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+  }
+
+ private:
+  bool automatic_;
+};
+
+// Qt's own exclusiveness spans all radio buttons of a parent and will not let a checked button be
+// unchecked by SetCheck; the platform's groups follow WS_GROUP and SetCheck is free.
+class CRadioButtonWidget : public QRadioButton {
+ public:
+  CRadioButtonWidget(QWidget* parent, bool automatic, int group)
+      : QRadioButton(parent), automatic_(automatic), group_(group) {
+    setAutoExclusive(false);
+  }
+
+ protected:
+  void nextCheckState() override {
+    if (!automatic_) return;
+    setChecked(true);
+    for (QRadioButton* sibling : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+      auto* other = dynamic_cast<CRadioButtonWidget*>(sibling);
+      if (other && other != this && other->automatic_ && other->group_ == group_) other->setChecked(false);
+    }
+  }
+
+ private:
+  bool automatic_;
+  int group_;
+};
+
+QAbstractButton* MakeButtonWidget(QWidget* parent, const ChildTemplate& child, int group) {
+  const std::uint32_t type = child.style & kButtonTypeMask;
+  switch (child.kind) {
+    case ChildKind::CheckBox:
+      return new CCheckBoxWidget(parent, type == BS_AUTOCHECKBOX);
+    case ChildKind::RadioButton:
+      return new CRadioButtonWidget(parent, type == BS_AUTORADIOBUTTON, group);
+    default:
+      return new QPushButton(parent);
+  }
+}
+
+}  // namespace
+
+CQtButton::CQtButton(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child, int group)
+    : CQtWindow(MakeButtonWidget(parent, child, group), child.id),
+      dialog_(dialog),
+      kind_(child.kind),
+      style_(child.style),
+      caption_(child.caption) {
+  ShowCaption();
+  Track(QObject::connect(Button(), &QAbstractButton::clicked, [this] {
+    dialog_.SendMessage(CommandMessage(Id(), BN_CLICKED));
+  }));
+}
+
+QAbstractButton* CQtButton::Button() const { return static_cast<QAbstractButton*>(Widget()); }
+
+void CQtButton::SetText(std::u16string_view text) {
+  if (IsGone()) return;
+  caption_ = std::u16string(text);
+  ShowCaption();
+}
+
+void CQtButton::ShowCaption() {
+  const bool pictureOnly = image_ && (style_ & BS_BITMAP) != 0;
+  Button()->setText(pictureOnly ? QString() : ToQString(caption_));
+}
+
+LResult CQtButton::SendMessage(const Message& message) {
+  QAbstractButton* button = Button();
+  if (!button || !button->isEnabled()) return 0;
+  const bool inside = button->rect().contains(MousePoint(message.lParam).x, MousePoint(message.lParam).y);
+  if (message.code == WM_LBUTTONDOWN) {
+    pressed_ = inside;
+    button->setDown(inside);
+    if (inside) button->setFocus(Qt::MouseFocusReason);
+    return 0;
+  }
+  if (message.code == WM_LBUTTONUP && pressed_) {
+    pressed_ = false;
+    button->setDown(false);
+    if (inside) button->click();
+  }
+  return 0;
+}
+
+void CQtButton::OnFocusLost() { dialog_.SendMessage(CommandMessage(Id(), BN_KILLFOCUS)); }
+
+CheckState CQtButton::Check() const {
+  const QAbstractButton* button = Button();
+  if (!button) return CheckState::Unchecked;
+  if (kind_ == ChildKind::CheckBox) {
+    switch (static_cast<const QCheckBox*>(button)->checkState()) {
+      case Qt::Checked:
+        return CheckState::Checked;
+      case Qt::PartiallyChecked:
+        return CheckState::Indeterminate;
+      default:
+        return CheckState::Unchecked;
+    }
+  }
+  if (kind_ == ChildKind::RadioButton && button->isChecked()) return CheckState::Checked;
+  return CheckState::Unchecked;
+}
+
+void CQtButton::SetCheck(CheckState state) {
+  QAbstractButton* button = Button();
+  if (!button) return;
+  if (kind_ == ChildKind::CheckBox) {
+    const Qt::CheckState shown = state == CheckState::Checked         ? Qt::Checked
+                                 : state == CheckState::Indeterminate ? Qt::PartiallyChecked
+                                                                      : Qt::Unchecked;
+    static_cast<QCheckBox*>(button)->setCheckState(shown);
+    return;
+  }
+  if (kind_ == ChildKind::RadioButton) button->setChecked(state == CheckState::Checked);
+}
+
+void CQtButton::SetImage(const std::optional<Image>& image) {
+  QAbstractButton* button = Button();
+  if (!button) return;
+  image_ = image;
+  if (image) {
+    button->setIcon(QIcon(ToQPixmap(*image)));
+    button->setIconSize(QSize(image->width, image->height));
+  } else {
+    button->setIcon(QIcon());
+  }
+  ShowCaption();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,245 @@
+#include "platform/ui/qt/qt_dialog.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QWidget>
+
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/qt/qt_button.h"
+#include "platform/ui/qt/qt_edit.h"
+#include "platform/ui/qt/qt_font.h"
+#include "platform/ui/qt/qt_label.h"
+#include "platform/ui/qt/qt_list_view.h"
+
+namespace platform::ui {
+namespace {
+
+constexpr std::uint32_t kDisabledStyle = 0x08000000;  // WS_DISABLED
+
+QColor ToQColor(ColorRef colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+// The dialog's widget reports what happens to it, and watches its children for F1 and for the
+// loss of the keyboard focus.
+class CDialogWidget : public QWidget {
+ public:
+  explicit CDialogWidget(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+  }
+  ~CDialogWidget() override {
+    if (owner_) owner_->OnWidgetDestroying();
+  }
+  void SetOwner(CQtDialog* owner) { owner_ = owner; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    if (owner_) owner_->OnResized(event->size());
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    if (owner_) owner_->OnFocusIn();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (owner_ && owner_->OnChildEvent(this, event)) return;
+    QWidget::keyPressEvent(event);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (owner_ && owner_->OnChildEvent(watched, event)) return true;
+    return QWidget::eventFilter(watched, event);
+  }
+
+ private:
+  CQtDialog* owner_ = nullptr;
+};
+
+CDialogWidget* DialogWidgetOf(QWidget* widget) { return static_cast<CDialogWidget*>(widget); }
+
+std::unique_ptr<CQtWindow> MakeChild(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child, int group) {
+  switch (child.kind) {
+    case ChildKind::ListView:
+      return std::make_unique<CQtListView>(dialog, parent, child);
+    case ChildKind::CheckBox:
+    case ChildKind::RadioButton:
+    case ChildKind::PushButton:
+      return std::make_unique<CQtButton>(dialog, parent, child, group);
+    case ChildKind::Edit:
+      return std::make_unique<CQtEdit>(dialog, parent, child);
+    case ChildKind::Label:
+      return std::make_unique<CQtLabel>(parent, child);
+  }
+  return nullptr;
+}
+
+// Keeps count of the messages being handled, so that a window destroyed from inside one of them
+// is deleted only once Qt has left the widget's event handling.
+class CDispatchScope {
+ public:
+  explicit CDispatchScope(int& depth) : depth_(depth) { ++depth_; }
+  ~CDispatchScope() { --depth_; }
+  CDispatchScope(const CDispatchScope&) = delete;
+  CDispatchScope& operator=(const CDispatchScope&) = delete;
+
+ private:
+  int& depth_;
+};
+
+}  // namespace
+
+Size DialogBaseUnitsOf(const FontHandle& font) {
+  const QFontMetrics metrics(ToQFont(font));
+  const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return Size{(letters / 26 + 1) / 2, metrics.height()};
+}
+
+CQtDialog::CQtDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : CQtWindow(new CDialogWidget(parent), 0) {
+  QWidget* widget = Widget();
+  DialogWidgetOf(widget)->SetOwner(this);
+  widget->hide();
+
+  const FontHandle font =
+      dialogTemplate.fontFace.empty()
+          ? FontHandle()
+          : CreateFontIndirect(TemplateFontDefinition(dialogTemplate.fontFace, dialogTemplate.fontPointSize));
+  baseUnits_ = DialogBaseUnitsOf(font);
+  SetFont(font, false);
+  const Size size = DialogUnitsToPixels(dialogTemplate.dialogUnits, baseUnits_);
+  widget->resize(size.cx, size.cy);
+
+  // Radio buttons belong together from one child that starts a group up to the next one.
+  int group = 0;
+  for (const ChildTemplate& child : dialogTemplate.children) {
+    if ((child.style & WS_GROUP) != 0) ++group;
+    AddChild(MakeChild(*this, widget, child, group), child, font);
+  }
+}
+
+CQtDialog::~CQtDialog() {
+  QWidget* widget = Widget();
+  if (!widget) return;
+  // The object goes without the window's messages: whoever deletes it is past caring for them.
+  DialogWidgetOf(widget)->SetOwner(nullptr);
+  for (const std::unique_ptr<CQtWindow>& child : children_) child->Detach();
+  Detach();
+  if (dispatchDepth_ > 0) {
+    widget->hide();
+    widget->deleteLater();
+    return;
+  }
+  delete widget;
+}
+
+void CQtDialog::AddChild(std::unique_ptr<CQtWindow> child, const ChildTemplate& childTemplate, const FontHandle& font) {
+  QWidget* widget = child->Widget();
+  const Rect pixels = DialogUnitsToPixels(childTemplate.dialogUnits, baseUnits_);
+  widget->setGeometry(pixels.left, pixels.top, std::max(0, pixels.Width()), std::max(0, pixels.Height()));
+  child->SetFont(font, false);
+  if (childTemplate.kind == ChildKind::Label) {
+    widget->setFocusPolicy(Qt::NoFocus);
+  } else {
+    widget->setFocusPolicy((childTemplate.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  if ((childTemplate.style & kDisabledStyle) != 0) widget->setEnabled(false);
+  widget->setVisible((childTemplate.style & WS_VISIBLE) != 0);
+  widget->installEventFilter(Widget());
+  child->ApplyDialogBackground(std::nullopt);
+  children_.push_back(std::move(child));
+}
+
+IWindow* CQtDialog::Child(ControlId id) {
+  for (const std::unique_ptr<CQtWindow>& child : children_) {
+    if (child->Id() == id) return child.get();
+  }
+  return nullptr;
+}
+
+void CQtDialog::SetBackgroundColour(std::optional<ColorRef> colour) {
+  background_ = colour;
+  QWidget* widget = Widget();
+  if (!widget) return;
+  const std::optional<QColor> brush = colour ? std::optional<QColor>(ToQColor(*colour)) : std::nullopt;
+  // Labels, check boxes and radio buttons are transparent and show the dialog's own colour.
+  QPalette palette;
+  if (brush) palette.setColor(QPalette::Window, *brush);
+  widget->setPalette(palette);
+  for (const std::unique_ptr<CQtWindow>& child : children_) child->ApplyDialogBackground(brush);
+  widget->update();
+}
+
+void CQtDialog::Destroy() { Teardown(false); }
+
+LResult CQtDialog::SendMessage(const Message& message) {
+  if (destroyed_) return 0;
+  if (const std::optional<LResult> result = Deliver(message)) return *result;
+  return DefaultProcessing(message);
+}
+
+std::optional<LResult> CQtDialog::Deliver(const Message& message) {
+  if (!handler_) return std::nullopt;
+  const CDispatchScope scope(dispatchDepth_);
+  return handler_->HandleMessage(message);
+}
+
+LResult CQtDialog::DefaultProcessing(const Message& message) {
+  if (message.code != WM_SETFOCUS) return 0;
+  for (const std::unique_ptr<CQtWindow>& child : children_) {
+    QWidget* widget = child->Widget();
+    if (widget && widget->isEnabled() && !widget->isHidden() && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+      widget->setFocus(Qt::TabFocusReason);
+      return 0;
+    }
+  }
+  return 0;
+}
+
+void CQtDialog::OnResized(QSize size) {
+  if (destroyed_ || size == lastNotifiedSize_) return;
+  lastNotifiedSize_ = size;
+  SendMessage(SizeMessage(size.width(), size.height()));
+}
+
+void CQtDialog::OnFocusIn() { SendMessage(Message{WM_SETFOCUS}); }
+
+bool CQtDialog::OnChildEvent(QObject* watched, QEvent* event) {
+  if (destroyed_) return false;
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    SendMessage(Message{WM_HELP});
+    return true;
+  }
+  if (event->type() == QEvent::FocusOut) {
+    for (const std::unique_ptr<CQtWindow>& child : children_) {
+      if (child->Widget() == watched) child->OnFocusLost();
+    }
+  }
+  return false;
+}
+
+void CQtDialog::OnWidgetDestroying() { Teardown(true); }
+
+void CQtDialog::Teardown(bool widgetDying) {
+  if (destroyed_) return;
+  destroyed_ = true;
+  QWidget* widget = Widget();
+  Deliver(Message{WM_DESTROY});
+  if (widget) DialogWidgetOf(widget)->SetOwner(nullptr);
+  for (const std::unique_ptr<CQtWindow>& child : children_) child->Detach();
+  Detach();
+  if (widget && widgetDying) {
+    // Qt would delete the children only after this, once the dialog's own part is gone; the
+    // platform destroys them before the dialog's last message.
+    qDeleteAll(widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+  } else if (widget && dispatchDepth_ > 0) {
+    widget->hide();
+    widget->deleteLater();
+  } else {
+    delete widget;
+  }
+  Deliver(Message{WM_NCDESTROY});
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,122 @@
+#include "platform/ui/qt/qt_edit.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include "platform/ui/qt/qt_dialog.h"
+#include "platform/ui/qt/qt_text.h"
+
+namespace platform::ui {
+namespace {
+
+QWidget* MakeEditWidget(QWidget* parent, const ChildTemplate& child) {
+  const bool readOnly = (child.style & ES_READONLY) != 0;
+  const bool framed = (child.style & WS_BORDER) != 0;
+  if ((child.style & ES_MULTILINE) == 0) {
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(readOnly);
+    edit->setFrame(framed);
+    return edit;
+  }
+  auto* edit = new QPlainTextEdit(parent);
+  edit->setReadOnly(readOnly);
+  if (!framed) edit->setFrameShape(QFrame::NoFrame);
+  const bool scrollsSideways = (child.style & (ES_AUTOHSCROLL | WS_HSCROLL)) != 0;
+  edit->setLineWrapMode(scrollsSideways ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+  return edit;
+}
+
+QString ToEditText(std::u16string_view text) {
+  QString shown = ToQString(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return shown;
+}
+
+Qt::ScrollBarPolicy PolicyOf(const ScrollBarState& state) {
+  return state.visible ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+}
+
+}  // namespace
+
+CQtEdit::CQtEdit(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child)
+    : CQtWindow(MakeEditWidget(parent, child), child.id),
+      dialog_(dialog),
+      multiLine_((child.style & ES_MULTILINE) != 0),
+      readOnly_((child.style & ES_READONLY) != 0) {
+  vertical_.visible = (child.style & WS_VSCROLL) != 0;
+  horizontal_.visible = (child.style & WS_HSCROLL) != 0;
+  ApplyScrollBars();
+  SetText(child.caption);
+}
+
+void CQtEdit::SetText(std::u16string_view text) {
+  QWidget* widget = Widget();
+  if (!widget) return;
+  if (multiLine_) {
+    static_cast<QPlainTextEdit*>(widget)->setPlainText(ToEditText(text));
+  } else {
+    static_cast<QLineEdit*>(widget)->setText(ToQString(text));
+  }
+}
+
+std::u16string CQtEdit::Text() const {
+  const QWidget* widget = Widget();
+  if (!widget) return std::u16string();
+  if (!multiLine_) return ToU16(static_cast<const QLineEdit*>(widget)->text());
+  // The raw text keeps every character as set; only the paragraph breaks need translating.
+  QString text = static_cast<const QPlainTextEdit*>(widget)->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  return ToU16(text);
+}
+
+Size CQtEdit::ClientSize() const {
+  const QWidget* widget = Widget();
+  if (!widget || !multiLine_) return CQtWindow::ClientSize();
+  const QSize size = static_cast<const QPlainTextEdit*>(widget)->viewport()->size();
+  return Size{size.width(), size.height()};
+}
+
+void CQtEdit::OnFocusLost() { dialog_.SendMessage(CommandMessage(Id(), EN_KILLFOCUS)); }
+
+void CQtEdit::ApplyDialogBackground(const std::optional<QColor>& colour) {
+  QWidget* widget = Widget();
+  if (!widget || !readOnly_) return;
+  // A read-only box is painted like the dialog's static texts, not like an input field.
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, colour.value_or(QApplication::palette().color(QPalette::Window)));
+  widget->setPalette(palette);
+}
+
+void CQtEdit::ShowScrollBar(ScrollBar bar, bool show) {
+  if (IsGone()) return;
+  StateOf(bar).visible = show;
+  ApplyScrollBars();
+}
+
+void CQtEdit::SetScrollRange(ScrollBar bar, int minimum, int maximum, bool redraw) {
+  if (IsGone()) return;
+  const Size client = ClientSize();
+  ScrollBarState& state = StateOf(bar);
+  state.minimum = minimum;
+  state.maximum = maximum;
+  state.visible = maximum - minimum > (bar == ScrollBar::Vertical ? client.cy : client.cx);
+  ApplyScrollBars();
+  if (redraw) Widget()->update();
+}
+
+ScrollBarState CQtEdit::ScrollBarOf(ScrollBar bar) const {
+  return bar == ScrollBar::Vertical ? vertical_ : horizontal_;
+}
+
+void CQtEdit::ApplyScrollBars() {
+  QWidget* widget = Widget();
+  if (!widget || !multiLine_) return;
+  auto* edit = static_cast<QPlainTextEdit*>(widget);
+  edit->setVerticalScrollBarPolicy(PolicyOf(vertical_));
+  edit->setHorizontalScrollBarPolicy(PolicyOf(horizontal_));
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/qt/qt_window.h"
+
+namespace platform::ui {
+
+class CQtDialog;
+
+// An edit box: a QLineEdit for a single line, a QPlainTextEdit with ES_MULTILINE. WS_BORDER
+// gives it a frame; a multi-line box wraps its lines unless it scrolls horizontally
+// (ES_AUTOHSCROLL or WS_HSCROLL). Its client area is the text area inside frame and scroll bars.
+//
+// The scroll bars of a multi-line box are shown exactly as the control says: WS_VSCROLL and
+// WS_HSCROLL show them from the start, ShowScrollBar shows or hides one, and SetScrollRange shows
+// it when the range is larger than the client area in that direction and hides it otherwise.
+// Losing the keyboard focus sends WM_COMMAND EN_KILLFOCUS. Line breaks are "\r\n" on both sides.
+class CQtEdit : public CQtWindow, public IEdit {
+ public:
+  CQtEdit(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child);
+
+  IEdit* AsEdit() override { return this; }
+  void SetText(std::u16string_view text) override;
+  std::u16string Text() const override;
+  Size ClientSize() const override;
+  void OnFocusLost() override;
+  void ApplyDialogBackground(const std::optional<QColor>& colour) override;
+
+  bool IsMultiLine() const override { return multiLine_; }
+  void ShowScrollBar(ScrollBar bar, bool show) override;
+  void SetScrollRange(ScrollBar bar, int minimum, int maximum, bool redraw) override;
+  ScrollBarState ScrollBarOf(ScrollBar bar) const override;
+
+ private:
+  ScrollBarState& StateOf(ScrollBar bar) { return bar == ScrollBar::Vertical ? vertical_ : horizontal_; }
+  void ApplyScrollBars();
+
+  CQtDialog& dialog_;
+  bool multiLine_ = false;
+  bool readOnly_ = false;
+  ScrollBarState vertical_;
+  ScrollBarState horizontal_;
+};
+
+}  // namespace platform::ui

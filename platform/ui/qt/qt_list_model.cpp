@@ -1,0 +1,131 @@
+#include "platform/ui/qt/qt_list_model.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/ui/qt/qt_text.h"
+
+namespace platform::ui {
+namespace {
+
+Qt::Alignment AlignmentOf(ColumnAlignment alignment) {
+  switch (alignment) {
+    case ColumnAlignment::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case ColumnAlignment::Center:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+      return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+}  // namespace
+
+int CListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : RowCount(); }
+
+int CListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount(); }
+
+QVariant CListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || !HasRow(index.row()) || index.column() >= ColumnCount()) return QVariant();
+  if (role == Qt::DisplayRole) return ToQString(Text(index.row(), index.column()));
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(AlignmentOf(Column(index.column()).alignment));
+  return QVariant();
+}
+
+QVariant CListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount()) return QVariant();
+  if (role == Qt::DisplayRole) return ToQString(Column(section).caption);
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(AlignmentOf(Column(section).alignment));
+  return QVariant();
+}
+
+int CListModel::InsertColumn(int index, const ListColumn& column) {
+  const int at = std::clamp(index, 0, ColumnCount());
+  beginInsertColumns(QModelIndex(), at, at);
+  columns_.insert(columns_.begin() + at, column);
+  for (Row& row : rows_) {
+    if (static_cast<int>(row.texts.size()) > at) row.texts.insert(row.texts.begin() + at, std::u16string());
+  }
+  endInsertColumns();
+  return at;
+}
+
+void CListModel::RemoveColumn(int index) {
+  if (index < 0 || index >= ColumnCount()) return;
+  beginRemoveColumns(QModelIndex(), index, index);
+  columns_.erase(columns_.begin() + index);
+  for (Row& row : rows_) {
+    if (static_cast<int>(row.texts.size()) > index) row.texts.erase(row.texts.begin() + index);
+  }
+  endRemoveColumns();
+}
+
+void CListModel::SetColumnCaption(int index, std::u16string_view caption) {
+  if (index < 0 || index >= ColumnCount()) return;
+  columns_[static_cast<std::size_t>(index)].caption = std::u16string(caption);
+  emit headerDataChanged(Qt::Horizontal, index, index);
+}
+
+int CListModel::InsertRow(int index, std::u16string_view text) {
+  const int at = std::clamp(index, 0, RowCount());
+  beginInsertRows(QModelIndex(), at, at);
+  Row row;
+  row.texts.emplace_back(text);
+  rows_.insert(rows_.begin() + at, std::move(row));
+  endInsertRows();
+  return at;
+}
+
+void CListModel::SetText(int row, int column, std::u16string_view text) {
+  if (!HasRow(row) || column < 0) return;
+  std::vector<std::u16string>& texts = RowAt(row).texts;
+  if (static_cast<int>(texts.size()) <= column) texts.resize(static_cast<std::size_t>(column) + 1);
+  texts[static_cast<std::size_t>(column)] = std::u16string(text);
+  if (column < ColumnCount()) {
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+  }
+}
+
+std::u16string CListModel::Text(int row, int column) const {
+  if (!HasRow(row) || column < 0) return std::u16string();
+  const std::vector<std::u16string>& texts = RowAt(row).texts;
+  return column < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(column)] : std::u16string();
+}
+
+void CListModel::RemoveAllRows() {
+  beginResetModel();
+  rows_.clear();
+  endResetModel();
+}
+
+std::vector<int> CListModel::SortRows(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
+  // Sort the order first: a comparison that throws leaves the rows as they were.
+  std::vector<int> order(rows_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int first, int second) {
+    return compare(RowAt(first).data, RowAt(second).data) < 0;
+  });
+
+  std::vector<int> newIndexOf(rows_.size());
+  for (std::size_t position = 0; position < order.size(); ++position) {
+    newIndexOf[static_cast<std::size_t>(order[position])] = static_cast<int>(position);
+  }
+
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  std::vector<Row> sorted;
+  sorted.reserve(rows_.size());
+  for (const int old : order) sorted.push_back(std::move(RowAt(old)));
+  rows_ = std::move(sorted);
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const QModelIndex& index : before) {
+    after.push_back(this->index(newIndexOf[static_cast<std::size_t>(index.row())], index.column()));
+  }
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  return newIndexOf;
+}
+
+}  // namespace platform::ui

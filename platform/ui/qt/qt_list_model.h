@@ -1,0 +1,55 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/window.h"
+
+namespace platform::ui {
+
+// The rows of the list view, held in one vector so that a hundred thousand of them cost no more
+// than their texts: Qt asks only for the cells it paints. Item states (LVIS_*) are kept here as
+// the list view sets them; the view mirrors them into its selection model.
+class CListModel : public QAbstractTableModel {
+ public:
+  struct Row {
+    std::vector<std::u16string> texts;  // by column; missing ones are empty
+    std::uintptr_t data = 0;
+    std::uint32_t state = 0;
+  };
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  // The caption and alignment; the width lives in the view's header.
+  const ListColumn& Column(int index) const { return columns_[static_cast<std::size_t>(index)]; }
+  // Inserts at `index` clamped to the columns there are; the rows' texts shift along.
+  int InsertColumn(int index, const ListColumn& column);
+  void RemoveColumn(int index);
+  void SetColumnCaption(int index, std::u16string_view caption);
+
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  bool HasRow(int row) const { return row >= 0 && row < RowCount(); }
+  Row& RowAt(int row) { return rows_[static_cast<std::size_t>(row)]; }
+  const Row& RowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  // Inserts at `index` clamped to the rows there are; returns the new row's index.
+  int InsertRow(int index, std::u16string_view text);
+  void SetText(int row, int column, std::u16string_view text);
+  std::u16string Text(int row, int column) const;
+  void RemoveAllRows();
+  // Stable sort of the rows by `compare` on their item data (negative: first before second).
+  // Returns, for every old row index, its new index. Persistent indexes follow their rows.
+  std::vector<int> SortRows(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare);
+
+ private:
+  std::vector<ListColumn> columns_;
+  std::vector<Row> rows_;
+};
+
+}  // namespace platform::ui

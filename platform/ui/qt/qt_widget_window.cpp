@@ -1,0 +1,10 @@
+#include "platform/ui/qt/qt_widget_window.h"
+
+namespace platform::ui {
+
+LResult CQtWidgetWindow::SendMessage(const Message& message) {
+  if (IsGone() || !handler_) return 0;
+  return handler_->HandleMessage(message).value_or(0);
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,206 @@
+#include "platform/ui/qt/qt_dialog.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/qt/qt_font.h"
+#include "tests/platform/ui/qt/qt_test_support.h"
+
+namespace platform::ui::testing {
+namespace {
+
+TEST_F(QtDialogTest, MakesEveryChildOfTheTemplateAtItsDialogUnitRectangle) {
+  const Size base = static_cast<CQtDialog*>(dialog.get())->BaseUnits();
+  const QFontMetrics metrics(ToQFont(TemplateFontDefinition(u"MS Sans Serif", 8)));
+  const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  EXPECT_EQ(base, (Size{(letters / 26 + 1) / 2, metrics.height()}));
+
+  const DialogTemplate sample = SampleTemplate();
+  const Size size = DialogUnitsToPixels(sample.dialogUnits, base);
+  EXPECT_EQ(DialogWidget()->size(), QSize(size.cx, size.cy));
+  for (const ChildTemplate& child : sample.children) {
+    SCOPED_TRACE(child.id);
+    ASSERT_NE(Child(child.id), nullptr);
+    EXPECT_EQ(Child(child.id)->Id(), child.id);
+    const Rect pixels = DialogUnitsToPixels(child.dialogUnits, base);
+    EXPECT_EQ(ChildWidget(child.id)->geometry(), QRect(pixels.left, pixels.top, pixels.Width(), pixels.Height()));
+    EXPECT_TRUE(Child(child.id)->IsVisible());
+  }
+  EXPECT_NE(Child(201)->AsListView(), nullptr);
+  EXPECT_NE(Child(206)->AsEdit(), nullptr);
+  EXPECT_NE(Child(208)->AsButton(), nullptr);
+  EXPECT_EQ(Child(202)->AsButton(), nullptr);
+  EXPECT_EQ(Child(999), nullptr);
+  EXPECT_EQ(Child(202)->Text(), u"Details on Event:");
+}
+
+TEST_F(QtDialogTest, MovePlacesAChildExactlyAndReportsItsRectangles) {
+  Child(202)->Move(Rect::FromXYWH(5, 223, 93, 14), true);
+  EXPECT_EQ(ChildWidget(202)->geometry(), QRect(5, 223, 93, 14));
+  const QPoint origin = DialogWidget()->mapToGlobal(QPoint(5, 223));
+  EXPECT_EQ(Child(202)->WindowRect(), Rect::FromXYWH(origin.x(), origin.y(), 93, 14));
+  EXPECT_EQ(Child(202)->ClientSize(), (Size{93, 14}));
+
+  Child(206)->Move(Rect::FromXYWH(5, 10, 200, -4), true);
+  EXPECT_EQ(ChildWidget(206)->geometry(), QRect(5, 10, 200, 0));
+}
+
+TEST_F(QtDialogTest, TellsTheHandlerEachNewClientSizeOnce) {
+  dialog->Move(Rect::FromXYWH(0, 0, 600, 407), true);
+  QApplication::processEvents();
+  dialog->Move(Rect::FromXYWH(10, 10, 600, 407), true);
+  QApplication::processEvents();
+  const std::vector<ReceivedMessage> sizes = handler.Of(WM_SIZE);
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_EQ(LoWord(static_cast<std::uintptr_t>(sizes[0].lParam)), 600);
+  EXPECT_EQ(HiWord(static_cast<std::uintptr_t>(sizes[0].lParam)), 407);
+  EXPECT_EQ(dialog->ClientSize(), (Size{600, 407}));
+}
+
+TEST(QtDialog, TellsTheSizeAtOnceWhileNotShown) {
+  CQtBackend backend;
+  CRecordingHandler handler;
+  const std::unique_ptr<IDialog> dialog = backend.CreateDialog(SampleTemplate(), nullptr);
+  dialog->SetMessageHandler(&handler);
+  dialog->Move(Rect::FromXYWH(0, 0, 500, 300), true);
+  ASSERT_EQ(handler.Of(WM_SIZE).size(), 1u);
+  EXPECT_EQ(handler.Of(WM_SIZE)[0].lParam, MakeLParam(500, 300));
+  // The list knows its new client area at once too, though Qt lays out only shown widgets.
+  dialog->Child(201)->Move(Rect::FromXYWH(5, 18, 490, 180), true);
+  EXPECT_GT(dialog->Child(201)->ClientSize().cx, 400);
+  EXPECT_FALSE(dialog->IsVisible());
+}
+
+TEST_F(QtDialogTest, F1AnywhereInTheDialogAsksForHelp) {
+  QTest::keyClick(ChildWidget(201), Qt::Key_F1);
+  QTest::keyClick(ChildWidget(210), Qt::Key_F1);
+  QTest::keyClick(ChildWidget(201), Qt::Key_F2);
+  EXPECT_EQ(handler.Of(WM_HELP).size(), 2u);
+}
+
+TEST_F(QtDialogTest, FocusOnTheDialogGoesToTheFirstTabStopWhenTheHandlerDeclines) {
+  DialogWidget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(DialogWidget()));
+  handler.declineAll = true;
+  Child(206)->SetFocus();
+  handler.messages.clear();
+  dialog->SetFocus();
+  EXPECT_EQ(handler.Of(WM_SETFOCUS).size(), 1u);
+  EXPECT_TRUE(Child(201)->HasFocus());
+
+  handler.messages.clear();
+  Child(210)->SetFocus();
+  EXPECT_FALSE(Child(201)->HasFocus());
+  const std::vector<ReceivedMessage> notifications = handler.Of(WM_NOTIFY);
+  ASSERT_EQ(notifications.size(), 1u);
+  EXPECT_EQ(notifications[0].notify->code, NM_KILLFOCUS);
+  EXPECT_EQ(notifications[0].notify->idFrom, 201);
+  Child(206)->SetFocus();
+  ASSERT_FALSE(handler.Of(WM_COMMAND).empty());
+  EXPECT_EQ(handler.Of(WM_COMMAND).back().wParam, MakeWParam(210, BN_KILLFOCUS));
+}
+
+TEST_F(QtDialogTest, DestroySendsDestroyThenNcDestroyLastAndLeavesInertChildren) {
+  bool childAliveAtDestroy = false;
+  handler.onMessage = [&](const Message& message) {
+    if (message.code == WM_DESTROY) childAliveAtDestroy = Child(202)->Text() == u"Details on Event:";
+  };
+  IWindow* label = Child(202);
+  dialog->Destroy();
+  ASSERT_GE(handler.messages.size(), 2u);
+  EXPECT_EQ(handler.messages[handler.messages.size() - 2].code, WM_DESTROY);
+  EXPECT_EQ(handler.messages.back().code, WM_NCDESTROY);
+  EXPECT_TRUE(childAliveAtDestroy);
+  EXPECT_TRUE(dialog->IsDestroyed());
+  EXPECT_EQ(CQtBackend::WidgetOf(dialog.get()), nullptr);
+
+  label->SetText(u"gone");
+  EXPECT_EQ(label->Text(), u"");
+  EXPECT_FALSE(label->IsVisible());
+  const std::size_t count = handler.messages.size();
+  dialog->Destroy();
+  EXPECT_EQ(dialog->SendMessage(Message{WM_HELP}), 0);
+  EXPECT_EQ(handler.messages.size(), count);
+}
+
+TEST(QtDialog, GoesWithItsParentWidgetAndTellsTheHandler) {
+  CQtBackend backend;
+  CRecordingHandler handler;
+  auto* host = new QWidget;
+  const std::unique_ptr<IDialog> dialog = backend.CreateDialog(SampleTemplate(), backend.WrapWidget(host));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(CQtBackend::WidgetOf(dialog.get())->parentWidget(), host);
+  EXPECT_FALSE(CQtBackend::WidgetOf(dialog.get())->isWindow());
+  dialog->SetMessageHandler(&handler);
+  delete host;
+  ASSERT_EQ(handler.messages.size(), 2u);
+  EXPECT_EQ(handler.messages[0].code, WM_DESTROY);
+  EXPECT_EQ(handler.messages[1].code, WM_NCDESTROY);
+  EXPECT_TRUE(dialog->IsDestroyed());
+  EXPECT_EQ(dialog->Child(201)->AsListView()->ItemRect(0), std::nullopt);
+}
+
+TEST_F(QtDialogTest, BackgroundColourPaintsTheDialogAndGoesBackToTheSystemColour) {
+  dialog->SetBackgroundColour(Rgb(0, 128, 0));
+  EXPECT_EQ(dialog->BackgroundColour(), Rgb(0, 128, 0));
+  // The bottom-right corner has no child.
+  const QPoint corner(DialogWidget()->width() - 2, DialogWidget()->height() - 2);
+  EXPECT_EQ(DialogWidget()->grab().toImage().pixelColor(corner), QColor(0, 128, 0));
+  dialog->SetBackgroundColour(std::nullopt);
+  EXPECT_EQ(DialogWidget()->grab().toImage().pixelColor(corner), QApplication::palette().color(QPalette::Window));
+}
+
+TEST_F(QtDialogTest, EachChildShowsExactlyTheFontItWasGiven) {
+  const FontHandle japanese = CreateFontIndirect(LogicalFont{-12, 0, 0, 0, 400, false, false, false, SHIFTJIS_CHARSET,
+                                                             0, 0, 0, VARIABLE_PITCH | FF_SWISS, u"MS UI Gothic"});
+  Child(202)->SetFont(japanese, true);
+  EXPECT_EQ(Child(202)->GetFont(), japanese);
+  EXPECT_EQ(QFontInfo(ChildWidget(202)->font()).family(), QStringLiteral("Noto Sans CJK JP"));
+  EXPECT_EQ(ChildWidget(202)->font().pixelSize(), 12);
+  // A font given to the dialog itself does not spill over to children that have their own.
+  dialog->SetFont(nullptr, true);
+  EXPECT_EQ(ChildWidget(202)->font().pixelSize(), 12);
+  EXPECT_EQ(QFontInfo(ChildWidget(207)->font()).family(), QStringLiteral("DejaVu Sans"));
+  Child(207)->SetFont(nullptr, true);
+  EXPECT_EQ(Child(207)->GetFont(), nullptr);
+  EXPECT_EQ(ChildWidget(207)->font().family(), QApplication::font().family());
+}
+
+TEST_F(QtDialogTest, ScreenshotShowsTheFilledDialog) {
+  IListView* list = Child(201)->AsListView();
+  const ListColumn columns[] = {{u"No.", ColumnAlignment::Center, 30},
+                                {u"Time", ColumnAlignment::Center, 95},
+                                {u"Date", ColumnAlignment::Center, 70},
+                                {u"Event", ColumnAlignment::Left, 190}};
+  for (int c = 0; c < 4; ++c) list->InsertColumn(c, columns[c]);
+  for (int r = 0; r < 5; ++r) {
+    list->InsertItem(r, std::u16string(1, static_cast<char16_t>(u'1' + r)));
+    list->SetItemText(r, 1, u"12:34:56:789");
+    list->SetItemText(r, 2, u"24.12.2024");
+    list->SetItemText(r, 3, u"STOP by stop switch");
+  }
+  list->SendMessage(LeftButtonDownMessage(Point{5, list->ItemRect(1)->top + 2}));
+  Child(206)->SetText(u"Details\r\nIncoming event\r\nステート");
+  Button(208)->SetCheck(CheckState::Checked);
+  Child(210)->Enable(false);
+  QApplication::processEvents();
+
+  const QString path = QStringLiteral("qt_dialog_screenshot.png");
+  ASSERT_TRUE(DialogWidget()->grab().save(path, "PNG"));
+  const QImage shot(path);
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.size(), DialogWidget()->size() * DialogWidget()->devicePixelRatioF());
+  QSet<QRgb> colours;
+  for (int y = 0; y < shot.height(); y += 3) {
+    for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
+  }
+  EXPECT_GT(colours.size(), 4);
+}
+
+}  // namespace
+}  // namespace platform::ui::testing

@@ -1,0 +1,53 @@
+#include "platform/ui/qt/qt_drawing_surface.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+#include "tests/platform/ui/qt/qt_test_support.h"
+
+namespace platform::ui::testing {
+namespace {
+
+FontHandle LargeFont() {
+  LogicalFont definition;
+  definition.height = -30;
+  definition.faceName = u"MS Sans Serif";
+  return CreateFontIndirect(definition);
+}
+
+TEST(QtDrawingSurface, MeasuresInTheApplicationFontUntilAnotherIsSelected) {
+  CQtDrawingSurface surface;
+  const QFontMetrics metrics(QApplication::font());
+  const Size caption = surface.TextExtent(u"Details on Event:");
+  EXPECT_EQ(caption, (Size{metrics.horizontalAdvance(QStringLiteral("Details on Event:")), metrics.height()}));
+  EXPECT_GT(caption.cx, 0);
+  EXPECT_GT(caption.cy, 0);
+  EXPECT_GT(surface.TextExtent(u"Details on Event: and more").cx, caption.cx);
+
+  surface.SelectFont(LargeFont());
+  EXPECT_GT(surface.TextExtent(u"Details on Event:").cx, caption.cx);
+  surface.SelectFont(nullptr);
+  EXPECT_EQ(surface.TextExtent(u"Details on Event:"), caption);
+}
+
+TEST(QtDrawingSurface, MeasuresABlockByItsLineBreaksOnly) {
+  CQtDrawingSurface surface;
+  const Size line = surface.TextExtent(u"bbbbbbbb");
+  EXPECT_EQ(surface.MeasureText(u"a\r\nbbbbbbbb\nc\rdd"), (Size{line.cx, 4 * line.cy}));
+  EXPECT_EQ(surface.MeasureText(u"a\r\n"), (Size{surface.TextExtent(u"a").cx, 2 * line.cy}));
+  EXPECT_EQ(surface.MeasureText(u"a\tb").cy, line.cy);
+  EXPECT_EQ(surface.MeasureText(u""), Size{});
+}
+
+TEST_F(QtDialogTest, AWindowsSurfaceStartsWithTheDefaultFontNotTheWindows) {
+  Child(202)->SetFont(LargeFont(), true);
+  const std::unique_ptr<IDrawingSurface> surface = Child(202)->GetDrawingSurface();
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->TextExtent(u"Event ID:"), CQtDrawingSurface().TextExtent(u"Event ID:"));
+  dialog->Destroy();
+  EXPECT_EQ(Child(202)->GetDrawingSurface(), nullptr);
+}
+
+}  // namespace
+}  // namespace platform::ui::testing
