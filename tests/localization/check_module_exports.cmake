@@ -1,0 +1,23 @@
+# Lists the dynamic symbols each language module defines and fails unless the string table is
+# the only one.
+set(codes a b c d e j z)
+foreach(code ${codes})
+  set(module ${MODULE_DIR}/VELMIRA${code}.dll)
+  if(NOT EXISTS ${module})
+    message(FATAL_ERROR "${module} is missing")
+  endif()
+  execute_process(COMMAND ${NM} -D --defined-only --format=posix ${module}
+    OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${module}")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+  set(names)
+  foreach(line ${lines})
+    string(REGEX REPLACE " .*" "" name "${line}")
+    list(APPEND names ${name})
+  endforeach()
+  if(NOT names STREQUAL "OrvoResourceStringTable")
+    message(FATAL_ERROR "${module} exports: ${names}")
+  endif()
+endforeach()
