@@ -2,42 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <optional>
 #include <string>
+
+#include "tests/presentation/scoped_time_zone.h"
 
 namespace orvo {
 namespace {
 
-// Pins the process's local time zone for one test and puts the previous one back.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) previous = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (previous) {
-      setenv("TZ", previous->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> previous;
-};
-
-// Central European time with daylight saving from the last Sunday of March to the last of October.
-const char* BerlinZone() {
-  return std::filesystem::exists("/usr/share/zoneinfo/Europe/Berlin")
-             ? "Europe/Berlin"
-             : "CET-1CEST,M3.5.0,M10.5.0/3";
-}
+using test::BerlinZone;
+using ScopedTimeZone = test::CScopedTimeZone;
 
 struct Formatted {
   const char* name;

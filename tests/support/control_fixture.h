@@ -60,8 +60,8 @@ inline std::u16string Decimal(long long value) {
   return std::u16string(digits.begin(), digits.end());
 }
 
-// Entry i of a made-up buffer: distinct texts, an event ID of four hex digits that follows i,
-// and a hex text of 24 digits that starts with that ID (state byte 43 or 42, alternating).
+// Entry i of a made-up buffer: distinct texts, an event ID of four hex digits that follows i
+// (43xx, so every event is incoming), and a hex text of 24 digits that starts with that ID.
 inline DiagnosticEntry SampleEntry(int i) {
   static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
   std::u16string id(4, u'0');
@@ -143,7 +143,8 @@ inline CFakeFeatureHost::Reply PersonalityReply() {
 // A control on the headless window backend, as a container embeds it: a fresh settings root whose
 // "SharedPath" names the built language modules, the control created through its class, its
 // dialog made a child of a host window and sized to 600 x 407, and a scripted host to connect to.
-// At the end the control is released and the host must hold no reference of the control's.
+// At the end the feature is disconnected and the control released; the host must then have every
+// reference it gave back.
 class CControlFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -161,6 +162,13 @@ class CControlFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    // The host ends the feature before the container lets the control go, as a real host does;
+    // until then the host's registration holds the control.
+    if (control) {
+      std::int32_t error = 0;
+      control->DisconnectFeature(&error);
+      EXPECT_TRUE(host.registered.empty()) << "the control left its callback registered";
+    }
     if (automation) automation->Release();
     automation = nullptr;
     control = nullptr;
@@ -189,30 +197,47 @@ class CControlFixture : public ::testing::Test {
     return connection;
   }
 
-  // Connects in standard access with this "Diagnostic" reply, event texts in `languages`, a
-  // "Personality" and the "TimeDiff" attribute declared (so the check box shows), then lets the
-  // posted first-row click arrive.
+  // Sets the host up to offer the standard buffer with this "Diagnostic" reply, event texts in
+  // `languages`, and a "Personality".
+  void OfferStandard(const CFakeFeatureHost::Reply& reply,
+                     const std::vector<std::u16string>& languages = {u"ENGLISH", u"GERMAN"}) {
+    automation->AccessDiagEx(0);
+    OfferLanguages(LanguageReply(languages));
+    host.replies[u"Diagnostic"] = reply;
+  }
+  // The same for the extended buffer, with this "Diagnostic_Ex" reply; selects extended access.
+  void OfferExtended(const CFakeFeatureHost::Reply& reply,
+                     const std::vector<std::u16string>& languages = {u"ENGLISH", u"GERMAN"}) {
+    automation->AccessDiagEx(1);
+    OfferLanguages(LanguageReply(languages));
+    host.replies[u"Diagnostic_Ex"] = reply;
+  }
+  void OfferLanguages(const CFakeFeatureHost::Reply& languageReply) {
+    host.replies[u"DiagnosticLanguage"] = languageReply;
+    host.replies[u"Personality"] = PersonalityReply();
+  }
+
+  // Connects to the host with "DiagnosticLanguage", "Personality" and the buffer data object of
+  // the control's access mode, which declares "TimeDiff" (so the check box shows). The message
+  // loop has not run yet.
+  Connection ConnectOffered() {
+    const std::u16string buffer = control->extendedAccess ? u"Diagnostic_Ex" : u"Diagnostic";
+    return Connect({u"DiagnosticLanguage", u"Personality", buffer},
+                   {{u"Count"}, {u"Name"}, {u"Count", u"TimeDiff", u"Buffer", u"Time_", u"EventID_"}});
+  }
+
+  // Offers and connects, then lets the message loop deliver what the reading posted.
   Connection ConnectStandard(const CFakeFeatureHost::Reply& reply,
                              const std::vector<std::u16string>& languages = {u"ENGLISH", u"GERMAN"}) {
-    host.replies[u"DiagnosticLanguage"] = LanguageReply(languages);
-    host.replies[u"Personality"] = PersonalityReply();
-    host.replies[u"Diagnostic"] = reply;
-    const Connection connection =
-        Connect({u"DiagnosticLanguage", u"Personality", u"Diagnostic"},
-                {{u"Count"}, {u"Name"}, {u"Count", u"TimeDiff", u"Time_", u"Date_", u"EventID_"}});
+    OfferStandard(reply, languages);
+    const Connection connection = ConnectOffered();
     Pump();
     return connection;
   }
-
-  // The same in extended access with this "Diagnostic_Ex" reply.
   Connection ConnectExtended(const CFakeFeatureHost::Reply& reply,
                              const std::vector<std::u16string>& languages = {u"ENGLISH", u"GERMAN"}) {
-    automation->AccessDiagEx(1);
-    host.replies[u"DiagnosticLanguage"] = LanguageReply(languages);
-    host.replies[u"Personality"] = PersonalityReply();
-    host.replies[u"Diagnostic_Ex"] = reply;
-    const Connection connection = Connect({u"DiagnosticLanguage", u"Personality", u"Diagnostic_Ex"},
-                                          {{u"Count"}, {u"Name"}, {u"Buffer", u"Count", u"TimeDiff"}});
+    OfferExtended(reply, languages);
+    const Connection connection = ConnectOffered();
     Pump();
     return connection;
   }

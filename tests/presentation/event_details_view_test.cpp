@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/presentation/event_view_fixture.h"
+
+namespace orvo::test {
+namespace {
+
+using platform::ui::CheckState;
+using platform::ui::LogicalFont;
+using platform::ui::ScrollBar;
+using platform::ui::ScrollBarState;
+using platform::ui::Size;
+
+constexpr char16_t kHex[] = u"4302FE01C40100000A3B0000";
+
+class CEventDetailsViewTest : public CEventViewTest {
+ protected:
+  // One entry with these texts, read and shown.
+  void ReadOne(const std::u16string& eventId, const std::u16string& longText, const std::u16string& hex) {
+    DiagnosticEntry entry = SampleEntry(0);
+    entry.eventId = eventId;
+    entry.longText = longText;
+    entry.hexText = hex;
+    Read({entry});
+  }
+
+  // The Hex-format lines, with the labels of the set the control uses.
+  std::u16string HexLines(bool primary, const std::u16string& id, const std::u16string& ob,
+                          const std::u16string& prio, const std::u16string& datIds,
+                          const std::u16string& info) const {
+    const auto label = [&](std::uint32_t primaryId, std::uint32_t otherId) {
+      return control->LoadText(primary ? primaryId : otherId);
+    };
+    return label(634, 662) + u"16# " + id + u"\r\n" + label(630, 658) + u"16# " + ob + u"\r\n" +
+           label(631, 659) + u"16# " + prio + u"\r\n" + label(632, 660) + u"16# " + datIds + u"\r\n" +
+           label(633, 661) + u"16# " + info;
+  }
+  std::u16string Incoming(bool primary = true) const { return u"\r\n" + control->LoadText(primary ? 650 : 656); }
+};
+
+TEST_P(CEventDetailsViewTest, TextFormatShowsTheLongTextAndTheStateLine) {
+  ReadOne(u"4302", u"Module stopped", kHex);
+  EXPECT_EQ(BoxTexts(), (Boxes{Position(1, 1), u"16# 4302", u"Module stopped" + Incoming()}));
+}
+
+TEST_P(CEventDetailsViewTest, HexFormatShowsTheRawFields) {
+  ReadOne(u"4302", u"Module stopped", kHex);
+  ASSERT_TRUE(ClickChild(kHexRadio));
+  EXPECT_EQ(BoxTexts().details,
+            HexLines(true, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") + Incoming());
+}
+
+TEST_P(CEventDetailsViewTest, WithoutALongTextTheTextFormatShowsTheFields) {
+  ReadOne(u"4302", u"", kHex);
+  EXPECT_EQ(BoxTexts().details,
+            HexLines(true, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") + Incoming());
+  EXPECT_EQ(Button(kTextRadio).Check(), CheckState::Checked);
+  EXPECT_EQ(Button(kHexRadio).Check(), CheckState::Unchecked);
+}
+
+TEST_P(CEventDetailsViewTest, ALongRecordCarriesAnEightDigitId) {
+  ReadOne(u"4302abcd", u"", u"4302abcdFE01C40100000A3B0000");
+  EXPECT_EQ(BoxTexts(), (Boxes{Position(1, 1), u"16# 4302ABCD",
+                               HexLines(true, u"4302ABCD", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") +
+                                   Incoming()}));
+}
+
+TEST_P(CEventDetailsViewTest, ARecordTooShortLeavesTheDetailBoxEmptyInEitherFormat) {
+  ReadOne(u"4302", u"Module stopped", u"4302FE01C40100000A3B000");
+  EXPECT_EQ(BoxTexts(), (Boxes{Position(1, 1), u"16# 4302", u""}));
+  ASSERT_TRUE(ClickChild(kHexRadio));
+  EXPECT_EQ(BoxTexts(), (Boxes{Position(1, 1), u"16# 4302", u""}));
+  EXPECT_FALSE(control->ShowEventDetails(0, false));
+  // No marked row: the boxes keep what they show.
+  EXPECT_FALSE(control->ShowEventDetails(-1, false));
+  EXPECT_EQ(BoxTexts(), (Boxes{Position(1, 1), u"16# 4302", u""}));
+}
+
+TEST_P(CEventDetailsViewTest, DigitsAreShownInUpperCase) {
+  ReadOne(u"4c02", u"", u"4c02fe01c40100000a3b0000");
+  EXPECT_EQ(BoxTexts().eventId, u"16# 4C02");
+  EXPECT_EQ(BoxTexts().details,
+            HexLines(true, u"4C02", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") + u"\r\n" +
+                control->LoadText(652) + u", " + control->LoadText(653) + u", " + control->LoadText(651));
+}
+
+TEST_P(CEventDetailsViewTest, ARowWithoutAUsableNumberEmptiesAllThreeBoxes) {
+  Read(SampleEntries(3));
+  for (const std::u16string number : {u"0", u"x1"}) {
+    ASSERT_TRUE(ClickRow(1));
+    ASSERT_NE(BoxTexts(), Boxes{});
+    List().SetItemText(2, kNumberColumn, number);
+    ASSERT_TRUE(ClickRow(2));
+    EXPECT_EQ(BoxTexts(), Boxes{});
+    List().SetItemText(2, kNumberColumn, u"3");
+  }
+}
+
+TEST_P(CEventDetailsViewTest, WithoutACountThePositionBoxIsEmpty) {
+  const std::vector<DiagnosticEntry> entries = SampleEntries(2);
+  Read(entries);
+  // The same reply without its "Count".
+  const CFakeFeatureHost::Reply reply =
+      GetParam() == Access::Standard ? StandardReply(entries) : ExtendedReply(entries);
+  AttributeSet& set = control->bufferAttributes;
+  set.Clear();
+  set.names.Resize(static_cast<std::int32_t>(reply.names.size()));
+  set.values.Resize(static_cast<std::int32_t>(reply.names.size()));
+  std::int32_t at = 0;
+  for (std::size_t i = 0; i < reply.names.size(); ++i) {
+    if (reply.names[i] == u"Count") continue;
+    set.names.SetAt(at, platform::BStr(reply.names[i]));
+    set.values.SetAt(at++, platform::BStr(reply.values[i]));
+  }
+  EXPECT_TRUE(control->ShowEventDetails(1, false));
+  EXPECT_EQ(BoxTexts(), (Boxes{u"", u"16# " + entries[1].eventId, entries[1].longText + Incoming()}));
+}
+
+TEST_P(CEventDetailsViewTest, WithoutEventTextsInTheControlsLanguageTheOtherLabelsServe) {
+  DiagnosticEntry entry = SampleEntry(0);
+  entry.longText.clear();
+  entry.hexText = kHex;
+  if (GetParam() == Access::Standard) {
+    ConnectStandard(StandardReply({entry}), {u"GERMAN"});
+  } else {
+    ConnectExtended(ExtendedReply({entry}), {u"GERMAN"});
+  }
+  ASSERT_FALSE(control->diagLanguageAvailable);
+  EXPECT_EQ(BoxTexts().details,
+            HexLines(false, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") + Incoming(false));
+}
+
+class CDetailScrollBarsTest : public CEventDetailsViewTest {
+ protected:
+  // Every code unit 10 pixels wide and every line 20 pixels high, noting the font measured with.
+  void MeasureInTens() {
+    backend.SetTextMeasurer([this](const LogicalFont* font, std::u16string_view text) {
+      measuredFonts.push_back(font);
+      return Size{static_cast<int>(text.size()) * 10, 20};
+    });
+  }
+  ScrollBarState Bar(ScrollBar bar) const { return Edit(kDetailBox).ScrollBarOf(bar); }
+  // A text of `lines` lines of `width` code units.
+  static std::u16string Block(int lines, int width) {
+    std::u16string text;
+    for (int i = 0; i < lines; ++i) text += (i ? u"\r\n" : u"") + std::u16string(static_cast<std::size_t>(width), u'x');
+    return text;
+  }
+
+  std::vector<const LogicalFont*> measuredFonts;
+};
+
+TEST_P(CDetailScrollBarsTest, EachBarShowsExactlyWhenTheTextExceedsTheBox) {
+  Read(SampleEntries(1));
+  MeasureInTens();
+  control->SetDetailText(u"");
+  const Size client = Edit(kDetailBox).ClientSize();
+  ASSERT_GT(client.cx, 20);
+  ASSERT_GT(client.cy, 40);
+  const int fittingLines = client.cy / 20;
+  const int fittingWidth = client.cx / 10;
+
+  struct Case {
+    const char* name;
+    std::u16string text;
+    bool vertical;
+    bool horizontal;
+  };
+  const Case cases[] = {
+      {"fits", Block(1, 2), false, false},
+      {"one line too many", Block(fittingLines + 1, 2), true, false},
+      {"one character too wide", Block(1, fittingWidth + 1), false, true},
+      {"both", Block(fittingLines + 1, fittingWidth + 1), true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    control->SetDetailText(u"");
+    control->SetDetailText(c.text);
+    EXPECT_EQ(TextOf(kDetailBox), c.text);
+    EXPECT_EQ(Bar(ScrollBar::Vertical).visible, c.vertical);
+    EXPECT_EQ(Bar(ScrollBar::Horizontal).visible, c.horizontal);
+    const std::size_t lines = std::count(c.text.begin(), c.text.end(), u'\n') + 1;
+    if (c.vertical) {
+      EXPECT_EQ(Bar(ScrollBar::Vertical).maximum, static_cast<int>(lines) * 20);
+    }
+  }
+
+  // A text exactly as tall as the box needs no bar.
+  if (client.cy % 20 == 0) {
+    control->SetDetailText(u"");
+    control->SetDetailText(Block(fittingLines, 2));
+    EXPECT_FALSE(Bar(ScrollBar::Vertical).visible);
+  }
+  ASSERT_FALSE(measuredFonts.empty());
+  const platform::ui::FontHandle boxFont = Edit(kDetailBox).GetFont();
+  EXPECT_EQ(measuredFonts.back(), boxFont ? &boxFont->Definition() : nullptr);
+}
+
+TEST_P(CDetailScrollBarsTest, AShownEventGetsItsBars) {
+  DiagnosticEntry entry = SampleEntry(0);
+  entry.longText = Block(60, 3);
+  Read({entry});
+  EXPECT_TRUE(Bar(ScrollBar::Vertical).visible);
+  EXPECT_FALSE(Bar(ScrollBar::Horizontal).visible);
+  ASSERT_TRUE(ClickChild(kHexRadio));
+  EXPECT_FALSE(Bar(ScrollBar::Vertical).visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothAccesses, CEventDetailsViewTest, ::testing::Values(Access::Standard, Access::Extended),
+                         AccessName);
+INSTANTIATE_TEST_SUITE_P(BothAccesses, CDetailScrollBarsTest, ::testing::Values(Access::Standard, Access::Extended),
+                         AccessName);
+
+}  // namespace
+}  // namespace orvo::test

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/presentation/event_view_fixture.h"
+
+namespace orvo::test {
+namespace {
+
+using platform::ui::ColumnAlignment;
+using platform::ui::LVIS_FOCUSED;
+using platform::ui::LVIS_SELECTED;
+using Texts = std::vector<std::u16string>;
+
+Texts Numbers(std::initializer_list<int> numbers) {
+  Texts texts;
+  for (const int n : numbers) texts.push_back(Decimal(n));
+  return texts;
+}
+
+Texts NumbersFromTo(int first, int last) {
+  Texts texts;
+  for (int n = first; first <= last ? n <= last : n >= last; n += first <= last ? 1 : -1) texts.push_back(Decimal(n));
+  return texts;
+}
+
+using CEventListViewTest = CEventViewTest;
+
+TEST_P(CEventListViewTest, NumberSortAlternatesAndAnEventSortResetsIt) {
+  Read(SampleEntries(12));
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), NumbersFromTo(12, 1));
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), NumbersFromTo(1, 12));
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), NumbersFromTo(12, 1));
+
+  // The short texts compare code unit by code unit: "Event 10" comes before "Event 2".
+  ASSERT_TRUE(ClickHeader(kEventColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({1, 10, 11, 12, 2, 3, 4, 5, 6, 7, 8, 9}));
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), NumbersFromTo(1, 12));
+  ASSERT_TRUE(ClickHeader(kEventColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({1, 10, 11, 12, 2, 3, 4, 5, 6, 7, 8, 9}));
+  ASSERT_TRUE(ClickHeader(kEventColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({9, 8, 7, 6, 5, 4, 3, 2, 12, 11, 10, 1}));
+}
+
+TEST_P(CEventListViewTest, TimeAndDateHeadersDoNotSort) {
+  Read(SampleEntries(4));
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  const bool numberNext = control->sortNumberAscendingNext;
+  for (const int column : {kTimeColumn, kDateColumn}) {
+    ASSERT_TRUE(ClickHeader(column));
+    EXPECT_EQ(ColumnTexts(kNumberColumn), NumbersFromTo(4, 1));
+  }
+  EXPECT_EQ(control->sortNumberAscendingNext, numberNext);
+  EXPECT_TRUE(control->sortEventAscendingNext);
+}
+
+TEST_P(CEventListViewTest, EventSortIsCaseSensitiveAndStable) {
+  Read(WithShortTexts({u"beta", u"Alpha", u"beta", u"", u"alpha"}));
+  ASSERT_TRUE(ClickHeader(kEventColumn));
+  // The row without a short text shows its ID but sorts by its empty text, first.
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({4, 2, 5, 1, 3}));
+  EXPECT_EQ(List().ItemText(0, kEventColumn), IdText(SampleEntry(3).eventId));
+  // Descending, the two equal rows keep the order they had.
+  ASSERT_TRUE(ClickHeader(kEventColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({1, 3, 5, 2, 4}));
+}
+
+TEST_P(CEventListViewTest, InHexFormatTheEventSortComparesTheIds) {
+  std::vector<DiagnosticEntry> entries = WithShortTexts({u"a", u"b", u"c"});
+  entries[0].eventId = u"4C00";
+  entries[1].eventId = u"4B00";
+  entries[2].eventId = u"4A00";
+  Read(entries);
+  ASSERT_TRUE(ClickChild(kHexRadio));
+  ASSERT_TRUE(ClickHeader(kEventColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({3, 2, 1}));
+  ASSERT_TRUE(ClickChild(kTextRadio));
+  ASSERT_TRUE(ClickHeader(kEventColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({3, 2, 1}));
+  ASSERT_TRUE(ClickHeader(kEventColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({1, 2, 3}));
+}
+
+TEST_P(CEventListViewTest, SortingLeavesTheDetailsAndTheRowsTheirOwn) {
+  Read(SampleEntries(5));
+  ASSERT_TRUE(ClickRow(1));
+  const Boxes shown = BoxTexts();
+  EXPECT_EQ(shown.position, Position(2, 5));
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  EXPECT_EQ(BoxTexts(), shown);
+  // Each row took its texts and record along.
+  const DiagnosticEntry last = SampleEntry(4);
+  EXPECT_EQ(RowTexts(0), (Texts{u"5", last.time, last.date, last.shortText}));
+  EXPECT_EQ(control->RowRecord(0)->numberText, u"5");
+  ASSERT_TRUE(ClickRow(0));
+  EXPECT_EQ(BoxTexts().position, Position(5, 5));
+  EXPECT_EQ(BoxTexts().eventId, u"16# " + last.eventId);
+}
+
+TEST_P(CEventListViewTest, TheFormatButtonsSwitchTheEventColumnAndTheDetails) {
+  const std::vector<DiagnosticEntry> entries = SampleEntries(3);
+  Read(entries);
+  ASSERT_TRUE(ClickRow(1));
+
+  ASSERT_TRUE(ClickChild(kHexRadio));
+  EXPECT_TRUE(control->hexFormat);
+  EXPECT_EQ(ColumnTexts(kEventColumn), (Texts{IdText(entries[0].eventId), IdText(entries[1].eventId),
+                                              IdText(entries[2].eventId)}));
+  EXPECT_EQ(BoxTexts().position, Position(2, 3));
+  EXPECT_TRUE(BoxTexts().details.starts_with(control->LoadText(634) + u"16# " + entries[1].eventId + u"\r\n"));
+  EXPECT_TRUE(ListCommandsEnabled());
+  EXPECT_EQ(backend.FocusWindow(), &List());
+
+  ASSERT_TRUE(ClickChild(kTextRadio));
+  EXPECT_FALSE(control->hexFormat);
+  EXPECT_EQ(ColumnTexts(kEventColumn), (Texts{entries[0].shortText, entries[1].shortText, entries[2].shortText}));
+  EXPECT_EQ(BoxTexts().details, entries[1].longText + u"\r\n" + control->LoadText(650));
+  EXPECT_TRUE(ListCommandsEnabled());
+}
+
+TEST_P(CEventListViewTest, SwitchingFormatsWithoutEntriesChangesNothingElse) {
+  Read({});
+  ASSERT_TRUE(ClickChild(kHexRadio));
+  EXPECT_TRUE(control->hexFormat);
+  EXPECT_EQ(RowCount(), 0);
+  EXPECT_TRUE(ListCommandsDisabled());
+  EXPECT_EQ(BoxTexts(), Boxes{});
+}
+
+TEST_P(CEventListViewTest, ClicksAndKeysShowTheMarkedRow) {
+  Read(SampleEntries(5));
+  ASSERT_TRUE(ClickRow(2));
+  EXPECT_EQ(BoxTexts().position, Position(3, 5));
+  ASSERT_TRUE(PressKeyInList(platform::ui::VK_DOWN));
+  EXPECT_EQ(BoxTexts().position, Position(4, 5));
+  EXPECT_EQ(BoxTexts().eventId, u"16# " + SampleEntry(3).eventId);
+
+  // Only a row becoming selected and focused, and nothing besides, shows details.
+  const Boxes shown = BoxTexts();
+  List().SetSelectionMark(0);
+  List().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_EQ(BoxTexts(), shown);
+  constexpr std::uint32_t kCut = 0x0004;
+  List().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED | kCut, LVIS_SELECTED | LVIS_FOCUSED | kCut);
+  EXPECT_EQ(BoxTexts(), shown);
+  List().SetItemState(0, 0, LVIS_SELECTED | LVIS_FOCUSED | kCut);
+  List().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  EXPECT_EQ(BoxTexts().position, Position(1, 5));
+}
+
+TEST_P(CEventListViewTest, DisconnectingEmptiesTheViewAndFreesTheRecords) {
+  Read(SampleEntries(3));
+  std::int32_t error = -1;
+  EXPECT_EQ(control->DisconnectFeature(&error), S_OK);
+  EXPECT_EQ(RowCount(), 0);
+  EXPECT_EQ(BoxTexts(), Boxes{});
+  EXPECT_TRUE(control->eventRecords.empty());
+  EXPECT_EQ(control->bufferAttributes.names.GetCount(), 0);
+}
+
+TEST_P(CEventListViewTest, TheColumnsAreFittedToTheList) {
+  Read(SampleEntries(1));
+  ASSERT_EQ(List().ColumnCount(), 4);
+  const int eventWidth = std::max(0, List().ClientSize().cx - 195);
+  const platform::ui::ListColumn expected[] = {
+      {control->LoadText(625), ColumnAlignment::Center, 30},
+      {control->LoadText(626), ColumnAlignment::Center, 95},
+      {control->LoadText(627), ColumnAlignment::Center, 70},
+      {control->LoadText(628), ColumnAlignment::Left, eventWidth},
+  };
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(List().Column(i), expected[i]) << "column " << i;
+}
+
+TEST_P(CEventListViewTest, AFullBufferSortsSwitchesAndShowsRowByRow) {
+  constexpr int kEntries = 99'999;
+  Read(SampleEntries(kEntries));
+
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  EXPECT_EQ(List().ItemText(0, kNumberColumn), u"99999");
+  EXPECT_EQ(List().ItemText(kEntries - 1, kNumberColumn), u"1");
+  for (int row = 0; row < 50; ++row) {
+    ASSERT_TRUE(ClickRow(row));
+    ASSERT_EQ(BoxTexts().position, Position(kEntries - row, kEntries));
+    ASSERT_EQ(BoxTexts().eventId, u"16# " + SampleEntry(kEntries - 1 - row).eventId);
+  }
+
+  ASSERT_TRUE(ClickHeader(kEventColumn));
+  const Texts events = ColumnTexts(kEventColumn);
+  EXPECT_TRUE(std::is_sorted(events.begin(), events.end()));
+
+  ASSERT_TRUE(ClickChild(kHexRadio));
+  for (int row = 0; row < kEntries; row += 997) {
+    const std::u16string& number = control->RowRecord(row)->numberText;
+    const int entry = std::stoi(std::string(number.begin(), number.end())) - 1;
+    ASSERT_EQ(List().ItemText(row, kEventColumn), IdText(SampleEntry(entry).eventId));
+  }
+  ASSERT_TRUE(ClickChild(kTextRadio));
+  EXPECT_EQ(ColumnTexts(kEventColumn), events);
+  EXPECT_TRUE(ListCommandsEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothAccesses, CEventListViewTest, ::testing::Values(Access::Standard, Access::Extended),
+                         AccessName);
+
+}  // namespace
+}  // namespace orvo::test

@@ -1,0 +1,43 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/control_fixture.h"
+
+namespace orvo::test {
+
+enum class Access { Standard, Extended };
+
+inline std::string AccessName(const ::testing::TestParamInfo<Access>& info) {
+  return info.param == Access::Standard ? "Standard" : "Extended";
+}
+
+// A control connected in the access mode of the test's parameter, so every behaviour of the view
+// runs on both sources of an event's texts.
+class CEventViewTest : public CControlFixture, public ::testing::WithParamInterface<Access> {
+ protected:
+  void Read(const std::vector<DiagnosticEntry>& entries) {
+    if (GetParam() == Access::Standard) {
+      ConnectStandard(StandardReply(entries));
+    } else {
+      ConnectExtended(ExtendedReply(entries));
+    }
+    ASSERT_EQ(RowCount(), static_cast<int>(entries.size()));
+  }
+
+  // The short texts of entries made for sorting; every other field comes from SampleEntry.
+  static std::vector<DiagnosticEntry> WithShortTexts(const std::vector<std::u16string>& texts) {
+    std::vector<DiagnosticEntry> entries = SampleEntries(static_cast<int>(texts.size()));
+    for (std::size_t i = 0; i < texts.size(); ++i) entries[i].shortText = texts[i];
+    return entries;
+  }
+
+  std::u16string IdText(const std::u16string& id) const { return control->LoadText(617) + u"16# " + id; }
+  std::u16string Position(int number, int count) const {
+    return Decimal(number) + u" " + control->LoadText(641) + u" " + Decimal(count);
+  }
+};
+
+}  // namespace orvo::test
