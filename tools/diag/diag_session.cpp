@@ -1,0 +1,149 @@
+#include "tools/diag/diag_session.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "host/module_data_file.h"
+#include "platform/com/activation.h"
+#include "platform/text/utf.h"
+#include "platform/ui/headless/headless_button.h"
+#include "platform/ui/headless/headless_edit.h"
+#include "platform/ui/headless/headless_list_view.h"
+
+namespace orvo::diag {
+namespace {
+
+constexpr platform::ui::ControlId kEventList = 201;
+constexpr platform::ui::ControlId kPositionBox = 203;
+constexpr platform::ui::ControlId kEventIdBox = 205;
+constexpr platform::ui::ControlId kDetailBox = 206;
+constexpr platform::ui::ControlId kHexRadio = 209;
+constexpr platform::ui::ControlId kSaveButton = 229;
+constexpr platform::ui::ControlId kTimeDiffCheck = 231;
+constexpr int kNumberColumn = 0;
+constexpr int kEventColumn = 3;
+constexpr int kColumns = 4;
+constexpr platform::ui::Rect kControlPlace = platform::ui::Rect::FromXYWH(0, 0, 800, 600);
+
+std::string HexResult(HRESULT hr) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(hr));
+  return text;
+}
+
+void Warn(const std::string& message) { std::fprintf(stderr, "orvo-diag: %s\n", message.c_str()); }
+
+}  // namespace
+
+CDiagSession::CDiagSession(const DiagOptions& options) {
+  // Missing language modules and the control's other messages reach the user here.
+  backend.SetEchoMessageBoxes(true);
+  try {
+    featureHost = host::CFeatureHost::Create(
+        std::make_shared<const host::ModuleData>(host::LoadModuleDataFile(options.file)));
+  } catch (const std::exception& error) {
+    throw CDiagError(error.what());
+  }
+
+  platform::ui::CHeadlessHostWindow& window = backend.CreateHostWindow(kControlPlace, u"orvo-diag");
+  backend.SetActiveTopLevelWindow(&window);
+  HRESULT hr = S_OK;
+  control = host::CEmbeddedControl::Create(window, kControlPlace, hr);
+  if (!control)
+    throw CDiagError("cannot create the diagnostic control (" + HexResult(hr) +
+                     "): is OrvoDiagnosticOCX registered in the settings store? (orvo-regsvr)");
+  hr = control->Activate();
+  if (FAILED(hr) || !control->Window()) throw CDiagError("cannot activate the diagnostic control (" + HexResult(hr) + ")");
+  control->SetPosition(kControlPlace);
+
+  if (options.language)
+    control->Automation().put_LanguageIdentifier(platform::BStr(platform::FromUtf8(*options.language)));
+  control->Automation().AccessDiagEx(options.extended ? 1 : 0);
+
+  platform::Variant names = featureHost->DataObjectNamesArgument();
+  platform::Variant lists = featureHost->AttributeNameListsArgument();
+  std::int32_t available = 0;
+  std::int32_t error = 0;
+  hr = control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), featureHost.Get(), &names,
+                                               &lists, &available, &error);
+  if (FAILED(hr) || error != 0) throw CDiagError("the control could not connect (" + HexResult(hr) + ")");
+  if (available == 0)
+    Warn(std::string("the module data offers no ") + (options.extended ? "Diagnostic_Ex" : "Diagnostic") +
+         " data object with event-text languages; the list stays empty");
+  backend.PumpMessages();
+  ApplyViewOptions(options);
+}
+
+CDiagSession::~CDiagSession() {
+  if (control) {
+    std::int32_t error = 0;
+    control->FeatureAccess().DisconnectFeature(&error);
+    control.reset();
+  }
+  featureHost = nullptr;
+  platform::CoFreeUnusedLibraries();
+}
+
+void CDiagSession::ApplyViewOptions(const DiagOptions& options) {
+  platform::ui::CHeadlessDialog& dialog = Dialog();
+  if (options.timeDiff) {
+    if (!dialog.ClickChild(kTimeDiffCheck))
+      Warn("the buffer declares no time difference; --time-diff is ignored");
+    backend.PumpMessages();
+  }
+  if (options.hex) {
+    dialog.ClickChild(kHexRadio);
+    backend.PumpMessages();
+  }
+  platform::ui::CHeadlessListView* list = dialog.FindListView(kEventList);
+  for (SortColumn column : options.sorts) {
+    list->ClickHeader(column == SortColumn::Number ? kNumberColumn : kEventColumn);
+    backend.PumpMessages();
+  }
+}
+
+platform::ui::CHeadlessDialog& CDiagSession::Dialog() const {
+  platform::ui::CHeadlessDialog* dialog = platform::ui::CHeadlessDialog::From(control->Window());
+  if (!dialog) throw CDiagError("the control has no dialog window");
+  return *dialog;
+}
+
+std::vector<std::vector<std::u16string>> CDiagSession::Rows() const {
+  const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
+  std::vector<std::vector<std::u16string>> rows(static_cast<std::size_t>(list->ItemCount()));
+  for (int row = 0; row < list->ItemCount(); ++row) {
+    for (int column = 0; column < kColumns; ++column)
+      rows[static_cast<std::size_t>(row)].push_back(list->ItemText(row, column));
+  }
+  return rows;
+}
+
+std::vector<std::u16string> CDiagSession::ShowRow(int row) {
+  platform::ui::CHeadlessDialog& dialog = Dialog();
+  platform::ui::CHeadlessListView* list = dialog.FindListView(kEventList);
+  if (row < 0 || row >= list->ItemCount())
+    throw CDiagError("there is no row " + std::to_string(row + 1) + "; the list has " +
+                     std::to_string(list->ItemCount()));
+  list->ClickRow(row);
+  backend.PumpMessages();
+  return {dialog.FindEdit(kPositionBox)->Text(), dialog.FindEdit(kEventIdBox)->Text(),
+          dialog.FindEdit(kDetailBox)->Text()};
+}
+
+void CDiagSession::Export(const std::filesystem::path& output) {
+  platform::ui::CHeadlessDialog& dialog = Dialog();
+  if (!dialog.FindButton(kSaveButton)->IsEnabled()) throw CDiagError("nothing to save: the list is empty");
+  const std::size_t requests = backend.SaveFileRequests().size();
+  const std::size_t boxes = backend.MessageBoxes().size();
+  std::error_code ignored;
+  const std::filesystem::path target = std::filesystem::absolute(output, ignored);
+  backend.QueueSaveFileAnswer(platform::FromUtf8(target.string()));
+  dialog.ClickChild(kSaveButton);
+  backend.PumpMessages();
+  if (backend.SaveFileRequests().size() == requests) throw CDiagError("the control did not ask where to save");
+  // A failed save has told the user why, on standard error.
+  if (backend.MessageBoxes().size() != boxes) throw CDiagError("the event log was not saved to " + output.string());
+  if (!std::filesystem::exists(target, ignored)) throw CDiagError("the event log was not written to " + output.string());
+}
+
+}  // namespace orvo::diag
