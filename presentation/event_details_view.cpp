@@ -83,16 +83,22 @@ void COrvoDiagnosticControl::SetDetailText(std::u16string_view text) {
     surface->SelectFont(detailBox.GetFont());
     extent = surface->MeasureText(text);
   }
-  const platform::ui::Size client = detailBox.ClientSize();
-  if (client.cy < extent.cy) {
-    detailBox.SetScrollRange(ScrollBar::Vertical, 0, extent.cy, true);
-  } else {
-    detailBox.ShowScrollBar(ScrollBar::Vertical, false);
-  }
-  if (client.cx < extent.cx) {
-    detailBox.SetScrollRange(ScrollBar::Horizontal, 0, extent.cx, true);
-  } else {
-    detailBox.ShowScrollBar(ScrollBar::Horizontal, false);
+  // A bar takes its room from the client area, so showing one can leave the text too wide (or
+  // too tall) for what remains. Starting without bars and adding what the remaining area needs
+  // settles within two rounds, since a bar once needed stays needed.
+  detailBox.ShowScrollBar(ScrollBar::Vertical, false);
+  detailBox.ShowScrollBar(ScrollBar::Horizontal, false);
+  bool vertical = false;
+  bool horizontal = false;
+  for (;;) {
+    const platform::ui::Size client = detailBox.ClientSize();
+    const bool needsVertical = vertical || client.cy < extent.cy;
+    const bool needsHorizontal = horizontal || client.cx < extent.cx;
+    if (needsVertical == vertical && needsHorizontal == horizontal) break;
+    vertical = needsVertical;
+    horizontal = needsHorizontal;
+    if (vertical) detailBox.SetScrollRange(ScrollBar::Vertical, 0, extent.cy, true);
+    if (horizontal) detailBox.SetScrollRange(ScrollBar::Horizontal, 0, extent.cx, true);
   }
   detailBox.SetText(text);
 }

@@ -175,6 +175,9 @@ TEST_P(CDetailScrollBarsTest, EachBarShowsExactlyWhenTheTextExceedsTheBox) {
       {"one line too many", Block(fittingLines + 1, 2), true, false},
       {"one character too wide", Block(1, fittingWidth + 1), false, true},
       {"both", Block(fittingLines + 1, fittingWidth + 1), true, true},
+      // It fits the whole width but not what the vertical bar leaves of it.
+      {"too wide beside the vertical bar", Block(fittingLines + 1, fittingWidth), true, true},
+      {"too tall above the horizontal bar", Block(fittingLines, fittingWidth + 1), client.cy % 20 < 17, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
