@@ -57,6 +57,9 @@ int CHeadlessListView::InsertItem(int index, std::u16string_view text) {
   row.texts.emplace_back(text);
   rows.insert(rows.begin() + at, std::move(row));
   if (selectionMark >= at) ++selectionMark;
+  for (int& flagged : flaggedRows) {
+    if (flagged >= at) ++flagged;
+  }
   return at;
 }
 
@@ -83,7 +86,9 @@ std::uintptr_t CHeadlessListView::ItemData(int row) const {
 
 void CHeadlessListView::DeleteAllItems() {
   rows.clear();
+  flaggedRows.clear();
   selectionMark = -1;
+  topRow = 0;
   pressed = false;
 }
 
@@ -108,12 +113,12 @@ void CHeadlessListView::SetItemState(int row, std::uint32_t state, std::uint32_t
 
 std::optional<Rect> CHeadlessListView::ItemRect(int row) const {
   if (!IsRow(row)) return std::nullopt;
-  return Rect::FromXYWH(0, kHeaderHeight + row * kRowHeight, ClientSize().cx, kRowHeight);
+  return Rect::FromXYWH(0, kHeaderHeight + (row - topRow) * kRowHeight, ClientSize().cx, kRowHeight);
 }
 
 int CHeadlessListView::HitTest(Point clientPoint) const {
   if (clientPoint.x < 0 || clientPoint.x >= ClientSize().cx || clientPoint.y < kHeaderHeight) return -1;
-  const int row = (clientPoint.y - kHeaderHeight) / kRowHeight;
+  const int row = topRow + (clientPoint.y - kHeaderHeight) / kRowHeight;
   return IsRow(row) ? row : -1;
 }
 
@@ -131,6 +136,10 @@ void CHeadlessListView::SortItems(const std::function<int(std::uintptr_t, std::u
   }
   rows = std::move(sorted);
   selectionMark = newMark;
+  flaggedRows.clear();
+  for (int i = 0; i < ItemCount(); ++i) {
+    if (rows[static_cast<std::size_t>(i)].state != 0) flaggedRows.push_back(i);
+  }
 }
 
 void CHeadlessListView::SetHeaderFont(const FontHandle& font, bool redraw) {
@@ -150,6 +159,7 @@ void CHeadlessListView::SetExtendedStyle(std::uint32_t mask, std::uint32_t style
 
 bool CHeadlessListView::ClickRow(int row) {
   if (!IsRow(row)) return false;
+  EnsureVisible(row);
   const Rect rect = *ItemRect(row);
   return ClickAt(Point{rect.left + 2, rect.top + 2});
 }
@@ -166,15 +176,16 @@ bool CHeadlessListView::ClickHeader(int column) {
 
 std::vector<int> CHeadlessListView::SelectedRows() const {
   std::vector<int> selected;
-  for (int i = 0; i < ItemCount(); ++i) {
-    if ((rows[static_cast<std::size_t>(i)].state & LVIS_SELECTED) != 0) selected.push_back(i);
+  for (int row : flaggedRows) {
+    if ((rows[static_cast<std::size_t>(row)].state & LVIS_SELECTED) != 0) selected.push_back(row);
   }
+  std::sort(selected.begin(), selected.end());
   return selected;
 }
 
 int CHeadlessListView::FocusedRow() const {
-  for (int i = 0; i < ItemCount(); ++i) {
-    if ((rows[static_cast<std::size_t>(i)].state & LVIS_FOCUSED) != 0) return i;
+  for (int row : flaggedRows) {
+    if ((rows[static_cast<std::size_t>(row)].state & LVIS_FOCUSED) != 0) return row;
   }
   return -1;
 }
@@ -209,7 +220,9 @@ LResult CHeadlessListView::ProcessMessage(const Message& message) {
       if ((key != VK_UP && key != VK_DOWN) || rows.empty()) break;
       const int focused = FocusedRow();
       const int step = key == VK_DOWN ? 1 : -1;
-      SelectAndFocus(focused < 0 ? 0 : std::clamp(focused + step, 0, ItemCount() - 1));
+      const int next = focused < 0 ? 0 : std::clamp(focused + step, 0, ItemCount() - 1);
+      EnsureVisible(next);
+      SelectAndFocus(next);
       return 0;
     }
     default:
@@ -223,16 +236,28 @@ void CHeadlessListView::ChangeState(int row, std::uint32_t newState) {
   const std::uint32_t oldState = target.state;
   if (newState == oldState) return;
   target.state = newState;
+  if (oldState == 0) flaggedRows.push_back(row);
+  if (newState == 0) flaggedRows.erase(std::find(flaggedRows.begin(), flaggedRows.end(), row));
   NotifyItemChanged(row, newState, oldState);
 }
 
 void CHeadlessListView::ClearStateExcept(std::uint32_t bits, int keep) {
-  // The size is read again after every notification: a handler may empty the list.
-  for (int i = 0; i < ItemCount(); ++i) {
-    if (i == keep) continue;
+  // Only rows with a state can lose one; a handler may change the list meanwhile, so each row
+  // is checked again before it changes.
+  const std::vector<int> candidates = flaggedRows;
+  for (int i : candidates) {
+    if (i == keep || !IsRow(i)) continue;
     const std::uint32_t state = rows[static_cast<std::size_t>(i)].state;
     if ((state & bits) != 0) ChangeState(i, state & ~bits);
   }
+}
+
+void CHeadlessListView::EnsureVisible(int row) {
+  const int visibleRows = std::max(1, (ClientSize().cy - kHeaderHeight) / kRowHeight);
+  if (row < topRow)
+    topRow = row;
+  else if (row >= topRow + visibleRows)
+    topRow = row - visibleRows + 1;
 }
 
 void CHeadlessListView::SelectAndFocus(int row) {

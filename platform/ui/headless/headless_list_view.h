@@ -74,8 +74,8 @@ class CHeadlessListView : public CHeadlessWindow, public IListView {
 
   // Driving: a click on a row (2 pixels right of and below its top-left corner), and a click on
   // a column's header, which notifies HDN_ITEMCLICKW from control ID 0 with the column as item.
-  // Each returns false when the list takes no input, the row or column does not exist, or the
-  // row lies beyond what a mouse message can carry.
+  // A row out of view is scrolled into view first. Each returns false when the list takes no
+  // input or the row or column does not exist.
   bool ClickRow(int row);
   bool ClickHeader(int column);
   // Inspection.
@@ -100,12 +100,19 @@ class CHeadlessListView : public CHeadlessWindow, public IListView {
   // Clears the given state bits of every row except `keep`, notifying each change.
   void ClearStateExcept(std::uint32_t bits, int keep);
   void SelectAndFocus(int row);
+  // Scrolls the least that shows the whole row, as the list does for a row the keyboard or a
+  // driver moves to.
+  void EnsureVisible(int row);
   void NotifyItemChanged(int row, std::uint32_t newState, std::uint32_t oldState);
   void Notify(const NotifyInfo& info);
 
   std::vector<ListColumn> columns;
   std::vector<Row> rows;
   int selectionMark = -1;
+  // The first row shown; rows above it are scrolled out of the client area.
+  int topRow = 0;
+  // The rows whose state is not 0, so that selecting one row never visits all of them.
+  std::vector<int> flaggedRows;
   FontHandle headerFont;
   bool headerFontRedrawn = false;
   std::uint32_t extendedStyle = 0;

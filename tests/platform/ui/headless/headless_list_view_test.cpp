@@ -260,9 +260,12 @@ TEST_F(HeadlessListViewTest, SortIsStableOverAHundredThousandRowsAndStatesTravel
     list->InsertItem(i, std::u16string());
     list->SetItemData(i, static_cast<std::uintptr_t>((((i * 31) % kKeys) << 20) | i));
   }
+  // A row far out of view is scrolled into view before the click, as a user would scroll.
+  ASSERT_TRUE(list->ClickRow(kRows - 1));
+  EXPECT_EQ(list->SelectionMark(), kRows - 1);
   const int markedOriginal = 1500;
   ASSERT_TRUE(list->ClickRow(markedOriginal));
-  EXPECT_FALSE(list->ClickRow(kRows - 1));  // beyond what a mouse message can carry
+  EXPECT_EQ(list->SelectedRows(), std::vector<int>{markedOriginal});
   const auto key = [](std::uintptr_t data) { return static_cast<int>(data >> 20); };
   list->SortItems([&](std::uintptr_t a, std::uintptr_t b) { return key(b) - key(a); });  // descending keys
 
@@ -278,7 +281,8 @@ TEST_F(HeadlessListViewTest, SortIsStableOverAHundredThousandRowsAndStatesTravel
   const int mark = list->SelectionMark();
   EXPECT_EQ(list->ItemData(mark) & 0xFFFFF, static_cast<std::uintptr_t>(markedOriginal));
   EXPECT_EQ(list->SelectedRows(), std::vector<int>{mark});
-  EXPECT_EQ(list->HitTest(Point{2, CHeadlessListView::kHeaderHeight + 99999 * CHeadlessListView::kRowHeight}), 99999);
+  const Rect shown = *list->ItemRect(markedOriginal);
+  EXPECT_EQ(list->HitTest(Point{shown.left + 2, shown.top + 2}), markedOriginal);
 }
 
 }  // namespace
