@@ -95,18 +95,21 @@ LResult CQtButton::SendMessage(const Message& message) {
   QAbstractButton* button = Button();
   if (!button || !button->isEnabled()) return 0;
   const bool inside = button->rect().contains(MousePoint(message.lParam).x, MousePoint(message.lParam).y);
-  if (message.code == WM_LBUTTONDOWN) {
+  // A double click is taken as a second press.
+  if (message.code == WM_LBUTTONDOWN || message.code == WM_LBUTTONDBLCLK) {
     pressed_ = inside;
     button->setDown(inside);
     if (inside) button->setFocus(Qt::MouseFocusReason);
     return 0;
   }
-  if (message.code == WM_LBUTTONUP && pressed_) {
+  if (message.code == WM_LBUTTONUP) {
+    if (!pressed_) return 0;
     pressed_ = false;
     button->setDown(false);
     if (inside) button->click();
+    return 0;
   }
-  return 0;
+  return CQtWindow::SendMessage(message);
 }
 
 void CQtButton::OnFocusLost() { dialog_.SendMessage(CommandMessage(Id(), BN_KILLFOCUS)); }

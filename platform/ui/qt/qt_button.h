@@ -21,7 +21,8 @@ class CQtDialog;
 //   group (the children from one with WS_GROUP up to the next one); a checked one stays checked;
 // - other buttons keep their state.
 // SetCheck changes only the one button and notifies nothing. Losing the keyboard focus sends
-// WM_COMMAND BN_KILLFOCUS. A left-button press then release sent as messages is a click too.
+// WM_COMMAND BN_KILLFOCUS. A left-button press (or double click) then a release inside the
+// button, sent as messages, is a click too.
 class CQtButton : public CQtWindow, public IButton {
  public:
   CQtButton(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child, int group);

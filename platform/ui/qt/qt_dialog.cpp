@@ -145,6 +145,7 @@ void CQtDialog::AddChild(std::unique_ptr<CQtWindow> child, const ChildTemplate& 
   if ((childTemplate.style & kDisabledStyle) != 0) widget->setEnabled(false);
   widget->setVisible((childTemplate.style & WS_VISIBLE) != 0);
   widget->installEventFilter(Widget());
+  child->SetOwnerDialog(this);
   child->ApplyDialogBackground(std::nullopt);
   children_.push_back(std::move(child));
 }
@@ -184,6 +185,13 @@ std::optional<LResult> CQtDialog::Deliver(const Message& message) {
 }
 
 LResult CQtDialog::DefaultProcessing(const Message& message) {
+  if (message.code == WM_KEYDOWN && message.wParam == static_cast<WParam>(VK_F1)) return SendMessage(Message{WM_HELP});
+  if (message.code == WM_HELP) {
+    // Help nobody here wants goes on to the window around the dialog.
+    QWidget* widget = Widget();
+    CQtWindow* parent = widget ? WindowOfWidget(widget->parentWidget()) : nullptr;
+    return parent ? parent->SendMessage(message) : 0;
+  }
   if (message.code != WM_SETFOCUS) return 0;
   for (const std::unique_ptr<CQtWindow>& child : children_) {
     QWidget* widget = child->Widget();

@@ -21,8 +21,9 @@ namespace platform::ui {
 // the dialog itself gets the keyboard focus, WM_HELP for F1 anywhere in the dialog, the
 // children's notifications (WM_COMMAND, WM_NOTIFY), and WM_DESTROY then WM_NCDESTROY when the
 // window goes, by Destroy or with its parent widget. A message the handler declines gets the
-// default processing, which is nothing except for WM_SETFOCUS (the first child that takes the
-// focus by Tab gets it).
+// default processing: WM_SETFOCUS gives the focus to the first child that takes it by Tab,
+// WM_KEYDOWN with VK_F1 becomes WM_HELP, and WM_HELP goes on to the parent window when that is
+// a window of this backend (a wrapped host widget); everything else is left alone.
 class CQtDialog : public CQtWindow, public IDialog {
  public:
   // `parent` null makes a top-level window. The dialog starts hidden.

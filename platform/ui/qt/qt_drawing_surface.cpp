@@ -8,9 +8,11 @@
 
 namespace platform::ui {
 
-CQtDrawingSurface::CQtDrawingSurface() : font_(DefaultQFont()) {}
+CQtDrawingSurface::CQtDrawingSurface() : font_(ToQFont(SystemFontDefinition())) {}
 
-void CQtDrawingSurface::SelectFont(const FontHandle& font) { font_ = ToQFont(font); }
+void CQtDrawingSurface::SelectFont(const FontHandle& font) {
+  font_ = font ? ToQFont(font) : ToQFont(SystemFontDefinition());
+}
 
 Size CQtDrawingSurface::TextExtent(std::u16string_view text) {
   const QFontMetrics metrics(font_);

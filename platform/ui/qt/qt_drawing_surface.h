@@ -6,11 +6,12 @@
 namespace platform::ui {
 
 // A measuring surface. Like a window's drawing surface on the platform it starts with the
-// platform's default font, not with the font of the window it was obtained from.
+// system font (SystemFontDefinition), not with the font of the window it was obtained from.
 class CQtDrawingSurface : public IDrawingSurface {
  public:
   CQtDrawingSurface();
 
+  // A null font selects the starting font again.
   void SelectFont(const FontHandle& font) override;
   // The advance width of the text and the font's line height (ascent plus descent).
   Size TextExtent(std::u16string_view text) override;

@@ -23,6 +23,7 @@ constexpr FamilySubstitute kFamilySubstitutes[] = {
     {u"MS Shell Dlg 2", "DejaVu Sans"},
     {u"Microsoft Sans Serif", "DejaVu Sans"},
     {u"MS UI Gothic", "Noto Sans CJK JP"},
+    {u"System", "DejaVu Sans"},
 };
 
 constexpr std::uint8_t kPitchMask = 0x03;
@@ -89,6 +90,15 @@ QFont ToQFont(const LogicalFont& definition) {
 QFont ToQFont(const FontHandle& font) { return font ? ToQFont(font->Definition()) : DefaultQFont(); }
 
 QFont DefaultQFont() { return FullyResolved(QApplication::font()); }
+
+LogicalFont SystemFontDefinition() {
+  LogicalFont definition;
+  definition.height = 16;
+  definition.weight = 700;
+  definition.pitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+  definition.faceName = u"System";
+  return definition;
+}
 
 LogicalFont TemplateFontDefinition(std::u16string_view faceName, int pointSize) {
   constexpr int kPixelsPerInch = 96;

@@ -9,7 +9,8 @@ namespace platform::ui {
 
 // The family that stands in for a face name of the platform the control was designed on
 // ("MS Sans Serif" is DejaVu Sans, "MS UI Gothic" is Noto Sans CJK JP); other names are asked
-// for as they are, and fontconfig picks its own fallback for the ones it does not know.
+// for as they are, and fontconfig picks its own fallback for the ones it does not know. The
+// platform's system font ("System") is DejaVu Sans as well.
 QString SubstituteFontFamily(std::u16string_view faceName);
 
 // The Qt font for a logical font definition:
@@ -28,6 +29,12 @@ QFont ToQFont(const FontHandle& font);
 
 // The application font with every property marked as set.
 QFont DefaultQFont();
+
+// The stand-in for the platform's system font, the font a drawing surface starts with: the
+// "System" face (DejaVu Sans here), bold, 16 pixels from the top of the tallest letter to the
+// bottom of the lowest. Captions measured in it come out wider than in the dialog's fonts, by
+// about the 2 pixels per character that the control's width rules take off again.
+LogicalFont SystemFontDefinition();
 
 // The logical font of a dialog template: the face at the point size, at 96 pixels per inch.
 LogicalFont TemplateFontDefinition(std::u16string_view faceName, int pointSize);

@@ -71,6 +71,11 @@ std::optional<CQtListView::KeyMove> MoveOfVirtualKey(WParam key) {
   }
 }
 
+Point PointOf(const QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  return Point{point.x(), point.y()};
+}
+
 // The tree view with Qt's own selection and editing behaviour replaced by the list's: every
 // press, key and focus change that would move Qt's selection goes to the list instead.
 class CListTreeView : public QTreeView {
@@ -94,19 +99,26 @@ class CListTreeView : public QTreeView {
     columns->setMinimumSectionSize(0);
   }
 
-  int RowHeightOf(const QModelIndex& index) const { return rowHeight(index); }
+  // Qt lays out rows and scroll bars when it next paints; the platform's list knows its client
+  // area, scroll bars included, as soon as rows come and go.
+  void SettleLayout() {
+    executeDelayedItemsLayout();
+    updateGeometries();
+  }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
     event->accept();
-    if (event->button() != Qt::LeftButton) return;
-    if (CQtListView* list = ListOf(this)) {
-      const QPoint point = event->position().toPoint();
-      list->OnLeftButtonDown(Point{point.x(), point.y()});
-    }
+    CQtListView* list = ListOf(this);
+    if (event->button() == Qt::LeftButton && list) list->OnLeftButtonDown(PointOf(event));
   }
-  void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-  void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    event->accept();
+    CQtListView* list = ListOf(this);
+    if (event->button() == Qt::LeftButton && list) list->OnLeftButtonUp(PointOf(event));
+  }
+  // The second press of a double click is a press like the first.
+  void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
   void mouseMoveEvent(QMouseEvent* event) override {
     if (event->buttons() != Qt::NoButton) {
       event->accept();
@@ -167,20 +179,33 @@ void CQtListView::SetFont(const FontHandle& font, bool redraw) {
 }
 
 Size CQtListView::ClientSize() const {
-  const QTreeView* view = View();
+  auto* view = static_cast<CListTreeView*>(View());
   if (!view) return Size{};
+  view->SettleLayout();
   const QSize size = view->viewport()->size();
   return Size{size.width(), size.height()};
 }
 
 LResult CQtListView::SendMessage(const Message& message) {
   if (!TakesInput()) return 0;
-  if (message.code == WM_LBUTTONDOWN) {
-    OnLeftButtonDown(MousePoint(message.lParam));
-  } else if (message.code == WM_KEYDOWN) {
-    if (const std::optional<KeyMove> move = MoveOfVirtualKey(message.wParam)) OnMoveKey(*move);
+  switch (message.code) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      OnLeftButtonDown(MousePoint(message.lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      OnLeftButtonUp(MousePoint(message.lParam));
+      return 0;
+    case WM_KEYDOWN:
+      if (const std::optional<KeyMove> move = MoveOfVirtualKey(message.wParam)) {
+        OnMoveKey(*move);
+        return 0;
+      }
+      break;
+    default:
+      break;
   }
-  return 0;
+  return CQtWindow::SendMessage(message);
 }
 
 void CQtListView::OnFocusLost() { NotifyParent(Notification(Id(), NM_KILLFOCUS, -1)); }
@@ -311,7 +336,9 @@ void CQtListView::SetHeaderFont(const FontHandle& font, bool redraw) {
 
 void CQtListView::SetExtendedStyle(std::uint32_t mask, std::uint32_t style) {
   if (IsGone()) return;
-  extendedStyle_ = (extendedStyle_ & ~mask) | (style & mask);
+  // A mask of 0 stands for every style, as on the platform.
+  const std::uint32_t changed = mask == 0 ? ~std::uint32_t{0} : mask;
+  extendedStyle_ = (extendedStyle_ & ~changed) | (style & changed);
   ShowAllStates();
 }
 
@@ -321,8 +348,15 @@ void CQtListView::OnLeftButtonDown(Point clientPoint) {
   const int row = HitTest(clientPoint);
   // The mark is in place before the notifications, which read it.
   if (row >= 0) selectionMark_ = row;
+  pressed_ = true;
   ChangeStates(row >= 0 ? SelectOnly(row) : ClearSelection());
-  NotifyInfo click = Notification(Id(), NM_CLICK, row);
+}
+
+void CQtListView::OnLeftButtonUp(Point clientPoint) {
+  if (!pressed_) return;
+  pressed_ = false;
+  if (!TakesInput()) return;
+  NotifyInfo click = Notification(Id(), NM_CLICK, HitTest(clientPoint));
   click.point = clientPoint;
   NotifyParent(click);
 }

@@ -23,11 +23,12 @@ class CQtDialog;
 //
 // The list keeps the item states itself and shows them through Qt's selection model; Qt's own
 // selection handling is off, and the input becomes the platform's default processing:
-// - a left-button press (a real one, or WM_LBUTTONDOWN sent or posted with a client point) gives
-//   the list the focus, makes the row under the point the selection mark and its only selected
-//   row, focused, notifying LVN_ITEMCHANGED for every row whose state changes (rows that lose
-//   their state first), then notifies NM_CLICK with the row (-1 below the rows, where the press
-//   clears the selection and keeps the focused row);
+// - a left-button press (a real one, or WM_LBUTTONDOWN or WM_LBUTTONDBLCLK sent or posted with a
+//   client point) gives the list the focus, makes the row under the point the selection mark and
+//   its only selected row, focused, notifying LVN_ITEMCHANGED for every row whose state changes
+//   (rows that lose their state first); below the rows it clears the selection and keeps the
+//   focused row. The release that follows (WM_LBUTTONUP) notifies NM_CLICK with the row under
+//   its point, -1 for none; a press alone is no click;
 // - Up, Down, Page Up, Page Down, Home and End (also as WM_KEYDOWN) move the focused and selected
 //   row and the selection mark, with the same LVN_ITEMCHANGED notifications and no NM_CLICK;
 // - a click on a column header notifies HDN_ITEMCLICKW from control ID 0 with the column;
@@ -82,6 +83,7 @@ class CQtListView : public CQtWindow, public IListView {
   // From the list's widget.
   enum class KeyMove { Up, Down, PageUp, PageDown, Home, End };
   void OnLeftButtonDown(Point clientPoint);
+  void OnLeftButtonUp(Point clientPoint);
   void OnMoveKey(KeyMove move);
 
  private:
@@ -107,6 +109,7 @@ class CQtListView : public CQtWindow, public IListView {
   std::uint32_t style_ = 0;
   std::uint32_t extendedStyle_ = 0;
   int selectionMark_ = -1;
+  bool pressed_ = false;
   FontHandle headerFont_;
 };
 

@@ -138,7 +138,11 @@ void CQtWindow::SetFocus() {
 
 bool CQtWindow::HasFocus() const { return widget_ && widget_->window()->focusWidget() == widget_; }
 
-LResult CQtWindow::SendMessage(const Message&) { return 0; }
+LResult CQtWindow::SendMessage(const Message& message) {
+  const bool helpKey = message.code == WM_KEYDOWN && message.wParam == static_cast<WParam>(VK_F1);
+  if (!helpKey || !ownerDialog_ || !widget_ || !widget_->isEnabled()) return 0;
+  return ownerDialog_->SendMessage(Message{WM_HELP});
+}
 
 std::unique_ptr<IDrawingSurface> CQtWindow::GetDrawingSurface() {
   if (!widget_) return nullptr;

@@ -47,10 +47,14 @@ class CQtWindow : public virtual IWindow {
   void SetFocus() override;
   // True while the window is the one its top-level window gives the keyboard to, active or not.
   bool HasFocus() const override;
+  // The default processing of a child: F1 (WM_KEYDOWN with VK_F1) becomes WM_HELP to its dialog,
+  // unless the child is disabled; everything else is left alone.
   LResult SendMessage(const Message& message) override;
   std::unique_ptr<IDrawingSurface> GetDrawingSurface() override;
 
   QWidget* Widget() const { return widget_; }
+  // The dialog a child belongs to; a dialog or host window has none.
+  void SetOwnerDialog(IWindow* dialog) { ownerDialog_ = dialog; }
   // Queues the message; it goes through SendMessage once the event loop runs, and is dropped
   // when the window is gone by then.
   void Post(const Message& message);
@@ -74,6 +78,7 @@ class CQtWindow : public virtual IWindow {
  private:
   QPointer<QWidget> widget_;
   ControlId id_ = 0;
+  IWindow* ownerDialog_ = nullptr;
   FontHandle font_;
   std::unique_ptr<CPostedMessageReceiver> receiver_;
   std::vector<QMetaObject::Connection> connections_;

@@ -82,9 +82,10 @@ TEST(QtBackend, PostedMessagesArriveFromTheEventLoopAndNotForAWindowThatWentMean
   posted.notify = &info;
   backend.PostMessage(dialog.get(), posted);
   backend.PostMessage(dialog->Child(201), LeftButtonDownMessage(Point{1, 1}));
+  backend.PostMessage(dialog->Child(201), Message{WM_LBUTTONUP, 0, MakeLParam(1, 1)});
   info.code = 0;
   QApplication::processEvents();
-  // The posted notification kept its own copy; the list's press, posted after it, came after it.
+  // The posted notification kept its own copy; the list's click, posted after it, came after it.
   const std::vector<ReceivedMessage> notes = dialogHandler.Of(WM_NOTIFY);
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_EQ(notes[0].notify->code, NM_CLICK);

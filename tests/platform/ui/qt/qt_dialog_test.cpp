@@ -80,7 +80,24 @@ TEST_F(QtDialogTest, F1AnywhereInTheDialogAsksForHelp) {
   QTest::keyClick(ChildWidget(201), Qt::Key_F1);
   QTest::keyClick(ChildWidget(210), Qt::Key_F1);
   QTest::keyClick(ChildWidget(201), Qt::Key_F2);
-  EXPECT_EQ(handler.Of(WM_HELP).size(), 2u);
+  Child(206)->SendMessage(Message{WM_KEYDOWN, static_cast<WParam>(VK_F1), 0});
+  Child(210)->Enable(false);
+  Child(210)->SendMessage(Message{WM_KEYDOWN, static_cast<WParam>(VK_F1), 0});
+  EXPECT_EQ(handler.Of(WM_HELP).size(), 3u);
+}
+
+TEST(QtDialog, HelpTheHandlerDeclinesGoesToTheHostWindow) {
+  CQtBackend backend;
+  CRecordingHandler hostHandler;
+  CRecordingHandler dialogHandler;
+  dialogHandler.declineAll = true;
+  QWidget mainWindow;
+  const std::unique_ptr<IDialog> dialog =
+      backend.CreateDialog(SampleTemplate(), backend.RegisterHostWindow(&mainWindow, &hostHandler));
+  dialog->SetMessageHandler(&dialogHandler);
+  QTest::keyClick(CQtBackend::WidgetOf(dialog->Child(201)), Qt::Key_F1);
+  EXPECT_EQ(dialogHandler.Of(WM_HELP).size(), 1u);
+  EXPECT_EQ(hostHandler.Of(WM_HELP).size(), 1u);
 }
 
 TEST_F(QtDialogTest, FocusOnTheDialogGoesToTheFirstTabStopWhenTheHandlerDeclines) {

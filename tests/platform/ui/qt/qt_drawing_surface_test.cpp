@@ -1,9 +1,12 @@
 #include "platform/ui/qt/qt_drawing_surface.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include "platform/ui/qt/qt_font.h"
+#include "platform/ui/qt/qt_text.h"
 #include "tests/platform/ui/qt/qt_test_support.h"
 
 namespace platform::ui::testing {
@@ -16,9 +19,11 @@ FontHandle LargeFont() {
   return CreateFontIndirect(definition);
 }
 
-TEST(QtDrawingSurface, MeasuresInTheApplicationFontUntilAnotherIsSelected) {
+TEST(QtDrawingSurface, MeasuresInTheSystemFontUntilAnotherIsSelected) {
   CQtDrawingSurface surface;
-  const QFontMetrics metrics(QApplication::font());
+  const QFontMetrics metrics(ToQFont(SystemFontDefinition()));
+  EXPECT_EQ(metrics.height(), 16);
+  EXPECT_EQ(QFontInfo(ToQFont(SystemFontDefinition())).family(), QStringLiteral("DejaVu Sans"));
   const Size caption = surface.TextExtent(u"Details on Event:");
   EXPECT_EQ(caption, (Size{metrics.horizontalAdvance(QStringLiteral("Details on Event:")), metrics.height()}));
   EXPECT_GT(caption.cx, 0);
@@ -29,6 +34,21 @@ TEST(QtDrawingSurface, MeasuresInTheApplicationFontUntilAnotherIsSelected) {
   EXPECT_GT(surface.TextExtent(u"Details on Event:").cx, caption.cx);
   surface.SelectFont(nullptr);
   EXPECT_EQ(surface.TextExtent(u"Details on Event:"), caption);
+}
+
+// The control takes 2 pixels per character off a caption measured on the surface and adds a
+// margin; what is left must hold the caption in the dialog's fonts.
+TEST(QtDrawingSurface, CaptionsLessTwoPixelsACharacterFitTheDialogFonts) {
+  CQtDrawingSurface surface;
+  LogicalFont labelFont;
+  labelFont.height = -11;
+  labelFont.faceName = u"MS Sans Serif";
+  const QFontMetrics label(ToQFont(labelFont));
+  for (const std::u16string caption : {u"Details on Event:", u"Event ID:", u"Format:", u"Text", u"Hex",
+                                       u"Time including CPU/local time difference", u"Help on Event"}) {
+    const int measured = surface.TextExtent(caption).cx - 2 * static_cast<int>(caption.size());
+    EXPECT_GE(measured + 5, label.horizontalAdvance(ToQString(caption))) << ToQString(caption).toStdString();
+  }
 }
 
 TEST(QtDrawingSurface, MeasuresABlockByItsLineBreaksOnly) {

@@ -167,6 +167,12 @@ TEST_F(QtListViewTest, ALeftButtonMessageSelectsTheRowUnderItsPointSentOrPosted)
   list->SendMessage(LeftButtonDownMessage(Point{third.left + 2, third.top + 2}));
   EXPECT_EQ(list->SelectionMark(), 2);
   EXPECT_EQ(list->ItemState(2, kSelectedFocused), kSelectedFocused);
+  // A press alone is no click; the release makes it one.
+  EXPECT_EQ(ListNotifications(), (Notes{{2, kSelectedFocused, 0}}));
+  list->SendMessage(Message{WM_LBUTTONUP, 0, MakeLParam(static_cast<std::uint16_t>(third.left + 2), 500)});
+  EXPECT_EQ(ListNotifications(), (Notes{{2, kSelectedFocused, 0}, {-1, -1, -1}}));
+  list->SendMessage(Message{WM_LBUTTONUP, 0, 0});
+  EXPECT_EQ(ListNotifications().size(), 2u);
 
   const Rect fifth = *list->ItemRect(4);
   backend.PostMessage(list, LeftButtonDownMessage(Point{fifth.left + 2, fifth.top + 2}));
@@ -205,6 +211,18 @@ TEST_F(QtListViewTest, ItemRectAndHitTestAgreeInViewportCoordinates) {
   EXPECT_EQ(list->ClientSize(), (Size{View()->viewport()->width(), View()->viewport()->height()}));
 }
 
+TEST_F(QtListViewTest, TheClientWidthLeavesOutTheScrollBarAsSoonAsRowsNeedIt) {
+  const int empty = list->ClientSize().cx;
+  AddRows(100);
+  const int filled = list->ClientSize().cx;
+  EXPECT_LT(filled, empty);
+  // Columns fitted to the client width need no horizontal scrolling.
+  list->SetColumnWidth(3, filled - 195);
+  QApplication::processEvents();
+  EXPECT_FALSE(View()->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(View()->verticalScrollBar()->isVisible());
+}
+
 TEST_F(QtListViewTest, SetItemStateNotifiesEachChangeAndKeepsOneFocusedRow) {
   AddRows(4);
   list->SetItemState(1, kSelectedFocused, kSelectedFocused);
@@ -224,6 +242,8 @@ TEST_F(QtListViewTest, FullRowSelectionHighlightsEveryColumn) {
   list->SetExtendedStyle(LVS_EX_FULLROWSELECT, 0);
   EXPECT_TRUE(View()->selectionModel()->isSelected(View()->model()->index(1, 0)));
   EXPECT_FALSE(View()->selectionModel()->isSelected(View()->model()->index(1, 3)));
+  list->SetExtendedStyle(0, LVS_EX_FULLROWSELECT | 0x1);
+  EXPECT_EQ(list->ExtendedStyle(), LVS_EX_FULLROWSELECT | 0x1);
 }
 
 TEST_F(QtListViewTest, AHundredThousandRowsSortStablyAndKeepTheirStates) {
