@@ -12,33 +12,33 @@ using test::CFakeFeatureHost;
 using test::kHostFailure;
 
 TEST_F(FeatureProtocolTest, StandardBufferWithLanguagesIsOfferedAndRead) {
-  const Outcome outcome = Connect(host, {u"DiagnosticLanguage", u"Diagnostic", u"Personality"});
+  const Connection outcome = Connect(host, {u"DiagnosticLanguage", u"Diagnostic", u"Personality"});
   EXPECT_EQ(outcome.result, S_OK);
   EXPECT_EQ(outcome.available, 1);
   EXPECT_EQ(outcome.error, 0);
   EXPECT_EQ(host.CallNames(), (std::vector<std::string>{"GetDataObject DiagnosticLanguage",
                                                         "GetDataObject Personality", "RegisterCallback",
                                                         "GetDataObject Diagnostic"}));
-  EXPECT_EQ(object->callbackCookie, 41);
-  EXPECT_TRUE(object->diagLanguageAvailable);
-  EXPECT_TRUE(Enabled(211));
-  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(control->callbackCookie, 41);
+  EXPECT_TRUE(control->diagLanguageAvailable);
+  EXPECT_TRUE(IsEnabled(211));
+  EXPECT_EQ(RowCount(), 1);
   EXPECT_EQ(host.references, 2u);  // the control holds one
 
   std::int32_t error = -1;
-  EXPECT_EQ(object->DisconnectFeature(&error), S_OK);
+  EXPECT_EQ(control->DisconnectFeature(&error), S_OK);
   EXPECT_EQ(error, 0);
   EXPECT_EQ(host.calls.back().operation, "UnregisterCallback");
   EXPECT_EQ(host.calls.back().cookie, 41);
   EXPECT_EQ(host.references, 1u);
-  EXPECT_EQ(object->callbackCookie, -1);
-  EXPECT_FALSE(object->featureHost);
-  EXPECT_EQ(object->languageAttributes.names.GetCount(), 0);
-  EXPECT_EQ(object->personalityAttributes.names.GetCount(), 0);
-  EXPECT_EQ(object->bufferAttributes.names.GetCount(), 0);
-  EXPECT_EQ(Rows(), 0);
-  for (int id : {210, 211, 229, 230}) EXPECT_FALSE(Enabled(id)) << id;
-  EXPECT_EQ(object->languageName, u"ENGLISH");
+  EXPECT_EQ(control->callbackCookie, -1);
+  EXPECT_FALSE(control->featureHost);
+  EXPECT_EQ(control->languageAttributes.names.GetCount(), 0);
+  EXPECT_EQ(control->personalityAttributes.names.GetCount(), 0);
+  EXPECT_EQ(control->bufferAttributes.names.GetCount(), 0);
+  EXPECT_EQ(RowCount(), 0);
+  for (int id : {210, 211, 229, 230}) EXPECT_FALSE(IsEnabled(id)) << id;
+  EXPECT_EQ(control->languageName, u"ENGLISH");
 }
 
 TEST_F(FeatureProtocolTest, OnlyTheBufferOfTheAccessModeCounts) {
@@ -57,14 +57,14 @@ TEST_F(FeatureProtocolTest, OnlyTheBufferOfTheAccessModeCounts) {
   for (const Case& c : cases) {
     CFakeFeatureHost other;
     other.replies = host.replies;
-    object->AccessDiagEx(c.extended ? 1 : 0);
-    const Outcome outcome = Connect(other, c.names);
+    control->AccessDiagEx(c.extended ? 1 : 0);
+    const Connection outcome = Connect(other, c.names);
     EXPECT_EQ(outcome.available, c.available);
     EXPECT_EQ(outcome.error, 0);
     EXPECT_EQ(other.CallNames().back(), c.lastCall);
-    EXPECT_EQ(Enabled(211), c.available == 1);
+    EXPECT_EQ(IsEnabled(211), c.available == 1);
     std::int32_t error = 0;
-    object->DisconnectFeature(&error);
+    control->DisconnectFeature(&error);
     EXPECT_EQ(other.references, 1u);
   }
 }
@@ -75,16 +75,16 @@ TEST_F(FeatureProtocolTest, NoLanguagesMeansNoFeature) {
     CFakeFeatureHost other;
     other.replies = host.replies;
     other.replies[u"DiagnosticLanguage"] = languages;
-    const Outcome outcome = Connect(other, {u"DiagnosticLanguage", u"Diagnostic"});
+    const Connection outcome = Connect(other, {u"DiagnosticLanguage", u"Diagnostic"});
     EXPECT_EQ(outcome.available, 0);
     EXPECT_EQ(outcome.error, 0);
     // The host is held, but nothing is registered or read.
-    EXPECT_TRUE(object->featureHost);
-    EXPECT_EQ(object->callbackCookie, -1);
-    EXPECT_FALSE(Enabled(211));
-    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(control->featureHost);
+    EXPECT_EQ(control->callbackCookie, -1);
+    EXPECT_FALSE(IsEnabled(211));
+    EXPECT_EQ(RowCount(), 0);
     std::int32_t error = 0;
-    object->DisconnectFeature(&error);
+    control->DisconnectFeature(&error);
     EXPECT_EQ(other.references, 1u);
   }
 }
@@ -92,16 +92,16 @@ TEST_F(FeatureProtocolTest, NoLanguagesMeansNoFeature) {
 TEST_F(FeatureProtocolTest, TimeDiffInTheBufferNamesShowsTheCheckBox) {
   Connect(host, {u"Personality", u"Diagnostic", u"DiagnosticLanguage"},
           {{u"Name"}, {u"Count", u"TimeDiff", u"Time_"}, {u"Count"}});
-  EXPECT_TRUE(object->timeDiffAvailable);
+  EXPECT_TRUE(control->timeDiffAvailable);
   EXPECT_TRUE(dialog->Child(231)->IsVisible());
 
   Connect(host, {u"Personality", u"Diagnostic", u"DiagnosticLanguage"}, {{u"TimeDiff"}, {u"Count"}, {u"Count"}});
-  EXPECT_FALSE(object->timeDiffAvailable);
+  EXPECT_FALSE(control->timeDiffAvailable);
   EXPECT_FALSE(dialog->Child(231)->IsVisible());
 
   // A list missing for the buffer's index counts as no list.
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"}, {{u"TimeDiff"}});
-  EXPECT_FALSE(object->timeDiffAvailable);
+  EXPECT_FALSE(control->timeDiffAvailable);
 }
 
 TEST_F(FeatureProtocolTest, ASecondConnectionEndsTheFirstOneFirst) {
@@ -114,15 +114,15 @@ TEST_F(FeatureProtocolTest, ASecondConnectionEndsTheFirstOneFirst) {
   EXPECT_EQ(host.calls.back().cookie, 41);
   EXPECT_EQ(host.references, 1u);
   EXPECT_EQ(second.references, 2u);
-  EXPECT_EQ(object->callbackCookie, 90);
+  EXPECT_EQ(control->callbackCookie, 90);
   std::int32_t error = 0;
-  object->DisconnectFeature(&error);
+  control->DisconnectFeature(&error);
   EXPECT_EQ(second.references, 1u);
 }
 
 TEST_F(FeatureProtocolTest, DisconnectWithoutAHostChangesNothing) {
   std::int32_t error = -1;
-  EXPECT_EQ(object->DisconnectFeature(&error), S_OK);
+  EXPECT_EQ(control->DisconnectFeature(&error), S_OK);
   EXPECT_EQ(error, 0);
   EXPECT_TRUE(host.calls.empty());
 }
@@ -131,36 +131,36 @@ TEST_F(FeatureProtocolTest, CloseFeatureDoesNotUnregister) {
   test::CFakeHelpHost help;
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
   std::int32_t error = -1;
-  object->AttachHelpHost(&help, &error);
+  control->AttachHelpHost(&help, &error);
   EXPECT_EQ(help.references, 2u);
   const std::size_t callsBefore = host.calls.size();
-  EXPECT_EQ(object->CloseFeature(0), S_OK);
+  EXPECT_EQ(control->CloseFeature(0), S_OK);
   EXPECT_EQ(host.calls.size(), callsBefore);
   // The host ends the registration itself, giving back the callback it held.
   host.registered.clear();
   EXPECT_EQ(host.references, 1u);
   EXPECT_EQ(help.references, 1u);
-  EXPECT_FALSE(object->featureHost);
-  EXPECT_EQ(Rows(), 0);
+  EXPECT_FALSE(control->featureHost);
+  EXPECT_EQ(RowCount(), 0);
 }
 
 TEST_F(FeatureProtocolTest, NotificationsLeaveTheListAlone) {
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
   const std::size_t callsBefore = host.calls.size();
-  EXPECT_EQ(object->NotifyFeature(3, Variant(u"changed")), S_OK);
+  EXPECT_EQ(control->NotifyFeature(3, Variant(u"changed")), S_OK);
   EXPECT_EQ(host.calls.size(), callsBefore);
-  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(RowCount(), 1);
 }
 
 TEST_F(FeatureProtocolTest, RefusedRegistrationStillReads) {
   host.registerError = 1;
-  const Outcome outcome = Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
+  const Connection outcome = Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
   EXPECT_EQ(outcome.available, 1);
   EXPECT_EQ(outcome.error, 0);
-  EXPECT_EQ(object->callbackCookie, -1);
-  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(control->callbackCookie, -1);
+  EXPECT_EQ(RowCount(), 1);
   std::int32_t error = 0;
-  object->DisconnectFeature(&error);
+  control->DisconnectFeature(&error);
   EXPECT_EQ(host.CallNames().back(), "GetDataObject Diagnostic");  // nothing to unregister
   EXPECT_EQ(host.references, 1u);
 }
@@ -168,14 +168,14 @@ TEST_F(FeatureProtocolTest, RefusedRegistrationStillReads) {
 TEST_F(FeatureProtocolTest, AHostThatFailsWhileConnectingIsLost) {
   test::CFakeHelpHost help;
   std::int32_t error = 0;
-  object->AttachHelpHost(&help, &error);
+  control->AttachHelpHost(&help, &error);
   host.failures["GetDataObject"] = kHostFailure;
-  const Outcome outcome = Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
+  const Connection outcome = Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
   EXPECT_EQ(outcome.result, S_FALSE);
   EXPECT_EQ(outcome.available, 0);
   EXPECT_EQ(outcome.error, 1);
-  EXPECT_FALSE(object->featureHost);
-  EXPECT_FALSE(object->helpService);
+  EXPECT_FALSE(control->featureHost);
+  EXPECT_FALSE(control->helpService);
   EXPECT_EQ(host.references, 1u);
   EXPECT_EQ(help.references, 1u);
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
@@ -184,18 +184,18 @@ TEST_F(FeatureProtocolTest, AHostThatFailsWhileConnectingIsLost) {
   // Shown whole, not cut at the lookup's limit of 49 characters.
   EXPECT_EQ(box.text, u"A critical internal error occurs. The application can not be executed.");
   EXPECT_EQ(box.style, 0x1010u);
-  EXPECT_EQ(box.owner, dialog);
+  EXPECT_EQ(box.owner, control->ControlWindow());
 }
 
 TEST_F(FeatureProtocolTest, AHostThatFailsWhileDisconnectingIsForgotten) {
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
   host.failures["UnregisterCallback"] = kHostFailure;
   std::int32_t error = -1;
-  EXPECT_EQ(object->DisconnectFeature(&error), S_OK);
+  EXPECT_EQ(control->DisconnectFeature(&error), S_OK);
   EXPECT_EQ(error, 0);
-  EXPECT_EQ(object->callbackCookie, -1);
-  EXPECT_FALSE(object->featureHost);
-  EXPECT_EQ(object->languageName, u"ENGLISH");
+  EXPECT_EQ(control->callbackCookie, -1);
+  EXPECT_FALSE(control->featureHost);
+  EXPECT_EQ(control->languageName, u"ENGLISH");
   // The control's own reference is given back even so.
   host.registered.clear();
   EXPECT_EQ(host.references, 1u);
@@ -206,18 +206,19 @@ TEST_F(FeatureProtocolTest, TeardownGivesBackEveryReference) {
   test::CFakeHelpHost help;
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
   std::int32_t error = 0;
-  object->AttachHelpHost(&help, &error);
+  control->AttachHelpHost(&help, &error);
   // The host drops its registration first, as hosts do before they release a feature.
-  object->DisconnectFeature(&error);
+  control->DisconnectFeature(&error);
+  automation->Release();
+  automation = nullptr;
   control = nullptr;
-  object = nullptr;
   EXPECT_EQ(host.references, 1u);
   EXPECT_EQ(help.references, 1u);
 }
 
 TEST_F(FeatureProtocolTest, LateBoundConnectionWorksLikeTheDirectOne) {
   ComPtr<IFeatureAccess> access;
-  control->get_FeatureAccess(access.ReleaseAndGetAddressOf());
+  automation->get_FeatureAccess(access.ReleaseAndGetAddressOf());
   std::int32_t available = -1;
   std::int32_t error = -1;
   DispParams params{{Variant(u"Diagnostics"), Variant(ComPtr<IUnknown>(static_cast<IFeatureHost*>(&host))),

@@ -11,10 +11,9 @@ using test::kHostFailure;
 
 class HelpCommandsTest : public test::ConnectedControlTest {
  protected:
-  platform::ui::CHeadlessDialog& Dialog() { return *platform::ui::CHeadlessDialog::From(dialog); }
-  void Attach(CFakeHelpHost& help) {
+    void Attach(CFakeHelpHost& help) {
     std::int32_t error = -1;
-    EXPECT_EQ(object->AttachHelpHost(&help, &error), S_OK);
+    EXPECT_EQ(control->AttachHelpHost(&help, &error), S_OK);
     EXPECT_EQ(error, 0);
   }
   void ConnectWithEventId(std::u16string eventId) {
@@ -29,9 +28,9 @@ class HelpCommandsTest : public test::ConnectedControlTest {
 };
 
 TEST_F(HelpCommandsTest, HelpWithoutAServiceDoesNothing) {
-  EXPECT_TRUE(Dialog().PressF1());
+  EXPECT_TRUE(dialog->PressF1());
   std::int32_t error = -1;
-  EXPECT_EQ(object->ShowFeatureHelp(&error), S_OK);
+  EXPECT_EQ(control->ShowFeatureHelp(&error), S_OK);
   EXPECT_EQ(error, 0);
   EXPECT_TRUE(backend.MessageBoxes().empty());
 }
@@ -39,42 +38,42 @@ TEST_F(HelpCommandsTest, HelpWithoutAServiceDoesNothing) {
 TEST_F(HelpCommandsTest, AttachingASecondServiceGivesUpTheFirst) {
   CFakeHelpHost first;
   CFakeHelpHost second;
-  EXPECT_FALSE(Enabled(214));
+  EXPECT_FALSE(IsEnabled(214));
   Attach(first);
-  EXPECT_TRUE(Enabled(214));
+  EXPECT_TRUE(IsEnabled(214));
   Attach(second);
   EXPECT_EQ(first.references, 1u);
   EXPECT_EQ(second.references, 2u);
-  EXPECT_TRUE(Enabled(214));
-  ASSERT_TRUE(Dialog().ClickChild(214));
+  EXPECT_TRUE(IsEnabled(214));
+  ASSERT_TRUE(dialog->ClickChild(214));
   EXPECT_EQ(second.shown, std::vector<std::int32_t>{131174});
   EXPECT_TRUE(first.shown.empty());
 
   std::int32_t error = -1;
-  EXPECT_EQ(object->ReleaseHelpHost(&error), S_OK);
+  EXPECT_EQ(control->ReleaseHelpHost(&error), S_OK);
   EXPECT_EQ(error, 0);
   EXPECT_EQ(second.references, 1u);
-  EXPECT_FALSE(Enabled(214));
+  EXPECT_FALSE(IsEnabled(214));
 }
 
 TEST_F(HelpCommandsTest, ReleasingWithNothingAttachedLeavesTheButtonAlone) {
   Attach(help);
   std::int32_t error = -1;
-  object->ReleaseHelpHost(&error);
+  control->ReleaseHelpHost(&error);
   dialog->Child(214)->Enable(true);
-  EXPECT_EQ(object->ReleaseHelpHost(&error), S_OK);
+  EXPECT_EQ(control->ReleaseHelpHost(&error), S_OK);
   EXPECT_EQ(error, 0);
-  EXPECT_TRUE(Enabled(214));
+  EXPECT_TRUE(IsEnabled(214));
 }
 
 TEST_F(HelpCommandsTest, HelpOnEventAsksForTheEventsTopic) {
   Attach(help);
   ConnectWithEventId(u"4302");
   EXPECT_EQ(dialog->Child(205)->Text(), u"16# 4302");
-  ASSERT_TRUE(Dialog().ClickChild(210));
-  ASSERT_TRUE(Dialog().PressF1());
+  ASSERT_TRUE(dialog->ClickChild(210));
+  ASSERT_TRUE(dialog->PressF1());
   std::int32_t error = -1;
-  object->ShowFeatureHelp(&error);
+  control->ShowFeatureHelp(&error);
   // F1 and the host's request show the general topic, not the event's.
   EXPECT_EQ(help.shown, (std::vector<std::int32_t>{216386, 131174, 131174}));
 }
@@ -84,7 +83,7 @@ TEST_F(HelpCommandsTest, HelpOnEventWithoutAnIdShowsTheBaseTopic) {
   ConnectWithEventId(u"");
   EXPECT_EQ(dialog->Child(205)->Text(), u"");
   ASSERT_GE(dialog->Child(201)->AsListView()->SelectionMark(), 0);
-  ASSERT_TRUE(Dialog().ClickChild(210));
+  ASSERT_TRUE(dialog->ClickChild(210));
   EXPECT_EQ(help.shown, std::vector<std::int32_t>{200000});
 }
 
@@ -92,16 +91,16 @@ TEST_F(HelpCommandsTest, AServiceThatFailsIsTheLossOfTheHost) {
   Attach(help);
   ConnectWithEventId(u"4302");
   help.failWith = kHostFailure;
-  ASSERT_TRUE(Dialog().ClickChild(214));
-  EXPECT_FALSE(object->featureHost);
-  EXPECT_FALSE(object->helpService);
+  ASSERT_TRUE(dialog->ClickChild(214));
+  EXPECT_FALSE(control->featureHost);
+  EXPECT_FALSE(control->helpService);
   EXPECT_EQ(help.references, 1u);
-  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(RowCount(), 0);
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
   EXPECT_EQ(backend.MessageBoxes()[0].style, 0x1010u);
   // The Help button keeps its state; it now does nothing.
-  EXPECT_TRUE(Enabled(214));
-  ASSERT_TRUE(Dialog().ClickChild(214));
+  EXPECT_TRUE(IsEnabled(214));
+  ASSERT_TRUE(dialog->ClickChild(214));
   EXPECT_EQ(help.shown.size(), 1u);
   EXPECT_EQ(backend.MessageBoxes().size(), 1u);
 }
@@ -110,20 +109,20 @@ TEST_F(HelpCommandsTest, TheHostsHelpRequestFailingReportsIt) {
   Attach(help);
   help.failWith = kHostFailure;
   std::int32_t error = -1;
-  EXPECT_EQ(object->ShowFeatureHelp(&error), S_FALSE);
+  EXPECT_EQ(control->ShowFeatureHelp(&error), S_FALSE);
   EXPECT_EQ(error, 0);
-  EXPECT_FALSE(object->helpService);
+  EXPECT_FALSE(control->helpService);
   EXPECT_EQ(backend.MessageBoxes().size(), 1u);
 }
 
 TEST_F(HelpCommandsTest, AfterCloseFeatureTheHelpButtonKeepsItsState) {
   Attach(help);
   ConnectWithEventId(u"4302");
-  object->CloseFeature(0);
+  control->CloseFeature(0);
   host.registered.clear();
-  EXPECT_TRUE(Enabled(214));
+  EXPECT_TRUE(IsEnabled(214));
   EXPECT_EQ(help.references, 1u);
-  ASSERT_TRUE(Dialog().ClickChild(214));
+  ASSERT_TRUE(dialog->ClickChild(214));
   EXPECT_TRUE(help.shown.empty());
   EXPECT_TRUE(backend.MessageBoxes().empty());
 }
@@ -132,7 +131,7 @@ TEST_F(HelpCommandsTest, TheCloseButtonPostsTheCloseCommandToTheMainWindow) {
   ConnectWithEventId(u"4302");
   backend.SetActiveTopLevelWindow(hostWindow);
   hostWindow->ClearReceivedMessages();
-  ASSERT_TRUE(Dialog().ClickChild(230));
+  ASSERT_TRUE(dialog->ClickChild(230));
   EXPECT_TRUE(hostWindow->ReceivedMessages().empty());  // posted, not sent
   backend.PumpMessages();
   ASSERT_EQ(hostWindow->ReceivedMessages().size(), 1u);
@@ -142,7 +141,7 @@ TEST_F(HelpCommandsTest, TheCloseButtonPostsTheCloseCommandToTheMainWindow) {
   EXPECT_EQ(command.lParam, 0);
 
   backend.SetActiveTopLevelWindow(nullptr);
-  ASSERT_TRUE(Dialog().ClickChild(230));
+  ASSERT_TRUE(dialog->ClickChild(230));
   EXPECT_EQ(backend.PendingMessageCount(), 0u);
 }
 

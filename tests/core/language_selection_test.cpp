@@ -8,11 +8,11 @@ namespace {
 class LanguageSelectionTest : public test::ConnectedControlTest {
  protected:
   void SetLanguage(const std::u16string& name) {
-    EXPECT_EQ(control->put_LanguageIdentifier(platform::BStr(name)), S_OK);
+    EXPECT_EQ(automation->put_LanguageIdentifier(platform::BStr(name)), S_OK);
   }
   std::u16string Language() {
     platform::BStr name;
-    control->get_LanguageIdentifier(&name);
+    automation->get_LanguageIdentifier(&name);
     return name.Str();
   }
   std::size_t Readings() const {
@@ -39,18 +39,18 @@ TEST_F(LanguageSelectionTest, ANewNameReloadsTextsAndReadsAgainUnderTheWaitCurso
   EXPECT_EQ(Language(), u"GERMAN");
   EXPECT_EQ(Readings(), readings + 1);
   EXPECT_EQ(host.calls.back().requestValues, std::vector<std::u16string>{u"GERMAN"});
-  EXPECT_TRUE(object->diagLanguageAvailable);
+  EXPECT_TRUE(control->diagLanguageAvailable);
   EXPECT_EQ(backend.CursorHistory().size(), cursors + 2);
   EXPECT_EQ(backend.CursorHistory()[cursors], platform::ui::Cursor::Wait);
   EXPECT_EQ(backend.CurrentCursor(), platform::ui::Cursor::Arrow);
-  EXPECT_EQ(dialog->Child(229)->Text(), object->LoadText(629));
-  EXPECT_NE(object->LoadText(629), u"Save");
+  EXPECT_EQ(dialog->Child(229)->Text(), control->LoadText(629));
+  EXPECT_NE(control->LoadText(629), u"Save");
 }
 
 TEST_F(LanguageSelectionTest, ALanguageTheHostLacksSwitchesToTheAlternativeLabels) {
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
   SetLanguage(u"FRENCH");
-  EXPECT_FALSE(object->diagLanguageAvailable);
+  EXPECT_FALSE(control->diagLanguageAvailable);
   // Event texts come in English, the first fallback.
   EXPECT_EQ(host.calls.back().requestValues, std::vector<std::u16string>{u"ENGLISH"});
 }
@@ -59,30 +59,30 @@ TEST_F(LanguageSelectionTest, AnEmptyNameMeansEnglish) {
   SetLanguage(u"GERMAN");
   SetLanguage(u"");
   EXPECT_EQ(Language(), u"ENGLISH");
-  EXPECT_EQ(object->LoadText(629), u"Save");
+  EXPECT_EQ(control->LoadText(629), u"Save");
 }
 
 TEST_F(LanguageSelectionTest, AnUnknownSpellingKeepsItsNameAndLoadsEnglish) {
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
   SetLanguage(u"german");
   EXPECT_EQ(Language(), u"german");
-  EXPECT_EQ(object->LoadText(629), u"Save");
-  EXPECT_FALSE(object->diagLanguageAvailable);
+  EXPECT_EQ(control->LoadText(629), u"Save");
+  EXPECT_FALSE(control->diagLanguageAvailable);
   EXPECT_TRUE(backend.MessageBoxes().empty());
 }
 
 TEST_F(LanguageSelectionTest, NotConnectedReCaptionsButReadsNothing) {
   SetLanguage(u"ITALIAN");
   EXPECT_TRUE(host.calls.empty());
-  EXPECT_EQ(dialog->Child(211)->Text(), object->LoadText(622));
-  EXPECT_FALSE(object->diagLanguageAvailable);
+  EXPECT_EQ(dialog->Child(211)->Text(), control->LoadText(622));
+  EXPECT_FALSE(control->diagLanguageAvailable);
 }
 
 TEST_F(LanguageSelectionTest, DisconnectingKeepsTheLanguage) {
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
   SetLanguage(u"SPANISH");
   std::int32_t error = 0;
-  object->DisconnectFeature(&error);
+  control->DisconnectFeature(&error);
   EXPECT_EQ(Language(), u"SPANISH");
 }
 
@@ -96,7 +96,7 @@ TEST_F(LanguageSelectionTest, AMissingModuleIsReportedAndTheOldTextsStay) {
   EXPECT_EQ(box.text, u"No se han localizado los recursos para el idioma seleccionado.");
   EXPECT_EQ(box.style, 0x40010u);
   EXPECT_EQ(box.owner, nullptr);
-  EXPECT_EQ(object->LoadText(629), u"Save");
+  EXPECT_EQ(control->LoadText(629), u"Save");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/headless/headless_list_view.h"
 #include "tests/support/com_arrays.h"
 #include "tests/support/fake_feature_host.h"
+#include "tests/support/settings_sandbox.h"
 
 namespace orvo::test {
 
@@ -149,7 +150,7 @@ class CControlFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::ui::InstallBackend(&backend);
-    PointSettingsAtTemporaryRoot();
+    settings.emplace();
     void* object = nullptr;
     ASSERT_EQ(COrvoDiagnosticControl::CreateInstance(nullptr, IOrvoDiagnosticControl::Iid, &object), S_OK);
     automation = static_cast<IOrvoDiagnosticControl*>(object);
@@ -174,7 +175,7 @@ class CControlFixture : public ::testing::Test {
     control = nullptr;
     EXPECT_EQ(host.references, 1u) << "the control kept a reference on the host";
     platform::ui::InstallBackend(nullptr);
-    RestoreSettingsRoot();
+    settings.reset();
   }
 
   // --- connecting ---------------------------------------------------------------------------
@@ -328,43 +329,11 @@ class CControlFixture : public ::testing::Test {
   COrvoDiagnosticControl* control = nullptr;
   platform::ui::CHeadlessHostWindow* hostWindow = nullptr;
   platform::ui::CHeadlessDialog* dialog = nullptr;
-  std::filesystem::path settingsRoot;
 
  private:
   // The built language modules lie in "shared" beside the folder of the built programs.
-  static std::filesystem::path SharedFolder() {
-    if (const char* bin = std::getenv("ORVO_BIN_DIR"); bin && *bin)
-      return (std::filesystem::path(bin) / ".." / "shared").lexically_normal();
-#ifdef ORVO_SHARED_DIR
-    return ORVO_SHARED_DIR;
-#else
-    return {};
-#endif
-  }
-
-  void PointSettingsAtTemporaryRoot() {
-    if (const char* old = std::getenv(platform::registry::kSettingsFolderVariable)) previousSettingsRoot = old;
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvo-control-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    settingsRoot = pattern;
-    setenv(platform::registry::kSettingsFolderVariable, settingsRoot.c_str(), 1);
-    auto key = platform::registry::CRegKey::Create(platform::registry::Root::LocalMachine,
-                                                   u"SOFTWARE\\HARVELL\\OBRIX\\Global");
-    ASSERT_TRUE(key.has_value());
-    ASSERT_TRUE(key->SetString(u"SharedPath", SharedFolder().u16string()));
-  }
-
-  void RestoreSettingsRoot() {
-    if (previousSettingsRoot) {
-      setenv(platform::registry::kSettingsFolderVariable, previousSettingsRoot->c_str(), 1);
-    } else {
-      unsetenv(platform::registry::kSettingsFolderVariable);
-    }
-    std::error_code ignored;
-    if (!settingsRoot.empty()) std::filesystem::remove_all(settingsRoot, ignored);
-  }
-
-  std::optional<std::string> previousSettingsRoot;
+  // The test's own settings root, whose "SharedPath" names the built language modules.
+  std::optional<CSettingsSandbox> settings;
 };
 
 }  // namespace orvo::test
