@@ -331,7 +331,6 @@ class CControlFixture : public ::testing::Test {
   platform::ui::CHeadlessDialog* dialog = nullptr;
 
  private:
-  // The built language modules lie in "shared" beside the folder of the built programs.
   // The test's own settings root, whose "SharedPath" names the built language modules.
   std::optional<CSettingsSandbox> settings;
 };
