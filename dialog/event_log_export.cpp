@@ -1,0 +1,150 @@
+#include "dialog/event_log_export.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/attribute_set.h"
+#include "core/diag_buffer_exception.h"
+#include "core/orvo_diagnostic_control.h"
+#include "dialog/event_log_text.h"
+#include "platform/text/utf.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/wait_cursor.h"
+
+namespace orvo {
+namespace {
+
+using platform::ui::IBackend;
+
+CEventLogFile::WriteFunction g_writeFunction = nullptr;
+
+constexpr std::uint32_t kCaptionStringId = 615;
+constexpr std::uint32_t kSaveFailedStringId = 678;
+
+// String IDs of one label set: the primary texts when the host offers event texts in the
+// control's language, the alternatives otherwise.
+struct LabelIds {
+  std::uint32_t title, firstHead, secondHead, thirdHead, firmwareWord, rackLabel, slotLabel, entryWord, idLabel,
+      positionWord, hexEventId, hexOb, hexDatId, hexPrioClass, hexAdditionalInfo, externalError, internalError,
+      incoming, outgoing;
+};
+
+constexpr LabelIds kPrimaryLabels{635, 636, 637, 638, 639, 643, 644, 628, 617, 641,
+                                  645, 646, 647, 648, 649, 652, 653, 650, 651};
+constexpr LabelIds kAlternativeLabels{663, 664, 665, 666, 667, 668, 669, 675, 676, 677,
+                                      670, 671, 672, 673, 674, 654, 655, 656, 657};
+
+EventLogLabels LoadLabels(const COrvoDiagnosticControl& control, const LabelIds& ids) {
+  const auto text = [&](std::uint32_t id) { return control.LoadText(id); };
+  EventLogLabels labels;
+  labels.title = text(ids.title);
+  labels.firstHead = text(ids.firstHead);
+  labels.secondHead = text(ids.secondHead);
+  labels.thirdHead = text(ids.thirdHead);
+  labels.firmwareWord = text(ids.firmwareWord);
+  labels.rackLabel = text(ids.rackLabel);
+  labels.slotLabel = text(ids.slotLabel);
+  labels.entryWord = text(ids.entryWord);
+  labels.idLabel = text(ids.idLabel);
+  labels.positionWord = text(ids.positionWord);
+  labels.hexEventId = text(ids.hexEventId);
+  labels.hexOb = text(ids.hexOb);
+  labels.hexDatId = text(ids.hexDatId);
+  labels.hexPrioClass = text(ids.hexPrioClass);
+  labels.hexAdditionalInfo = text(ids.hexAdditionalInfo);
+  labels.state.externalError = text(ids.externalError);
+  labels.state.internalError = text(ids.internalError);
+  labels.state.incoming = text(ids.incoming);
+  labels.state.outgoing = text(ids.outgoing);
+  return labels;
+}
+
+std::u16string Value(const AttributeSet& set, std::u16string_view name) { return GetAttributeValue(name, set, false); }
+
+std::u16string Numbered(std::u16string_view prefix, int row) { return NumberedAttributeName(prefix, row); }
+
+ModuleIdentity ReadModuleIdentity(const AttributeSet& personality) {
+  return ModuleIdentity{Value(personality, u"Name"), Value(personality, u"ProductCode"),
+                        Value(personality, u"SWRelease"), Value(personality, u"Rack"), Value(personality, u"Slot")};
+}
+
+std::u16string Element(const std::vector<std::u16string>& column, int row) {
+  return static_cast<std::size_t>(row) < column.size() ? column[static_cast<std::size_t>(row)] : std::u16string();
+}
+
+// The entry as the host numbered it. An extended reading keeps the entries in its own table,
+// so both access modes write the same blocks.
+EventLogEntry ReadEntry(const COrvoDiagnosticControl& control, int row) {
+  if (control.extendedAccess) {
+    const ExtendedTable& table = control.extendedTable;
+    return EventLogEntry{Element(table.eventIds, row), Element(table.longTexts, row), Element(table.hexTexts, row),
+                         Element(table.times, row), Element(table.dates, row)};
+  }
+  const AttributeSet& buffer = control.bufferAttributes;
+  return EventLogEntry{Value(buffer, Numbered(u"EventID_", row)), Value(buffer, Numbered(u"EventLong_", row)),
+                       Value(buffer, Numbered(u"EventHex_", row)), Value(buffer, Numbered(u"Time_", row)),
+                       Value(buffer, Numbered(u"Date_", row))};
+}
+
+// Writes the whole log, or leaves whatever had the chosen name as it was and says why not.
+bool WriteEventLog(const COrvoDiagnosticControl& control, const std::filesystem::path& path,
+                   const EventLogLabels& labels, std::u16string_view countText, int count, std::string& error) {
+  CEventLogFile file(g_writeFunction);
+  if (!file.Open(path, error)) return false;
+  if (!file.Write(BuildEventLogHeader(labels, ReadModuleIdentity(control.personalityAttributes)), error)) return false;
+  for (int row = 0; row < count; ++row) {
+    const std::u16string block =
+        BuildEventLogEntry(row + 1, countText, ReadEntry(control, row), control.hexFormat, labels);
+    if (!file.Write(block, error)) return false;
+  }
+  return file.Commit(error);
+}
+
+}  // namespace
+
+void SetEventLogWriteFunction(CEventLogFile::WriteFunction write) { g_writeFunction = write; }
+
+void COrvoDiagnosticControl::ExportEventLog() {
+  IBackend* backend = platform::ui::Backend();
+  if (!backend) return;
+  platform::ui::SaveFileRequest request;
+  request.filter = u"Text Files (*.txt)|*.txt||";
+  request.defaultExtension = u"txt";
+  request.initialName = u"EventLog";
+  request.flags = platform::ui::OFN_OVERWRITEPROMPT | platform::ui::OFN_HIDEREADONLY | platform::ui::OFN_NOCHANGEDIR |
+                  platform::ui::OFN_PATHMUSTEXIST;
+  const std::optional<std::u16string> chosen = backend->GetSaveFileName(request);
+  if (!chosen) return;
+
+  bool saved = false;
+  std::string error;
+  try {
+    const EventLogLabels labels = LoadLabels(*this, diagLanguageAvailable ? kPrimaryLabels : kAlternativeLabels);
+    std::u16string countText;
+    try {
+      countText = GetAttributeValue(u"Count", bufferAttributes, true);
+    } catch (const CDiagBufferException&) {
+      return;
+    }
+    const int count = AttributeInteger(countText);
+    // Nothing to save, or a count no controller's buffer reaches: no file and no message.
+    if (count == 0 || count > kMaximumEventLogEntries) return;
+
+    const platform::ui::CWaitCursor waitCursor;
+    saved = WriteEventLog(*this, std::filesystem::path(platform::ToUtf8(*chosen)), labels, countText, count, error);
+  } catch (...) {
+    // Running out of memory half-way is a failed save like any other; the file was abandoned.
+    saved = false;
+    error.clear();
+  }
+  if (saved) return;
+
+  std::u16string message = LoadText(kSaveFailedStringId);
+  if (!error.empty()) message.append(u"\n").append(platform::FromUtf8(error));
+  platform::ui::IWindow* owner = dialogWindow && !dialogWindow->IsDestroyed() ? dialogWindow.get() : nullptr;
+  backend->MessageBox(owner, message, LoadText(kCaptionStringId),
+                      platform::ui::MB_OK | platform::ui::MB_ICONERROR);
+}
+
+}  // namespace orvo

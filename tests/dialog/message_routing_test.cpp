@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/control_fixture.h"
+
+namespace orvo::test {
+namespace {
+
+using platform::ui::CommandMessage;
+using platform::ui::LResult;
+using platform::ui::Message;
+using platform::ui::NotifyInfo;
+
+class MessageRoutingTest : public CControlFixture {
+ protected:
+  std::optional<LResult> Send(const Message& message) { return control->HandleMessage(message); }
+  std::optional<LResult> Notify(platform::ui::ControlId from, int code, int item = -1) {
+    NotifyInfo info;
+    info.idFrom = from;
+    info.code = code;
+    info.item = item;
+    Message message{platform::ui::WM_NOTIFY};
+    message.notify = &info;
+    return Send(message);
+  }
+  // Commands 32780 the host's main window received.
+  std::size_t CloseCommandsReceived() const {
+    std::size_t count = 0;
+    for (const Message& message : hostWindow->ReceivedMessages()) {
+      if (message.code == platform::ui::WM_COMMAND && platform::ui::LoWord(message.wParam) == 32780) ++count;
+    }
+    return count;
+  }
+};
+
+TEST_F(MessageRoutingTest, OnlyTheClickOfAButtonIsACommand) {
+  backend.SetActiveTopLevelWindow(hostWindow);
+  for (const int code : {platform::ui::BN_DOUBLECLICKED, platform::ui::BN_KILLFOCUS}) {
+    EXPECT_EQ(Send(CommandMessage(kSaveButton, code)), std::nullopt);
+    EXPECT_EQ(Send(CommandMessage(kCloseButton, code)), std::nullopt);
+  }
+  Pump();
+  EXPECT_TRUE(backend.SaveFileRequests().empty());
+  EXPECT_EQ(CloseCommandsReceived(), 0u);
+
+  EXPECT_EQ(Send(CommandMessage(kSaveButton, platform::ui::BN_CLICKED)), std::optional<LResult>(0));
+  EXPECT_EQ(backend.SaveFileRequests().size(), 1u);
+  EXPECT_EQ(Send(CommandMessage(kCloseButton, platform::ui::BN_CLICKED)), std::optional<LResult>(0));
+  Pump();
+  EXPECT_EQ(CloseCommandsReceived(), 1u);
+}
+
+TEST_F(MessageRoutingTest, ClicksOfOtherControlsAreNotHandled) {
+  for (const platform::ui::ControlId id : {201, 202, 203, 205, 206, 0, 32780}) {
+    EXPECT_EQ(Send(CommandMessage(id, platform::ui::BN_CLICKED)), std::nullopt) << id;
+  }
+}
+
+TEST_F(MessageRoutingTest, HelpGoesToTheHostsHelpService) {
+  CFakeHelpHost help;
+  std::int32_t error = -1;
+  ASSERT_EQ(control->AttachHelpHost(&help, &error), S_OK);
+  EXPECT_TRUE(Send(Message{platform::ui::WM_HELP}).has_value());
+  EXPECT_TRUE(Send(CommandMessage(kHelpButton, platform::ui::BN_CLICKED)).has_value());
+  EXPECT_EQ(Send(CommandMessage(kHelpButton, platform::ui::BN_DOUBLECLICKED)), std::nullopt);
+  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{131174, 131174}));
+  ASSERT_EQ(control->ReleaseHelpHost(&error), S_OK);
+}
+
+TEST_F(MessageRoutingTest, AHeaderClickSortsOnlyWhenItComesFromTheHeader) {
+  ASSERT_EQ(ConnectStandard(StandardReply(SampleEntries(3))).result, S_OK);
+  ASSERT_EQ(ColumnTexts(kNumberColumn), (std::vector<std::u16string>{u"1", u"2", u"3"}));
+
+  EXPECT_EQ(Notify(kEventList, platform::ui::HDN_ITEMCLICKW, kNumberColumn), std::nullopt);
+  EXPECT_EQ(ColumnTexts(kNumberColumn), (std::vector<std::u16string>{u"1", u"2", u"3"}));
+
+  EXPECT_EQ(Notify(0, platform::ui::HDN_ITEMCLICKW, kNumberColumn), std::optional<LResult>(0));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), (std::vector<std::u16string>{u"3", u"2", u"1"}));
+}
+
+TEST_F(MessageRoutingTest, ListNotificationsComeOnlyFromTheList) {
+  ASSERT_EQ(ConnectStandard(StandardReply(SampleEntries(3))).result, S_OK);
+  List().SetSelectionMark(2);
+  EXPECT_EQ(Notify(kDetailBox, platform::ui::NM_CLICK), std::nullopt);
+  EXPECT_EQ(Notify(0, platform::ui::NM_CLICK), std::nullopt);
+  EXPECT_EQ(TextOf(kPositionBox), u"1 of 3");
+  EXPECT_EQ(Notify(kEventList, platform::ui::NM_CLICK), std::optional<LResult>(0));
+  EXPECT_EQ(TextOf(kPositionBox), u"3 of 3");
+}
+
+TEST_F(MessageRoutingTest, TheDialogsOwnMessages) {
+  EXPECT_EQ(Send(Message{platform::ui::WM_INITDIALOG}), std::optional<LResult>(1));
+  EXPECT_EQ(Send(Message{platform::ui::WM_PAINT}), std::nullopt);
+  EXPECT_EQ(Send(Message{platform::ui::WM_LBUTTONDBLCLK}), std::nullopt);
+  Message sizingWithoutRectangle{platform::ui::WM_SIZING};
+  EXPECT_EQ(Send(sizingWithoutRectangle), std::nullopt);
+
+  EXPECT_EQ(Send(platform::ui::SizeMessage(700, 500)), std::optional<LResult>(0));
+  EXPECT_EQ(dialog->FindChild(kEventList)->Placement(), platform::ui::Rect::FromXYWH(5, 18, 690, 235));
+}
+
+TEST_F(MessageRoutingTest, FocusReturnsToTheChildThatLastLostIt) {
+  Send(Message{platform::ui::WM_SETFOCUS});
+  EXPECT_TRUE(List().HasFocus());
+
+  Edit(kDetailBox).SetFocus();
+  Send(CommandMessage(kDetailBox, platform::ui::EN_KILLFOCUS));
+  hostWindow->SetFocus();
+  EXPECT_EQ(Send(Message{platform::ui::WM_SETFOCUS}), std::optional<LResult>(0));
+  EXPECT_TRUE(Edit(kDetailBox).HasFocus());
+
+  // A child that cannot take the focus any more hands it to the first one that can.
+  Send(CommandMessage(kSaveButton, platform::ui::BN_KILLFOCUS));
+  Send(Message{platform::ui::WM_SETFOCUS});
+  EXPECT_TRUE(List().HasFocus());
+
+  Notify(kEventList, platform::ui::NM_KILLFOCUS);
+  Send(CommandMessage(kTextRadio, platform::ui::BN_KILLFOCUS));
+  Send(Message{platform::ui::WM_SETFOCUS});
+  EXPECT_TRUE(Button(kTextRadio).HasFocus());
+}
+
+}  // namespace
+}  // namespace orvo::test
