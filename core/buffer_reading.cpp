@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -302,6 +303,9 @@ void COrvoDiagnosticControl::ReadDiagnosticBuffer() {
     FinishReading(true);
   } catch (const platform::ComError&) {
     DropHost();
+  } catch (const std::bad_alloc&) {
+    // The platform could not make the texts or arrays of a request: the host cannot be served.
+    DropHost();
   } catch (...) {
     AbandonReading();
   }
@@ -315,6 +319,9 @@ void COrvoDiagnosticControl::ReadDiagnosticBufferEx() {
     if (step == Step::Abandon) return AbandonReading();
     FinishReading(false);
   } catch (const platform::ComError&) {
+    DropHost();
+  } catch (const std::bad_alloc&) {
+    // The platform could not make the texts or arrays of a request: the host cannot be served.
     DropHost();
   } catch (...) {
     AbandonReading();
