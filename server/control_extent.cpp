@@ -1,0 +1,21 @@
+#include "server/control_extent.h"
+
+#include "platform/ole/units.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/dialog_units.h"
+
+namespace orvo {
+namespace {
+
+constexpr platform::ui::Size kPlatformDialogBaseUnits{6, 13};
+
+}  // namespace
+
+SIZEL ExtentOfDialogTemplate(const platform::ui::DialogTemplate& dialogTemplate) {
+  platform::ui::IBackend* backend = platform::ui::Backend();
+  const platform::ui::Size baseUnits =
+      backend ? backend->DialogBaseUnits(dialogTemplate.fontFace, dialogTemplate.fontPointSize) : kPlatformDialogBaseUnits;
+  return platform::ole::PixelsToHiMetric(platform::ui::DialogUnitsToPixels(dialogTemplate.dialogUnits, baseUnits));
+}
+
+}  // namespace orvo
