@@ -29,7 +29,7 @@ class CQtButton : public CQtWindow, public IButton {
 
   IButton* AsButton() override { return this; }
   void SetText(std::u16string_view text) override;
-  std::u16string Text() const override { return caption_; }
+  std::u16string Text() const override { return IsGone() ? std::u16string() : caption_; }
   LResult SendMessage(const Message& message) override;
   void OnFocusLost() override;
 
@@ -38,7 +38,7 @@ class CQtButton : public CQtWindow, public IButton {
   // The picture is shown at its own size; a BS_BITMAP button shows the picture instead of its
   // caption, any other button beside it.
   void SetImage(const std::optional<Image>& image) override;
-  std::optional<Image> ImageShown() const override { return image_; }
+  std::optional<Image> ImageShown() const override { return IsGone() ? std::nullopt : image_; }
 
  private:
   QAbstractButton* Button() const;

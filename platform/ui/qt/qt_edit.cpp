@@ -108,6 +108,7 @@ void CQtEdit::SetScrollRange(ScrollBar bar, int minimum, int maximum, bool redra
 }
 
 ScrollBarState CQtEdit::ScrollBarOf(ScrollBar bar) const {
+  if (IsGone()) return ScrollBarState{};
   return bar == ScrollBar::Vertical ? vertical_ : horizontal_;
 }
 

@@ -257,7 +257,9 @@ void CQtListView::SetItemData(int row, std::uintptr_t data) {
   if (!IsGone() && model_->HasRow(row)) model_->RowAt(row).data = data;
 }
 
-std::uintptr_t CQtListView::ItemData(int row) const { return model_->HasRow(row) ? model_->RowAt(row).data : 0; }
+std::uintptr_t CQtListView::ItemData(int row) const {
+  return !IsGone() && model_->HasRow(row) ? model_->RowAt(row).data : 0;
+}
 
 void CQtListView::DeleteAllItems() {
   if (IsGone()) return;
@@ -266,7 +268,7 @@ void CQtListView::DeleteAllItems() {
 }
 
 std::uint32_t CQtListView::ItemState(int row, std::uint32_t mask) const {
-  return model_->HasRow(row) ? model_->RowAt(row).state & mask : 0;
+  return !IsGone() && model_->HasRow(row) ? model_->RowAt(row).state & mask : 0;
 }
 
 void CQtListView::SetItemState(int row, std::uint32_t state, std::uint32_t mask) {

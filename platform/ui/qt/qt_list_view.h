@@ -48,7 +48,7 @@ class CQtListView : public CQtWindow, public IListView {
   LResult SendMessage(const Message& message) override;
   void OnFocusLost() override;
 
-  int ColumnCount() const override { return model_->ColumnCount(); }
+  int ColumnCount() const override { return IsGone() ? 0 : model_->ColumnCount(); }
   void InsertColumn(int index, const ListColumn& column) override;
   void DeleteColumn(int index) override;
   ListColumn Column(int index) const override;
@@ -56,10 +56,12 @@ class CQtListView : public CQtWindow, public IListView {
   // A negative width is taken as 0.
   void SetColumnWidth(int index, int width) override;
 
-  int ItemCount() const override { return model_->RowCount(); }
+  int ItemCount() const override { return IsGone() ? 0 : model_->RowCount(); }
   int InsertItem(int index, std::u16string_view text) override;
   void SetItemText(int row, int column, std::u16string_view text) override;
-  std::u16string ItemText(int row, int column) const override { return model_->Text(row, column); }
+  std::u16string ItemText(int row, int column) const override {
+    return IsGone() ? std::u16string() : model_->Text(row, column);
+  }
   void SetItemData(int row, std::uintptr_t data) override;
   std::uintptr_t ItemData(int row) const override;
   void DeleteAllItems() override;
@@ -67,7 +69,7 @@ class CQtListView : public CQtWindow, public IListView {
   std::uint32_t ItemState(int row, std::uint32_t mask) const override;
   // Row -1 is every row.
   void SetItemState(int row, std::uint32_t state, std::uint32_t mask) override;
-  int SelectionMark() const override { return selectionMark_; }
+  int SelectionMark() const override { return IsGone() ? -1 : selectionMark_; }
   void SetSelectionMark(int row) override { selectionMark_ = row; }
 
   // None for a row that does not exist, or while the list has no column.
@@ -75,9 +77,9 @@ class CQtListView : public CQtWindow, public IListView {
   int HitTest(Point clientPoint) const override;
   void SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) override;
 
-  FontHandle HeaderFont() const override { return headerFont_; }
+  FontHandle HeaderFont() const override { return IsGone() ? nullptr : headerFont_; }
   void SetHeaderFont(const FontHandle& font, bool redraw) override;
-  std::uint32_t ExtendedStyle() const override { return extendedStyle_; }
+  std::uint32_t ExtendedStyle() const override { return IsGone() ? 0 : extendedStyle_; }
   void SetExtendedStyle(std::uint32_t mask, std::uint32_t style) override;
 
   // From the list's widget.

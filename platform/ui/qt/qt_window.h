@@ -31,7 +31,7 @@ class CQtWindow : public virtual IWindow {
   void SetText(std::u16string_view text) override;
   std::u16string Text() const override;
   void SetFont(const FontHandle& font, bool redraw) override;
-  FontHandle GetFont() const override { return font_; }
+  FontHandle GetFont() const override { return widget_ ? font_ : nullptr; }
   void Enable(bool enable) override;
   // The window's own state, whatever its parent's.
   bool IsEnabled() const override;

@@ -154,12 +154,19 @@ TEST(QtDialog, GoesWithItsParentWidgetAndTellsTheHandler) {
   EXPECT_EQ(CQtBackend::WidgetOf(dialog.get())->parentWidget(), host);
   EXPECT_FALSE(CQtBackend::WidgetOf(dialog.get())->isWindow());
   dialog->SetMessageHandler(&handler);
+  IListView* list = dialog->Child(201)->AsListView();
+  list->InsertColumn(0, ListColumn{u"No.", ColumnAlignment::Center, 30});
+  list->InsertItem(0, u"1");
   delete host;
   ASSERT_EQ(handler.messages.size(), 2u);
   EXPECT_EQ(handler.messages[0].code, WM_DESTROY);
   EXPECT_EQ(handler.messages[1].code, WM_NCDESTROY);
   EXPECT_TRUE(dialog->IsDestroyed());
-  EXPECT_EQ(dialog->Child(201)->AsListView()->ItemRect(0), std::nullopt);
+  // What is left answers as an empty window.
+  EXPECT_EQ(list->ItemRect(0), std::nullopt);
+  EXPECT_EQ(list->ItemCount(), 0);
+  EXPECT_EQ(list->ColumnCount(), 0);
+  EXPECT_EQ(list->GetFont(), nullptr);
 }
 
 TEST_F(QtDialogTest, BackgroundColourPaintsTheDialogAndGoesBackToTheSystemColour) {
@@ -190,6 +197,9 @@ TEST_F(QtDialogTest, EachChildShowsExactlyTheFontItWasGiven) {
 
 TEST_F(QtDialogTest, ScreenshotShowsTheFilledDialog) {
   IListView* list = Child(201)->AsListView();
+  list->SetExtendedStyle(0, LVS_EX_FULLROWSELECT);
+  Button(230)->SetImage(Image{3, 3, {0, Rgb(240, 240, 240), 0, Rgb(240, 240, 240), 0, Rgb(240, 240, 240), 0,
+                                     Rgb(240, 240, 240), 0}});
   const ListColumn columns[] = {{u"No.", ColumnAlignment::Center, 30},
                                 {u"Time", ColumnAlignment::Center, 95},
                                 {u"Date", ColumnAlignment::Center, 70},
