@@ -183,7 +183,7 @@ void COrvoDiagnosticControl::ReportCriticalError() {
   // The message is shown whole: cut to the lookup's length it would stop mid-sentence.
   const std::u16string text = LoadWholeText(642);
   const std::u16string caption = LoadText(615);
-  platform::ui::IWindow* owner = dialogWindow.get();
+  platform::ui::IWindow* owner = dialogWindow && !dialogWindow->IsDestroyed() ? dialogWindow.get() : nullptr;
   if (!owner && embedding) owner = embedding->SiteWindow();
   if (platform::ui::IBackend* backend = platform::ui::Backend()) {
     backend->MessageBox(owner, text, caption, kCriticalErrorStyle);

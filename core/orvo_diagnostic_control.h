@@ -193,6 +193,8 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   platform::ui::CButtonWrapper closeButton;       // 230
   platform::ui::CButtonWrapper timeDiffCheck;     // 231
   std::optional<platform::ui::Image> closeButtonBitmap;
+  // The child that last lost the keyboard focus, which gets it back when the dialog does; 0 for none.
+  platform::ui::ControlId lastFocusChild = 0;
 
   ExtendedTable extendedTable;
   std::int32_t callbackCookie = -1;

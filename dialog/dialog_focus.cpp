@@ -1,7 +1,5 @@
 #include "dialog/dialog_focus.h"
 
-#include <map>
-
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/dialog_resources.h"
 
@@ -10,29 +8,21 @@ namespace {
 
 using platform::ui::ControlId;
 
-// One entry per control whose dialog exists and has had a child lose the focus. Everything runs
-// on the user-interface thread, so the table needs no lock.
-std::map<const COrvoDiagnosticControl*, ControlId>& LastFocusChildren() {
-  static std::map<const COrvoDiagnosticControl*, ControlId> children;
-  return children;
-}
-
 bool TakesFocus(const platform::ui::IWindow* child) {
   return child && child->IsEnabled() && child->IsVisible();
 }
 
 }  // namespace
 
-void NoteFocusLoss(const COrvoDiagnosticControl& control, ControlId child) { LastFocusChildren()[&control] = child; }
+void NoteFocusLoss(COrvoDiagnosticControl& control, ControlId child) { control.lastFocusChild = child; }
 
-void ForgetFocusChild(const COrvoDiagnosticControl& control) { LastFocusChildren().erase(&control); }
+void ForgetFocusChild(COrvoDiagnosticControl& control) { control.lastFocusChild = 0; }
 
 void RestoreDialogFocus(COrvoDiagnosticControl& control) {
   platform::ui::IDialog* dialog = control.ControlWindow();
   if (!dialog) return;
-  const auto& remembered = LastFocusChildren();
-  if (const auto it = remembered.find(&control); it != remembered.end()) {
-    if (platform::ui::IWindow* child = dialog->Child(it->second); TakesFocus(child)) {
+  if (control.lastFocusChild != 0) {
+    if (platform::ui::IWindow* child = dialog->Child(control.lastFocusChild); TakesFocus(child)) {
       child->SetFocus();
       return;
     }
