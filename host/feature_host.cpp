@@ -1,0 +1,331 @@
+#include "host/feature_host.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "host/data_object_replies.h"
+#include "host/dispatch_members.h"
+#include "host/string_array.h"
+#include "platform/com/com_error.h"
+
+namespace orvo::host {
+namespace {
+
+using platform::BStr;
+using platform::Variant;
+
+int liveHosts = 0;
+
+constexpr DispatchMember kMembers[] = {
+    {u"GetDataObject", 1},    {u"SetDataObject", 2},    {u"GetModuleName", 3},
+    {u"ShowStatusText", 4},   {u"RegisterCallback", 5}, {u"UnregisterCallback", 6},
+};
+
+// The value of the request attribute "Language", or "" when the request has none.
+std::u16string RequestedLanguage(const Variant* names, const Variant* values) {
+  if (!names || !values) return {};
+  const std::vector<std::u16string> requestNames = ReadStringArray(*names);
+  const auto it = std::find(requestNames.begin(), requestNames.end(), u"Language");
+  if (it == requestNames.end()) return {};
+  const std::vector<std::u16string> requestValues = ReadStringArray(*values);
+  const auto index = static_cast<std::size_t>(it - requestNames.begin());
+  return index < requestValues.size() ? requestValues[index] : std::u16string();
+}
+
+HostCall CallOf(HostOperation operation) {
+  HostCall call;
+  call.operation = operation;
+  return call;
+}
+
+// The arguments of a late-bound call, in call order.
+class CCallArguments {
+ public:
+  explicit CCallArguments(DispParams* params) : params(params) {}
+
+  bool HasCount(std::size_t count) const { return (params ? params->args.size() : 0) == count; }
+  Variant* At(std::size_t index) const { return &params->args[index]; }
+  bool IsText(std::size_t index) const { return At(index)->Type() == VT_BSTR; }
+  std::int32_t* IntOut(std::size_t index) const { return At(index)->IntRef(); }
+
+ private:
+  DispParams* params;
+};
+
+}  // namespace
+
+std::string_view HostOperationName(HostOperation operation) {
+  switch (operation) {
+    case HostOperation::GetDataObject:
+      return "GetDataObject";
+    case HostOperation::SetDataObject:
+      return "SetDataObject";
+    case HostOperation::GetModuleName:
+      return "GetModuleName";
+    case HostOperation::ShowStatusText:
+      return "ShowStatusText";
+    case HostOperation::RegisterCallback:
+      return "RegisterCallback";
+    case HostOperation::UnregisterCallback:
+      return "UnregisterCallback";
+  }
+  return "";
+}
+
+platform::ComPtr<CFeatureHost> CFeatureHost::Create(std::shared_ptr<const ModuleData> data) {
+  return platform::ComPtr<CFeatureHost>::Adopt(new CFeatureHost(std::move(data)));
+}
+
+int CFeatureHost::LiveObjects() { return liveHosts; }
+
+CFeatureHost::CFeatureHost(std::shared_ptr<const ModuleData> data)
+    : data(data ? std::move(data) : std::make_shared<const ModuleData>()) {
+  ++liveHosts;
+}
+
+CFeatureHost::~CFeatureHost() { --liveHosts; }
+
+Variant CFeatureHost::DataObjectNamesArgument() const { return MakeStringArray(OfferedDataObjects(*data)); }
+
+Variant CFeatureHost::AttributeNameListsArgument() const {
+  std::vector<std::vector<std::u16string>> lists;
+  for (const std::u16string& name : OfferedDataObjects(*data)) lists.push_back(AttributeNamesOf(*data, name));
+  return MakeStringArrayList(lists);
+}
+
+HRESULT CFeatureHost::CloseFeatures(std::int32_t value) {
+  // A feature may let go of its last reference to this host while it closes.
+  const platform::ComPtr<CFeatureHost> keepAlive(this);
+  const auto ended = std::exchange(registrations, {});
+  HRESULT first = S_OK;
+  for (const auto& [cookie, callback] : ended) {
+    const HRESULT hr = callback->CloseFeature(value);
+    if (FAILED(hr) && SUCCEEDED(first)) first = hr;
+  }
+  return first;
+}
+
+HRESULT CFeatureHost::NotifyFeatures(std::int32_t notification, const Variant& details) {
+  const platform::ComPtr<CFeatureHost> keepAlive(this);
+  std::vector<platform::ComPtr<IFeatureCallback>> callbacks;
+  for (const auto& [cookie, callback] : registrations) callbacks.push_back(callback);
+  HRESULT first = S_OK;
+  for (const auto& callback : callbacks) {
+    const HRESULT hr = callback->NotifyFeature(notification, details);
+    if (FAILED(hr) && SUCCEEDED(first)) first = hr;
+  }
+  return first;
+}
+
+void CFeatureHost::SetStatusTextHandler(std::function<void(std::u16string_view)> handler) {
+  statusTextHandler = std::move(handler);
+}
+
+void CFeatureHost::FailDataObject(std::u16string name, std::int32_t error) {
+  dataObjectErrors[std::move(name)] = error;
+}
+
+void CFeatureHost::FailOperation(HostOperation operation, HRESULT result) { operationFailures[operation] = result; }
+
+void CFeatureHost::SetOperationError(HostOperation operation, std::int32_t error) {
+  operationErrors[operation] = error;
+}
+
+void CFeatureHost::ClearFaults() {
+  dataObjectErrors.clear();
+  operationFailures.clear();
+  operationErrors.clear();
+}
+
+HRESULT CFeatureHost::Begin(HostCall call) {
+  const HostOperation operation = call.operation;
+  calls.push_back(std::move(call));
+  const auto failure = operationFailures.find(operation);
+  return failure == operationFailures.end() ? S_OK : failure->second;
+}
+
+std::optional<std::int32_t> CFeatureHost::OperationError(HostOperation operation) const {
+  const auto it = operationErrors.find(operation);
+  if (it == operationErrors.end()) return std::nullopt;
+  return it->second;
+}
+
+HRESULT CFeatureHost::QueryInterface(const IID& iid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  if (iid != IUnknown::Iid && iid != IDispatch::Iid && iid != IFeatureHost::Iid) return E_NOINTERFACE;
+  *object = static_cast<IFeatureHost*>(this);
+  AddRef();
+  return S_OK;
+}
+
+ULONG CFeatureHost::AddRef() { return ++references; }
+
+ULONG CFeatureHost::Release() {
+  const ULONG count = --references;
+  if (count == 0) delete this;
+  return count;
+}
+
+HRESULT CFeatureHost::GetTypeInfoCount(std::uint32_t* count) {
+  if (!count) return E_POINTER;
+  *count = 0;
+  return S_OK;
+}
+
+HRESULT CFeatureHost::GetTypeInfo(std::uint32_t, LCID, ITypeInfo** info) {
+  if (info) *info = nullptr;
+  return E_NOTIMPL;
+}
+
+HRESULT CFeatureHost::GetIDsOfNames(const IID&, const std::u16string* names, std::uint32_t count, LCID,
+                                    DISPID* ids) {
+  return FindDispatchIds(kMembers, names, count, ids);
+}
+
+HRESULT CFeatureHost::Invoke(DISPID id, const IID&, LCID, std::uint16_t flags, DispParams* params, Variant* result) {
+  if ((flags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET)) == 0) return DISP_E_MEMBERNOTFOUND;
+  const CCallArguments args(params);
+  switch (id) {
+    case 1:
+    case 2: {
+      if (!args.HasCount(4)) return DISP_E_BADPARAMCOUNT;
+      if (!args.IsText(0) || !args.IntOut(3)) return DISP_E_TYPEMISMATCH;
+      const BStr name = args.At(0)->Str();
+      if (id == 1) return GetDataObject(name, args.At(1), args.At(2), args.IntOut(3));
+      return SetDataObject(name, *args.At(1), *args.At(2), args.IntOut(3));
+    }
+    case 3: {
+      if (!args.HasCount(0)) return DISP_E_BADPARAMCOUNT;
+      BStr name;
+      const HRESULT hr = GetModuleName(&name);
+      if (SUCCEEDED(hr) && result) *result = Variant(name);
+      return hr;
+    }
+    case 4:
+      if (!args.HasCount(1)) return DISP_E_BADPARAMCOUNT;
+      if (!args.IsText(0)) return DISP_E_TYPEMISMATCH;
+      return ShowStatusText(args.At(0)->Str());
+    case 5: {
+      if (!args.HasCount(3)) return DISP_E_BADPARAMCOUNT;
+      const Variant* callbackArg = args.At(0);
+      if ((!callbackArg->IsEmpty() && callbackArg->Type() != VT_UNKNOWN) || !args.IntOut(1) || !args.IntOut(2))
+        return DISP_E_TYPEMISMATCH;
+      platform::ComPtr<IFeatureCallback> callback;
+      if (callbackArg->Unknown())
+        callbackArg->Unknown()->QueryInterface(IFeatureCallback::Iid, callback.ReleaseAndGetVoidAddress());
+      if (callbackArg->Unknown() && !callback) return DISP_E_TYPEMISMATCH;
+      return RegisterCallback(callback.Get(), args.IntOut(1), args.IntOut(2));
+    }
+    case 6:
+      if (!args.HasCount(2)) return DISP_E_BADPARAMCOUNT;
+      if (args.At(0)->Type() != VT_I4 || !args.IntOut(1)) return DISP_E_TYPEMISMATCH;
+      return UnregisterCallback(args.At(0)->Int(), args.IntOut(1));
+    default:
+      return DISP_E_MEMBERNOTFOUND;
+  }
+}
+
+HRESULT CFeatureHost::GetDataObject(const BStr& name, Variant* names, Variant* values, std::int32_t* error) {
+  HostCall call = CallOf(HostOperation::GetDataObject);
+  call.dataObject = name.Str();
+  call.language = RequestedLanguage(names, values);
+  const std::u16string language = call.language;
+  if (const HRESULT hr = Begin(std::move(call)); FAILED(hr)) return hr;
+  if (!names || !values || !error) return E_POINTER;
+  if (const auto injected = OperationError(HostOperation::GetDataObject)) {
+    *error = *injected;
+    return S_OK;
+  }
+  if (const auto it = dataObjectErrors.find(name.Str()); it != dataObjectErrors.end()) {
+    *error = it->second;
+    return S_OK;
+  }
+  try {
+    const AttributeReply reply = BuildDataObjectReply(*data, name.View(), language);
+    if (reply.error != 0) {
+      *error = reply.error;
+      return S_OK;
+    }
+    Variant replyNames = MakeStringArray(reply.names);
+    Variant replyValues = MakeStringArray(reply.values);
+    *names = std::move(replyNames);
+    *values = std::move(replyValues);
+    *error = 0;
+    return S_OK;
+  } catch (const platform::ComError& failure) {
+    return failure.Error();
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+}
+
+HRESULT CFeatureHost::SetDataObject(const BStr& name, const Variant&, const Variant&, std::int32_t* error) {
+  HostCall call = CallOf(HostOperation::SetDataObject);
+  call.dataObject = name.Str();
+  if (const HRESULT hr = Begin(std::move(call)); FAILED(hr)) return hr;
+  if (!error) return E_POINTER;
+  *error = OperationError(HostOperation::SetDataObject).value_or(1);
+  return S_OK;
+}
+
+HRESULT CFeatureHost::GetModuleName(BStr* name) {
+  if (const HRESULT hr = Begin(CallOf(HostOperation::GetModuleName)); FAILED(hr)) return hr;
+  if (!name) return E_POINTER;
+  const AttributeReply personality = BuildDataObjectReply(*data, kPersonalityObject, u"");
+  const auto it = std::find(personality.names.begin(), personality.names.end(), u"Name");
+  const auto index = static_cast<std::size_t>(it - personality.names.begin());
+  *name = BStr(index < personality.values.size() ? personality.values[index] : std::u16string());
+  return S_OK;
+}
+
+HRESULT CFeatureHost::ShowStatusText(const BStr& text) {
+  HostCall call = CallOf(HostOperation::ShowStatusText);
+  call.text = text.Str();
+  if (const HRESULT hr = Begin(std::move(call)); FAILED(hr)) return hr;
+  if (statusTextHandler) statusTextHandler(text.View());
+  return S_OK;
+}
+
+HRESULT CFeatureHost::RegisterCallback(IFeatureCallback* callback, std::int32_t* cookie, std::int32_t* error) {
+  if (const HRESULT hr = Begin(CallOf(HostOperation::RegisterCallback)); FAILED(hr)) return hr;
+  if (!cookie || !error) return E_POINTER;
+  if (const auto injected = OperationError(HostOperation::RegisterCallback)) {
+    *error = *injected;
+    return S_OK;
+  }
+  if (!callback) {
+    *error = 1;
+    return S_OK;
+  }
+  const std::int32_t handedOut = nextCookie++;
+  registrations.emplace(handedOut, platform::ComPtr<IFeatureCallback>(callback));
+  calls.back().cookie = handedOut;
+  *cookie = handedOut;
+  *error = 0;
+  return S_OK;
+}
+
+HRESULT CFeatureHost::UnregisterCallback(std::int32_t cookie, std::int32_t* error) {
+  HostCall call = CallOf(HostOperation::UnregisterCallback);
+  call.cookie = cookie;
+  if (const HRESULT hr = Begin(std::move(call)); FAILED(hr)) return hr;
+  if (!error) return E_POINTER;
+  if (const auto injected = OperationError(HostOperation::UnregisterCallback)) {
+    *error = *injected;
+    return S_OK;
+  }
+  const auto it = registrations.find(cookie);
+  if (it == registrations.end()) {
+    *error = 1;
+    return S_OK;
+  }
+  // The entry goes before the callback's reference, in case releasing it calls back.
+  const platform::ComPtr<IFeatureCallback> released = std::move(it->second);
+  registrations.erase(it);
+  *error = 0;
+  return S_OK;
+}
+
+}  // namespace orvo::host

@@ -1,0 +1,163 @@
+#include "host/module_data_generator.h"
+
+#include <chrono>
+#include <cstdio>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "host/event_vocabulary.h"
+
+namespace orvo::host {
+namespace {
+
+// A small generator of our own, so that a seed gives the same file with every library.
+class CRandom {
+ public:
+  explicit CRandom(std::uint32_t seed) : state(0x9E3779B97F4A7C15ull ^ seed) {}
+
+  std::uint64_t Next() {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  std::uint64_t Below(std::uint64_t bound) { return Next() % bound; }
+
+ private:
+  std::uint64_t state;
+};
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+void AppendHex(std::string& out, std::uint64_t value, int digits) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
+}
+
+// The "texts" member of an entry never changes for a kind of event, so it is written once.
+std::string TextsMember(const EventKind& kind) {
+  std::string out = "\"texts\": {";
+  for (std::size_t i = 0; i < kVocabularyLanguages.size(); ++i) {
+    if (i > 0) out += ", ";
+    AppendJsonString(out, kVocabularyLanguages[i]);
+    out += ": {\"short\": ";
+    AppendJsonString(out, kind.wording[i].shortText);
+    out += ", \"long\": ";
+    AppendJsonString(out, kind.wording[i].longText);
+    out += '}';
+  }
+  out += '}';
+  return out;
+}
+
+void AppendTimestamp(std::string& out, std::int64_t milliseconds) {
+  using namespace std::chrono;
+  const sys_time<std::chrono::milliseconds> moment{std::chrono::milliseconds(milliseconds)};
+  const sys_days day = floor<days>(moment);
+  const year_month_day date{day};
+  const hh_mm_ss clock{moment - day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03d", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                static_cast<int>(clock.seconds().count()), static_cast<int>(clock.subseconds().count()));
+  out += text;
+}
+
+// Events come in bursts (one fault sets off several entries within seconds) and otherwise
+// minutes to hours apart.
+std::int64_t NextGap(CRandom& random) {
+  if (random.Below(10) < 3) return 1 + static_cast<std::int64_t>(random.Below(5000));
+  return 60'000 + static_cast<std::int64_t>(random.Below(4 * 3'600'000));
+}
+
+void AppendEntry(std::string& out, const EventKind& kind, const std::string& texts, std::int64_t moment,
+                 CRandom& random) {
+  std::uint32_t id = kind.id;
+  const int stateShift = (kind.digits - 2) * 4;
+  if (kind.comesAndGoes && random.Below(2) == 0) id &= ~(1u << stateShift);
+  std::string eventId;
+  AppendHex(eventId, id, kind.digits);
+  out += "    {\"timestamp\": \"";
+  AppendTimestamp(out, moment);
+  out += "\", \"eventId\": \"" + eventId + "\", \"hex\": \"" + eventId;
+  AppendHex(out, kind.priorityClass, 2);
+  AppendHex(out, kind.organizationBlock, 2);
+  AppendHex(out, kind.datIdSecond, 2);
+  AppendHex(out, kind.datIdFirst, 2);
+  AppendHex(out, random.Below(4) == 0 ? random.Below(0x10000) : 0, 4);
+  AppendHex(out, random.Below(0x10000), 4);
+  AppendHex(out, random.Below(3) == 0 ? random.Below(0x10000) : 0, 4);
+  out += "\", ";
+  out += texts;
+  out += '}';
+}
+
+}  // namespace
+
+std::string GenerateModuleData(std::size_t count, std::uint32_t seed) {
+  const std::span<const EventKind> vocabulary = EventVocabulary();
+  std::vector<std::string> texts;
+  texts.reserve(vocabulary.size());
+  for (const EventKind& kind : vocabulary) texts.push_back(TextsMember(kind));
+
+  CRandom random(seed);
+  std::string out;
+  out.reserve(1024 + count * (texts.front().size() + 128));
+  out += "{\n  \"description\": \"Generated diagnostic buffer of " + std::to_string(count) + " entries, seed " +
+         std::to_string(seed) + "\",\n";
+  out +=
+      "  \"personality\": {\"Name\": \"CPU 315-2 PN/DP\", \"ProductCode\": \"6ES7 315-2EH14-0AB0\", "
+      "\"SWRelease\": \"V3.2.6\", \"Rack\": 0, \"Slot\": 2},\n";
+  out += "  \"languages\": [";
+  for (std::size_t i = 0; i < kVocabularyLanguages.size(); ++i) {
+    if (i > 0) out += ", ";
+    AppendJsonString(out, kVocabularyLanguages[i]);
+  }
+  out += "],\n  \"fallbackLanguage\": \"ENGLISH\",\n  \"timeDiff\": 2,\n  \"entries\": [\n";
+
+  using namespace std::chrono;
+  std::int64_t moment = duration_cast<milliseconds>(sys_days{year(2009) / January / 1}.time_since_epoch()).count() +
+                        static_cast<std::int64_t>(random.Below(30ull * 86'400'000));
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t kind = random.Below(vocabulary.size());
+    AppendEntry(out, vocabulary[kind], texts[kind], moment, random);
+    out += i + 1 < count ? ",\n" : "\n";
+    moment += NextGap(random);
+  }
+  out += "  ]\n}\n";
+  return out;
+}
+
+}  // namespace orvo::host

@@ -1,0 +1,60 @@
+#include "host/string_array.h"
+
+#include <utility>
+
+#include "platform/com/com_error.h"
+#include "platform/com/safe_array.h"
+
+namespace orvo::host {
+namespace {
+
+// Owns a new array until a variant takes it over.
+class CNewArray {
+ public:
+  CNewArray(VARTYPE elementType, std::size_t count) {
+    platform::ThrowIfFailed(
+        platform::SafeArrayCreateVector(elementType, 0, static_cast<std::uint32_t>(count), &array));
+  }
+  ~CNewArray() { platform::SafeArrayDestroy(array); }
+  CNewArray(const CNewArray&) = delete;
+  CNewArray& operator=(const CNewArray&) = delete;
+
+  platform::SafeArray* Get() const { return array; }
+  platform::Variant Release() { return platform::Variant::FromArray(std::exchange(array, nullptr)); }
+
+ private:
+  platform::SafeArray* array = nullptr;
+};
+
+}  // namespace
+
+platform::Variant MakeStringArray(const std::vector<std::u16string>& texts) {
+  CNewArray array(VT_BSTR, texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    platform::ThrowIfFailed(platform::SafeArrayPutElement(array.Get(), static_cast<std::int32_t>(i),
+                                                          platform::BStr(texts[i])));
+  return array.Release();
+}
+
+platform::Variant MakeStringArrayList(const std::vector<std::vector<std::u16string>>& lists) {
+  CNewArray array(VT_VARIANT, lists.size());
+  for (std::size_t i = 0; i < lists.size(); ++i)
+    platform::ThrowIfFailed(
+        platform::SafeArrayPutElement(array.Get(), static_cast<std::int32_t>(i), MakeStringArray(lists[i])));
+  return array.Release();
+}
+
+std::vector<std::u16string> ReadStringArray(const platform::Variant& variant) {
+  std::vector<std::u16string> texts;
+  const platform::SafeArray* array = variant.Array();
+  if (!array || array->ElementType() != VT_BSTR) return texts;
+  texts.reserve(array->Count());
+  for (std::uint32_t i = 0; i < array->Count(); ++i) {
+    platform::BStr text;
+    platform::SafeArrayGetElement(array, array->LowerBound() + static_cast<std::int32_t>(i), &text);
+    texts.push_back(text.Str());
+  }
+  return texts;
+}
+
+}  // namespace orvo::host

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/com/variant.h"
+
+namespace orvo::host {
+
+// A variant holding a string array (VT_ARRAY | VT_BSTR) with the texts in order. Throws
+// platform::ComError when the platform cannot make the array.
+platform::Variant MakeStringArray(const std::vector<std::u16string>& texts);
+
+// A variant holding an array of variants (VT_ARRAY | VT_VARIANT) whose element i holds the
+// string array of lists[i]. Throws platform::ComError as above.
+platform::Variant MakeStringArrayList(const std::vector<std::vector<std::u16string>>& lists);
+
+// The texts of a variant holding a string array, null elements read as ""; none for anything else.
+std::vector<std::u16string> ReadStringArray(const platform::Variant& variant);
+
+}  // namespace orvo::host

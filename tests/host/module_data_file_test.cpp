@@ -1,0 +1,216 @@
+#include "host/module_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace orvo::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder for the files of one test.
+class ModuleDataFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("orvo_module_data_" + std::to_string(::getpid()) + "_" +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  fs::path Write(const std::string& name, const std::string& text) const {
+    const fs::path file = folder / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+
+  // The message of the error that loading `text` raises, or "" when it loads.
+  std::string ErrorOf(const std::string& text) const {
+    const fs::path file = Write("module.json", text);
+    try {
+      LoadModuleDataFile(file);
+    } catch (const CModuleDataError& error) {
+      EXPECT_EQ(error.File(), file.string());
+      return error.what();
+    }
+    return "";
+  }
+
+  std::string Name() const { return (folder / "module.json").string(); }
+
+  fs::path folder;
+};
+
+TEST_F(ModuleDataFileTest, TheSampleDescribesARealisticModule) {
+  const ModuleData data = LoadModuleDataFile(fs::path(ORVO_SAMPLES_DIR) / "module-data.json");
+  EXPECT_EQ(data.personality.name, u"CPU 315-2 DP");
+  EXPECT_EQ(data.personality.productCode, u"6ES7 315-2AG10-0AB0");
+  EXPECT_EQ(data.personality.swRelease, u"V2.6.7");
+  EXPECT_EQ(data.personality.rack, u"0");
+  EXPECT_EQ(data.personality.slot, u"2");
+  EXPECT_EQ(data.languages, (std::vector<std::u16string>{u"ENGLISH", u"GERMAN", u"FRENCH", u"SPANISH", u"ITALIAN",
+                                                          u"JAPANESE", u"CHINESE"}));
+  EXPECT_EQ(data.timeDiff, 2);
+  EXPECT_EQ(data.entries.size(), 40u);
+  EXPECT_TRUE(std::any_of(data.entries.begin(), data.entries.end(), [](const ModuleEntry& e) {
+    return e.eventId == u"4302" && e.hex == u"4302FE01C40100000A3B0000";
+  }));
+  EXPECT_TRUE(std::any_of(data.entries.begin(), data.entries.end(),
+                          [](const ModuleEntry& e) { return e.eventId.size() == 8 && e.hex.size() == 28; }));
+  for (const ModuleEntry& entry : data.entries) {
+    EXPECT_EQ(entry.texts.size(), 7u);
+    for (const EntryTexts& texts : entry.texts) {
+      EXPECT_FALSE(data.Text(texts.shortText).empty());
+      EXPECT_FALSE(data.Text(texts.longText).empty());
+    }
+  }
+}
+
+TEST_F(ModuleDataFileTest, FieldsAreTakenOver) {
+  const ModuleData data = LoadModuleDataFile(Write("module.json", R"({
+    "personality": {"Name": "CPU 1", "Rack": 1, "Slot": "3"},
+    "fallbackLanguage": "ITALIAN",
+    "timeDiff": -3,
+    "description": "two entries",
+    "entries": [
+      {"timestamp": "2009-02-28T23:59:59", "eventId": "4302", "hex": "4302fe01c40100000a3b0000",
+       "texts": {"ITALIAN": {"short": "Avvio", "long": "Avvio\r\nfinito"}, "GERMAN": {"short": "Avvio"}}},
+      {"timestamp": "2012-02-29T00:00:00.001", "eventId": "02004302", "hex": ""}
+    ]
+  })"));
+  EXPECT_EQ(data.personality.name, u"CPU 1");
+  EXPECT_EQ(data.personality.rack, u"1");
+  EXPECT_EQ(data.personality.slot, u"3");
+  EXPECT_EQ(data.personality.productCode, u"");
+  EXPECT_EQ(data.fallbackLanguage, u"ITALIAN");
+  EXPECT_EQ(data.timeDiff, -3);
+  ASSERT_EQ(data.entries.size(), 2u);
+  const EntryTimestamp& first = data.entries[0].timestamp;
+  EXPECT_EQ((std::array{first.year, first.month, first.day, first.hour, first.minute, first.second, first.millisecond}),
+            (std::array{2009, 2, 28, 23, 59, 59, 0}));
+  EXPECT_EQ(data.entries[1].timestamp.millisecond, 1);
+  EXPECT_EQ(data.entries[0].hex, u"4302fe01c40100000a3b0000");
+  ASSERT_EQ(data.entries[0].texts.size(), 2u);
+  EXPECT_EQ(data.Text(data.entries[0].texts[0].longText), u"Avvio\r\nfinito");
+  // The same text is stored once.
+  EXPECT_EQ(data.entries[0].texts[0].shortText, data.entries[0].texts[1].shortText);
+  EXPECT_EQ(data.entries[0].texts[1].longText, kEmptyText);
+  EXPECT_TRUE(data.entries[1].texts.empty());
+}
+
+TEST_F(ModuleDataFileTest, FilesThatCannotBeReadNameTheFileAndTheReason) {
+  const fs::path missing = folder / "missing.json";
+  try {
+    LoadModuleDataFile(missing);
+    FAIL() << "a missing file loaded";
+  } catch (const CModuleDataError& error) {
+    EXPECT_EQ(std::string(error.what()), missing.string() + ": cannot be read: No such file or directory");
+  }
+  try {
+    LoadModuleDataFile(folder);
+    FAIL() << "a folder loaded";
+  } catch (const CModuleDataError& error) {
+    EXPECT_EQ(std::string(error.what()), folder.string() + ": cannot be read: Is a directory");
+  }
+}
+
+TEST_F(ModuleDataFileTest, SyntaxErrorsGiveLineAndColumn) {
+  struct Case {
+    std::string text;
+    std::string position;
+  };
+  const Case cases[] = {
+      {"{\n  \"timeDiff\": 2,\n  \"languages\": [\"ENGLISH\",, ]\n}", ":3:27: "},
+      // Columns count characters, not bytes.
+      {"{\"description\": \"Gr\xC3\xB6\xC3\x9F\x65\" x}", ":1:25: "},
+      {"{\"timeDiff\": 2", ":1:15: "},
+      {"", ":1:1: "},
+      {"{\"description\": \"\xFF\"}", ":1:18: "},
+  };
+  for (const Case& c : cases) {
+    const std::string message = ErrorOf(c.text);
+    EXPECT_EQ(message.rfind(Name() + c.position, 0), 0u) << message;
+    EXPECT_NE(message.find("syntax error"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_EQ(message.find("json.exception"), std::string::npos) << message;
+  }
+}
+
+TEST_F(ModuleDataFileTest, WrongFieldsGiveOneLineNamingTheField) {
+  struct Case {
+    std::string text;
+    std::string problem;
+  };
+  const std::string entry = R"("timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302")";
+  const Case cases[] = {
+      {"[]", "expected an object at the top level, found an array"},
+      {R"({"timediff": 2})", "unknown field \"timediff\""},
+      {R"({"timeDiff": "2"})", "timeDiff: expected an integer, found a string"},
+      {R"({"timeDiff": 2.5})", "timeDiff: expected an integer, found a number with a fraction"},
+      {R"({"timeDiff": 3000000000})", "timeDiff: 3000000000 is out of the 32-bit range"},
+      {R"({"languages": ["ENGLISH", 7]})", "languages[1]: expected a string, found an integer"},
+      {R"({"languages": "ENGLISH"})", "languages: expected an array of strings, found a string"},
+      {R"({"fallbackLanguage": null})", "fallbackLanguage: expected a string, found null"},
+      {R"({"personality": {"Rack": true}})", "personality.Rack: expected a string or an integer, found a boolean"},
+      {R"({"personality": {"Name": 5}})", "personality.Name: expected a string, found an integer"},
+      {R"({"personality": {"Serial": "1"}})", "personality: unknown field \"Serial\""},
+      {R"({"entries": {}})", "entries: expected an array of objects, found an object"},
+      {R"({"entries": [{)" + entry + R"(}, 5]})", "entries[1]: expected an object, found an integer"},
+      {R"({"entries": [[]]})", "entries[0]: expected an object, found an array"},
+      {R"({"entries": [], "entries": []})", "entries: is given more than once"},
+      {R"({"entries": [{"eventId": "4302", "hex": ""}]})", "entries[0]: the field \"timestamp\" is missing"},
+      {R"({"entries": [{)" + entry + R"(, "state": 1}]})", "entries[0]: unknown field \"state\""},
+      {R"({"entries": [{"timestamp": 20090307, "eventId": "4302", "hex": ""}]})",
+       "entries[0].timestamp: expected a string, found an integer"},
+      {R"({"entries": [{"timestamp": "2009-02-29T10:00:00.000", "eventId": "4302", "hex": ""}]})",
+       "entries[0].timestamp: \"2009-02-29T10:00:00.000\" is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)"},
+      {R"({"entries": [{"timestamp": "2009-03-07T24:00:00.000", "eventId": "4302", "hex": ""}]})",
+       "entries[0].timestamp: \"2009-03-07T24:00:00.000\" is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)"},
+      {R"({"entries": [{"timestamp": "2009-03-07 14:05:09.12", "eventId": "4302", "hex": ""}]})",
+       "entries[0].timestamp: \"2009-03-07 14:05:09.12\" is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)"},
+      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "43G2", "hex": ""}]})",
+       "entries[0].eventId: \"43G2\" is not a hexadecimal event ID"},
+      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "", "hex": ""}]})",
+       "entries[0].eventId: \"\" is not a hexadecimal event ID"},
+      {R"({"entries": [{)" + entry + R"(}, {"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "43 02"}]})",
+       "entries[1].hex: \"43 02\" is not a text of hexadecimal digits"},
+      {R"({"entries": [{)" + entry + R"(, "texts": {"GERMAN": {"short": ["a"]}}}]})",
+       "entries[0].texts.GERMAN.short: expected a string, found an array"},
+      {R"({"entries": [{)" + entry + R"(, "texts": {"GERMAN": "Anlauf"}}]})",
+       "entries[0].texts.GERMAN: expected an object, found a string"},
+      {R"({"entries": [{)" + entry + R"(, "texts": {"GERMAN": {"kurz": "a"}}}]})",
+       "entries[0].texts.GERMAN: unknown field \"kurz\""},
+      {R"({"dataObjects": {"Diagnostic": {"names": [1]}}})", "dataObjects.Diagnostic.names[0]: expected a string, found an integer"},
+      {R"({"dataObjects": {"Diagnostic": {"error": "1"}}})", "dataObjects.Diagnostic.error: expected an integer, found a string"},
+      {R"({"dataObjects": {"Diagnostic": {"byLanguage": {"GERMAN": {"values": {}}}}}})",
+       "dataObjects.Diagnostic.byLanguage.GERMAN.values: expected an array of strings, found an object"},
+      {R"({"dataObjects": {"Diagnostic": {"byLanguage": {"GERMAN": {"byLanguage": {}}}}}})",
+       "dataObjects.Diagnostic.byLanguage.GERMAN: unknown field \"byLanguage\""},
+      {R"({"dataObjects": {"Diagnostic": []}})", "dataObjects.Diagnostic: expected an object, found an array"},
+      {R"({"offered": [null]})", "offered[0]: expected a string, found null"},
+      {R"({"attributeNames": {"Diagnostic": "TimeDiff"}})",
+       "attributeNames.Diagnostic: expected an array of strings, found a string"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorOf(c.text), Name() + ": " + c.problem) << c.text;
+  }
+}
+
+TEST_F(ModuleDataFileTest, TextInMemoryIsNamedBySource) {
+  try {
+    ParseModuleData(R"({"timeDiff": []})", "generated");
+    FAIL() << "a wrong field loaded";
+  } catch (const CModuleDataError& error) {
+    EXPECT_STREQ(error.what(), "generated: timeDiff: expected an integer, found an array");
+    EXPECT_EQ(error.File(), "generated");
+  }
+}
+
+}  // namespace
+}  // namespace orvo::host

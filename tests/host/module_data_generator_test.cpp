@@ -1,0 +1,88 @@
+#include "host/module_data_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "host/data_object_replies.h"
+#include "host/module_data_file.h"
+
+namespace orvo::host {
+namespace {
+
+auto Ordered(const EntryTimestamp& t) {
+  return std::tuple(t.year, t.month, t.day, t.hour, t.minute, t.second, t.millisecond);
+}
+
+int HexValue(char16_t c) { return c <= u'9' ? c - u'0' : c - u'A' + 10; }
+
+TEST(ModuleDataGeneratorTest, TheSameSeedGivesTheSameFile) {
+  EXPECT_EQ(GenerateModuleData(200, 11), GenerateModuleData(200, 11));
+  EXPECT_NE(GenerateModuleData(200, 11), GenerateModuleData(200, 12));
+}
+
+TEST(ModuleDataGeneratorTest, AThousandEntriesParseBackAsARealisticBuffer) {
+  const ModuleData data = ParseModuleData(GenerateModuleData(1000, 5), "generated");
+  ASSERT_EQ(data.entries.size(), 1000u);
+  EXPECT_EQ(data.languages, (std::vector<std::u16string>{u"ENGLISH", u"GERMAN", u"FRENCH", u"SPANISH", u"ITALIAN",
+                                                          u"JAPANESE", u"CHINESE"}));
+  EXPECT_EQ(data.fallbackLanguage, u"ENGLISH");
+  EXPECT_TRUE(data.timeDiff.has_value());
+  EXPECT_FALSE(data.personality.name.empty());
+  EXPECT_FALSE(data.personality.productCode.empty());
+
+  int incoming = 0, outgoing = 0, internal = 0, external = 0, eightDigits = 0;
+  for (std::size_t i = 0; i < data.entries.size(); ++i) {
+    const ModuleEntry& entry = data.entries[i];
+    EXPECT_GE(entry.timestamp.year, 2009);
+    if (i > 0) {
+      EXPECT_LE(Ordered(data.entries[i - 1].timestamp), Ordered(entry.timestamp)) << i;
+    }
+    ASSERT_TRUE(entry.eventId.size() == 4 || entry.eventId.size() == 8) << i;
+    EXPECT_EQ(entry.hex.size(), entry.eventId.size() == 8 ? 28u : 24u);
+    EXPECT_EQ(entry.hex.substr(0, entry.eventId.size()), entry.eventId);
+    ASSERT_EQ(entry.texts.size(), 7u);
+    for (const EntryTexts& texts : entry.texts) {
+      EXPECT_FALSE(data.Text(texts.shortText).empty());
+      EXPECT_FALSE(data.Text(texts.longText).empty());
+    }
+    const int state = HexValue(entry.hex[0]) * 16 + HexValue(entry.hex[1]);
+    (state & 1 ? incoming : outgoing)++;
+    if (state & 4) ++internal;
+    if (state & 8) ++external;
+    if (entry.eventId.size() == 8) ++eightDigits;
+  }
+  EXPECT_GT(incoming, 0);
+  EXPECT_GT(outgoing, 0);
+  EXPECT_GT(internal, 0);
+  EXPECT_GT(external, 0);
+  EXPECT_GT(eightDigits, 0);
+  EXPECT_LT(eightDigits, 1000);
+  EXPECT_EQ(BuildDataObjectReply(data, kDiagnosticObject, u"JAPANESE").names.size(), 2u + 6u * 1000u);
+}
+
+TEST(ModuleDataGeneratorTest, ProducesAFullBuffer) {
+  constexpr std::size_t kCount = 99'999;
+  const std::string text = GenerateModuleData(kCount, 1);
+  std::size_t entries = 0;
+  std::size_t last = std::string::npos;
+  for (std::size_t at = text.find("\"timestamp\""); at != std::string::npos; at = text.find("\"timestamp\"", at + 1)) {
+    ++entries;
+    last = at;
+  }
+  EXPECT_EQ(entries, kCount);
+  ASSERT_NE(last, std::string::npos);
+  // The controller's two-digit years stay unambiguous up to 2050.
+  const int lastYear = std::stoi(text.substr(text.find('"', last + 12) + 1, 4));
+  EXPECT_LT(lastYear, 2050);
+  EXPECT_EQ(text.substr(text.size() - 6), "  ]\n}\n");
+}
+
+TEST(ModuleDataGeneratorTest, AnEmptyBufferIsAValidFile) {
+  const ModuleData data = ParseModuleData(GenerateModuleData(0, 3), "generated");
+  EXPECT_TRUE(data.entries.empty());
+  EXPECT_EQ(data.languages.size(), 7u);
+}
+
+}  // namespace
+}  // namespace orvo::host
