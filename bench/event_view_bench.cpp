@@ -3,7 +3,6 @@
 // between sizes: every measure here should grow linearly (or n log n for sorting) with the number
 // of entries, and showing one event's details should not grow at all.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +20,6 @@ class CBenchControl {
  public:
   CBenchControl(Access access, int entries) {
     platform::ui::InstallBackend(&backend);
-    PointSettingsAtTemporaryRoot();
     void* object = nullptr;
     COrvoDiagnosticControl::CreateInstance(nullptr, IOrvoDiagnosticControl::Iid, &object);
     automation = static_cast<IOrvoDiagnosticControl*>(object);
@@ -34,10 +32,11 @@ class CBenchControl {
     automation->AccessDiagEx(extended ? 1 : 0);
     const std::vector<DiagnosticEntry> sample = SampleEntries(entries);
     host.replies[u"DiagnosticLanguage"] = LanguageReply({u"ENGLISH", u"GERMAN"});
+    host.replies[u"Personality"] = PersonalityReply();
     host.replies[extended ? u"Diagnostic_Ex" : u"Diagnostic"] = extended ? ExtendedReply(sample) : StandardReply(sample);
     const std::u16string buffer = extended ? u"Diagnostic_Ex" : u"Diagnostic";
-    platform::Variant names = StringArray({u"DiagnosticLanguage", buffer});
-    platform::Variant lists = StringArrayList({{u"Count"}, {u"Count", u"TimeDiff"}});
+    platform::Variant names = StringArray({u"DiagnosticLanguage", u"Personality", buffer});
+    platform::Variant lists = StringArrayList({{u"Count"}, {u"Name"}, {u"Count", u"TimeDiff"}});
     std::int32_t available = 0;
     std::int32_t error = 0;
     control->ConnectFeature(platform::BStr(u"Diagnostic Buffer"), &host, &names, &lists, &available, &error);
@@ -49,8 +48,6 @@ class CBenchControl {
     control->DisconnectFeature(&error);
     automation->Release();
     platform::ui::InstallBackend(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(settingsRoot, ignored);
   }
 
   CBenchControl(const CBenchControl&) = delete;
@@ -58,24 +55,13 @@ class CBenchControl {
 
   platform::ui::CHeadlessListView& List() const { return *dialog->FindListView(kEventList); }
 
+  CSettingsSandbox settings;
   platform::ui::CHeadlessBackend backend;
   CFakeFeatureHost host;
   IOrvoDiagnosticControl* automation = nullptr;
   COrvoDiagnosticControl* control = nullptr;
   platform::ui::CHeadlessDialog* dialog = nullptr;
 
- private:
-  void PointSettingsAtTemporaryRoot() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvo-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return;
-    settingsRoot = pattern;
-    setenv(platform::registry::kSettingsFolderVariable, settingsRoot.c_str(), 1);
-    if (auto key = platform::registry::CRegKey::Create(platform::registry::Root::LocalMachine,
-                                                       u"SOFTWARE\\HARVELL\\OBRIX\\Global"))
-      key->SetString(u"SharedPath", std::filesystem::path(ORVO_SHARED_DIR).u16string());
-  }
-
-  std::filesystem::path settingsRoot;
 };
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -136,6 +122,22 @@ BENCHMARK_CAPTURE(BM_ShowEventDetails, Standard, Access::Standard)
     ->Arg(1'000)->Arg(10'000)->Arg(99'999)->Complexity(benchmark::o1);
 BENCHMARK_CAPTURE(BM_ShowEventDetails, Extended, Access::Extended)
     ->Arg(1'000)->Arg(10'000)->Arg(99'999)->Complexity(benchmark::o1);
+
+// The Save button: the event log of the whole buffer written to a file and put in place.
+void BM_ExportEventLog(benchmark::State& state, Access access) {
+  const auto entries = static_cast<int>(state.range(0));
+  CBenchControl bench(access, entries);
+  const std::filesystem::path file = bench.settings.Folder() / "EventLog.txt";
+  for (auto _ : state) {
+    bench.backend.QueueSaveFileAnswer(file.u16string());
+    bench.dialog->ClickChild(kSaveButton);
+  }
+  std::error_code ignored;
+  if (std::filesystem::file_size(file, ignored) == 0) state.SkipWithError("no event log was written");
+  state.SetComplexityN(entries);
+}
+BENCHMARK_CAPTURE(BM_ExportEventLog, Standard, Access::Standard)->Apply(Sizes)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_ExportEventLog, Extended, Access::Extended)->Apply(Sizes)->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace orvo::test
