@@ -1,0 +1,116 @@
+// orvo-regsvr: registers or unregisters a component module through its own entry points.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/com/activation.h"
+#include "platform/ole/type_library_registration.h"
+#include "platform/resources/module.h"
+#include "platform/text/utf.h"
+#include "tools/regsvr/result_names.h"
+
+namespace {
+
+constexpr int kSucceeded = 0;
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+
+constexpr const char* kUsage =
+    "usage: orvo-regsvr MODULE [--unregister] [--per-user]\n"
+    "\n"
+    "Loads the component module MODULE and calls its DllRegisterServer, or with --unregister its\n"
+    "DllUnregisterServer, then prints the result code. The settings store is the one\n"
+    "ORVO_SETTINGS_ROOT names (the system's own without it).\n"
+    "\n"
+    "  --unregister  remove the module's registration\n"
+    "  --per-user    register the type library for the current user only (as\n"
+    "                ORVO_PER_USER_REGISTRATION=1 does)\n"
+    "  --help        show this text\n"
+    "\n"
+    "Exit status: 0 when the module reports success, 1 when it fails or cannot be loaded, 2 for a\n"
+    "usage error.\n";
+
+struct Options {
+  std::string module;
+  bool unregister = false;
+  bool perUser = false;
+  bool help = false;
+};
+
+int UsageError(std::string_view problem) {
+  std::fprintf(stderr, "orvo-regsvr: %.*s\n%s", static_cast<int>(problem.size()), problem.data(), kUsage);
+  return kUsageError;
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& problem) {
+  Options options;
+  bool haveModule = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--unregister" || arg == "-u") {
+      options.unregister = true;
+    } else if (arg == "--per-user") {
+      options.perUser = true;
+    } else if (arg.starts_with("-") && arg != "-") {
+      problem = "unknown option " + std::string(arg);
+      return std::nullopt;
+    } else if (haveModule) {
+      problem = "only one module can be given";
+      return std::nullopt;
+    } else {
+      options.module = std::string(arg);
+      haveModule = true;
+    }
+  }
+  if (!haveModule && !options.help) {
+    problem = "no module given";
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string problem;
+  const auto options = ParseOptions(argc, argv, problem);
+  if (!options) return UsageError(problem);
+  if (options->help) {
+    std::fputs(kUsage, stdout);
+    return kSucceeded;
+  }
+  if (options->perUser) setenv(platform::ole::kPerUserRegistrationVariable, "1", 1);
+
+  // The loader takes a path with a folder; the registration records the module's full path.
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(options->module, error).lexically_normal();
+  const std::string shown = path.string();
+  std::string reason;
+  const auto module = platform::resources::CModule::Load(platform::FromUtf8(shown), reason);
+  if (!module) {
+    std::fprintf(stderr, "orvo-regsvr: cannot load %s: %s\n", shown.c_str(), reason.c_str());
+    return kFailed;
+  }
+  const char* entryName = options->unregister ? kDllUnregisterServerName : kDllRegisterServerName;
+  const auto entry = reinterpret_cast<LPFNREGISTERSERVER>(module->Symbol(entryName));
+  if (!entry) {
+    std::fprintf(stderr, "orvo-regsvr: %s does not export %s\n", shown.c_str(), entryName);
+    return kFailed;
+  }
+
+  const HRESULT result = entry();
+  const std::string described = orvo::regsvr::DescribeResult(result);
+  if (FAILED(result)) {
+    std::fprintf(stderr, "%s: %s failed for %s\n", described.c_str(),
+                 options->unregister ? "unregistration" : "registration", shown.c_str());
+    return kFailed;
+  }
+  std::printf("%s: %s %s\n", described.c_str(), options->unregister ? "unregistered" : "registered", shown.c_str());
+  return kSucceeded;
+}
