@@ -3,7 +3,7 @@
 namespace orvo::host {
 namespace {
 
-// Each long text repeats the short one as its first line, as the controller writes them.
+// Each long text opens with the short one, so the details name the event before explaining it.
 constexpr EventKind kEvents[] = {
     {0x4300, 4, false, 0xFF, 0x00, 0x00, 0x00,
      {{
