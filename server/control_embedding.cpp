@@ -18,43 +18,32 @@ struct InterfaceEntry {
   void* (*find)(COrvoControlEmbedding& embedding);
 };
 
+// The interface I of the embedding, reached through its base Via where I is a base of several.
+template <typename I, typename Via = I>
+void* InterfaceOf(COrvoControlEmbedding& embedding) {
+  return static_cast<I*>(static_cast<Via*>(&embedding));
+}
+
 // The container-facing interfaces in the order a request is matched. An interface that several
 // of them derive from is answered by the first that does.
 constexpr std::array kInterfaceMap{
-    InterfaceEntry{&IViewObjectEx::Iid, [](COrvoControlEmbedding& e) -> void* { return static_cast<IViewObjectEx*>(&e); }},
-    InterfaceEntry{&IViewObject2::Iid,
-                   [](COrvoControlEmbedding& e) -> void* { return static_cast<IViewObject2*>(static_cast<IViewObjectEx*>(&e)); }},
-    InterfaceEntry{&IViewObject::Iid,
-                   [](COrvoControlEmbedding& e) -> void* { return static_cast<IViewObject*>(static_cast<IViewObjectEx*>(&e)); }},
-    InterfaceEntry{&IOleInPlaceObjectWindowless::Iid,
-                   [](COrvoControlEmbedding& e) -> void* { return static_cast<IOleInPlaceObjectWindowless*>(&e); }},
-    InterfaceEntry{&IOleInPlaceObject::Iid,
-                   [](COrvoControlEmbedding& e) -> void* {
-                     return static_cast<IOleInPlaceObject*>(static_cast<IOleInPlaceObjectWindowless*>(&e));
-                   }},
-    InterfaceEntry{&IOleWindow::Iid,
-                   [](COrvoControlEmbedding& e) -> void* {
-                     return static_cast<IOleWindow*>(static_cast<IOleInPlaceObjectWindowless*>(&e));
-                   }},
-    InterfaceEntry{&IOleInPlaceActiveObject::Iid,
-                   [](COrvoControlEmbedding& e) -> void* { return static_cast<IOleInPlaceActiveObject*>(&e); }},
-    InterfaceEntry{&IOleControl::Iid, [](COrvoControlEmbedding& e) -> void* { return static_cast<IOleControl*>(&e); }},
-    InterfaceEntry{&IOleObject::Iid, [](COrvoControlEmbedding& e) -> void* { return static_cast<IOleObject*>(&e); }},
-    InterfaceEntry{&IPersistStreamInit::Iid,
-                   [](COrvoControlEmbedding& e) -> void* { return static_cast<IPersistStreamInit*>(&e); }},
-    InterfaceEntry{&IPersist::Iid,
-                   [](COrvoControlEmbedding& e) -> void* { return static_cast<IPersist*>(static_cast<IPersistStreamInit*>(&e)); }},
-    InterfaceEntry{&ISpecifyPropertyPages::Iid,
-                   [](COrvoControlEmbedding& e) -> void* { return static_cast<ISpecifyPropertyPages*>(&e); }},
-    InterfaceEntry{&IQuickActivate::Iid, [](COrvoControlEmbedding& e) -> void* { return static_cast<IQuickActivate*>(&e); }},
-    InterfaceEntry{&IPersistStorage::Iid, [](COrvoControlEmbedding& e) -> void* { return static_cast<IPersistStorage*>(&e); }},
-    InterfaceEntry{&IDataObject::Iid, [](COrvoControlEmbedding& e) -> void* { return static_cast<IDataObject*>(&e); }},
-    InterfaceEntry{&IProvideClassInfo::Iid,
-                   [](COrvoControlEmbedding& e) -> void* {
-                     return static_cast<IProvideClassInfo*>(static_cast<IProvideClassInfo2*>(&e));
-                   }},
-    InterfaceEntry{&IProvideClassInfo2::Iid,
-                   [](COrvoControlEmbedding& e) -> void* { return static_cast<IProvideClassInfo2*>(&e); }},
+    InterfaceEntry{&IViewObjectEx::Iid, &InterfaceOf<IViewObjectEx>},
+    InterfaceEntry{&IViewObject2::Iid, &InterfaceOf<IViewObject2, IViewObjectEx>},
+    InterfaceEntry{&IViewObject::Iid, &InterfaceOf<IViewObject, IViewObjectEx>},
+    InterfaceEntry{&IOleInPlaceObjectWindowless::Iid, &InterfaceOf<IOleInPlaceObjectWindowless>},
+    InterfaceEntry{&IOleInPlaceObject::Iid, &InterfaceOf<IOleInPlaceObject, IOleInPlaceObjectWindowless>},
+    InterfaceEntry{&IOleWindow::Iid, &InterfaceOf<IOleWindow, IOleInPlaceObjectWindowless>},
+    InterfaceEntry{&IOleInPlaceActiveObject::Iid, &InterfaceOf<IOleInPlaceActiveObject>},
+    InterfaceEntry{&IOleControl::Iid, &InterfaceOf<IOleControl>},
+    InterfaceEntry{&IOleObject::Iid, &InterfaceOf<IOleObject>},
+    InterfaceEntry{&IPersistStreamInit::Iid, &InterfaceOf<IPersistStreamInit>},
+    InterfaceEntry{&IPersist::Iid, &InterfaceOf<IPersist, IPersistStreamInit>},
+    InterfaceEntry{&ISpecifyPropertyPages::Iid, &InterfaceOf<ISpecifyPropertyPages>},
+    InterfaceEntry{&IQuickActivate::Iid, &InterfaceOf<IQuickActivate>},
+    InterfaceEntry{&IPersistStorage::Iid, &InterfaceOf<IPersistStorage>},
+    InterfaceEntry{&IDataObject::Iid, &InterfaceOf<IDataObject>},
+    InterfaceEntry{&IProvideClassInfo::Iid, &InterfaceOf<IProvideClassInfo, IProvideClassInfo2>},
+    InterfaceEntry{&IProvideClassInfo2::Iid, &InterfaceOf<IProvideClassInfo2>},
 };
 
 }  // namespace

@@ -13,8 +13,8 @@ constexpr platform::ui::Size kPlatformDialogBaseUnits{6, 13};
 
 SIZEL ExtentOfDialogTemplate(const platform::ui::DialogTemplate& dialogTemplate) {
   platform::ui::IBackend* backend = platform::ui::Backend();
-  const platform::ui::Size baseUnits =
-      backend ? backend->DialogBaseUnits(dialogTemplate.fontFace, dialogTemplate.fontPointSize) : kPlatformDialogBaseUnits;
+  platform::ui::Size baseUnits = kPlatformDialogBaseUnits;
+  if (backend) baseUnits = backend->DialogBaseUnits(dialogTemplate.fontFace, dialogTemplate.fontPointSize);
   return platform::ole::PixelsToHiMetric(platform::ui::DialogUnitsToPixels(dialogTemplate.dialogUnits, baseUnits));
 }
 

@@ -29,8 +29,8 @@ constexpr std::uint64_t kStreamSize = 4 * (1 + kPropertyMap.size());
 constexpr std::u16string_view kContentsStream = u"Contents";
 
 HRESULT WriteUnsigned(IStream* stream, std::uint32_t value) {
-  const std::array<std::uint8_t, 4> bytes{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                          static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+  std::array<std::uint8_t, 4> bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
   std::uint32_t written = 0;
   const HRESULT hr = stream->Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &written);
   if (FAILED(hr)) return hr;

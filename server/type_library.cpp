@@ -28,7 +28,8 @@ constexpr std::uint16_t kDualFlags = TYPEFLAG_FDUAL | TYPEFLAG_FOLEAUTOMATION | 
 
 // --- IOrvoDiagnosticControl -----------------------------------------------------------------
 
-constexpr std::array kFeatureAccessGet{ParamDescription{u"ppIFeature", VT_USERDEFINED, 2, &IFeatureAccess::Iid, kResult}};
+constexpr std::array kFeatureAccessGet{
+    ParamDescription{u"ppIFeature", VT_USERDEFINED, 2, &IFeatureAccess::Iid, kResult}};
 constexpr std::array kTextGet{ParamDescription{u"pVal", VT_BSTR, 1, nullptr, kResult}};
 constexpr std::array kTextPut{ParamDescription{u"", VT_BSTR, 0, nullptr, kIn}};
 constexpr std::array kIntegerGet{ParamDescription{u"pVal", VT_I4, 1, nullptr, kResult}};

@@ -1,6 +1,7 @@
 #include "platform/com/activation.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -47,7 +48,8 @@ class CLoadedModules {
   // The module's class-object entry, loading the module the first time it is asked for.
   HRESULT EntryOf(const std::u16string& path, LPFNGETCLASSOBJECT& getClassObject) {
     std::lock_guard lock(mutex);
-    const auto found = std::find_if(modules.begin(), modules.end(), [&](const LoadedModule& m) { return m.path == path; });
+    const auto found =
+        std::find_if(modules.begin(), modules.end(), [&](const LoadedModule& m) { return m.path == path; });
     if (found != modules.end()) {
       getClassObject = found->getClassObject;
       return S_OK;

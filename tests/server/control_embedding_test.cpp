@@ -106,8 +106,9 @@ TEST_F(EmbeddingTest, AnswersTheContainerInterfacesAsOneObject) {
                           IDataObject::Iid, IProvideClassInfo::Iid, IProvideClassInfo2::Iid};
   for (const IID& iid : answered) {
     void* object = QueryRaw(control.Get(), iid);
-    ASSERT_NE(object, nullptr) << platform::ToUtf8(platform::GuidToString(iid));
-    EXPECT_EQ(Query<IUnknown>(static_cast<IUnknown*>(object)), control) << platform::ToUtf8(platform::GuidToString(iid));
+    const std::string name = platform::ToUtf8(platform::GuidToString(iid));
+    ASSERT_NE(object, nullptr) << name;
+    EXPECT_EQ(Query<IUnknown>(static_cast<IUnknown*>(object)), control) << name;
   }
 
   // An interface several of them derive from is the part of the first one that matches.
@@ -411,8 +412,10 @@ TEST_F(EmbeddingTest, ReportsViewStatusHitsMiscStatusPagesAndQuickActivation) {
     platform::ui::Point point;
     HRESULT result;
     DWORD hit;
-  } hits[] = {{DVASPECT_CONTENT, {0, 0}, S_OK, HITRESULT_HIT},       {DVASPECT_CONTENT, {99, 49}, S_OK, HITRESULT_HIT},
-              {DVASPECT_CONTENT, {100, 10}, S_OK, HITRESULT_OUTSIDE}, {DVASPECT_CONTENT, {-1, 10}, S_OK, HITRESULT_OUTSIDE},
+  } hits[] = {{DVASPECT_CONTENT, {0, 0}, S_OK, HITRESULT_HIT},
+              {DVASPECT_CONTENT, {99, 49}, S_OK, HITRESULT_HIT},
+              {DVASPECT_CONTENT, {100, 10}, S_OK, HITRESULT_OUTSIDE},
+              {DVASPECT_CONTENT, {-1, 10}, S_OK, HITRESULT_OUTSIDE},
               {DVASPECT_ICON, {10, 10}, E_FAIL, HITRESULT_OUTSIDE}};
   for (const auto& h : hits) {
     DWORD hit = 99;

@@ -127,13 +127,15 @@ TEST_F(ActivationTest, CreatesThroughTheRegisteredModuleAndKeepsItLoaded) {
 
 TEST_F(ActivationTest, LockedModuleStaysLoaded) {
   ComPtr<IClassFactory> factory;
-  ASSERT_EQ(platform::CoGetClassObject(CLSID_TestCounter, IClassFactory::Iid, factory.ReleaseAndGetVoidAddress()), S_OK);
+  ASSERT_EQ(platform::CoGetClassObject(CLSID_TestCounter, IClassFactory::Iid, factory.ReleaseAndGetVoidAddress()),
+            S_OK);
   factory->LockServer(true);
   factory.Reset();
   platform::CoFreeUnusedLibraries();
   EXPECT_TRUE(IsLoaded(module));
 
-  ASSERT_EQ(platform::CoGetClassObject(CLSID_TestCounter, IClassFactory::Iid, factory.ReleaseAndGetVoidAddress()), S_OK);
+  ASSERT_EQ(platform::CoGetClassObject(CLSID_TestCounter, IClassFactory::Iid, factory.ReleaseAndGetVoidAddress()),
+            S_OK);
   factory->LockServer(false);
   factory.Reset();
   platform::CoFreeUnusedLibraries();
@@ -151,7 +153,8 @@ TEST_F(ActivationTest, PassesTheOuterObjectOnlyForItsUnknown) {
   EXPECT_EQ(object, nullptr);
 
   ComPtr<IUnknown> inner;
-  ASSERT_EQ(platform::CoCreateInstance(CLSID_TestCounter, outer, IUnknown::Iid, inner.ReleaseAndGetVoidAddress()), S_OK);
+  ASSERT_EQ(platform::CoCreateInstance(CLSID_TestCounter, outer, IUnknown::Iid, inner.ReleaseAndGetVoidAddress()),
+            S_OK);
   ComPtr<ICounter> innerCounter;
   ASSERT_EQ(inner.As(innerCounter), S_OK);
   EXPECT_EQ(innerCounter->Outer(), outer);
