@@ -152,8 +152,9 @@ class CTypeInfo final : public ITypeInfo, private CTypeObjectBase {
     ids[0] = member->id;
     HRESULT hr = S_OK;
     for (std::uint32_t i = 1; i < count; ++i) {
-      const auto param = std::find_if(member->params.begin(), member->params.end(),
-                                      [&](const ParamDescription& p) { return !p.name.empty() && SameName(p.name, names[i]); });
+      const auto param =
+          std::find_if(member->params.begin(), member->params.end(),
+                       [&](const ParamDescription& p) { return !p.name.empty() && SameName(p.name, names[i]); });
       if (param == member->params.end()) {
         hr = DISP_E_UNKNOWNNAME;
         continue;
