@@ -4,6 +4,7 @@
 
 #include "core/control_type_info.h"
 #include "core/orvo_diagnostic_control.h"
+#include "platform/com/type_info.h"
 
 namespace orvo {
 namespace {
@@ -88,7 +89,7 @@ HRESULT COrvoDiagnosticControl::DispatchTypeInfoCount(const IID& interfaceId, st
   ITypeInfo* info = nullptr;
   if (SUCCEEDED(provider(interfaceId, &info)) && info) {
     *count = 1;
-    reinterpret_cast<IUnknown*>(info)->Release();
+    info->Release();
   }
   return S_OK;
 }

@@ -18,7 +18,9 @@ constexpr std::uint32_t kCriticalErrorStyle = platform::ui::MB_OK | platform::ui
 
 }  // namespace
 
-HRESULT COrvoDiagnosticControl::CreateInstance(IUnknown* outer, const IID& iid, void** object) {
+HRESULT COrvoDiagnosticControl::CreateInstance(IUnknown* outer, const IID& iid, void** object,
+                                               COrvoDiagnosticControl** created) {
+  if (created) *created = nullptr;
   if (!object) return E_POINTER;
   *object = nullptr;
   if (outer && iid != IUnknown::Iid) return CLASS_E_NOAGGREGATION;
@@ -31,6 +33,7 @@ HRESULT COrvoDiagnosticControl::CreateInstance(IUnknown* outer, const IID& iid, 
   // Hold the object while it is asked for the interface, so that a refused request frees it.
   control->innerUnknown.AddRef();
   const HRESULT hr = control->innerUnknown.QueryInterface(iid, object);
+  if (SUCCEEDED(hr) && created) *created = control;
   control->innerUnknown.Release();
   return hr;
 }

@@ -53,8 +53,11 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
                                      public platform::ui::IMessageHandler {
  public:
   // Creates a control, plain or as the inner object of an aggregate (then iid must be
-  // IUnknown and the result is the inner object's non-delegating unknown).
-  static HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object);
+  // IUnknown and the result is the inner object's non-delegating unknown). `created`, when
+  // given, receives the object itself, without a reference of its own: the class object uses it
+  // to attach the embedding without touching the outer object's count.
+  static HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object,
+                                COrvoDiagnosticControl** created = nullptr);
   // Controls alive in this process; the module may unload only when there are none.
   static int LiveObjects();
 

@@ -48,20 +48,17 @@ HRESULT COrvoDiagnosticClassFactory::CreateInstance(IUnknown* outer, const IID& 
   *object = nullptr;
   if (outer && iid != IUnknown::Iid) return CLASS_E_NOAGGREGATION;
   platform::ComPtr<IUnknown> inner;
-  HRESULT hr = COrvoDiagnosticControl::CreateInstance(outer, IUnknown::Iid, inner.ReleaseAndGetVoidAddress());
+  COrvoDiagnosticControl* control = nullptr;
+  HRESULT hr =
+      COrvoDiagnosticControl::CreateInstance(outer, IUnknown::Iid, inner.ReleaseAndGetVoidAddress(), &control);
   if (FAILED(hr)) return hr;
-  IOrvoDiagnosticControl* automation = nullptr;
-  hr = inner->QueryInterface(IOrvoDiagnosticControl::Iid, reinterpret_cast<void**>(&automation));
-  if (FAILED(hr)) return hr;
-  // The control's own interface belongs to the control object itself.
-  auto* control = static_cast<COrvoDiagnosticControl*>(automation);
+  // The embedding is attached through the object itself, so an outer object's count is never
+  // touched while the aggregate is being made.
   try {
     control->AttachEmbedding(std::make_unique<COrvoControlEmbedding>(*control));
   } catch (const std::bad_alloc&) {
-    hr = E_OUTOFMEMORY;
+    return E_OUTOFMEMORY;
   }
-  automation->Release();
-  if (FAILED(hr)) return hr;
   return inner->QueryInterface(iid, object);
 }
 
