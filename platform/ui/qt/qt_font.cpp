@@ -16,12 +16,14 @@ struct FamilySubstitute {
 };
 
 // The faces the control asks for, and the families of the installed font packages that have the
-// same role: a plain sans serif for the labels, a Japanese gothic for Japanese texts.
+// same role: a sans serif of the same widths for the labels and lists (Liberation Sans shares
+// Arial's, close to those the layout's fixed column widths were made for), a Japanese gothic for
+// Japanese texts, and a plainer, wider face for the system font that measures captions.
 constexpr FamilySubstitute kFamilySubstitutes[] = {
-    {u"MS Sans Serif", "DejaVu Sans"},
-    {u"MS Shell Dlg", "DejaVu Sans"},
-    {u"MS Shell Dlg 2", "DejaVu Sans"},
-    {u"Microsoft Sans Serif", "DejaVu Sans"},
+    {u"MS Sans Serif", "Liberation Sans"},
+    {u"MS Shell Dlg", "Liberation Sans"},
+    {u"MS Shell Dlg 2", "Liberation Sans"},
+    {u"Microsoft Sans Serif", "Liberation Sans"},
     {u"MS UI Gothic", "Noto Sans CJK JP"},
     {u"System", "DejaVu Sans"},
 };

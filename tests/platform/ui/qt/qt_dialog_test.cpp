@@ -189,7 +189,7 @@ TEST_F(QtDialogTest, EachChildShowsExactlyTheFontItWasGiven) {
   // A font given to the dialog itself does not spill over to children that have their own.
   dialog->SetFont(nullptr, true);
   EXPECT_EQ(ChildWidget(202)->font().pixelSize(), 12);
-  EXPECT_EQ(QFontInfo(ChildWidget(207)->font()).family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(QFontInfo(ChildWidget(207)->font()).family(), QStringLiteral("Liberation Sans"));
   Child(207)->SetFont(nullptr, true);
   EXPECT_EQ(Child(207)->GetFont(), nullptr);
   EXPECT_EQ(ChildWidget(207)->font().family(), QApplication::font().family());

@@ -20,7 +20,7 @@ TEST(QtFont, StandInFacesResolveToTheInstalledFamilies) {
   const struct {
     std::u16string face;
     const char* family;
-  } cases[] = {{u"MS Sans Serif", "DejaVu Sans"}, {u"MS UI Gothic", "Noto Sans CJK JP"}, {u"DejaVu Sans", "DejaVu Sans"}};
+  } cases[] = {{u"MS Sans Serif", "Liberation Sans"}, {u"MS UI Gothic", "Noto Sans CJK JP"}, {u"DejaVu Sans", "DejaVu Sans"}};
   for (const auto& entry : cases) {
     SCOPED_TRACE(QString::fromUtf16(entry.face.data(), static_cast<qsizetype>(entry.face.size())).toStdString());
     EXPECT_EQ(QFontInfo(ToQFont(Face(entry.face, -11))).family(), QString::fromLatin1(entry.family));

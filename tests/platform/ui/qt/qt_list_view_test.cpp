@@ -291,13 +291,13 @@ TEST_F(QtListViewTest, TheHeaderFontIsItsOwnAndTheListFontChangesBoth) {
   list->SetHeaderFont(header, true);
   list->SetFont(rows, true);
   EXPECT_EQ(list->HeaderFont(), rows);
-  EXPECT_EQ(QFontInfo(View()->header()->font()).family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(QFontInfo(View()->header()->font()).family(), QStringLiteral("Liberation Sans"));
 
   list->SetHeaderFont(header, true);
   EXPECT_EQ(list->HeaderFont(), header);
   EXPECT_EQ(list->GetFont(), rows);
   EXPECT_EQ(QFontInfo(View()->header()->font()).family(), QStringLiteral("Noto Sans CJK JP"));
-  EXPECT_EQ(QFontInfo(View()->font()).family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(QFontInfo(View()->font()).family(), QStringLiteral("Liberation Sans"));
   EXPECT_EQ(View()->font().pixelSize(), 11);
 }
 
