@@ -6,8 +6,8 @@
 
 namespace platform::ui {
 
-CHeadlessButton::CHeadlessButton(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowSpec spec)
-    : CHeadlessWindow(backend, &dialog, &dialog, std::move(spec)) {}
+CHeadlessButton::CHeadlessButton(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowDescription description)
+    : CHeadlessWindow(backend, &dialog, &dialog, std::move(description)) {}
 
 void CHeadlessButton::SetCheck(CheckState state) {
   if (Kind() == ChildKind::PushButton) return;

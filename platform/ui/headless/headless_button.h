@@ -11,7 +11,7 @@ namespace platform::ui {
 // a radio button and clears the other radio buttons of its group.
 class CHeadlessButton : public CHeadlessWindow, public IButton {
  public:
-  CHeadlessButton(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowSpec spec);
+  CHeadlessButton(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowDescription description);
 
   // Push buttons have no check state; setting one is ignored.
   CheckState Check() const override { return check; }

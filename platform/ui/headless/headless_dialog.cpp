@@ -26,15 +26,15 @@ FontHandle TemplateFont(const DialogTemplate& dialogTemplate) {
   return CreateFontIndirect(definition);
 }
 
-HeadlessWindowSpec DialogSpec(const DialogTemplate& dialogTemplate, Size baseUnits, const FontHandle& font) {
+HeadlessWindowDescription DialogSpec(const DialogTemplate& dialogTemplate, Size baseUnits, const FontHandle& font) {
   const int border = (dialogTemplate.style & WS_BORDER) != 0 ? 2 * CHeadlessWindow::kBorderWidth : 0;
   const Size client = DialogUnitsToPixels(dialogTemplate.dialogUnits, baseUnits);
-  HeadlessWindowSpec spec;
-  spec.id = static_cast<ControlId>(dialogTemplate.id);
-  spec.style = dialogTemplate.style;
-  spec.placement = Rect::FromXYWH(0, 0, client.cx + border, client.cy + border);
-  spec.font = font;
-  return spec;
+  HeadlessWindowDescription description;
+  description.id = static_cast<ControlId>(dialogTemplate.id);
+  description.style = dialogTemplate.style;
+  description.placement = Rect::FromXYWH(0, 0, client.cx + border, client.cy + border);
+  description.font = font;
+  return description;
 }
 
 }  // namespace
@@ -44,29 +44,29 @@ CHeadlessDialog::CHeadlessDialog(CHeadlessBackend& owner, const DialogTemplate& 
     : CHeadlessWindow(owner, parentWindow, nullptr, DialogSpec(source, baseUnits, TemplateFont(source))),
       dialogTemplate(source) {
   for (const ChildTemplate& child : dialogTemplate.children) {
-    HeadlessWindowSpec spec;
-    spec.id = child.id;
-    spec.kind = child.kind;
-    spec.text = child.caption;
-    spec.style = child.style;
-    spec.placement = DialogUnitsToPixels(child.dialogUnits, baseUnits);
-    spec.visible = (child.style & WS_VISIBLE) != 0;
-    spec.font = GetFont();
+    HeadlessWindowDescription description;
+    description.id = child.id;
+    description.kind = child.kind;
+    description.text = child.caption;
+    description.style = child.style;
+    description.placement = DialogUnitsToPixels(child.dialogUnits, baseUnits);
+    description.visible = (child.style & WS_VISIBLE) != 0;
+    description.font = GetFont();
     std::unique_ptr<CHeadlessWindow> window;
     switch (child.kind) {
       case ChildKind::ListView:
-        window = std::make_unique<CHeadlessListView>(owner, *this, std::move(spec));
+        window = std::make_unique<CHeadlessListView>(owner, *this, std::move(description));
         break;
       case ChildKind::Edit:
-        window = std::make_unique<CHeadlessEdit>(owner, *this, std::move(spec));
+        window = std::make_unique<CHeadlessEdit>(owner, *this, std::move(description));
         break;
       case ChildKind::CheckBox:
       case ChildKind::RadioButton:
       case ChildKind::PushButton:
-        window = std::make_unique<CHeadlessButton>(owner, *this, std::move(spec));
+        window = std::make_unique<CHeadlessButton>(owner, *this, std::move(description));
         break;
       case ChildKind::Label:
-        window = std::make_unique<CHeadlessWindow>(owner, this, this, std::move(spec));
+        window = std::make_unique<CHeadlessWindow>(owner, this, this, std::move(description));
         break;
     }
     tabOrder.push_back(window.get());

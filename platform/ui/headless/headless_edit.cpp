@@ -7,8 +7,8 @@
 
 namespace platform::ui {
 
-CHeadlessEdit::CHeadlessEdit(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowSpec spec)
-    : CHeadlessWindow(backend, &dialog, &dialog, std::move(spec)) {
+CHeadlessEdit::CHeadlessEdit(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowDescription description)
+    : CHeadlessWindow(backend, &dialog, &dialog, std::move(description)) {
   horizontal.visible = (Style() & WS_HSCROLL) != 0;
   vertical.visible = (Style() & WS_VSCROLL) != 0;
 }

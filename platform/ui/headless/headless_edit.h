@@ -11,7 +11,7 @@ class CHeadlessEdit : public CHeadlessWindow, public IEdit {
  public:
   static constexpr int kScrollBarThickness = 17;
 
-  CHeadlessEdit(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowSpec spec);
+  CHeadlessEdit(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowDescription description);
 
   bool IsMultiLine() const override { return (Style() & ES_MULTILINE) != 0; }
   void ShowScrollBar(ScrollBar bar, bool show) override;

@@ -7,12 +7,12 @@
 namespace platform::ui {
 namespace {
 
-HeadlessWindowSpec HostSpec(const Rect& screenRect, std::u16string title) {
-  HeadlessWindowSpec spec;
-  spec.text = std::move(title);
-  spec.placement = screenRect;
-  spec.visible = true;
-  return spec;
+HeadlessWindowDescription HostSpec(const Rect& screenRect, std::u16string title) {
+  HeadlessWindowDescription description;
+  description.text = std::move(title);
+  description.placement = screenRect;
+  description.visible = true;
+  return description;
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ constexpr std::uint32_t kSelectedAndFocused = LVIS_SELECTED | LVIS_FOCUSED;
 
 }  // namespace
 
-CHeadlessListView::CHeadlessListView(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowSpec spec)
-    : CHeadlessWindow(backend, &dialog, &dialog, std::move(spec)), headerFont(GetFont()) {}
+CHeadlessListView::CHeadlessListView(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowDescription description)
+    : CHeadlessWindow(backend, &dialog, &dialog, std::move(description)), headerFont(GetFont()) {}
 
 void CHeadlessListView::InsertColumn(int index, const ListColumn& column) {
   if (index < 0) return;

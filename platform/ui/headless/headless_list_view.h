@@ -26,7 +26,7 @@ class CHeadlessListView : public CHeadlessWindow, public IListView {
   static constexpr int kHeaderHeight = 20;
   static constexpr int kRowHeight = 16;
 
-  CHeadlessListView(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowSpec spec);
+  CHeadlessListView(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowDescription description);
 
   int ColumnCount() const override { return static_cast<int>(columns.size()); }
   // An index past the end appends; a negative one is ignored.

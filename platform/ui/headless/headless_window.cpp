@@ -38,17 +38,17 @@ Point MessagePoint(const Message& message) {
 }
 
 CHeadlessWindow::CHeadlessWindow(CHeadlessBackend& owner, IWindow* parentWindow, CHeadlessDialog* ownerDialog,
-                                 HeadlessWindowSpec spec)
+                                 HeadlessWindowDescription description)
     : backend(owner),
       parent(parentWindow),
       dialog(ownerDialog),
-      id(spec.id),
-      kind(spec.kind),
-      text(std::move(spec.text)),
-      style(spec.style),
-      placement(spec.placement),
-      visible(spec.visible),
-      font(std::move(spec.font)) {
+      id(description.id),
+      kind(description.kind),
+      text(std::move(description.text)),
+      style(description.style),
+      placement(description.placement),
+      visible(description.visible),
+      font(std::move(description.font)) {
   backend.RegisterWindow(*this);
 }
 

@@ -14,7 +14,7 @@ class CHeadlessBackend;
 class CHeadlessDialog;
 
 // What a headless window starts with.
-struct HeadlessWindowSpec {
+struct HeadlessWindowDescription {
   ControlId id = 0;
   std::optional<ChildKind> kind;  // none for a dialog or a host window
   std::u16string text;
@@ -34,7 +34,7 @@ class CHeadlessWindow : public virtual IWindow {
  public:
   static constexpr int kBorderWidth = 1;
 
-  CHeadlessWindow(CHeadlessBackend& backend, IWindow* parent, CHeadlessDialog* dialog, HeadlessWindowSpec spec);
+  CHeadlessWindow(CHeadlessBackend& backend, IWindow* parent, CHeadlessDialog* dialog, HeadlessWindowDescription description);
   ~CHeadlessWindow() override;
   CHeadlessWindow(const CHeadlessWindow&) = delete;
   CHeadlessWindow& operator=(const CHeadlessWindow&) = delete;
