@@ -1,0 +1,177 @@
+#include "host/panel/feature_session.h"
+
+#include <QWidget>
+#include <cstdio>
+
+#include "platform/com/activation.h"
+#include "platform/ui/qt/qt_text.h"
+
+namespace orvo::panel {
+namespace {
+
+// The border a user drags to make a window larger or smaller to the right and below.
+constexpr platform::ui::WParam kSizingBottomRight = 8;
+
+std::string HexResult(HRESULT result) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
+  return text;
+}
+
+platform::ui::Rect ContainerRect(QSize size) { return platform::ui::Rect::FromXYWH(0, 0, size.width(), size.height()); }
+
+}  // namespace
+
+CFeatureSession::CFeatureSession(QString moduleDataFile, std::shared_ptr<const host::ModuleData> data,
+                                 platform::ui::CQtBackend& backend, QWidget& containerWidget,
+                                 const FeatureSettings& settings, SessionHandlers handlers)
+    : file(std::move(moduleDataFile)),
+      container(containerWidget),
+      featureHost(host::CFeatureHost::Create(std::move(data))),
+      helpService(host::CHelpHost::Create()),
+      extended(settings.extended) {
+  if (handlers.showHelp) helpService->SetShowHandler(std::move(handlers.showHelp));
+  if (handlers.showStatus) {
+    featureHost->SetStatusTextHandler(
+        [show = std::move(handlers.showStatus)](std::u16string_view text) { show(platform::ui::ToQString(text)); });
+  }
+
+  platform::ui::IWindow* containerWindow = backend.WrapWidget(&container);
+  HRESULT result = S_OK;
+  control = host::CEmbeddedControl::Create(*containerWindow, ContainerRect(container.size()), result);
+  if (!control)
+    throw CPanelError("The diagnostic control cannot be created (" + HexResult(result) +
+                      "). Is OrvoDiagnosticOCX registered in the settings store (orvo-regsvr)?");
+  if (settings.backColour.isValid()) SetBackColour(settings.backColour);
+  result = control->Activate();
+  if (FAILED(result) || !control->Window())
+    throw CPanelError("The diagnostic control cannot be activated (" + HexResult(result) + ").");
+  open = true;
+  PlaceAtContainerSize();
+
+  IOrvoDiagnosticControl& automation = control->Automation();
+  if (!settings.language.empty()) automation.put_LanguageIdentifier(platform::BStr(settings.language));
+  automation.put_Resizable(settings.resizable ? 1 : 0);
+  Connect();
+}
+
+CFeatureSession::~CFeatureSession() {
+  if (control) {
+    std::int32_t error = 0;
+    control->FeatureAccess().DisconnectFeature(&error);
+    control->HelpAccess().ReleaseHelpHost(&error);
+    control.reset();
+  }
+  featureHost = nullptr;
+  helpService = nullptr;
+  platform::CoFreeUnusedLibraries();
+}
+
+platform::ui::IDialog* CFeatureSession::Dialog() const {
+  if (!open) return nullptr;
+  platform::ui::IWindow* window = control->Window();
+  return window ? window->AsDialog() : nullptr;
+}
+
+std::u16string CFeatureSession::Language() const {
+  platform::BStr language;
+  control->Automation().get_LanguageIdentifier(&language);
+  return language.Str();
+}
+
+void CFeatureSession::Reload() {
+  std::int32_t error = 0;
+  control->Automation().UpdateDiagBuff(&error);
+}
+
+void CFeatureSession::SetLanguage(const std::u16string& language) {
+  control->Automation().put_LanguageIdentifier(platform::BStr(language));
+}
+
+void CFeatureSession::SetExtended(bool extendedAccess) {
+  if (extendedAccess == extended) return;
+  extended = extendedAccess;
+  if (!open) return;
+  std::int32_t error = 0;
+  control->FeatureAccess().DisconnectFeature(&error);
+  Connect();
+}
+
+void CFeatureSession::SetResizable(bool resizable) {
+  control->Automation().put_Resizable(resizable ? 1 : 0);
+  if (resizable) Place(container.size());
+}
+
+void CFeatureSession::ShowFeatureHelp() {
+  std::int32_t error = 0;
+  control->HelpAccess().ShowFeatureHelp(&error);
+}
+
+void CFeatureSession::SetBackColour(const QColor& colour) {
+  backColour = platform::ui::Rgb(colour.red(), colour.green(), colour.blue());
+  control->SetBackColour(backColour);
+}
+
+void CFeatureSession::Place(QSize containerSize) {
+  if (!open) return;
+  platform::ui::IWindow* window = control->Window();
+  if (!window) return;
+  const platform::ui::Rect current = window->WindowRect();
+  platform::ui::Rect proposed{current.left, current.top, current.left + containerSize.width(),
+                              current.top + containerSize.height()};
+  platform::ui::Message sizing{platform::ui::WM_SIZING, kSizingBottomRight, 0};
+  sizing.sizingRect = &proposed;
+  window->SendMessage(sizing);
+  control->SetPosition(platform::ui::Rect::FromXYWH(0, 0, proposed.Width(), proposed.Height()));
+}
+
+void CFeatureSession::Close() {
+  if (!open) return;
+  // A feature that was not offered its buffer never registered, so the host cannot reach it.
+  const bool registered = featureHost->RegistrationCount() > 0;
+  featureHost->CloseFeatures(0);
+  if (!registered) {
+    std::int32_t error = 0;
+    control->FeatureAccess().DisconnectFeature(&error);
+  }
+  control->Deactivate();
+  open = false;
+  offered = false;
+}
+
+void CFeatureSession::Reopen() {
+  if (open) return;
+  control->SetPosition(ContainerRect(container.size()));
+  const HRESULT result = control->Activate();
+  if (FAILED(result) || !control->Window())
+    throw CPanelError("The diagnostic control cannot be activated again (" + HexResult(result) + ").");
+  open = true;
+  PlaceAtContainerSize();
+  if (backColour) control->SetBackColour(backColour);
+  Connect();
+}
+
+// The help service is handed after connecting: a connection begins by ending the one before,
+// and that gives up the help service.
+void CFeatureSession::Connect() {
+  control->Automation().AccessDiagEx(extended ? 1 : 0);
+  std::int32_t available = 0;
+  std::int32_t error = 0;
+  HRESULT result = S_OK;
+  try {
+    platform::Variant names = featureHost->DataObjectNamesArgument();
+    platform::Variant lists = featureHost->AttributeNameListsArgument();
+    result = control->FeatureAccess().ConnectFeature(platform::BStr(kFeatureName), featureHost.Get(), &names, &lists,
+                                                     &available, &error);
+  } catch (const std::exception& failure) {
+    throw CPanelError(std::string("The feature cannot be connected: ") + failure.what());
+  }
+  if (result != S_OK || error != 0)
+    throw CPanelError("The diagnostic control could not connect to the module data (" + HexResult(result) + ").");
+  offered = available != 0;
+  control->HelpAccess().AttachHelpHost(helpService.Get(), &error);
+}
+
+void CFeatureSession::PlaceAtContainerSize() { control->SetPosition(ContainerRect(container.size())); }
+
+}  // namespace orvo::panel

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "host/module_data.h"
+
+namespace orvo::panel {
+
+// The context number of the general help topic of the diagnostic buffer.
+inline constexpr std::int32_t kGeneralHelpContext = 131174;
+
+// What the help window shows for a help context number.
+struct HelpTopic {
+  std::int32_t context = 0;
+  // What the number stands for, one line: the general topic, or the events of the module that
+  // lead to it.
+  QString meaning;
+  // The page of the number in the help folder, or empty when there is none.
+  QString page;
+};
+
+// `language` chooses the event texts named in the meaning; the module's fallback language, then
+// its first, stand in when it has no texts in that language.
+HelpTopic FindHelpTopic(std::int32_t context, const std::optional<QString>& helpFolder,
+                        const host::ModuleData* data, const QString& language);
+
+}  // namespace orvo::panel

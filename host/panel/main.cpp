@@ -1,0 +1,75 @@
+// orvo-panel: the reference host panel. It embeds the diagnostic control in its main window,
+// serves a module-data file's data objects to it, and gives it help and the close command.
+#include <QApplication>
+#include <QSettings>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "host/panel/panel_options.h"
+#include "host/panel/panel_window.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/qt/qt_backend.h"
+#include "platform/ui/qt/qt_prompts.h"
+
+namespace {
+
+// A screenshot is made offscreen, on a machine without a display as on one with it, unless the
+// caller chose a platform.
+void RenderScreenshotsOffscreen(int argc, char** argv) {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+  for (int index = 1; index < argc; ++index) {
+    if (std::strcmp(argv[index], "--screenshot") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+}
+
+int Run(QApplication& application, const orvo::panel::PanelOptions& options) {
+  platform::ui::CQtBackend backend;
+  platform::ui::InstallBackend(&backend);
+  // Nobody answers a message box while a screenshot is made: the boxes go to standard error.
+  platform::ui::CScriptedPrompts unattended;
+  unattended.EchoTo(stderr);
+  if (options.screenshot) backend.SetPrompts(&unattended);
+
+  int result = 0;
+  {
+    orvo::panel::CPanelWindow window(backend, options, std::make_unique<QSettings>());
+    if (options.screenshot) {
+      if (!window.SaveScreenshot(*options.screenshot)) {
+        std::fprintf(stderr, "orvo-panel: cannot write %s\n", options.screenshot->toLocal8Bit().constData());
+        result = 1;
+      } else if (!window.Session()) {
+        // The picture shows why; the caller learns it from the status.
+        result = 1;
+      }
+    } else {
+      window.show();
+      result = application.exec();
+    }
+  }
+  backend.SetPrompts(nullptr);
+  platform::ui::InstallBackend(nullptr);
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RenderScreenshotsOffscreen(argc, argv);
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Orvo"));
+  QApplication::setApplicationName(QStringLiteral("orvo-panel"));
+
+  orvo::panel::PanelOptions options;
+  try {
+    options = orvo::panel::ParsePanelOptions(QApplication::arguments().mid(1));
+  } catch (const orvo::panel::CPanelUsageError& error) {
+    std::fprintf(stderr, "orvo-panel: %s\n\n%s", error.what(), orvo::panel::kPanelUsage);
+    return 2;
+  }
+  if (options.showUsage) {
+    std::fputs(orvo::panel::kPanelUsage, stdout);
+    return 0;
+  }
+  return Run(application, options);
+}

@@ -1,0 +1,81 @@
+#include "host/panel/panel_options.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <string>
+
+namespace orvo::panel {
+
+const char* const kPanelUsage =
+    "usage: orvo-panel [FILE] [--language NAME] [--extended] [--screenshot OUT.png] [--help-folder DIR]\n"
+    "\n"
+    "  FILE                the module-data file to serve (default: the bundled samples/module-data.json)\n"
+    "  --language NAME     the control's language: ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN,\n"
+    "                      JAPANESE, CHINESE, or any other name\n"
+    "  --extended          extended access (the Diagnostic_Ex data object)\n"
+    "  --screenshot OUT    renders the window into the PNG file OUT and ends; needs no display\n"
+    "  --help-folder DIR   the folder of the help pages (CONTEXT.html)\n"
+    "\n"
+    "The control is activated through the settings store ($ORVO_SETTINGS_ROOT): its module must be\n"
+    "registered (orvo-regsvr) and SharedPath must name the folder of the language modules.\n";
+
+namespace {
+
+QString TakeValue(const QStringList& arguments, qsizetype& index) {
+  const QString& option = arguments[index];
+  if (index + 1 >= arguments.size()) throw CPanelUsageError(option.toStdString() + " needs a value");
+  return arguments[++index];
+}
+
+}  // namespace
+
+PanelOptions ParsePanelOptions(const QStringList& arguments) {
+  PanelOptions options;
+  for (qsizetype index = 0; index < arguments.size(); ++index) {
+    const QString& argument = arguments[index];
+    if (argument == QLatin1String("--language")) {
+      options.language = TakeValue(arguments, index);
+    } else if (argument == QLatin1String("--extended")) {
+      options.extended = true;
+    } else if (argument == QLatin1String("--screenshot")) {
+      options.screenshot = TakeValue(arguments, index);
+    } else if (argument == QLatin1String("--help-folder")) {
+      options.helpFolder = TakeValue(arguments, index);
+    } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+      options.showUsage = true;
+    } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
+      throw CPanelUsageError("unknown option " + argument.toStdString());
+    } else if (options.file) {
+      throw CPanelUsageError("one module-data file at a time, not also " + argument.toStdString());
+    } else {
+      options.file = argument;
+    }
+  }
+  return options;
+}
+
+QStringList BundledSampleFolders(const QString& applicationFolder) {
+  return {QDir(applicationFolder).filePath(QStringLiteral("../share/orvo/samples")),
+          QStringLiteral(ORVO_PANEL_SOURCE_SAMPLES)};
+}
+
+QString DefaultModuleDataFile(const QString& applicationFolder) {
+  const QString name = QStringLiteral("module-data.json");
+  for (const QString& folder : BundledSampleFolders(applicationFolder)) {
+    const QString file = QDir(folder).filePath(name);
+    if (QFileInfo::exists(file)) return QDir::cleanPath(file);
+  }
+  return QDir(QStringLiteral(ORVO_PANEL_SOURCE_SAMPLES)).filePath(name);
+}
+
+std::optional<QString> DefaultHelpFolder(const QString& moduleDataFile, const QString& applicationFolder) {
+  QStringList candidates{QFileInfo(moduleDataFile).dir().filePath(QStringLiteral("help"))};
+  for (const QString& folder : BundledSampleFolders(applicationFolder))
+    candidates.push_back(QDir(folder).filePath(QStringLiteral("help")));
+  for (const QString& candidate : candidates) {
+    if (QFileInfo(candidate).isDir()) return QDir::cleanPath(candidate);
+  }
+  return std::nullopt;
+}
+
+}  // namespace orvo::panel

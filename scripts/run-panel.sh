@@ -1,0 +1,42 @@
+#!/bin/sh
+# Runs the panel on a fresh Debian machine: installs what is missing, builds the panel and its
+# tools, registers the component into a per-user settings store, points SharedPath at the built
+# language modules, and starts the panel on the bundled sample. Its arguments go to the panel:
+#   ./scripts/run-panel.sh [FILE] [--language NAME] [--extended] [--screenshot OUT.png]
+set -eu
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+build="$repo/build/panel"
+bin="$build/bin"
+
+wants_screenshot=no
+for argument in "$@"; do
+  [ "$argument" = "--screenshot" ] && wants_screenshot=yes
+done
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  if [ "$wants_screenshot" = no ]; then
+    echo "run-panel: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+    echo "run-panel: to render the panel into a picture instead, run:" >&2
+    echo "  $0 --screenshot panel.png" >&2
+    exit 1
+  fi
+  export QT_QPA_PLATFORM=offscreen
+fi
+
+"$repo/scripts/install-deps.sh"
+# The panel needs Qt's platform plugins (the window system's and the offscreen one), which a
+# system installing without recommended packages leaves out.
+if ! dpkg-query -W -f='${Status}' qt6-qpa-plugins 2>/dev/null | grep -q "install ok installed"; then
+  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q qt6-qpa-plugins
+fi
+
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_WITH_QT=ON >/dev/null
+cmake --build "$build" --target orvo-panel orvo-regsvr orvo-settings
+
+ORVO_SETTINGS_ROOT="${ORVO_SETTINGS_ROOT:-${XDG_DATA_HOME:-$HOME/.local/share}/orvo/settings}"
+export ORVO_SETTINGS_ROOT
+mkdir -p "$ORVO_SETTINGS_ROOT"
+"$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" >/dev/null
+"$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$build/shared"
+
+exec "$bin/orvo-panel" "$@"

@@ -1,0 +1,80 @@
+#include "host/panel/panel_options.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "tests/host/panel/panel_fixture.h"
+
+namespace orvo::panel::testing {
+namespace {
+
+PanelOptions Parse(const QStringList& arguments) { return ParsePanelOptions(arguments); }
+
+TEST(PanelOptionsTest, ReadsTheFileAndEveryOption) {
+  const PanelOptions options =
+      Parse({QStringLiteral("data.json"), QStringLiteral("--language"), QStringLiteral("GERMAN"),
+             QStringLiteral("--extended"), QStringLiteral("--screenshot"), QStringLiteral("out.png"),
+             QStringLiteral("--help-folder"), QStringLiteral("pages")});
+  EXPECT_EQ(options.file, QStringLiteral("data.json"));
+  EXPECT_EQ(options.language, QStringLiteral("GERMAN"));
+  EXPECT_TRUE(options.extended);
+  EXPECT_EQ(options.screenshot, QStringLiteral("out.png"));
+  EXPECT_EQ(options.helpFolder, QStringLiteral("pages"));
+  EXPECT_FALSE(options.showUsage);
+}
+
+TEST(PanelOptionsTest, NothingGivenOpensTheSampleInTheControlsOwnLanguage) {
+  const PanelOptions options = Parse({});
+  EXPECT_FALSE(options.file);
+  EXPECT_FALSE(options.language);
+  EXPECT_FALSE(options.extended);
+  EXPECT_FALSE(options.screenshot);
+  EXPECT_TRUE(Parse({QStringLiteral("--help")}).showUsage);
+  // A language name is taken as written; the control compares it exactly.
+  EXPECT_EQ(Parse({QStringLiteral("--language"), QStringLiteral("german")}).language, QStringLiteral("german"));
+}
+
+TEST(PanelOptionsTest, RefusesWhatItCannotFollow) {
+  const QStringList refused[] = {
+      {QStringLiteral("--language")},
+      {QStringLiteral("--screenshot")},
+      {QStringLiteral("--bogus")},
+      {QStringLiteral("one.json"), QStringLiteral("two.json")},
+  };
+  for (const QStringList& arguments : refused)
+    EXPECT_THROW(Parse(arguments), CPanelUsageError) << arguments.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST(PanelOptionsTest, TheSampleIsFoundInTheSourceTreeOrBesideAnInstalledProgram) {
+  // A program without an installation beside it finds the source tree's sample.
+  QTemporaryDir elsewhere;
+  EXPECT_EQ(QFileInfo(DefaultModuleDataFile(elsewhere.filePath(QStringLiteral("bin")))).canonicalFilePath(),
+            QFileInfo(SampleFile()).canonicalFilePath());
+
+  // An installed program finds the sample in its share folder first.
+  QTemporaryDir prefix;
+  ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+  ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/orvo/samples/help")));
+  const QString installed = prefix.filePath(QStringLiteral("share/orvo/samples/module-data.json"));
+  ASSERT_TRUE(QFile::copy(SampleFile(), installed));
+  const QString bin = prefix.filePath(QStringLiteral("bin"));
+  EXPECT_EQ(QFileInfo(DefaultModuleDataFile(bin)).canonicalFilePath(), QFileInfo(installed).canonicalFilePath());
+  EXPECT_EQ(QFileInfo(*DefaultHelpFolder(installed, bin)).canonicalFilePath(),
+            QFileInfo(prefix.filePath(QStringLiteral("share/orvo/samples/help"))).canonicalFilePath());
+}
+
+TEST(PanelOptionsTest, TheHelpFolderBesideTheFileComesFirst) {
+  QTemporaryDir data;
+  const QString file = data.filePath(QStringLiteral("module.json"));
+  // Without a help folder of its own, a file gets the bundled pages.
+  EXPECT_EQ(QFileInfo(*DefaultHelpFolder(file, data.path())).canonicalFilePath(),
+            QFileInfo(SamplesFolder() + QStringLiteral("/help")).canonicalFilePath());
+  ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("help")));
+  EXPECT_EQ(QFileInfo(*DefaultHelpFolder(file, data.path())).canonicalFilePath(),
+            QFileInfo(data.filePath(QStringLiteral("help"))).canonicalFilePath());
+}
+
+}  // namespace
+}  // namespace orvo::panel::testing

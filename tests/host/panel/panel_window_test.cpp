@@ -1,0 +1,343 @@
+#include "host/panel/panel_window.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include "host/panel/control_container.h"
+#include "host/panel/feature_placeholder.h"
+#include "host/panel/help_window.h"
+#include "tests/host/panel/panel_fixture.h"
+
+namespace orvo::panel::testing {
+namespace {
+
+using platform::ui::ToQString;
+
+constexpr int kSampleEntries = 40;
+
+QByteArray FileBytes(const QString& file) {
+  QFile input(file);
+  if (!input.open(QIODevice::ReadOnly)) return {};
+  return input.readAll();
+}
+
+QString Utf16Text(const QByteArray& bytes) {
+  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+}
+
+// The event log as orvo-diag writes it for the same file, through the headless window system.
+QByteArray DiagExport(const QString& moduleData, const QString& output) {
+  QProcess diag;
+  diag.start(QString::fromStdString((orvo::test::BinFolder() / "orvo-diag").string()),
+             {QStringLiteral("export"), moduleData, output});
+  if (!diag.waitForFinished(60000) || diag.exitCode() != 0) {
+    ADD_FAILURE() << "orvo-diag export failed: " << diag.readAllStandardError().toStdString();
+    return {};
+  }
+  return FileBytes(output);
+}
+
+std::size_t CallsOf(const host::CFeatureHost& host, host::HostOperation operation, std::u16string_view object) {
+  std::size_t count = 0;
+  for (const host::HostCall& call : host.Calls()) {
+    if (call.operation == operation && call.dataObject == object) ++count;
+  }
+  return count;
+}
+
+TEST_F(PanelTest, ShowsTheSampleRowsAndTheDetailsOfTheClickedRow) {
+  OpenPanel();
+  ASSERT_TRUE(window->IsShowingControl());
+  const auto rows = Rows();
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kSampleEntries));
+  EXPECT_EQ(rows[0][0], QStringLiteral("1"));
+  EXPECT_EQ(rows[0][3], QStringLiteral("Power on, backed up"));
+  EXPECT_EQ(rows[2][3], QStringLiteral("Mode transition from STARTUP to RUN"));
+  EXPECT_EQ(rows[2][2], QStringLiteral("03/02/09"));
+
+  ClickRow(2);
+  EXPECT_EQ(TextOf(kPositionBox), QStringLiteral("3 of 40"));
+  EXPECT_EQ(TextOf(kEventIdBox), QStringLiteral("16# 4302"));
+  EXPECT_TRUE(TextOf(kDetailBox).startsWith(QStringLiteral("Mode transition from STARTUP to RUN\r\n")));
+  EXPECT_TRUE(TextOf(kDetailBox).endsWith(QStringLiteral("Incoming event")));
+
+  EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("CPU 315-2 DP")));
+  EXPECT_EQ(window->Session()->Host().RegistrationCount(), 1u);
+}
+
+TEST_F(PanelTest, SaveWritesTheEventLogThatOrvoDiagExportsForTheSameFile) {
+  OpenPanel();
+  const QString saved = scratch.filePath(QStringLiteral("panel.txt"));
+  prompts.QueueSaveAnswer(platform::ui::ToU16(saved));
+  ClickButton(kSaveButton);
+  ASSERT_EQ(prompts.SaveRequests().size(), 1u);
+  EXPECT_TRUE(prompts.MessageBoxes().empty());
+
+  const QByteArray bytes = FileBytes(saved);
+  const QString text = Utf16Text(bytes);
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Diagnostic buffer of module CPU 315-2 DP\r\n")));
+  EXPECT_EQ(text.count(QStringLiteral("\r\nEvent ")), kSampleEntries);
+  EXPECT_TRUE(text.contains(QStringLiteral("Event 40 of 40: Event ID 16# ")));
+  EXPECT_EQ(bytes, DiagExport(SampleFile(), scratch.filePath(QStringLiteral("diag.txt"))));
+}
+
+TEST_F(PanelTest, HelpOnEventShowsTheEventsContextAndF1TheGeneralTopic) {
+  OpenPanel();
+  const int row = RowOfEvent(QStringLiteral("4302"));
+  ASSERT_GE(row, 0);
+  ClickButton(kHelpOnEventButton);
+  CHelpWindow& help = window->HelpWindow();
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_EQ(help.Context(), 216386);
+  EXPECT_TRUE(help.Heading().startsWith(QStringLiteral("Help context 216386: help on event 16# 4302")));
+  // The sample's help folder has the page of that number.
+  EXPECT_TRUE(help.PageText().contains(QStringLiteral("Event 16# 4302: Mode transition from STARTUP to RUN")));
+
+  // F1 with the focus in the list is the control's own request for the general topic.
+  ListWidget()->setFocus();
+  QTest::keyClick(ListWidget(), Qt::Key_F1);
+  Pump();
+  EXPECT_EQ(help.Context(), 131174);
+  EXPECT_TRUE(help.Heading().contains(QStringLiteral("general help")));
+  EXPECT_TRUE(help.PageText().contains(QStringLiteral("Diagnostic buffer")));
+
+  // The Help menu asks the control for its help, which is the general topic too.
+  window->Menus().HelpAction()->trigger();
+  Pump();
+  EXPECT_EQ(window->Session()->HelpService().RequestedContexts(), (std::vector<std::int32_t>{216386, 131174, 131174}));
+}
+
+TEST_F(PanelTest, AHelpContextWithoutAPageShowsTheNumberAndWhatItMeans) {
+  PanelOptions options;
+  options.helpFolder = scratch.path();
+  OpenPanel(options);
+  ASSERT_GE(RowOfEvent(QStringLiteral("4302")), 0);
+  ClickButton(kHelpOnEventButton);
+  const CHelpWindow& help = window->HelpWindow();
+  EXPECT_EQ(help.Context(), 216386);
+  EXPECT_TRUE(help.PageText().contains(QStringLiteral("Help context 216386")));
+  EXPECT_TRUE(help.PageText().contains(QStringLiteral("16# 4302 Mode transition from STARTUP to RUN")));
+}
+
+TEST_F(PanelTest, TheLanguageMenuSwitchesTheControlToGerman) {
+  OpenPanel();
+  QAction* german = window->Menus().LanguageAction(QStringLiteral("GERMAN"));
+  ASSERT_NE(german, nullptr);
+  german->trigger();
+  Pump();
+  EXPECT_EQ(window->LanguageName(), QStringLiteral("GERMAN"));
+  EXPECT_TRUE(german->isChecked());
+  EXPECT_EQ(TextOf(kSaveButton), QStringLiteral("Speichern"));
+  EXPECT_EQ(TextOf(kUpdateButton), QStringLiteral("Aktualisieren"));
+  EXPECT_EQ(TextOf(kHelpButton), QStringLiteral("Hilfe"));
+  EXPECT_EQ(ToQString(List()->Column(0).caption), QStringLiteral("Nr."));
+  // The buffer was read again in the new language.
+  const auto rows = Rows();
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kSampleEntries));
+  EXPECT_EQ(rows[0][3], QStringLiteral("Netz-Ein gepuffert"));
+  EXPECT_EQ(rows[0][2], QStringLiteral("02.03.09"));
+}
+
+TEST_F(PanelTest, ALanguageOfTheUsersOwnIsCheckedAsOther) {
+  OpenPanel();
+  window->SelectLanguage(QStringLiteral("KOREAN"));
+  Pump();
+  EXPECT_EQ(window->LanguageName(), QStringLiteral("KOREAN"));
+  EXPECT_TRUE(window->Menus().OtherLanguageAction()->isChecked());
+  EXPECT_EQ(window->Menus().OtherLanguageAction()->text(), QStringLiteral("&Other (KOREAN)..."));
+  // KOREAN has the English module.
+  EXPECT_EQ(TextOf(kSaveButton), QStringLiteral("Save"));
+  EXPECT_TRUE(prompts.MessageBoxes().empty());
+}
+
+TEST_F(PanelTest, StartsInTheLanguageAndAccessOfTheCommandLine) {
+  PanelOptions options;
+  options.language = QStringLiteral("JAPANESE");
+  options.extended = true;
+  OpenPanel(options);
+  EXPECT_EQ(window->LanguageName(), QStringLiteral("JAPANESE"));
+  EXPECT_TRUE(window->Menus().LanguageAction(QStringLiteral("JAPANESE"))->isChecked());
+  EXPECT_TRUE(window->Menus().AccessAction(true)->isChecked());
+  EXPECT_EQ(Rows().size(), static_cast<std::size_t>(kSampleEntries));
+  EXPECT_EQ(Rows()[0][3], QStringLiteral("電源投入（バックアップあり）"));
+  EXPECT_GT(CallsOf(window->Session()->Host(), host::HostOperation::GetDataObject, u"Diagnostic_Ex"), 0u);
+  EXPECT_EQ(CallsOf(window->Session()->Host(), host::HostOperation::GetDataObject, u"Diagnostic"), 0u);
+}
+
+TEST_F(PanelTest, ExtendedAccessReconnectsAndReloadReadsTheBufferAgain) {
+  OpenPanel();
+  host::CFeatureHost& host = window->Session()->Host();
+  window->Menus().AccessAction(true)->trigger();
+  Pump();
+  EXPECT_TRUE(window->Session()->IsExtended());
+  EXPECT_EQ(CallsOf(host, host::HostOperation::GetDataObject, u"Diagnostic_Ex"), 1u);
+  EXPECT_EQ(host.RegistrationCount(), 1u);
+  EXPECT_EQ(Rows().size(), static_cast<std::size_t>(kSampleEntries));
+  // The help service survives the new connection.
+  EXPECT_TRUE(Child(kHelpButton)->IsEnabled());
+  ClickButton(kHelpButton);
+  EXPECT_EQ(window->HelpWindow().Context(), 131174);
+
+  window->Menus().ReloadAction()->trigger();
+  Pump();
+  EXPECT_EQ(CallsOf(host, host::HostOperation::GetDataObject, u"Diagnostic_Ex"), 2u);
+}
+
+TEST_F(PanelTest, TheCloseButtonEndsTheFeatureAndItCanBeOpenedAgain) {
+  OpenPanel();
+  host::CFeatureHost& host = window->Session()->Host();
+  // The user's click goes to the window the user works in.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ClickButton(kCloseButton);
+
+  EXPECT_FALSE(window->IsShowingControl());
+  EXPECT_FALSE(window->Session()->IsOpen());
+  EXPECT_EQ(window->Session()->Dialog(), nullptr);
+  EXPECT_FALSE(window->Session()->Control().IsActive());
+  EXPECT_EQ(host.RegistrationCount(), 0u);
+  // The host ended the registration itself; the control did not unregister.
+  EXPECT_EQ(std::count_if(host.Calls().begin(), host.Calls().end(),
+                          [](const host::HostCall& call) { return call.operation == host::HostOperation::UnregisterCallback; }),
+            0);
+  EXPECT_EQ(window->Placeholder().CurrentReason(), CFeaturePlaceholder::Reason::FeatureClosed);
+  EXPECT_TRUE(window->Placeholder().Message().startsWith(QStringLiteral("The feature \"Diagnostic Buffer\" is closed.")));
+  EXPECT_FALSE(window->Menus().ReloadAction()->isEnabled());
+
+  QTest::mouseClick(window->Placeholder().ActionButton(), Qt::LeftButton);
+  Pump();
+  EXPECT_TRUE(window->IsShowingControl());
+  EXPECT_TRUE(window->Session()->IsOpen());
+  EXPECT_EQ(host.RegistrationCount(), 1u);
+  EXPECT_EQ(Rows().size(), static_cast<std::size_t>(kSampleEntries));
+  EXPECT_TRUE(Child(kHelpButton)->IsEnabled());
+  EXPECT_TRUE(window->Menus().ReloadAction()->isEnabled());
+}
+
+TEST_F(PanelTest, TheControlFollowsTheWindowUnlessItIsNotResizable) {
+  OpenPanel();
+  QWidget* dialog = platform::ui::CQtBackend::WidgetOf(Dialog());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->size(), window->Container().size());
+
+  window->resize(1100, 760);
+  Pump();
+  EXPECT_EQ(dialog->size(), window->Container().size());
+
+  const QSize kept = dialog->size();
+  window->Menus().ResizableAction()->trigger();
+  Pump();
+  window->resize(800, 600);
+  Pump();
+  EXPECT_EQ(dialog->size(), kept);
+  EXPECT_NE(window->Container().size(), kept);
+
+  window->Menus().ResizableAction()->trigger();
+  Pump();
+  EXPECT_EQ(dialog->size(), window->Container().size());
+}
+
+TEST_F(PanelTest, TheControlGetsTheWindowColourAsItsAmbientBackground) {
+  OpenPanel();
+  const QColor colour = window->palette().color(QPalette::Window);
+  EXPECT_EQ(Dialog()->BackgroundColour(), platform::ui::Rgb(colour.red(), colour.green(), colour.blue()));
+
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, QColor(200, 220, 240));
+  window->setPalette(palette);
+  Pump();
+  EXPECT_EQ(Dialog()->BackgroundColour(), platform::ui::Rgb(200, 220, 240));
+}
+
+TEST_F(PanelTest, ABadModuleDataFileIsReportedAndThePanelKeepsItsFeature) {
+  OpenPanel();
+  const QString bad = scratch.filePath(QStringLiteral("bad.json"));
+  QFile file(bad);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("{ \"entries\": [ }");
+  file.close();
+
+  EXPECT_FALSE(window->OpenFile(bad));
+  ASSERT_EQ(prompts.MessageBoxes().size(), 1u);
+  EXPECT_TRUE(ToQString(prompts.MessageBoxes()[0].text).contains(QStringLiteral("bad.json")));
+  EXPECT_EQ(prompts.MessageBoxes()[0].style & platform::ui::MB_ICONERROR, platform::ui::MB_ICONERROR);
+  EXPECT_EQ(window->Session()->File(), QFileInfo(SampleFile()).absoluteFilePath());
+  EXPECT_TRUE(window->IsShowingControl());
+  EXPECT_EQ(Rows().size(), static_cast<std::size_t>(kSampleEntries));
+}
+
+TEST_F(PanelTest, StartingOnAMissingFileReportsItAndOffersToOpenAnother) {
+  PanelOptions options;
+  options.file = scratch.filePath(QStringLiteral("missing.json"));
+  OpenPanel(options);
+  ASSERT_EQ(prompts.MessageBoxes().size(), 1u);
+  EXPECT_TRUE(ToQString(prompts.MessageBoxes()[0].text).contains(QStringLiteral("missing.json")));
+  EXPECT_EQ(window->Session(), nullptr);
+  EXPECT_FALSE(window->IsShowingControl());
+  EXPECT_EQ(window->Placeholder().CurrentReason(), CFeaturePlaceholder::Reason::NoModuleData);
+  EXPECT_TRUE(window->Placeholder().Message().contains(QStringLiteral("missing.json")));
+
+  EXPECT_TRUE(window->OpenFile(SampleFile()));
+  Pump();
+  EXPECT_TRUE(window->IsShowingControl());
+  EXPECT_EQ(Rows().size(), static_cast<std::size_t>(kSampleEntries));
+}
+
+TEST_F(PanelTest, AMissingLanguageModuleIsReportedAndThePanelKeepsRunning) {
+  OpenPanel();
+  // A shared folder without language modules.
+  orvo::test::CSettingsSandbox::SetSharedPath(platform::ui::ToU16(scratch.path()));
+  window->Menus().LanguageAction(QStringLiteral("FRENCH"))->trigger();
+  Pump();
+  orvo::test::CSettingsSandbox::SetSharedPath(
+      platform::FromUtf8(orvo::test::CSettingsSandbox::DefaultSharedFolder().string()));
+
+  ASSERT_EQ(prompts.MessageBoxes().size(), 1u);
+  EXPECT_EQ(ToQString(prompts.MessageBoxes()[0].caption), QStringLiteral("Language Resource DLL Error in module VELMIRA"));
+  EXPECT_EQ(window->LanguageName(), QStringLiteral("FRENCH"));
+  EXPECT_TRUE(window->IsShowingControl());
+  // The texts stay English; the rows are read again in French.
+  EXPECT_EQ(TextOf(kSaveButton), QStringLiteral("Save"));
+  EXPECT_EQ(Rows().size(), static_cast<std::size_t>(kSampleEntries));
+}
+
+TEST_F(PanelTest, OpenedFilesAreRememberedAsRecentFiles) {
+  OpenPanel();
+  const QString sample = QFileInfo(SampleFile()).absoluteFilePath();
+  QMenu* recent = window->Menus().RecentMenu();
+  ASSERT_FALSE(recent->actions().isEmpty());
+  EXPECT_EQ(recent->actions().first()->data().toString(), sample);
+  window.reset();
+
+  // The next run finds the list in the same settings.
+  OpenPanel();
+  const QList<QAction*> entries = window->Menus().RecentMenu()->actions();
+  EXPECT_EQ(entries.first()->data().toString(), sample);
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                          [&](QAction* action) { return action->data().toString() == sample; }),
+            1);
+}
+
+TEST_F(PanelTest, TheScreenshotIsTheWindowAsShown) {
+  OpenPanel();
+  const QString file = QStringLiteral("panel_window_screenshot.png");
+  ASSERT_TRUE(window->SaveScreenshot(file));
+  const QImage picture(file);
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.size(), window->size() * window->devicePixelRatio());
+  // Not a blank picture: the list's text is drawn.
+  const QRgb first = picture.pixel(0, 0);
+  bool varied = false;
+  for (int y = 0; y < picture.height() && !varied; y += 7) {
+    for (int x = 0; x < picture.width() && !varied; x += 7) varied = picture.pixel(x, y) != first;
+  }
+  EXPECT_TRUE(varied);
+}
+
+}  // namespace
+}  // namespace orvo::panel::testing
