@@ -294,30 +294,19 @@ void COrvoDiagnosticControl::RefreshDiagnosticBuffer() {
   }
 }
 
-void COrvoDiagnosticControl::ReadDiagnosticBuffer() {
-  if (languageName.empty() || !featureHost) return;
-  try {
-    Step step = StartReading(*this, u"Diagnostic");
-    if (step == Step::Next) step = ReadStandardReply(*this);
-    if (step == Step::Abandon) return AbandonReading();
-    FinishReading(true);
-  } catch (const platform::ComError&) {
-    DropHost();
-  } catch (const std::bad_alloc&) {
-    // The platform could not make the texts or arrays of a request: the host cannot be served.
-    DropHost();
-  } catch (...) {
-    AbandonReading();
-  }
-}
+void COrvoDiagnosticControl::ReadDiagnosticBuffer() { ReadBuffer(BufferAccess::Standard); }
 
-void COrvoDiagnosticControl::ReadDiagnosticBufferEx() {
+void COrvoDiagnosticControl::ReadDiagnosticBufferEx() { ReadBuffer(BufferAccess::Extended); }
+
+void COrvoDiagnosticControl::ReadBuffer(BufferAccess access) {
   if (languageName.empty() || !featureHost) return;
+  const bool extended = access == BufferAccess::Extended;
   try {
-    Step step = StartReading(*this, u"Diagnostic_Ex");
-    if (step == Step::Next) step = ReadExtendedReply(*this);
+    Step step = StartReading(*this, extended ? u"Diagnostic_Ex" : u"Diagnostic");
+    if (step == Step::Next) step = extended ? ReadExtendedReply(*this) : ReadStandardReply(*this);
     if (step == Step::Abandon) return AbandonReading();
-    FinishReading(false);
+    // A standard reading lets the list see the first row's click only once it has returned.
+    FinishReading(!extended);
   } catch (const platform::ComError&) {
     DropHost();
   } catch (const std::bad_alloc&) {

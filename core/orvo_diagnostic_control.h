@@ -240,6 +240,9 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
 
   // The labels of the details, in the set diagLanguageAvailable chooses (presentation/).
   EventDetailLabels DetailLabels() const;
+  // The reading of either access, from the request to the selected first row (core/).
+  enum class BufferAccess { Standard, Extended };
+  void ReadBuffer(BufferAccess access);
   // Selects the first row as a click does and shows its details (core/, after a reading).
   void FinishReading(bool queueSelection);
   // Ends a reading that met bad data (core/).

@@ -12,10 +12,42 @@
 
 namespace orvo::test {
 
+// The unknown and dispatch parts of a scripted host interface: a count of references that
+// starts at 1 (the test's own, on its stack) and must come back to 1, and no late binding.
+template <typename I>
+class CFakeDual : public I {
+ public:
+  ULONG references = 1;
+  int queries = 0;
+
+  HRESULT QueryInterface(const IID& iid, void** object) override {
+    ++queries;
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (iid != IUnknown::Iid && iid != IDispatch::Iid && iid != I::Iid) return E_NOINTERFACE;
+    *object = static_cast<I*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++references; }
+  ULONG Release() override { return --references; }
+  HRESULT GetTypeInfoCount(std::uint32_t* count) override {
+    if (count) *count = 0;
+    return S_OK;
+  }
+  HRESULT GetTypeInfo(std::uint32_t, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(const IID&, const std::u16string*, std::uint32_t, LCID, DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT Invoke(DISPID, const IID&, LCID, std::uint16_t, DispParams*, platform::Variant*) override {
+    return E_NOTIMPL;
+  }
+};
+
 // A scripted host data interface: it answers each data object as the test says, records every
 // call, fails on demand and counts its references. It lives on the test's stack, so its count
 // starts at 1 (the test's own) and must come back to 1.
-class CFakeFeatureHost final : public IFeatureHost {
+class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
  public:
   struct Reply {
     std::vector<std::u16string> names;
@@ -41,33 +73,6 @@ class CFakeFeatureHost final : public IFeatureHost {
 
   std::vector<Call> calls;
   std::vector<platform::ComPtr<IFeatureCallback>> registered;
-  ULONG references = 1;
-  int queries = 0;
-
-  HRESULT QueryInterface(const IID& iid, void** object) override {
-    ++queries;
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (iid == IUnknown::Iid || iid == IDispatch::Iid || iid == IFeatureHost::Iid) {
-      *object = static_cast<IFeatureHost*>(this);
-      AddRef();
-      return S_OK;
-    }
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ++references; }
-  ULONG Release() override { return --references; }
-  HRESULT GetTypeInfoCount(std::uint32_t* count) override {
-    if (count) *count = 0;
-    return S_OK;
-  }
-  HRESULT GetTypeInfo(std::uint32_t, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(const IID&, const std::u16string*, std::uint32_t, LCID, DISPID*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT Invoke(DISPID, const IID&, LCID, std::uint16_t, DispParams*, platform::Variant*) override {
-    return E_NOTIMPL;
-  }
 
   HRESULT GetDataObject(const platform::BStr& name, platform::Variant* names, platform::Variant* values,
                         std::int32_t* error) override {
@@ -140,35 +145,11 @@ class CFakeFeatureHost final : public IFeatureHost {
 };
 
 // A scripted help service that records the context numbers and fails on demand.
-class CFakeHelpHost final : public IHelpHost {
+class CFakeHelpHost final : public CFakeDual<IHelpHost> {
  public:
   std::vector<std::int32_t> shown;
   HRESULT failWith = S_OK;
-  ULONG references = 1;
 
-  HRESULT QueryInterface(const IID& iid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (iid == IUnknown::Iid || iid == IDispatch::Iid || iid == IHelpHost::Iid) {
-      *object = static_cast<IHelpHost*>(this);
-      AddRef();
-      return S_OK;
-    }
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ++references; }
-  ULONG Release() override { return --references; }
-  HRESULT GetTypeInfoCount(std::uint32_t* count) override {
-    if (count) *count = 0;
-    return S_OK;
-  }
-  HRESULT GetTypeInfo(std::uint32_t, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(const IID&, const std::u16string*, std::uint32_t, LCID, DISPID*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT Invoke(DISPID, const IID&, LCID, std::uint16_t, DispParams*, platform::Variant*) override {
-    return E_NOTIMPL;
-  }
   HRESULT ShowHelp(std::int32_t helpContext) override {
     shown.push_back(helpContext);
     return failWith;
