@@ -151,7 +151,8 @@ TEST(SettingsFile, ConcurrentWritersFromTwoProcessesLoseNothing) {
   ASSERT_TRUE(Succeeded(first));
   ASSERT_TRUE(Succeeded(second));
 
-  const SettingsKey* shared = ReadRoot(Root::LocalMachine).FindPath({u"SOFTWARE", u"Shared"});
+  const SettingsKey root = ReadRoot(Root::LocalMachine);
+  const SettingsKey* shared = root.FindPath({u"SOFTWARE", u"Shared"});
   ASSERT_NE(shared, nullptr);
   EXPECT_EQ(shared->values.size(), 2u * kValuesEach);
 }
