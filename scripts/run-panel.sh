@@ -13,25 +13,19 @@ for argument in "$@"; do
   [ "$argument" = "--screenshot" ] && wants_screenshot=yes
 done
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  # Without a display the window can only be rendered: into a picture, by default orvo-panel.png.
   if [ "$wants_screenshot" = no ]; then
-    echo "run-panel: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
-    echo "run-panel: to render the panel into a picture instead, run:" >&2
-    echo "  $0 --screenshot panel.png" >&2
-    exit 1
+    echo "run-panel: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set);" >&2
+    echo "run-panel: rendering the panel into orvo-panel.png instead (choose with --screenshot FILE)." >&2
+    set -- "$@" --screenshot orvo-panel.png
   fi
   export QT_QPA_PLATFORM=offscreen
 fi
 
 "$repo/scripts/install-deps.sh"
-# The panel needs Qt's platform plugins (the window system's and the offscreen one), which a
-# system installing without recommended packages leaves out.
-if ! dpkg-query -W -f='${Status}' qt6-qpa-plugins 2>/dev/null | grep -q "install ok installed"; then
-  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q qt6-qpa-plugins
-fi
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_WITH_QT=ON >/dev/null
-cmake --build "$build" --target orvo-panel orvo-regsvr orvo-settings
+cmake --build "$build" --target orvo-panel orvo-diag orvo-regsvr orvo-settings
 
 ORVO_SETTINGS_ROOT="${ORVO_SETTINGS_ROOT:-${XDG_DATA_HOME:-$HOME/.local/share}/orvo/settings}"
 export ORVO_SETTINGS_ROOT
