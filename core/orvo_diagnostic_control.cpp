@@ -1,9 +1,11 @@
 #include "core/orvo_diagnostic_control.h"
 
+#include <array>
 #include <cstdio>
 #include <new>
 
 #include "localization/language_source.h"
+#include "platform/com/interface_map.h"
 #include "platform/text/utf.h"
 #include "platform/ui/backend.h"
 
@@ -71,11 +73,18 @@ void COrvoDiagnosticControl::Teardown() {
 // --- identity -----------------------------------------------------------------------------------
 
 void* COrvoDiagnosticControl::FindOwnInterface(const IID& iid) {
-  if (iid == IOrvoDiagnosticControl::Iid || iid == IDispatch::Iid) return static_cast<IOrvoDiagnosticControl*>(this);
-  if (iid == IFeatureAccess::Iid) return static_cast<IFeatureAccess*>(this);
-  if (iid == IFeatureCallback::Iid) return static_cast<IFeatureCallback*>(this);
-  if (iid == IHelpAccess::Iid) return static_cast<IHelpAccess*>(this);
-  return nullptr;
+  using Control = COrvoDiagnosticControl;
+  using platform::InterfaceOf;
+  // The control's own interfaces, in the order a request is matched. Late binding sees the
+  // control's automation interface: IDispatch is the dispatch part of IOrvoDiagnosticControl.
+  static constexpr std::array<platform::InterfaceEntry<Control>, 5> kInterfaceMap{{
+      {&IOrvoDiagnosticControl::Iid, &InterfaceOf<Control, IOrvoDiagnosticControl>},
+      {&IDispatch::Iid, &InterfaceOf<Control, IDispatch, IOrvoDiagnosticControl>},
+      {&IFeatureAccess::Iid, &InterfaceOf<Control, IFeatureAccess>},
+      {&IFeatureCallback::Iid, &InterfaceOf<Control, IFeatureCallback>},
+      {&IHelpAccess::Iid, &InterfaceOf<Control, IHelpAccess>},
+  }};
+  return platform::FindInMap(kInterfaceMap, *this, iid);
 }
 
 HRESULT COrvoDiagnosticControl::CInnerUnknown::QueryInterface(const IID& iid, void** object) {
