@@ -8,20 +8,23 @@
 namespace orvo {
 namespace {
 
-// Whether element `index` of the attribute-name lists is a string array that holds `name`. The
-// lists are borrowed: they are read where they are and handed back untouched.
-bool NameListContains(const platform::Variant* lists, std::uint32_t index, std::u16string_view name) {
+// Whether the list at `position` of the attribute-name lists is a string array that holds
+// `name`. The lists are borrowed: they are read where they are and handed back untouched. Like
+// the data-object names, whose positions they follow, they are counted from their first element
+// whatever lower bound the host gave them.
+bool NameListContains(const platform::Variant* lists, std::uint32_t position, std::u16string_view name) {
   if (!lists) return false;
   const platform::SafeArray* array = lists->Array();
-  if (!array || array->ElementType() != VT_VARIANT || index >= array->Count()) return false;
+  if (!array || array->ElementType() != VT_VARIANT || position >= array->Count()) return false;
   platform::Variant element;
-  if (FAILED(platform::SafeArrayGetElement(array, static_cast<std::int32_t>(index), &element))) return false;
+  const std::int32_t listIndex = array->LowerBound() + static_cast<std::int32_t>(position);
+  if (FAILED(platform::SafeArrayGetElement(array, listIndex, &element))) return false;
   const platform::SafeArray* names = element.Array();
   if (!names || names->ElementType() != VT_BSTR) return false;
   for (std::uint32_t i = 0; i < names->Count(); ++i) {
     platform::BStr text;
-    if (SUCCEEDED(platform::SafeArrayGetElement(names, static_cast<std::int32_t>(i), &text)) && text.View() == name)
-      return true;
+    const std::int32_t nameIndex = names->LowerBound() + static_cast<std::int32_t>(i);
+    if (SUCCEEDED(platform::SafeArrayGetElement(names, nameIndex, &text)) && text.View() == name) return true;
   }
   return false;
 }

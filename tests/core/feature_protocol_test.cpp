@@ -11,6 +11,24 @@ using FeatureProtocolTest = test::ConnectedControlTest;
 using test::CFakeFeatureHost;
 using test::kHostFailure;
 
+// A string array whose first element has the platform index `lowerBound`.
+Variant StringArrayFrom(std::int32_t lowerBound, const std::vector<std::u16string>& texts) {
+  platform::SafeArray* array = nullptr;
+  platform::SafeArrayCreateVector(VT_BSTR, lowerBound, static_cast<std::uint32_t>(texts.size()), &array);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    platform::SafeArrayPutElement(array, lowerBound + static_cast<std::int32_t>(i), platform::BStr(texts[i]));
+  return Variant::FromArray(array);
+}
+
+// An array of attribute-name lists whose first element has the platform index `lowerBound`.
+Variant NameListsFrom(std::int32_t lowerBound, const std::vector<Variant>& lists) {
+  platform::SafeArray* array = nullptr;
+  platform::SafeArrayCreateVector(VT_VARIANT, lowerBound, static_cast<std::uint32_t>(lists.size()), &array);
+  for (std::size_t i = 0; i < lists.size(); ++i)
+    platform::SafeArrayPutElement(array, lowerBound + static_cast<std::int32_t>(i), lists[i]);
+  return Variant::FromArray(array);
+}
+
 TEST_F(FeatureProtocolTest, StandardBufferWithLanguagesIsOfferedAndRead) {
   const Connection outcome = Connect(host, {u"DiagnosticLanguage", u"Diagnostic", u"Personality"});
   EXPECT_EQ(outcome.result, S_OK);
@@ -102,6 +120,31 @@ TEST_F(FeatureProtocolTest, TimeDiffInTheBufferNamesShowsTheCheckBox) {
   // A list missing for the buffer's index counts as no list.
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"}, {{u"TimeDiff"}});
   EXPECT_FALSE(control->timeDiffAvailable);
+}
+
+TEST_F(FeatureProtocolTest, EachDataObjectIsPairedWithTheNameListAtItsPosition) {
+  // The data-object names are counted from their first element; so are the lists, whatever
+  // lower bound the host gave them or their elements.
+  struct Case {
+    std::int32_t lowerBound;
+    bool timeDiffInSecondList;
+  };
+  for (const Case& c : {Case{0, true}, Case{1, true}, Case{5, true}, Case{1, false}, Case{5, false}}) {
+    const std::vector<std::u16string> timeDiff{u"Count", u"TimeDiff"};
+    const std::vector<std::u16string> plain{u"Count"};
+    const auto& languageList = c.timeDiffInSecondList ? plain : timeDiff;
+    const auto& bufferList = c.timeDiffInSecondList ? timeDiff : plain;
+    Variant names = test::StringArray({u"DiagnosticLanguage", u"Diagnostic"});
+    Variant lists = NameListsFrom(c.lowerBound, {StringArrayFrom(c.lowerBound, languageList),
+                                                 StringArrayFrom(c.lowerBound + 2, bufferList)});
+    std::int32_t available = -1;
+    std::int32_t error = -1;
+    ASSERT_EQ(control->ConnectFeature(platform::BStr(u"Diagnostics"), &host, &names, &lists, &available, &error),
+              S_OK);
+    EXPECT_EQ(available, 1);
+    EXPECT_EQ(control->timeDiffAvailable, c.timeDiffInSecondList) << c.lowerBound;
+    EXPECT_EQ(dialog->Child(231)->IsVisible(), c.timeDiffInSecondList) << c.lowerBound;
+  }
 }
 
 TEST_F(FeatureProtocolTest, ASecondConnectionEndsTheFirstOneFirst) {
