@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/orvo_diagnostic_control.h"
+#include "localization/language_source.h"
 #include "platform/com/com_ptr.h"
+#include "platform/ui/headless/headless_backend.h"
+#include "platform/ui/headless/headless_host_window.h"
 #include "tests/support/settings_sandbox.h"
 
 namespace orvo {
@@ -49,6 +52,51 @@ TEST_F(ControlObjectTest, StartsWithTheInitialStateTable) {
   EXPECT_FALSE(object.timeDiffAvailable);
   EXPECT_EQ(object.bufferAttributes.names.GetCount(), 0);
   EXPECT_EQ(object.ControlWindow(), nullptr);
+  // The English module, not the own table, which has no alternative labels.
+  EXPECT_TRUE(object.languageModule->HasModule());
+  EXPECT_EQ(object.LoadText(676), u"Event ID:");
+}
+
+// The container's in-place site, as far as the control asks it for anything.
+class CSiteEmbedding final : public IControlEmbedding {
+ public:
+  explicit CSiteEmbedding(platform::ui::IWindow* site) : site(site) {}
+  void* FindInterface(const IID&) override { return nullptr; }
+  platform::ui::IWindow* SiteWindow() const override { return site; }
+
+ private:
+  platform::ui::IWindow* site;
+};
+
+TEST_F(ControlObjectTest, TheCriticalErrorIsOwnedByTheControlsWindowElseTheSitesElseNone) {
+  struct CInstalledBackend {
+    CInstalledBackend() { platform::ui::InstallBackend(&backend); }
+    ~CInstalledBackend() { platform::ui::InstallBackend(nullptr); }
+    platform::ui::CHeadlessBackend backend;
+  } installed;
+  platform::ui::CHeadlessBackend& backend = installed.backend;
+  auto control = NewControl();
+  COrvoDiagnosticControl& object = Object(control);
+  platform::ui::CHeadlessHostWindow& site = backend.CreateHostWindow();
+
+  object.ReportCriticalError();
+  object.AttachEmbedding(std::make_unique<CSiteEmbedding>(&site));
+  object.ReportCriticalError();
+  ASSERT_NE(object.CreateControlWindow(&site), nullptr);
+  object.ReportCriticalError();
+  // A window the container has destroyed is no owner any more.
+  object.ControlWindow()->Destroy();
+  object.ReportCriticalError();
+
+  const std::vector<platform::ui::IWindow*> expectedOwners{nullptr, &site, object.ControlWindow(), &site};
+  ASSERT_EQ(backend.MessageBoxes().size(), expectedOwners.size());
+  for (std::size_t i = 0; i < expectedOwners.size(); ++i) {
+    const platform::ui::MessageBoxRecord& box = backend.MessageBoxes()[i];
+    EXPECT_EQ(box.owner, expectedOwners[i]) << i;
+    EXPECT_EQ(box.caption, u"Orvo Diagnostic Buffer");
+    EXPECT_EQ(box.text, u"A critical internal error occurs. The application can not be executed.");
+    EXPECT_EQ(box.style, 0x1010u);
+  }
 }
 
 TEST_F(ControlObjectTest, PropertiesKeepWhatTheHostWrites) {
@@ -204,6 +252,10 @@ TEST_F(ControlObjectTest, LateBindingReachesTheFiveMembers) {
   EXPECT_EQ(result.Int(), 9);
   EXPECT_EQ(dispatch->Invoke(2, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result), S_OK);
   EXPECT_EQ(result.Str().Str(), u"ENGLISH");
+  DispParams language{{Variant(u"GERMAN")}};
+  EXPECT_EQ(dispatch->Invoke(2, IID{}, 0, DISPATCH_PROPERTYPUT, &language, nullptr), S_OK);
+  EXPECT_EQ(dispatch->Invoke(2, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result), S_OK);
+  EXPECT_EQ(result.Str().Str(), u"GERMAN");
   EXPECT_EQ(dispatch->Invoke(1, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result), S_OK);
   ComPtr<IFeatureAccess> access;
   ASSERT_NE(result.Unknown(), nullptr);

@@ -87,22 +87,52 @@ TEST_F(HelpCommandsTest, HelpOnEventWithoutAnIdShowsTheBaseTopic) {
   EXPECT_EQ(help.shown, std::vector<std::int32_t>{200000});
 }
 
-TEST_F(HelpCommandsTest, AServiceThatFailsIsTheLossOfTheHost) {
+TEST_F(HelpCommandsTest, HelpOnEventWithoutASelectionMarkDoesNothing) {
   Attach(help);
   ConnectWithEventId(u"4302");
-  help.failWith = kHostFailure;
+  List().SetSelectionMark(-1);
+  ASSERT_TRUE(IsEnabled(210));
+  ASSERT_TRUE(dialog->ClickChild(210));
+  EXPECT_TRUE(help.shown.empty());
+}
+
+TEST_F(HelpCommandsTest, AServiceThatFailsIsTheLossOfTheHost) {
+  // The Help button and Help on Event.
+  for (const platform::ui::ControlId button : {214, 210}) {
+    CFakeHelpHost failing;
+    Attach(failing);
+    ConnectWithEventId(u"4302");
+    failing.failWith = kHostFailure;
+    const std::size_t boxes = backend.MessageBoxes().size();
+    ASSERT_TRUE(dialog->ClickChild(button));
+    EXPECT_FALSE(control->featureHost) << button;
+    EXPECT_FALSE(control->helpService) << button;
+    EXPECT_EQ(failing.references, 1u) << button;
+    EXPECT_EQ(RowCount(), 0) << button;
+    ASSERT_EQ(backend.MessageBoxes().size(), boxes + 1) << button;
+    EXPECT_EQ(backend.MessageBoxes().back().style, 0x1010u);
+    // The Help button keeps its state; it now does nothing.
+    EXPECT_TRUE(IsEnabled(214));
+    ASSERT_TRUE(dialog->ClickChild(214));
+    EXPECT_EQ(failing.shown.size(), 1u) << button;
+    EXPECT_EQ(backend.MessageBoxes().size(), boxes + 1) << button;
+  }
+}
+
+TEST_F(HelpCommandsTest, AnyOtherFailureOfTheServiceIsNotTheLossOfTheHost) {
+  Attach(help);
+  ConnectWithEventId(u"4302");
+  help.throwOther = true;
   ASSERT_TRUE(dialog->ClickChild(214));
-  EXPECT_FALSE(control->featureHost);
-  EXPECT_FALSE(control->helpService);
-  EXPECT_EQ(help.references, 1u);
-  EXPECT_EQ(RowCount(), 0);
-  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
-  EXPECT_EQ(backend.MessageBoxes()[0].style, 0x1010u);
-  // The Help button keeps its state; it now does nothing.
-  EXPECT_TRUE(IsEnabled(214));
-  ASSERT_TRUE(dialog->ClickChild(214));
-  EXPECT_EQ(help.shown.size(), 1u);
-  EXPECT_EQ(backend.MessageBoxes().size(), 1u);
+  ASSERT_TRUE(dialog->ClickChild(210));
+  std::int32_t error = -1;
+  EXPECT_EQ(control->ShowFeatureHelp(&error), S_FALSE);
+  EXPECT_EQ(error, 1);
+  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{131174, 216386, 131174}));
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+  EXPECT_TRUE(control->featureHost);
+  EXPECT_TRUE(control->helpService);
+  EXPECT_EQ(RowCount(), 1);
 }
 
 TEST_F(HelpCommandsTest, TheHostsHelpRequestFailingReportsIt) {

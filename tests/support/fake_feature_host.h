@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -144,14 +145,18 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
   }
 };
 
-// A scripted help service that records the context numbers and fails on demand.
+// A scripted help service that records the context numbers and fails on demand: with a failing
+// result (which the control's wrapper raises as the host's component error) or by throwing
+// anything else.
 class CFakeHelpHost final : public CFakeDual<IHelpHost> {
  public:
   std::vector<std::int32_t> shown;
   HRESULT failWith = S_OK;
+  bool throwOther = false;
 
   HRESULT ShowHelp(std::int32_t helpContext) override {
     shown.push_back(helpContext);
+    if (throwOther) throw std::runtime_error("the help viewer broke down");
     return failWith;
   }
 };
