@@ -53,6 +53,10 @@ TEST_F(LanguageSelectionTest, ALanguageTheHostLacksSwitchesToTheAlternativeLabel
   EXPECT_FALSE(control->diagLanguageAvailable);
   // Event texts come in English, the first fallback.
   EXPECT_EQ(host.calls.back().requestValues, std::vector<std::u16string>{u"ENGLISH"});
+  // The captions are French, the labels beside the English event texts English.
+  EXPECT_EQ(dialog->Child(211)->Text(), u"Actualiser");
+  ASSERT_NE(control->RowRecord(0), nullptr);
+  EXPECT_EQ(control->RowRecord(0)->idText, u"Event ID:16# 4302");
 }
 
 TEST_F(LanguageSelectionTest, AnEmptyNameMeansEnglish) {
