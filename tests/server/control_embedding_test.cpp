@@ -164,10 +164,11 @@ TEST_F(EmbeddingTest, AnAggregatedControlDelegatesToItsOuterObject) {
 
 TEST_F(EmbeddingTest, TakesItsExtentFromTheTemplateAndPersistsOnlyTheExtent) {
   const auto object = Query<IOleObject>(control.Get());
-  // 385 x 284 dialog units with base units 7 x 15 are 673 x 532 pixels.
+  // 385 x 284 dialog units with base units 7 x 15 are 673.75 x 532.5 pixels, which the dialog
+  // manager rounds to 674 x 533 rather than cutting to 673 x 532.
   SIZEL extent{};
   ASSERT_EQ(object->GetExtent(DVASPECT_CONTENT, &extent), S_OK);
-  EXPECT_EQ(extent, (SIZEL{17806, 14076}));
+  EXPECT_EQ(extent, (SIZEL{17833, 14102}));
   EXPECT_EQ(object->GetExtent(DVASPECT_ICON, &extent), DV_E_DVASPECT);
   SIZEL natural{};
   const DVEXTENTINFO contentExtent{DVEXTENT_CONTENT, {}};
