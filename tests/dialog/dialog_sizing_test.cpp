@@ -67,6 +67,30 @@ TEST_F(DialogSizingTest, CaptionsAreMeasuredInTheSurfacesOwnFont) {
   EXPECT_EQ(std::count(fonts.begin(), fonts.end(), nullptr), 10);
 }
 
+// Each child is as wide as its own caption measures: a distinct width per string ID shows which
+// caption each child was measured by.
+TEST_F(DialogSizingTest, EachChildTakesTheWidthOfItsOwnCaption) {
+  const std::map<std::uint32_t, int> measured = {{616, 41}, {617, 43}, {618, 47}, {619, 53}, {620, 59},
+                                                 {621, 61}, {622, 67}, {623, 71}, {624, 79}, {629, 83}};
+  std::map<std::u16string, int> extents;
+  for (const auto& [stringId, width] : measured) {
+    const std::u16string caption = control->LoadText(stringId);
+    extents[caption] = width + 2 * static_cast<int>(caption.size());
+  }
+  ASSERT_EQ(extents.size(), measured.size()) << "every caption is a different text";
+  backend.SetTextMeasurer([extents](const platform::ui::LogicalFont*, std::u16string_view text) {
+    const auto found = extents.find(std::u16string(text));
+    return platform::ui::Size{found == extents.end() ? 0 : found->second, 13};
+  });
+  dialog->Resize({600, 407});
+
+  const std::pair<platform::ui::ControlId, int> widths[] = {
+      {202, 41 + 5},  {204, 43 + 5},  {207, 47 + 5},  {kTextRadio, 53 + 25},    {kHexRadio, 59 + 25},
+      {kEventHelpButton, 61 + 20},    {kUpdateButton, 67 + 20},    {kTimeDiffCheck, 71 + 30},
+      {kHelpButton, 79 + 20},         {kSaveButton, 83 + 20}};
+  for (const auto& [id, width] : widths) EXPECT_EQ(PlacementOf(id).Width(), width) << id;
+}
+
 TEST_F(DialogSizingTest, CaptionsAreLookedUpAgainNotReadFromTheWindows) {
   MeasureEveryCaptionAs(50);
   dialog->FindChild(202)->SetText(u"A caption much longer than the one of string 616");
