@@ -60,7 +60,11 @@ HRESULT COrvoDiagnosticControl::ConnectFeature(const platform::BStr& /*featureNa
       } else if (object == u"DiagnosticLanguage") {
         languageAttributes.Clear();
         orvo::GetDataObject(*featureHost, object, languageAttributes, *error);
-        if (*error != 0) continue;
+        if (*error != 0) {
+          // A reply with an error is not to be used, whatever the host left in the arrays.
+          languageAttributes.Clear();
+          continue;
+        }
         if (AttributeInteger(GetAttributeValue(u"Count", languageAttributes.names, languageAttributes.values, false)) > 0)
           languagesOffered = true;
         diagLanguageAvailable = FindAttribute(languageName, languageAttributes.values) >= 0;

@@ -13,7 +13,7 @@ HRESULT COrvoDiagnosticControl::put_LanguageIdentifier(const platform::BStr& new
     diagLanguageAvailable = FindAttribute(languageName, languageAttributes.values) >= 0;
     // Without a dialog window there are no children to re-caption; the window takes the
     // language in force when it is created.
-    if (dialogWindow) ApplyDialogLanguage();
+    if (dialogWindow && !dialogWindow->IsDestroyed()) ApplyDialogLanguage();
     if (featureHost) {
       if (extendedAccess)
         ReadDiagnosticBufferEx();

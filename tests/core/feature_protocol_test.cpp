@@ -107,6 +107,16 @@ TEST_F(FeatureProtocolTest, NoLanguagesMeansNoFeature) {
   }
 }
 
+TEST_F(FeatureProtocolTest, ALanguageReplyWithAnErrorIsNotUsed) {
+  // The host leaves attributes behind and answers an error: they must not count.
+  host.replies[u"DiagnosticLanguage"] = {{u"Count", u"Language0"}, {u"1", u"ENGLISH"}, 1};
+  const Connection outcome = Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
+  EXPECT_EQ(outcome.available, 0);
+  EXPECT_EQ(control->languageAttributes.names.GetCount(), 0);
+  EXPECT_FALSE(control->diagLanguageAvailable);
+  EXPECT_EQ(control->ChooseDiagnosticLanguage(u"ENGLISH"), u"");
+}
+
 TEST_F(FeatureProtocolTest, TimeDiffInTheBufferNamesShowsTheCheckBox) {
   Connect(host, {u"Personality", u"Diagnostic", u"DiagnosticLanguage"},
           {{u"Name"}, {u"Count", u"TimeDiff", u"Time_"}, {u"Count"}});

@@ -86,7 +86,9 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
       return S_OK;
     }
     *error = reply->error;
-    if (reply->error != 0) return S_OK;
+    // A reply with an error leaves the request alone, unless the test makes the host leave
+    // attributes behind with its error.
+    if (reply->error != 0 && reply->names.empty()) return S_OK;
     *names = StringArray(reply->names);
     *values = StringArray(reply->values);
     return S_OK;
