@@ -2,18 +2,12 @@
 
 #include "platform/ole/units.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/dialog_units.h"
 
 namespace orvo {
 namespace {
 
 constexpr platform::ui::Size kPlatformDialogBaseUnits{6, 13};
-
-// Dialog units to pixels as the dialog manager maps a template: a quarter of the base width and
-// an eighth of the base height per unit, rounded to the nearest pixel rather than cut, so that a
-// container sizes the control exactly as large as the platform would make its dialog.
-platform::ui::Size TemplatePixels(platform::ui::Size units, platform::ui::Size baseUnits) {
-  return {platform::ole::MulDiv(units.cx, baseUnits.cx, 4), platform::ole::MulDiv(units.cy, baseUnits.cy, 8)};
-}
 
 }  // namespace
 
@@ -21,7 +15,8 @@ SIZEL ExtentOfDialogTemplate(const platform::ui::DialogTemplate& dialogTemplate)
   platform::ui::IBackend* backend = platform::ui::Backend();
   platform::ui::Size baseUnits = kPlatformDialogBaseUnits;
   if (backend) baseUnits = backend->DialogBaseUnits(dialogTemplate.fontFace, dialogTemplate.fontPointSize);
-  return platform::ole::PixelsToHiMetric(TemplatePixels(dialogTemplate.dialogUnits, baseUnits));
+  // The control is exactly as large as the platform would make its dialog.
+  return platform::ole::PixelsToHiMetric(platform::ui::DialogUnitsToPixels(dialogTemplate.dialogUnits, baseUnits));
 }
 
 }  // namespace orvo
