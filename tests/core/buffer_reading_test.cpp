@@ -106,10 +106,17 @@ TEST_F(CBufferReadingTest, HexFormatFillsTheEventColumnWithTheIdTexts) {
 }
 
 TEST_F(CBufferReadingTest, IdTextsTakeTheAlternativeLabelWithoutEventTextsInTheControlsLanguage) {
+  // In French the two labels differ; in English they read alike.
+  ASSERT_EQ(automation->put_LanguageIdentifier(platform::BStr(u"FRENCH")), S_OK);
+  ASSERT_NE(control->LoadText(617), control->LoadText(676));
   ConnectStandard(StandardReply(SampleEntries(1)), {u"GERMAN"});
   EXPECT_FALSE(control->diagLanguageAvailable);
   EXPECT_EQ(RequestedLanguages(), Texts{u"GERMAN"});
   EXPECT_EQ(control->RowRecord(0)->idText, control->LoadText(676) + u"16# " + SampleEntry(0).eventId);
+
+  ConnectExtended(ExtendedReply(SampleEntries(1)), {u"GERMAN", u"FRENCH"});
+  EXPECT_TRUE(control->diagLanguageAvailable);
+  EXPECT_EQ(control->RowRecord(0)->idText, control->LoadText(617) + u"16# " + SampleEntry(0).eventId);
 }
 
 TEST_F(CBufferReadingTest, RequestsEventTextsInTheBestLanguageOnOffer) {

@@ -63,6 +63,16 @@ TEST(FormatEventDateTime, WritesTheDisplayFormOfTheLanguage) {
        u"-1:-1:-1 "},
       {"the same in English", u"ENGLISH", u"01/01/70", u"12:00:00.000 am", -1, u"",
        u"-1:-1:-1.000 am"},
+      {"blanks and a sign before the digits", u"GERMAN", u" 7.+3.09", u" 9: 5:+9", 0, u"07.03.09",
+       u"09:05:09 "},
+      {"a field ends at its first non-digit", u"GERMAN", u"7x.3x.09", u"9x:5x:9x", 0, u"07.03.09",
+       u"09:05:09 "},
+      {"fields beyond the end read as 0", u"GERMAN", u"07.03", u"14:05", 0, u"07.03.00",
+       u"14:05:00 "},
+      {"only lower-case pm is the afternoon", u"ENGLISH", u"03/07/09", u"02:05:09.123 PM", 0,
+       u"03/07/09", u"02:05:09.123 am"},
+      {"pm anywhere, and what follows the seconds is carried", u"ENGLISH", u"03/07/09",
+       u"02:05:09pm", 0, u"03/07/09", u"02:05:09pm pm"},
   };
   for (const Formatted& c : cases) ExpectFormatted(c);
 }
@@ -114,6 +124,7 @@ TEST(FormatEventDateTime, FailsWithoutTouchingEitherText) {
       {"second 60", "UTC0", u"GERMAN", u"07.03.09", u"23:59:60", E_FAIL},
       {"13 pm is hour 25", "UTC0", u"ENGLISH", u"03/07/09", u"13:00:00 pm", E_FAIL},
       {"empty texts read as day 0", "UTC0", u"GERMAN", u"", u"", E_FAIL},
+      {"a day without digits", "UTC0", u"GERMAN", u"-x.03.09", u"10:00:00", E_FAIL},
       {"year 51 is 1951", "UTC0", u"GERMAN", u"07.03.51", u"10:00:00", E_INVALIDARG},
       {"the last second of 1969", "UTC0", u"GERMAN", u"31.12.69", u"23:59:59", E_INVALIDARG},
       {"1970 local time before the UTC start", BerlinZone(), u"GERMAN", u"01.01.70", u"00:30:00",

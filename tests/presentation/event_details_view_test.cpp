@@ -121,17 +121,31 @@ TEST_P(CEventDetailsViewTest, WithoutACountThePositionBoxIsEmpty) {
 }
 
 TEST_P(CEventDetailsViewTest, WithoutEventTextsInTheControlsLanguageTheOtherLabelsServe) {
+  // French tells the two label sets apart in every role; English words them alike.
+  ASSERT_EQ(automation->put_LanguageIdentifier(platform::BStr(u"FRENCH")), S_OK);
+  for (const auto& [primaryId, otherId] : {std::pair{634, 662}, {630, 658}, {631, 659}, {632, 660}, {633, 661},
+                                           {652, 654}, {653, 655}, {650, 656}, {651, 657}}) {
+    ASSERT_NE(control->LoadText(primaryId), control->LoadText(otherId)) << primaryId;
+  }
   DiagnosticEntry entry = SampleEntry(0);
+  entry.eventId = u"4302";
   entry.longText.clear();
   entry.hexText = kHex;
-  if (GetParam() == Access::Standard) {
-    ConnectStandard(StandardReply({entry}), {u"GERMAN"});
-  } else {
-    ConnectExtended(ExtendedReply({entry}), {u"GERMAN"});
+  for (const bool primary : {true, false}) {
+    SCOPED_TRACE(primary ? "event texts in French" : "event texts in German only");
+    const std::vector<std::u16string> languages =
+        primary ? std::vector<std::u16string>{u"GERMAN", u"FRENCH"} : std::vector<std::u16string>{u"GERMAN"};
+    if (GetParam() == Access::Standard) {
+      ConnectStandard(StandardReply({entry}), languages);
+    } else {
+      ConnectExtended(ExtendedReply({entry}), languages);
+    }
+    ASSERT_EQ(control->diagLanguageAvailable, primary);
+    // The word between position and count is the same in either set.
+    EXPECT_EQ(BoxTexts(), (Boxes{u"1 " + control->LoadText(641) + u" 1", u"16# 4302",
+                                 HexLines(primary, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") +
+                                     Incoming(primary)}));
   }
-  ASSERT_FALSE(control->diagLanguageAvailable);
-  EXPECT_EQ(BoxTexts().details,
-            HexLines(false, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") + Incoming(false));
 }
 
 class CDetailScrollBarsTest : public CEventDetailsViewTest {

@@ -124,6 +124,44 @@ TEST_P(CEventListViewTest, TheFormatButtonsSwitchTheEventColumnAndTheDetails) {
   EXPECT_TRUE(ListCommandsEnabled());
 }
 
+TEST_P(CEventListViewTest, AClickOnTheSelectedFormatButtonRefreshesAgain) {
+  const std::vector<DiagnosticEntry> entries = SampleEntries(3);
+  Read(entries);
+  ASSERT_TRUE(ClickRow(1));
+  for (const platform::ui::ControlId button : {kTextRadio, kHexRadio}) {
+    SCOPED_TRACE(button == kTextRadio ? "Text" : "Hex");
+    ASSERT_TRUE(ClickChild(button));
+    const Boxes shown = BoxTexts();
+    const std::u16string eventText = List().ItemText(0, kEventColumn);
+    List().SetItemText(0, kEventColumn, u"stale");
+    control->SetDetailText(u"stale");
+    ASSERT_TRUE(ClickChild(button));
+    EXPECT_EQ(List().ItemText(0, kEventColumn), eventText);
+    EXPECT_EQ(BoxTexts(), shown);
+  }
+}
+
+TEST_P(CEventListViewTest, TheFormatFollowsTheHexButtonWhicheverButtonReportsTheClick) {
+  Read(SampleEntries(2));
+  List().SetItemText(0, kEventColumn, u"stale");
+  const auto click = [&](platform::ui::ControlId button) {
+    return control->HandleMessage(platform::ui::CommandMessage(button, platform::ui::BN_CLICKED));
+  };
+
+  // A click reported by "Hex" while it is not checked only clears the format.
+  control->hexFormat = true;
+  ASSERT_EQ(click(kHexRadio), std::optional<platform::ui::LResult>(0));
+  EXPECT_FALSE(control->hexFormat);
+  EXPECT_EQ(List().ItemText(0, kEventColumn), u"stale");
+
+  // A click reported by "Text" while "Hex" is checked only sets it.
+  Button(kHexRadio).SetCheck(platform::ui::CheckState::Checked);
+  Button(kTextRadio).SetCheck(platform::ui::CheckState::Unchecked);
+  ASSERT_EQ(click(kTextRadio), std::optional<platform::ui::LResult>(0));
+  EXPECT_TRUE(control->hexFormat);
+  EXPECT_EQ(List().ItemText(0, kEventColumn), u"stale");
+}
+
 TEST_P(CEventListViewTest, SwitchingFormatsWithoutEntriesChangesNothingElse) {
   Read({});
   ASSERT_TRUE(ClickChild(kHexRadio));
@@ -203,6 +241,40 @@ TEST_P(CEventListViewTest, AFullBufferSortsSwitchesAndShowsRowByRow) {
   ASSERT_TRUE(ClickChild(kTextRadio));
   EXPECT_EQ(ColumnTexts(kEventColumn), events);
   EXPECT_TRUE(ListCommandsEnabled());
+}
+
+using CEventColumnsTest = CControlFixture;
+
+TEST_F(CEventColumnsTest, FourColumnsOnlyTakeTheCaptionsOfTheLanguage) {
+  ASSERT_EQ(List().ColumnCount(), 4);
+  ASSERT_EQ(automation->put_LanguageIdentifier(platform::BStr(u"GERMAN")), S_OK);
+  ASSERT_NE(control->LoadText(625), u"No.");
+  List().SetColumnWidth(3, 123);
+  control->SetUpEventColumns();
+  ASSERT_EQ(List().ColumnCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(List().Column(i).caption, control->LoadText(625 + static_cast<std::uint32_t>(i))) << "column " << i;
+  }
+  EXPECT_EQ(List().Column(3).width, 123);
+}
+
+TEST_F(CEventColumnsTest, AnyOtherNumberOfColumnsIsMadeAfresh) {
+  const platform::ui::ListColumn created[] = {
+      {control->LoadText(625), ColumnAlignment::Center, 30},
+      {control->LoadText(626), ColumnAlignment::Center, 95},
+      {control->LoadText(627), ColumnAlignment::Center, 70},
+      {control->LoadText(628), ColumnAlignment::Left, 190},
+  };
+  for (const int kept : {3, 0}) {
+    SCOPED_TRACE(kept);
+    while (List().ColumnCount() > kept) List().DeleteColumn(List().ColumnCount() - 1);
+    if (kept == 0) {
+      for (int i = 0; i < 5; ++i) List().InsertColumn(i, {u"extra", ColumnAlignment::Left, 10});
+    }
+    control->SetUpEventColumns();
+    ASSERT_EQ(List().ColumnCount(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(List().Column(i), created[i]) << "column " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAccesses, CEventListViewTest, ::testing::Values(Access::Standard, Access::Extended),
