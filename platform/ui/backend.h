@@ -70,6 +70,10 @@ class IBackend {
   // Messages for a window destroyed meanwhile are dropped.
   virtual void PostMessage(IWindow* target, const Message& message) = 0;
 
+  // Whether the key is held down while the current message is handled, as the platform's
+  // key-state query answers. A backend that cannot tell answers no.
+  virtual bool IsKeyDown(int /*virtualKey*/) const { return false; }
+
   virtual ColorRef SysColor(int index) const = 0;
   virtual bool HighContrast() const = 0;
 };

@@ -45,7 +45,10 @@ inline constexpr int HDN_ITEMCLICKW = -322;
 
 inline constexpr WParam MK_LBUTTON = 0x0001;
 inline constexpr int VK_TAB = 0x09;
+inline constexpr int VK_SHIFT = 0x10;
+inline constexpr int VK_LEFT = 0x25;
 inline constexpr int VK_UP = 0x26;
+inline constexpr int VK_RIGHT = 0x27;
 inline constexpr int VK_DOWN = 0x28;
 inline constexpr int VK_F1 = 0x70;
 

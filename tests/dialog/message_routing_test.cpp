@@ -119,5 +119,32 @@ TEST_F(MessageRoutingTest, FocusReturnsToTheChildThatLastLostIt) {
   EXPECT_TRUE(Button(kTextRadio).HasFocus());
 }
 
+TEST_F(MessageRoutingTest, FocusEnteringWithTheKeyboardTakesTheFirstOrTheLastChild) {
+  using platform::ui::VK_DOWN;
+  using platform::ui::VK_LEFT;
+  using platform::ui::VK_RIGHT;
+  using platform::ui::VK_SHIFT;
+  using platform::ui::VK_TAB;
+  using platform::ui::VK_UP;
+  Edit(kDetailBox).SetFocus();
+  Send(CommandMessage(kDetailBox, platform::ui::EN_KILLFOCUS));
+  // The buttons are disabled until a reading: the last child that takes the focus is "Hex".
+  struct Case {
+    std::vector<int> held;
+    platform::ui::ControlId focused;
+  };
+  const Case cases[] = {
+      {{VK_SHIFT, VK_TAB}, kHexRadio}, {{VK_UP}, kHexRadio},  {{VK_LEFT}, kHexRadio},      {{VK_TAB}, kEventList},
+      {{VK_DOWN}, kEventList},         {{VK_RIGHT}, kEventList}, {{VK_SHIFT}, kDetailBox}, {{}, kDetailBox},
+  };
+  for (const Case& c : cases) {
+    for (int key : c.held) backend.SetKeyDown(key, true);
+    hostWindow->SetFocus();
+    Send(Message{platform::ui::WM_SETFOCUS});
+    EXPECT_TRUE(dialog->FindChild(c.focused)->HasFocus()) << c.focused;
+    for (int key : c.held) backend.SetKeyDown(key, false);
+  }
+}
+
 }  // namespace
 }  // namespace orvo::test

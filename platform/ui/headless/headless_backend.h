@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -51,6 +52,8 @@ class CHeadlessBackend : public IBackend {
   void PostMessage(IWindow* target, const Message& message) override;
   // COLOR_BTNFACE is RGB 240, 240, 240 and COLOR_WINDOWTEXT black until changed; other
   // indexes are black.
+  // The keys SetKeyDown holds.
+  bool IsKeyDown(int virtualKey) const override { return heldKeys.count(virtualKey) > 0; }
   ColorRef SysColor(int index) const override;
   bool HighContrast() const override { return highContrast; }
 
@@ -93,6 +96,13 @@ class CHeadlessBackend : public IBackend {
   // Every cursor given to SetCursor, in order. The cursor starts as the arrow.
   const std::vector<Cursor>& CursorHistory() const { return cursorHistory; }
 
+  // Holds a key down, or lets it go, for what IsKeyDown answers.
+  void SetKeyDown(int virtualKey, bool down) {
+    if (down)
+      heldKeys.insert(virtualKey);
+    else
+      heldKeys.erase(virtualKey);
+  }
   void SetSysColor(int index, ColorRef colour) { sysColors[index] = colour; }
   void SetHighContrast(bool on) { highContrast = on; }
   void SetInitCommonControlsResult(bool result) { initCommonControlsResult = result; }
@@ -138,6 +148,7 @@ class CHeadlessBackend : public IBackend {
   Cursor cursor = Cursor::Arrow;
   std::vector<Cursor> cursorHistory;
   std::unordered_map<int, ColorRef> sysColors;
+  std::set<int> heldKeys;
   bool highContrast = false;
   bool initCommonControlsResult = true;
   std::vector<std::uint32_t> initCommonControlsRequests;
