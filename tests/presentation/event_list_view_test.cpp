@@ -48,6 +48,18 @@ TEST_P(CEventListViewTest, NumberSortAlternatesAndAnEventSortResetsIt) {
   EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({9, 8, 7, 6, 5, 4, 3, 2, 12, 11, 10, 1}));
 }
 
+TEST_P(CEventListViewTest, ANewReadingContinuesTheAlternation) {
+  Read(SampleEntries(3));
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  ASSERT_EQ(ColumnTexts(kNumberColumn), NumbersFromTo(3, 1));
+  ASSERT_TRUE(ClickChild(kUpdateButton));
+  ASSERT_EQ(ColumnTexts(kNumberColumn), NumbersFromTo(1, 3));
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), NumbersFromTo(1, 3));
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), NumbersFromTo(3, 1));
+}
+
 TEST_P(CEventListViewTest, TimeAndDateHeadersDoNotSort) {
   Read(SampleEntries(4));
   ASSERT_TRUE(ClickHeader(kNumberColumn));
