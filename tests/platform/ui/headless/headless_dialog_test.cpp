@@ -62,8 +62,9 @@ TEST_F(HeadlessDialogTest, ChildrenComeFromTheTemplateInTabOrder) {
 TEST_F(HeadlessDialogTest, TemplateUnitsBecomePixelsWithTheBaseUnits) {
   EXPECT_FALSE(dialog->IsVisible());
   EXPECT_EQ(dialog->ClientSize(), (Size{300, 260}));  // 200 x 160 units at 6 x 13
-  EXPECT_EQ(dialog->FindChild(10)->Placement(), (Rect{6, 6, 294, 110}));
-  EXPECT_EQ(dialog->FindChild(31)->Placement(), (Rect{45, 214, 90, 230}));
+  // Each edge rounds to the nearest pixel: 4 units down are 6.5 pixels, so 7.
+  EXPECT_EQ(dialog->FindChild(10)->Placement(), (Rect{6, 7, 294, 111}));
+  EXPECT_EQ(dialog->FindChild(31)->Placement(), (Rect{45, 215, 90, 231}));
   ASSERT_NE(dialog->GetFont(), nullptr);
   EXPECT_EQ(dialog->GetFont()->Definition().faceName, u"MS Sans Serif");
   EXPECT_EQ(dialog->GetFont()->Definition().height, -11);
@@ -80,8 +81,8 @@ TEST_F(HeadlessDialogTest, WindowRectIsOnTheScreenBelowTheParentsClientArea) {
   child->Move(Rect::FromXYWH(10, 20, 300, 260), true);
   EXPECT_EQ(child->WindowRect(), Rect::FromXYWH(110, 70, 300, 260));
   // The list has a border, so its client area starts one pixel in.
-  EXPECT_EQ(child->FindChild(10)->WindowRect(), (Rect{116, 76, 404, 180}));
-  EXPECT_EQ(child->FindChild(10)->ClientOrigin(), (Point{117, 77}));
+  EXPECT_EQ(child->FindChild(10)->WindowRect(), (Rect{116, 77, 404, 181}));
+  EXPECT_EQ(child->FindChild(10)->ClientOrigin(), (Point{117, 78}));
 }
 
 TEST_F(HeadlessDialogTest, ResizeAndMoveNotifyTheClientSize) {

@@ -26,7 +26,7 @@ TEST_F(HeadlessEditTest, StyleGivesTheLinesAndTheFirstBars) {
   EXPECT_EQ(single->ScrollBarOf(ScrollBar::Vertical), ScrollBarState{});
   EXPECT_EQ(detail->ScrollBarOf(ScrollBar::Vertical), (ScrollBarState{true, 0, 0}));
   EXPECT_EQ(detail->ScrollBarOf(ScrollBar::Horizontal), ScrollBarState{});
-  EXPECT_EQ(single->ClientSize(), (Size{60, 22}));
+  EXPECT_EQ(single->ClientSize(), (Size{60, 23}));  // 117 to 139.75, rounded to 140
 }
 
 TEST_F(HeadlessEditTest, ClientAreaLeavesOutBorderAndVisibleBars) {
