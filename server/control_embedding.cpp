@@ -1,11 +1,11 @@
 #include "server/control_embedding.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/dialog_resources.h"
 #include "interfaces/orvo_diagnostic_control.h"
+#include "platform/com/interface_map.h"
 #include "platform/ole/misc_status.h"
 #include "server/control_extent.h"
 #include "server/type_library.h"
@@ -13,38 +13,29 @@
 namespace orvo {
 namespace {
 
-struct InterfaceEntry {
-  const IID* iid;
-  void* (*find)(COrvoControlEmbedding& embedding);
-};
-
-// The interface I of the embedding, reached through its base Via where I is a base of several.
-template <typename I, typename Via = I>
-void* InterfaceOf(COrvoControlEmbedding& embedding) {
-  return static_cast<I*>(static_cast<Via*>(&embedding));
-}
-
 // The container-facing interfaces in the order a request is matched. An interface that several
 // of them derive from is answered by the first that does.
-constexpr std::array kInterfaceMap{
-    InterfaceEntry{&IViewObjectEx::Iid, &InterfaceOf<IViewObjectEx>},
-    InterfaceEntry{&IViewObject2::Iid, &InterfaceOf<IViewObject2, IViewObjectEx>},
-    InterfaceEntry{&IViewObject::Iid, &InterfaceOf<IViewObject, IViewObjectEx>},
-    InterfaceEntry{&IOleInPlaceObjectWindowless::Iid, &InterfaceOf<IOleInPlaceObjectWindowless>},
-    InterfaceEntry{&IOleInPlaceObject::Iid, &InterfaceOf<IOleInPlaceObject, IOleInPlaceObjectWindowless>},
-    InterfaceEntry{&IOleWindow::Iid, &InterfaceOf<IOleWindow, IOleInPlaceObjectWindowless>},
-    InterfaceEntry{&IOleInPlaceActiveObject::Iid, &InterfaceOf<IOleInPlaceActiveObject>},
-    InterfaceEntry{&IOleControl::Iid, &InterfaceOf<IOleControl>},
-    InterfaceEntry{&IOleObject::Iid, &InterfaceOf<IOleObject>},
-    InterfaceEntry{&IPersistStreamInit::Iid, &InterfaceOf<IPersistStreamInit>},
-    InterfaceEntry{&IPersist::Iid, &InterfaceOf<IPersist, IPersistStreamInit>},
-    InterfaceEntry{&ISpecifyPropertyPages::Iid, &InterfaceOf<ISpecifyPropertyPages>},
-    InterfaceEntry{&IQuickActivate::Iid, &InterfaceOf<IQuickActivate>},
-    InterfaceEntry{&IPersistStorage::Iid, &InterfaceOf<IPersistStorage>},
-    InterfaceEntry{&IDataObject::Iid, &InterfaceOf<IDataObject>},
-    InterfaceEntry{&IProvideClassInfo::Iid, &InterfaceOf<IProvideClassInfo, IProvideClassInfo2>},
-    InterfaceEntry{&IProvideClassInfo2::Iid, &InterfaceOf<IProvideClassInfo2>},
-};
+using Embedding = COrvoControlEmbedding;
+using platform::InterfaceOf;
+constexpr std::array<platform::InterfaceEntry<Embedding>, 17> kInterfaceMap{{
+    {&IViewObjectEx::Iid, &InterfaceOf<Embedding, IViewObjectEx>},
+    {&IViewObject2::Iid, &InterfaceOf<Embedding, IViewObject2, IViewObjectEx>},
+    {&IViewObject::Iid, &InterfaceOf<Embedding, IViewObject, IViewObjectEx>},
+    {&IOleInPlaceObjectWindowless::Iid, &InterfaceOf<Embedding, IOleInPlaceObjectWindowless>},
+    {&IOleInPlaceObject::Iid, &InterfaceOf<Embedding, IOleInPlaceObject, IOleInPlaceObjectWindowless>},
+    {&IOleWindow::Iid, &InterfaceOf<Embedding, IOleWindow, IOleInPlaceObjectWindowless>},
+    {&IOleInPlaceActiveObject::Iid, &InterfaceOf<Embedding, IOleInPlaceActiveObject>},
+    {&IOleControl::Iid, &InterfaceOf<Embedding, IOleControl>},
+    {&IOleObject::Iid, &InterfaceOf<Embedding, IOleObject>},
+    {&IPersistStreamInit::Iid, &InterfaceOf<Embedding, IPersistStreamInit>},
+    {&IPersist::Iid, &InterfaceOf<Embedding, IPersist, IPersistStreamInit>},
+    {&ISpecifyPropertyPages::Iid, &InterfaceOf<Embedding, ISpecifyPropertyPages>},
+    {&IQuickActivate::Iid, &InterfaceOf<Embedding, IQuickActivate>},
+    {&IPersistStorage::Iid, &InterfaceOf<Embedding, IPersistStorage>},
+    {&IDataObject::Iid, &InterfaceOf<Embedding, IDataObject>},
+    {&IProvideClassInfo::Iid, &InterfaceOf<Embedding, IProvideClassInfo, IProvideClassInfo2>},
+    {&IProvideClassInfo2::Iid, &InterfaceOf<Embedding, IProvideClassInfo2>},
+}};
 
 }  // namespace
 
@@ -56,9 +47,7 @@ COrvoControlEmbedding::~COrvoControlEmbedding() = default;
 // --- identity -----------------------------------------------------------------------------------
 
 void* COrvoControlEmbedding::FindInterface(const IID& iid) {
-  const auto found =
-      std::find_if(kInterfaceMap.begin(), kInterfaceMap.end(), [&](const InterfaceEntry& e) { return *e.iid == iid; });
-  return found == kInterfaceMap.end() ? nullptr : found->find(*this);
+  return platform::FindInMap(kInterfaceMap, *this, iid);
 }
 
 HRESULT COrvoControlEmbedding::QueryInterface(const IID& iid, void** object) {
