@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/backend.h"
+#include "platform/ui/qt/qt_key_state.h"
 #include "platform/ui/qt/qt_prompts.h"
 
 namespace platform::ui {
@@ -55,6 +56,8 @@ class CQtBackend : public IBackend {
 
   // From the application palette: COLOR_BTNFACE is the button colour, COLOR_WINDOWTEXT the
   // window text; the other indexes map to the roles of the same meaning.
+  // From the keys the application has seen pressed and not yet released.
+  bool IsKeyDown(int virtualKey) const override { return keyState_.IsKeyDown(virtualKey); }
   ColorRef SysColor(int index) const override;
   bool HighContrast() const override { return highContrast_; }
 
@@ -77,6 +80,7 @@ class CQtBackend : public IBackend {
   CQtWidgetWindow* Wrapper(QWidget* widget);
 
   QObject connectionContext_;
+  CQtKeyState keyState_;
   std::unordered_map<QWidget*, std::unique_ptr<CQtWidgetWindow>> wrappers_;
   // Wrappers of widgets that are gone; code may still hold them.
   std::vector<std::unique_ptr<CQtWidgetWindow>> retiredWrappers_;

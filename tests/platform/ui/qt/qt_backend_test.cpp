@@ -140,5 +140,22 @@ TEST(QtBackend, TheEnvironmentCanAnswerForTheUser) {
   EXPECT_EQ(backend.GetSaveFileName(SaveFileRequest{}), u"/tmp/orvo-export.txt");
 }
 
+TEST(QtBackend, KnowsWhichOfTheFocusKeysAreHeld) {
+  CQtBackend backend;
+  QWidget widget;
+  widget.show();
+  EXPECT_FALSE(backend.IsKeyDown(VK_TAB));
+  QTest::keyPress(&widget, Qt::Key_Tab);
+  EXPECT_TRUE(backend.IsKeyDown(VK_TAB));
+  QTest::keyPress(&widget, Qt::Key_Left);
+  EXPECT_TRUE(backend.IsKeyDown(VK_LEFT));
+  QTest::keyRelease(&widget, Qt::Key_Tab);
+  EXPECT_FALSE(backend.IsKeyDown(VK_TAB));
+  EXPECT_TRUE(backend.IsKeyDown(VK_LEFT));
+  QTest::keyRelease(&widget, Qt::Key_Left);
+  EXPECT_FALSE(backend.IsKeyDown(VK_LEFT));
+  EXPECT_FALSE(backend.IsKeyDown(VK_F1));
+}
+
 }  // namespace
 }  // namespace platform::ui::testing
