@@ -75,7 +75,10 @@ std::optional<std::u16string> CQtPrompts::GetSaveFileName(const SaveFileRequest&
 int CScriptedPrompts::MessageBox(const MessageBoxRequest& request) {
   messageBoxes_.push_back(request);
   if (echo_) {
-    const QByteArray line = (ToQString(request.caption) + QStringLiteral(": ") + ToQString(request.text)).toUtf8();
+    // "caption: text", or the text alone when the box has no caption, as the headless backend writes it.
+    const QString caption = ToQString(request.caption);
+    const QString text = ToQString(request.text);
+    const QByteArray line = (caption.isEmpty() ? text : caption + QStringLiteral(": ") + text).toUtf8();
     std::fputs(line.constData(), echo_);
     std::fputc('\n', echo_);
     std::fflush(echo_);

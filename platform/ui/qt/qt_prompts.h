@@ -42,7 +42,7 @@ class CQtPrompts : public IPrompts {
 // Answers without a user and keeps every request. Each message box is answered IDOK; each
 // save-file dialog with the next queued answer, or, when none is queued, with the standing
 // answer (none: cancelled). With an echo stream every message box is also written there as
-// "caption: text" in UTF-8.
+// "caption: text" (the text alone without a caption) in UTF-8.
 class CScriptedPrompts : public IPrompts {
  public:
   int MessageBox(const MessageBoxRequest& request) override;

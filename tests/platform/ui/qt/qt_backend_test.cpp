@@ -136,7 +136,7 @@ TEST(QtBackend, TheEnvironmentCanAnswerForTheUser) {
   const int answer = backend.MessageBox(nullptr, u"InitCommonControlsEx() false!", u"", MB_OK);
   const std::string written = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(answer, IDOK);
-  EXPECT_EQ(written, ": InitCommonControlsEx() false!\n");
+  EXPECT_EQ(written, "InitCommonControlsEx() false!\n");
   EXPECT_EQ(backend.GetSaveFileName(SaveFileRequest{}), u"/tmp/orvo-export.txt");
 }
 
