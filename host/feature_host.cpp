@@ -151,23 +151,6 @@ std::optional<std::int32_t> CFeatureHost::OperationError(HostOperation operation
   return it->second;
 }
 
-HRESULT CFeatureHost::QueryInterface(const IID& iid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (iid != IUnknown::Iid && iid != IDispatch::Iid && iid != IFeatureHost::Iid) return E_NOINTERFACE;
-  *object = static_cast<IFeatureHost*>(this);
-  AddRef();
-  return S_OK;
-}
-
-ULONG CFeatureHost::AddRef() { return ++references; }
-
-ULONG CFeatureHost::Release() {
-  const ULONG count = --references;
-  if (count == 0) delete this;
-  return count;
-}
-
 HRESULT CFeatureHost::GetTypeInfoCount(std::uint32_t* count) {
   if (!count) return E_POINTER;
   *count = 0;

@@ -12,6 +12,7 @@
 #include "interfaces/feature_callback.h"
 #include "interfaces/feature_host.h"
 #include "platform/com/com_ptr.h"
+#include "platform/com/heap_object.h"
 #include "platform/com/variant.h"
 
 namespace orvo::host {
@@ -40,7 +41,7 @@ struct HostCall {
 // objects, keeps the features' callback registrations, and lets its owner (the panel, the CLI,
 // a test) end or notify the features. A heap object, reference counted, destroyed by the last
 // Release. Faults can be injected for tests of the control.
-class CFeatureHost final : public IFeatureHost {
+class CFeatureHost final : public platform::CHeapObject<CFeatureHost, IFeatureHost, IDispatch> {
  public:
   static platform::ComPtr<CFeatureHost> Create(std::shared_ptr<const ModuleData> data);
   // Host objects alive in this process.
@@ -77,11 +78,6 @@ class CFeatureHost final : public IFeatureHost {
   const std::vector<HostCall>& Calls() const { return calls; }
   void ClearCalls() { calls.clear(); }
 
-  // IUnknown
-  HRESULT QueryInterface(const IID& iid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
-
   // IDispatch: the six operations by name and by dispatch IDs 1 to 6; no type information.
   HRESULT GetTypeInfoCount(std::uint32_t* count) override;
   HRESULT GetTypeInfo(std::uint32_t index, LCID lcid, ITypeInfo** info) override;
@@ -105,6 +101,7 @@ class CFeatureHost final : public IFeatureHost {
   HRESULT UnregisterCallback(std::int32_t cookie, std::int32_t* error) override;
 
  private:
+  friend CHeapObject;
   explicit CFeatureHost(std::shared_ptr<const ModuleData> data);
   ~CFeatureHost();
 
@@ -112,7 +109,6 @@ class CFeatureHost final : public IFeatureHost {
   HRESULT Begin(HostCall call);
   std::optional<std::int32_t> OperationError(HostOperation operation) const;
 
-  ULONG references = 1;
   std::shared_ptr<const ModuleData> data;
   std::map<std::int32_t, platform::ComPtr<IFeatureCallback>> registrations;
   std::int32_t nextCookie = 1;

@@ -25,23 +25,6 @@ void CHelpHost::SetShowHandler(std::function<void(std::int32_t helpContext)> han
   showHandler = std::move(handler);
 }
 
-HRESULT CHelpHost::QueryInterface(const IID& iid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (iid != IUnknown::Iid && iid != IDispatch::Iid && iid != IHelpHost::Iid) return E_NOINTERFACE;
-  *object = static_cast<IHelpHost*>(this);
-  AddRef();
-  return S_OK;
-}
-
-ULONG CHelpHost::AddRef() { return ++references; }
-
-ULONG CHelpHost::Release() {
-  const ULONG count = --references;
-  if (count == 0) delete this;
-  return count;
-}
-
 HRESULT CHelpHost::GetTypeInfoCount(std::uint32_t* count) {
   if (!count) return E_POINTER;
   *count = 0;

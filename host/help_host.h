@@ -5,13 +5,14 @@
 
 #include "interfaces/help_host.h"
 #include "platform/com/com_ptr.h"
+#include "platform/com/heap_object.h"
 
 namespace orvo::host {
 
 // The host's help service. It records every help context asked for and hands it to an
 // optional handler (the panel opens a help window, the CLI prints the number). A heap object,
 // reference counted, destroyed by the last Release. It can fail on demand for tests.
-class CHelpHost final : public IHelpHost {
+class CHelpHost final : public platform::CHeapObject<CHelpHost, IHelpHost, IDispatch> {
  public:
   static platform::ComPtr<CHelpHost> Create();
   static int LiveObjects();
@@ -22,11 +23,6 @@ class CHelpHost final : public IHelpHost {
   void FailWith(HRESULT result) { failure = result; }
   // Every context number ShowHelp was called with, failed calls included, in order.
   const std::vector<std::int32_t>& RequestedContexts() const { return requested; }
-
-  // IUnknown
-  HRESULT QueryInterface(const IID& iid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
 
   // IDispatch: ShowHelp by name and by dispatch ID 1; no type information.
   HRESULT GetTypeInfoCount(std::uint32_t* count) override;
@@ -40,10 +36,10 @@ class CHelpHost final : public IHelpHost {
   HRESULT ShowHelp(std::int32_t helpContext) override;
 
  private:
+  friend CHeapObject;
   CHelpHost();
   ~CHelpHost();
 
-  ULONG references = 1;
   std::function<void(std::int32_t)> showHandler;
   HRESULT failure = S_OK;
   std::vector<std::int32_t> requested;

@@ -6,23 +6,6 @@ namespace platform::ole {
 
 CMemoryStorage* CMemoryStorage::Create() { return new CMemoryStorage(); }
 
-HRESULT CMemoryStorage::QueryInterface(const IID& iid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (iid != IUnknown::Iid && iid != IStorage::Iid) return E_NOINTERFACE;
-  *object = static_cast<IStorage*>(this);
-  AddRef();
-  return S_OK;
-}
-
-ULONG CMemoryStorage::AddRef() { return ++references; }
-
-ULONG CMemoryStorage::Release() {
-  const ULONG count = --references;
-  if (count == 0) delete this;
-  return count;
-}
-
 HRESULT CMemoryStorage::CreateStream(std::u16string_view name, std::uint32_t mode, IStream** stream) {
   if (!stream) return E_POINTER;
   *stream = nullptr;

@@ -1,11 +1,11 @@
 #pragma once
-#include <atomic>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/com/com_ptr.h"
+#include "platform/com/heap_object.h"
 #include "platform/ole/stream.h"
 
 // A stand-in for the platform's structured storage: named streams in one storage object, with
@@ -35,14 +35,10 @@ namespace platform::ole {
 
 // A storage in memory. Streams opened from it are the stored streams themselves, each
 // positioned at its start when opened.
-class CMemoryStorage final : public IStorage {
+class CMemoryStorage final : public platform::CHeapObject<CMemoryStorage, IStorage> {
  public:
   // A new, empty storage with one reference for the caller.
   static CMemoryStorage* Create();
-
-  HRESULT QueryInterface(const IID& iid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
 
   HRESULT CreateStream(std::u16string_view name, std::uint32_t mode, IStream** stream) override;
   HRESULT OpenStream(std::u16string_view name, std::uint32_t mode, IStream** stream) override;
@@ -52,10 +48,10 @@ class CMemoryStorage final : public IStorage {
   std::vector<std::u16string> StreamNames() const;
 
  private:
+  friend CHeapObject;
   CMemoryStorage() = default;
   ~CMemoryStorage() = default;
 
-  std::atomic<ULONG> references{1};
   std::map<std::u16string, ComPtr<CMemoryStream>, std::less<>> streams;
 };
 

@@ -8,23 +8,6 @@ namespace platform::ole {
 
 CMemoryStream* CMemoryStream::Create(std::vector<std::uint8_t> bytes) { return new CMemoryStream(std::move(bytes)); }
 
-HRESULT CMemoryStream::QueryInterface(const IID& iid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (iid != IUnknown::Iid && iid != IStream::Iid) return E_NOINTERFACE;
-  *object = static_cast<IStream*>(this);
-  AddRef();
-  return S_OK;
-}
-
-ULONG CMemoryStream::AddRef() { return ++references; }
-
-ULONG CMemoryStream::Release() {
-  const ULONG count = --references;
-  if (count == 0) delete this;
-  return count;
-}
-
 HRESULT CMemoryStream::Read(void* buffer, std::uint32_t size, std::uint32_t* read) {
   if (read) *read = 0;
   if (!buffer && size > 0) return E_POINTER;

@@ -1,9 +1,9 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "platform/com/heap_object.h"
 #include "platform/com/unknown.h"
 
 // A stand-in for the platform's byte stream, with the operations persistence uses.
@@ -37,14 +37,10 @@ struct IStream : IUnknown {
 namespace platform::ole {
 
 // A growable stream in memory, as the platform makes one over global memory.
-class CMemoryStream final : public IStream {
+class CMemoryStream final : public platform::CHeapObject<CMemoryStream, IStream> {
  public:
   // A new stream holding `bytes`, positioned at the start, with one reference for the caller.
   static CMemoryStream* Create(std::vector<std::uint8_t> bytes = {});
-
-  HRESULT QueryInterface(const IID& iid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
 
   HRESULT Read(void* buffer, std::uint32_t size, std::uint32_t* read) override;
   HRESULT Write(const void* buffer, std::uint32_t size, std::uint32_t* written) override;
@@ -55,10 +51,10 @@ class CMemoryStream final : public IStream {
   const std::vector<std::uint8_t>& Bytes() const { return bytes; }
 
  private:
+  friend CHeapObject;
   explicit CMemoryStream(std::vector<std::uint8_t> bytes) : bytes(std::move(bytes)) {}
   ~CMemoryStream() = default;
 
-  std::atomic<ULONG> references{1};
   std::vector<std::uint8_t> bytes;
   std::uint64_t position = 0;
 };

@@ -5,6 +5,8 @@
 #include <new>
 #include <optional>
 
+#include "platform/com/heap_object.h"
+
 namespace platform::ole {
 namespace {
 
@@ -36,33 +38,17 @@ void SetText(platform::BStr* out, std::u16string_view text) {
   if (out) *out = text.empty() ? platform::BStr::Null() : platform::BStr(text);
 }
 
-// Reference counting shared by the type objects, each of which counts as alive in the module.
+// Each type object counts as alive in the module until its last reference goes.
 class CTypeObjectBase {
  protected:
   CTypeObjectBase() { ++liveTypeObjects; }
   ~CTypeObjectBase() { --liveTypeObjects; }
-  std::atomic<ULONG> references{1};
 };
 
-class CTypeInfo final : public ITypeInfo, private CTypeObjectBase {
+class CTypeInfo final : public platform::CHeapObject<CTypeInfo, ITypeInfo>, private CTypeObjectBase {
  public:
   CTypeInfo(const TypeLibraryDescription& library, std::size_t index)
       : library(library), type(*TypeAt(library, index)) {}
-
-  HRESULT QueryInterface(const IID& iid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (iid != IUnknown::Iid && iid != ITypeInfo::Iid) return E_NOINTERFACE;
-    *object = static_cast<ITypeInfo*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++references; }
-  ULONG Release() override {
-    const ULONG count = --references;
-    if (count == 0) delete this;
-    return count;
-  }
 
   HRESULT GetTypeAttr(TypeAttr* attr) override {
     if (!attr) return E_POINTER;
@@ -197,6 +183,7 @@ class CTypeInfo final : public ITypeInfo, private CTypeObjectBase {
   }
 
  private:
+  friend CHeapObject;
   ~CTypeInfo() = default;
 
   // A property's get and put share their ID; the first one describes both.
@@ -210,24 +197,9 @@ class CTypeInfo final : public ITypeInfo, private CTypeObjectBase {
   const TypeDescription& type;
 };
 
-class CTypeLib final : public ITypeLib, private CTypeObjectBase {
+class CTypeLib final : public platform::CHeapObject<CTypeLib, ITypeLib>, private CTypeObjectBase {
  public:
   explicit CTypeLib(const TypeLibraryDescription& library) : library(library) {}
-
-  HRESULT QueryInterface(const IID& iid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (iid != IUnknown::Iid && iid != ITypeLib::Iid) return E_NOINTERFACE;
-    *object = static_cast<ITypeLib*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++references; }
-  ULONG Release() override {
-    const ULONG count = --references;
-    if (count == 0) delete this;
-    return count;
-  }
 
   std::uint32_t GetTypeInfoCount() override { return static_cast<std::uint32_t>(library.types.size()); }
 
@@ -281,6 +253,7 @@ class CTypeLib final : public ITypeLib, private CTypeObjectBase {
   }
 
  private:
+  friend CHeapObject;
   ~CTypeLib() = default;
 
   const TypeLibraryDescription& library;
