@@ -35,9 +35,9 @@ HRESULT COrvoDiagnosticControl::ConnectFeature(const platform::BStr& /*featureNa
                                                platform::Variant* dataObjectNames,
                                                platform::Variant* attributeNameLists, std::int32_t* available,
                                                std::int32_t* error) {
+  if (available) *available = 0;
+  if (error) *error = 0;
   if (!host || !dataObjectNames || !available || !error) return E_POINTER;
-  *available = 0;
-  *error = 0;
   CSafeArrayStringData names;
   bool namesTaken = false;
   try {

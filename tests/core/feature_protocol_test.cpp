@@ -218,6 +218,34 @@ TEST_F(FeatureProtocolTest, RefusedRegistrationStillReads) {
   EXPECT_EQ(host.references, 1u);
 }
 
+TEST_F(FeatureProtocolTest, AMissingArgumentIsRefusedBeforeTheHostIsTouched) {
+  struct Case {
+    const char* missing;
+    bool host, names, available, error;
+  };
+  for (const Case& c : {Case{"host", false, true, true, true}, Case{"names", true, false, true, true},
+                        Case{"available", true, true, false, true}, Case{"error", true, true, true, false}}) {
+    SCOPED_TRACE(c.missing);
+    Variant names = test::StringArray({u"DiagnosticLanguage", u"Diagnostic"});
+    Variant lists = test::StringArrayList({});
+    std::int32_t available = -1;
+    std::int32_t error = -1;
+    EXPECT_EQ(control->ConnectFeature(platform::BStr(u"Diagnostics"), c.host ? &host : nullptr,
+                                      c.names ? &names : nullptr, &lists, c.available ? &available : nullptr,
+                                      c.error ? &error : nullptr),
+              E_POINTER);
+    if (c.available) {
+      EXPECT_EQ(available, 0);
+    }
+    if (c.error) {
+      EXPECT_EQ(error, 0);
+    }
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_FALSE(control->featureHost);
+    EXPECT_EQ(host.references, 1u);
+  }
+}
+
 TEST_F(FeatureProtocolTest, AHostThatFailsWhileConnectingIsLost) {
   test::CFakeHelpHost help;
   std::int32_t error = 0;

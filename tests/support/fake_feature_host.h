@@ -107,7 +107,10 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
     calls.push_back(Call{"RegisterCallback", {}, {}, {}, 0});
     if (HRESULT hr = Failure("RegisterCallback"); FAILED(hr)) return hr;
     *error = registerError;
-    if (registerError != 0) return S_OK;
+    if (registerError != 0) {
+      *cookie = 77;  // a refusing host may still leave a number behind; it is no registration
+      return S_OK;
+    }
     registered.emplace_back(callback);
     *cookie = nextCookie++;
     return S_OK;
