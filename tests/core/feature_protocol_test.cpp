@@ -247,25 +247,31 @@ TEST_F(FeatureProtocolTest, AMissingArgumentIsRefusedBeforeTheHostIsTouched) {
 }
 
 TEST_F(FeatureProtocolTest, AHostThatFailsWhileConnectingIsLost) {
-  test::CFakeHelpHost help;
-  std::int32_t error = 0;
-  control->AttachHelpHost(&help, &error);
-  host.failures["GetDataObject"] = kHostFailure;
-  const Connection outcome = Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
-  EXPECT_EQ(outcome.result, S_FALSE);
-  EXPECT_EQ(outcome.available, 0);
-  EXPECT_EQ(outcome.error, 1);
-  EXPECT_FALSE(control->featureHost);
-  EXPECT_FALSE(control->helpService);
-  EXPECT_EQ(host.references, 1u);
-  EXPECT_EQ(help.references, 1u);
-  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
-  const platform::ui::MessageBoxRecord& box = backend.MessageBoxes().front();
-  EXPECT_EQ(box.caption, u"Orvo Diagnostic Buffer");
-  // Shown whole, not cut at the lookup's limit of 49 characters.
-  EXPECT_EQ(box.text, u"A critical internal error occurs. The application can not be executed.");
-  EXPECT_EQ(box.style, 0x1010u);
-  EXPECT_EQ(box.owner, control->ControlWindow());
+  for (const char* failing : {"GetDataObject", "RegisterCallback"}) {
+    SCOPED_TRACE(failing);
+    const std::size_t boxesBefore = backend.MessageBoxes().size();
+    test::CFakeHelpHost help;
+    std::int32_t error = 0;
+    control->AttachHelpHost(&help, &error);
+    host.failures.clear();
+    host.failures[failing] = kHostFailure;
+    const Connection outcome = Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
+    EXPECT_EQ(outcome.result, S_FALSE);
+    EXPECT_EQ(outcome.available, 0);
+    EXPECT_EQ(outcome.error, 1);
+    EXPECT_FALSE(control->featureHost);
+    EXPECT_EQ(control->callbackCookie, -1);
+    EXPECT_FALSE(control->helpService);
+    EXPECT_EQ(host.references, 1u);
+    EXPECT_EQ(help.references, 1u);
+    ASSERT_EQ(backend.MessageBoxes().size(), boxesBefore + 1);
+    const platform::ui::MessageBoxRecord& box = backend.MessageBoxes().back();
+    EXPECT_EQ(box.caption, u"Orvo Diagnostic Buffer");
+    // Shown whole, not cut at the lookup's limit of 49 characters.
+    EXPECT_EQ(box.text, u"A critical internal error occurs. The application can not be executed.");
+    EXPECT_EQ(box.style, 0x1010u);
+    EXPECT_EQ(box.owner, control->ControlWindow());
+  }
 }
 
 TEST_F(FeatureProtocolTest, AHostThatFailsWhileDisconnectingIsForgotten) {
