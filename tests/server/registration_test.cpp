@@ -10,7 +10,9 @@
 #include "platform/com/com_ptr.h"
 #include "platform/ole/type_library_registration.h"
 #include "platform/registry/reg_key.h"
+#include "platform/resources/module_bitmap.h"
 #include "platform/ui/headless/headless_backend.h"
+#include "server/toolbox_bitmap.h"
 #include "tests/server/component_module.h"
 #include "tests/support/settings_sandbox.h"
 
@@ -99,6 +101,19 @@ TEST_F(RegistrationTest, WritesTheClassItsProgramIdentifiersAndItsTypeLibrary) {
   CLSID resolved{};
   EXPECT_EQ(platform::CLSIDFromProgID(kIndependentProgId, &resolved), S_OK);
   EXPECT_EQ(resolved, CLSID_OrvoDiagnosticControl);
+}
+
+TEST_F(RegistrationTest, TheToolboxPictureItNamesIsInTheModuleFile) {
+  ASSERT_EQ(module.registerServer(), S_OK);
+  const auto named = Value(Root::ClassesRoot, kClassKey + u"\\ToolboxBitmap32");
+  ASSERT_TRUE(named);
+  const auto location = platform::resources::ParseResourceLocation(*named);
+  ASSERT_TRUE(location);
+  EXPECT_EQ(location->module, modulePath);
+  std::string error;
+  const auto picture = platform::resources::LoadModuleBitmap(location->module, location->id, error);
+  ASSERT_TRUE(picture) << error;
+  EXPECT_EQ(*picture, platform::resources::LoadBitmapReplacingColour(orvo::kToolboxBitmap, 0, 0));
 }
 
 TEST_F(RegistrationTest, RegisteringAgainReplacesTheClassKeyWhole) {

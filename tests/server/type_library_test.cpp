@@ -197,7 +197,7 @@ TEST_F(TypeLibraryTest, TheClassImplementsFourInterfacesAndNoSource) {
 }
 
 TEST(ToolboxBitmap, IsSixteenBySixteenInSixteenColours) {
-  const auto& bitmap = orvo::ToolboxBitmap();
+  const auto& bitmap = orvo::kToolboxBitmap;
   EXPECT_EQ(bitmap.id, 102u);
   EXPECT_EQ(bitmap.palette.size(), 16u);
   const auto loaded = platform::resources::LoadBitmapReplacingColour(bitmap, bitmap.palette[7], bitmap.palette[7]);

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/resources/bitmap.h"
+
+namespace platform::resources {
+
+// A resource named the way registrations name one: "full path of the module, id".
+struct ResourceLocation {
+  std::u16string module;
+  std::uint32_t id = 0;
+};
+
+// Splits "path, id" at its last comma; blanks around the id are ignored. Text without a comma or
+// without a whole decimal id after it gives nothing.
+std::optional<ResourceLocation> ParseResourceLocation(std::u16string_view text);
+
+// The bitmap `id` that the module file at `modulePath` carries in its resource section, read
+// without loading the module. When there is none, or the file or the entry is damaged, nothing,
+// with `error` saying why.
+std::optional<Bitmap> LoadModuleBitmap(const std::u16string& modulePath, std::uint32_t id, std::string& error);
+
+}  // namespace platform::resources

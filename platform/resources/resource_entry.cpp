@@ -1,0 +1,84 @@
+#include "platform/resources/resource_entry.h"
+
+#include <vector>
+
+namespace platform::resources {
+namespace {
+
+// The largest picture a bitmap entry may describe, in pixels a side.
+constexpr std::uint32_t kMaxBitmapSide = 4096;
+constexpr std::uint32_t kMaxPaletteSize = 256;
+
+std::uint32_t WordAt(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+         static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+bool IsTag(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return bytes[at] == 'O' && bytes[at + 1] == 'R' && bytes[at + 2] == 'E' && bytes[at + 3] == 'S';
+}
+
+}  // namespace
+
+std::optional<std::span<const std::uint8_t>> FindResourceEntry(std::span<const std::uint8_t> section,
+                                                               std::uint32_t type, std::uint32_t id,
+                                                               std::string& error) {
+  std::size_t at = 0;
+  while (at + 4 <= section.size()) {
+    if (WordAt(section, at) == 0) {
+      at += 4;
+      continue;
+    }
+    if (!IsTag(section, at) || section.size() - at < kResourceEntryHeaderSize) {
+      error = "the resource section is damaged at byte " + std::to_string(at);
+      return std::nullopt;
+    }
+    const std::uint32_t entryType = WordAt(section, at + 4);
+    const std::uint32_t entryId = WordAt(section, at + 8);
+    const std::size_t size = WordAt(section, at + 12);
+    const std::size_t payloadAt = at + kResourceEntryHeaderSize;
+    if (size > section.size() - payloadAt) {
+      error = "the resource section is damaged at byte " + std::to_string(at) + ": an entry runs past its end";
+      return std::nullopt;
+    }
+    if (entryType == type && entryId == id) return section.subspan(payloadAt, size);
+    at = payloadAt + detail::PaddedToWord(size);
+  }
+  error = "the module has no resource " + std::to_string(id) + " of type " + std::to_string(type);
+  return std::nullopt;
+}
+
+std::optional<Bitmap> DecodeBitmapPayload(std::span<const std::uint8_t> payload, std::string& error) {
+  if (payload.size() < 12) {
+    error = "the bitmap resource is too short";
+    return std::nullopt;
+  }
+  const std::uint32_t width = WordAt(payload, 0);
+  const std::uint32_t height = WordAt(payload, 4);
+  const std::uint32_t paletteSize = WordAt(payload, 8);
+  if (width == 0 || height == 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) {
+    error = "the bitmap resource has no usable size (" + std::to_string(width) + " x " + std::to_string(height) + ")";
+    return std::nullopt;
+  }
+  if (paletteSize == 0 || paletteSize > kMaxPaletteSize) {
+    error = "the bitmap resource has a palette of " + std::to_string(paletteSize) + " colours";
+    return std::nullopt;
+  }
+  const std::size_t pixelCount = static_cast<std::size_t>(width) * height;
+  if (payload.size() != 12 + 4 * static_cast<std::size_t>(paletteSize) + pixelCount) {
+    error = "the bitmap resource's size does not match its picture";
+    return std::nullopt;
+  }
+  std::vector<ColorRef> palette(paletteSize);
+  for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = WordAt(payload, 12 + 4 * i);
+  const BitmapResource resource{0, static_cast<int>(width), static_cast<int>(height), palette,
+                                payload.subspan(12 + 4 * static_cast<std::size_t>(paletteSize))};
+  Bitmap bitmap = LoadBitmapReplacingColour(resource, 0, 0);
+  if (bitmap.pixels.size() != pixelCount) {
+    error = "the bitmap resource names a colour its palette lacks";
+    return std::nullopt;
+  }
+  return bitmap;
+}
+
+}  // namespace platform::resources

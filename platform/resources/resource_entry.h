@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/resources/bitmap.h"
+
+// Resources a module carries for readers that do not load it, such as a container that shows the
+// picture a registration names ("file, 102"). They lie in the module file's section
+// "orvo_resources" as a run of entries, every number little endian:
+//
+//   "ORES" | type (u32) | id (u32) | payload size (u32) | payload | zero bytes to a multiple of 4
+//
+// Zero words between entries are skipped, as the linker may pad what it joins. A bitmap (type 2)
+// payload is its width, height and palette size (u32 each), the palette as 0x00BBGGRR values
+// (u32 each) and one palette index per pixel, rows from the top.
+
+// Places a constant entry in the module's resource section and keeps it there, though nothing in
+// the module refers to it. The translation unit must be linked into the module directly.
+#define ORVO_RESOURCE_ENTRY [[gnu::used, gnu::retain, gnu::section("orvo_resources")]] alignas(4)
+
+namespace platform::resources {
+
+inline constexpr const char* kResourceSectionName = "orvo_resources";
+inline constexpr std::uint32_t kResourceTypeBitmap = 2;
+inline constexpr std::size_t kResourceEntryHeaderSize = 16;
+
+namespace detail {
+constexpr std::size_t PaddedToWord(std::size_t size) { return (size + 3) / 4 * 4; }
+constexpr std::size_t BitmapPayloadSize(const BitmapResource& bitmap) {
+  return 12 + 4 * bitmap.palette.size() + bitmap.indices.size();
+}
+template <std::size_t N>
+constexpr void PutWord(std::array<std::uint8_t, N>& bytes, std::size_t& at, std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) bytes[at++] = static_cast<std::uint8_t>(value >> shift);
+}
+}  // namespace detail
+
+// The size of the entry that carries `bitmap`, padding included.
+constexpr std::size_t BitmapEntrySize(const BitmapResource& bitmap) {
+  return kResourceEntryHeaderSize + detail::PaddedToWord(detail::BitmapPayloadSize(bitmap));
+}
+
+// The entry that carries `bitmap`; N is BitmapEntrySize(bitmap).
+template <std::size_t N>
+constexpr std::array<std::uint8_t, N> EncodeBitmapEntry(const BitmapResource& bitmap) {
+  std::array<std::uint8_t, N> bytes{};
+  std::size_t at = 0;
+  for (const char c : {'O', 'R', 'E', 'S'}) bytes[at++] = static_cast<std::uint8_t>(c);
+  detail::PutWord(bytes, at, kResourceTypeBitmap);
+  detail::PutWord(bytes, at, bitmap.id);
+  detail::PutWord(bytes, at, static_cast<std::uint32_t>(detail::BitmapPayloadSize(bitmap)));
+  detail::PutWord(bytes, at, static_cast<std::uint32_t>(bitmap.width));
+  detail::PutWord(bytes, at, static_cast<std::uint32_t>(bitmap.height));
+  detail::PutWord(bytes, at, static_cast<std::uint32_t>(bitmap.palette.size()));
+  for (const ColorRef colour : bitmap.palette) detail::PutWord(bytes, at, colour);
+  for (const std::uint8_t index : bitmap.indices) bytes[at++] = index;
+  return bytes;
+}
+
+// The payload of the first entry of this type and id in a section's bytes. A run that breaks the
+// form (a wrong tag, a size beyond the end) ends the search with `error` saying so.
+std::optional<std::span<const std::uint8_t>> FindResourceEntry(std::span<const std::uint8_t> section,
+                                                               std::uint32_t type, std::uint32_t id,
+                                                               std::string& error);
+
+// The bitmap a payload describes, fully expanded. A payload whose sizes do not agree, or whose
+// indices name colours its palette lacks, is refused with `error` saying why.
+std::optional<Bitmap> DecodeBitmapPayload(std::span<const std::uint8_t> payload, std::string& error);
+
+}  // namespace platform::resources
