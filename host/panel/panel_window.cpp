@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -13,12 +14,15 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 
+#include "host/container/embedded_control.h"
+#include "host/container/toolbox_picture.h"
 #include "host/module_data_file.h"
 #include "host/panel/control_container.h"
 #include "host/panel/feature_placeholder.h"
 #include "host/panel/help_topic.h"
 #include "host/panel/help_window.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/qt/qt_image.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace orvo::panel {
@@ -34,6 +38,15 @@ constexpr int kSettleRounds = 4;
 
 std::filesystem::path FilePath(const QString& file) { return std::filesystem::path(file.toStdString()); }
 
+// The window shows the control's toolbox picture as its icon; without one it keeps Qt's own.
+void ShowControlIcon(QWidget& window) {
+  std::string error;
+  auto picture = host::LoadToolboxPicture(host::CEmbeddedControl::kProgId, error);
+  if (!picture) return;
+  window.setWindowIcon(
+      QIcon(platform::ui::ToQPixmap(platform::ui::Image{picture->width, picture->height, std::move(picture->pixels)})));
+}
+
 }  // namespace
 
 CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelOptions& options,
@@ -44,6 +57,7 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
       recentFiles(std::move(settings)) {
   setObjectName(QStringLiteral("panelWindow"));
   setWindowTitle(kTitle);
+  ShowControlIcon(*this);
   featureSettings.extended = options.extended;
   if (options.language) featureSettings.language = ToU16(*options.language);
 

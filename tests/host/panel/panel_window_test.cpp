@@ -68,6 +68,11 @@ TEST_F(PanelTest, ShowsTheSampleRowsAndTheDetailsOfTheClickedRow) {
 
   EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("CPU 315-2 DP")));
   EXPECT_EQ(window->Session()->Host().RegistrationCount(), 1u);
+  // The control's toolbox picture, read from the registered module, is the window's icon.
+  const QImage icon = window->windowIcon().pixmap(16, 16).toImage();
+  ASSERT_EQ(icon.size(), QSize(16, 16));
+  EXPECT_EQ(icon.pixel(0, 0), qRgb(192, 192, 192));
+  EXPECT_EQ(icon.pixel(3, 5), qRgb(255, 0, 0));
 }
 
 TEST_F(PanelTest, SaveWritesTheEventLogThatOrvoDiagExportsForTheSameFile) {

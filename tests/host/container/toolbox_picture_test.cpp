@@ -1,0 +1,73 @@
+#include "host/container/toolbox_picture.h"
+
+#include <gtest/gtest.h>
+
+#include "host/container/embedded_control.h"
+#include "platform/registry/reg_key.h"
+#include "platform/ui/headless/headless_backend.h"
+#include "server/toolbox_bitmap.h"
+#include "tests/server/component_module.h"
+#include "tests/support/settings_sandbox.h"
+
+namespace orvo::host {
+namespace {
+
+class ToolboxPictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ui::InstallBackend(&backend);
+    ASSERT_TRUE(module.Loaded());
+  }
+  void TearDown() override { platform::ui::InstallBackend(nullptr); }
+
+  test::CSettingsSandbox sandbox;
+  platform::ui::CHeadlessBackend backend;
+  test::CComponentModule module;
+};
+
+TEST_F(ToolboxPictureTest, IsThePictureTheRegisteredClassNames) {
+  ASSERT_EQ(module.registerServer(), S_OK);
+  std::string error;
+  const auto picture = LoadToolboxPicture(CEmbeddedControl::kProgId, error);
+  ASSERT_TRUE(picture) << error;
+  EXPECT_EQ(*picture, platform::resources::LoadBitmapReplacingColour(kToolboxBitmap, 0, 0));
+  EXPECT_EQ(module.unregisterServer(), S_OK);
+}
+
+TEST_F(ToolboxPictureTest, SaysWhyThereIsNone) {
+  std::string error;
+  EXPECT_FALSE(LoadToolboxPicture(CEmbeddedControl::kProgId, error));
+  EXPECT_EQ(error, "OrvoDiagnosticOCX.OrvoDiagnosticControl is not registered");
+
+  ASSERT_EQ(module.registerServer(), S_OK);
+  const std::u16string classKey = u"CLSID\\" + platform::GuidToString(CLSID_OrvoDiagnosticControl);
+  const struct {
+    const char* what;
+    std::optional<std::u16string> value;  // none: the key is removed
+    const char* reason;
+  } cases[] = {
+      {"no picture named", std::nullopt, "names no toolbox picture"},
+      {"no id", u"/opt/orvo/OrvoDiagnosticOCX.so", "is not named as \"module, id\""},
+      {"a missing module", u"/nonexistent/OrvoDiagnosticOCX.so, 102", "cannot open"},
+      {"another id", platform::FromUtf8(test::ComponentModulePath().string()) + u", 103", "no resource 103"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto key = platform::registry::CRegKey::Open(platform::registry::Root::ClassesRoot, classKey,
+                                                 platform::registry::Access::Write);
+    ASSERT_TRUE(key);
+    key->DeleteSubKeyTree(u"ToolboxBitmap32");
+    if (c.value) {
+      auto picture = platform::registry::CRegKey::Create(platform::registry::Root::ClassesRoot,
+                                                         classKey + u"\\ToolboxBitmap32");
+      ASSERT_TRUE(picture);
+      picture->SetString(u"", *c.value);
+    }
+    EXPECT_FALSE(LoadToolboxPicture(CEmbeddedControl::kProgId, error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+  EXPECT_EQ(module.unregisterServer(), S_OK);
+}
+
+}  // namespace
+}  // namespace orvo::host
