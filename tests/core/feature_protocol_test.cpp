@@ -130,6 +130,25 @@ TEST_F(FeatureProtocolTest, TimeDiffInTheBufferNamesShowsTheCheckBox) {
   // A list missing for the buffer's index counts as no list.
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"}, {{u"TimeDiff"}});
   EXPECT_FALSE(control->timeDiffAvailable);
+
+  // In extended access only the extended buffer's list counts.
+  control->AccessDiagEx(1);
+  const std::vector<std::u16string> bothBuffers{u"Diagnostic", u"Diagnostic_Ex", u"DiagnosticLanguage"};
+  Connect(host, bothBuffers, {{u"Count"}, {u"Buffer", u"TimeDiff"}, {u"Count"}});
+  EXPECT_TRUE(control->timeDiffAvailable);
+  EXPECT_TRUE(dialog->Child(231)->IsVisible());
+  Connect(host, bothBuffers, {{u"TimeDiff"}, {u"Buffer"}, {u"Count"}});
+  EXPECT_FALSE(control->timeDiffAvailable);
+  EXPECT_FALSE(dialog->Child(231)->IsVisible());
+}
+
+TEST_F(FeatureProtocolTest, APersonalityReplyWithAnErrorStillConnects) {
+  host.replies[u"Personality"] = {{}, {}, 1};
+  const Connection outcome = Connect(host, {u"Personality", u"DiagnosticLanguage", u"Diagnostic"});
+  EXPECT_EQ(outcome.available, 1);
+  EXPECT_EQ(outcome.error, 0);
+  EXPECT_EQ(control->personalityAttributes.names.GetCount(), 0);
+  EXPECT_EQ(RowCount(), 1);
 }
 
 TEST_F(FeatureProtocolTest, EachDataObjectIsPairedWithTheNameListAtItsPosition) {
