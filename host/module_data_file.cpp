@@ -41,10 +41,68 @@ std::string KindOf(const Json& value) {
   return "an object";
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// How many characters of a text from the file a message shows. The parser's words about a
+// syntax error get more, as they come on top of the token they quote.
+constexpr std::size_t kShownFileText = 80;
+constexpr std::size_t kShownSyntaxProblem = 240;
+// A file's name is shown whole: it is what the user looks for.
+constexpr std::size_t kShownWhole = std::string_view::npos;
 
+bool IsControlOrLineBreak(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+
+bool IsSecondOfPair(std::u16string_view text, std::size_t i) {
+  return i > 0 && (text[i] & 0xFC00) == 0xDC00 && (text[i - 1] & 0xFC00) == 0xD800;
+}
+
+// Text from the file made fit for a one-line message: bad UTF-8 is repaired, a character that
+// would break the line or drive the terminal is named the way the parser names one ("<U+000A>"),
+// and a text of more than `limit` characters loses its middle to "...": its start tells which
+// text it is, its end is where a parser stops.
+std::string OneLine(std::string_view text, std::size_t limit) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  if (plain && text.size() <= limit) return std::string(text);
+  const std::u16string wide = platform::FromUtf8(text);
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < wide.size(); ++i) characters += IsSecondOfPair(wide, i) ? 0 : 1;
+  const bool cut = characters > limit;
+  std::size_t headEnd = wide.size(), tailStart = wide.size();
+  if (cut) {
+    const std::size_t tail = limit / 3, head = limit - tail;
+    for (std::size_t i = 0, character = 0; i < wide.size(); ++i) {
+      if (IsSecondOfPair(wide, i)) continue;
+      if (character == head) headEnd = i;
+      if (character == characters - tail) tailStart = i;
+      ++character;
+    }
+  }
+  std::u16string shown;
+  auto append = [&](std::size_t from, std::size_t to) {
+    constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    for (std::size_t i = from; i < to; ++i) {
+      const char16_t c = wide[i];
+      if (!IsControlOrLineBreak(c)) {
+        shown += c;
+        continue;
+      }
+      shown += u"<U+";
+      for (int shift = 12; shift >= 0; shift -= 4) shown += kDigits[(c >> shift) & 0xF];
+      shown += u'>';
+    }
+  };
+  append(0, headEnd);
+  if (cut) {
+    shown += u"...";
+    append(tailStart, wide.size());
+  }
+  return platform::ToUtf8(shown);
+}
+
+std::string Quoted(std::string_view text) { return "\"" + OneLine(text, kShownFileText) + "\""; }
+
+// Keys of the file's own choosing (languages, data objects) become part of a path.
 std::string Member(const std::string& path, std::string_view key) {
-  return path.empty() ? std::string(key) : path + "." + std::string(key);
+  const std::string shown = OneLine(key, kShownFileText);
+  return path.empty() ? shown : path + "." + shown;
 }
 
 std::string Element(const std::string& path, std::size_t index) {
@@ -102,15 +160,14 @@ std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::si
 std::string SyntaxProblem(const std::string& what) {
   const std::size_t bracket = what.find(']');
   const std::size_t colon = what.find(": ", bracket == std::string::npos ? 0 : bracket);
-  std::string problem = colon == std::string::npos ? what : what.substr(colon + 2);
-  problem = platform::ToUtf8(platform::FromUtf8(problem));
-  std::replace_if(problem.begin(), problem.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
-  return problem;
+  const std::string_view problem = std::string_view(what).substr(colon == std::string::npos ? 0 : colon + 2);
+  return OneLine(problem, kShownSyntaxProblem);
 }
 
 class CModuleDataReader {
  public:
-  explicit CModuleDataReader(std::string source) : source(std::move(source)) {}
+  explicit CModuleDataReader(std::string source)
+      : source(std::move(source)), shownSource(OneLine(this->source, kShownWhole)) {}
 
   ModuleData Read(std::string_view text) {
     Json root;
@@ -120,7 +177,7 @@ class CModuleDataReader {
       });
     } catch (const Json::parse_error& error) {
       const auto [line, column] = LineAndColumn(text, error.byte);
-      throw CModuleDataError(source, source + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+      throw CModuleDataError(source, shownSource + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
                                          SyntaxProblem(error.what()));
     }
     ReadTopLevel(root);
@@ -161,7 +218,7 @@ class CModuleDataReader {
   }
 
   [[noreturn]] void Fail(const std::string& path, const std::string& problem) const {
-    throw CModuleDataError(source, source + ": " + (path.empty() ? problem : path + ": " + problem));
+    throw CModuleDataError(source, shownSource + ": " + (path.empty() ? problem : path + ": " + problem));
   }
 
   void RequireObject(const Json& value, const std::string& path) const {
@@ -344,6 +401,7 @@ class CModuleDataReader {
   }
 
   std::string source;
+  std::string shownSource;
   ModuleData data;
   std::unordered_map<std::string, TextId> textIds;
   std::unordered_map<std::string, std::uint32_t> languageIds;
@@ -366,7 +424,8 @@ ModuleData ParseModuleData(std::string_view json, const std::string& source) {
 ModuleData LoadModuleDataFile(const std::filesystem::path& file) {
   const std::string name = file.string();
   auto cannotRead = [&](int error) {
-    return CModuleDataError(name, name + ": cannot be read: " + std::generic_category().message(error));
+    return CModuleDataError(name,
+                            OneLine(name, kShownWhole) + ": cannot be read: " + std::generic_category().message(error));
   };
   errno = 0;
   std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));

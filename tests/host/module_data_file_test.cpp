@@ -8,6 +8,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "platform/text/utf.h"
+
 namespace orvo::host {
 namespace {
 
@@ -199,6 +201,111 @@ TEST_F(ModuleDataFileTest, WrongFieldsGiveOneLineNamingTheField) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ErrorOf(c.text), Name() + ": " + c.problem) << c.text;
+  }
+}
+
+// True when `message` has no character that would break its line or drive a terminal.
+bool IsOneLine(const std::string& message) {
+  const std::u16string text = platform::FromUtf8(message);
+  return std::none_of(text.begin(), text.end(), [](char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+  });
+}
+
+TEST_F(ModuleDataFileTest, TextQuotedFromTheFileStaysOnOneLine) {
+  struct Case {
+    std::string text;
+    std::string message;  // after the file's name
+  };
+  const std::string entry = R"("timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302")";
+  const Case cases[] = {
+      {R"({"personality": {"Na\nme": "x"}})", ": personality: unknown field \"Na<U+000A>me\""},
+      {R"({"\u001b[31mred": 1})", ": unknown field \"<U+001B>[31mred\""},
+      {R"({"entries": [{"timestamp": "2009\n03", "eventId": "4302", "hex": ""}]})",
+       ": entries[0].timestamp: \"2009<U+000A>03\" is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)"},
+      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "43\r\n02", "hex": ""}]})",
+       ": entries[0].eventId: \"43<U+000D><U+000A>02\" is not a hexadecimal event ID"},
+      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "43\t02"}]})",
+       ": entries[0].hex: \"43<U+0009>02\" is not a text of hexadecimal digits"},
+      // Keys the file chooses itself become part of the path.
+      {R"({"entries": [{)" + entry + R"(, "texts": {"GER\u2028MAN": {"kurz": "a"}}}]})",
+       ": entries[0].texts.GER<U+2028>MAN: unknown field \"kurz\""},
+      {R"({"dataObjects": {"Diag\u0085nostic": []}})",
+       ": dataObjects.Diag<U+0085>nostic: expected an object, found an array"},
+      {R"({"attributeNames": {"A\u0000\u007f": 1}})",
+       ": attributeNames.A<U+0000><U+007F>: expected an array of strings, found an integer"},
+      // The parser quotes a token of its own; it names control characters below a space only.
+      {"{\"a\x7F\\x\": 1}",
+       ":1:6: syntax error while parsing object key - invalid string: forbidden character after backslash; "
+       "last read: '\"a<U+007F>\\x'; expected string literal"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = ErrorOf(c.text);
+    EXPECT_EQ(message, Name() + c.message) << c.text;
+    EXPECT_TRUE(IsOneLine(message)) << message;
+  }
+}
+
+std::string Repeated(std::string_view text, std::size_t times) {
+  std::string result;
+  result.reserve(text.size() * times);
+  while (times-- > 0) result += text;
+  return result;
+}
+
+TEST_F(ModuleDataFileTest, LongTextQuotedFromTheFileIsCutInTheMiddle) {
+  struct Case {
+    std::string text;
+    std::string start;  // after the file's name
+    std::string end;
+  };
+  const std::string longName = "Name" + std::string(1 << 16, 'x') + "End";
+  const std::string laughing = "\xF0\x9F\x98\x80";
+  const std::string entry = R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": ")";
+  const Case cases[] = {
+      {R"({"personality": {")" + longName + R"(": 1}})", ": personality: unknown field \"Namexxx", "xxxEnd\""},
+      {R"({"attributeNames": {")" + longName + R"(": 1}})", ": attributeNames.Namexxx",
+       "xxxEnd: expected an array of strings, found an integer"},
+      // The fault is at the end of a long text.
+      {entry + std::string(1 << 16, '0') + R"(G"}]})", ": entries[0].hex: \"000",
+       "000G\" is not a text of hexadecimal digits"},
+      {R"({"personality": {")" + Repeated("\\t", 1 << 16) + R"(": 1}})",
+       ": personality: unknown field \"<U+0009><U+0009>", "<U+0009>\""},
+      // The cut falls between characters, not inside one.
+      {R"({"personality": {")" + Repeated(laughing, 1 << 12) + R"(": 1}})",
+       ": personality: unknown field \"" + laughing + laughing, laughing + laughing + "\""},
+      {"{\"" + longName + "\\x\": 1}", ": syntax error while parsing object key - invalid string: forbidden character",
+       "xxxEnd\\x'; expected string literal"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = ErrorOf(c.text);
+    EXPECT_EQ(message.rfind(Name(), 0), 0u) << message;
+    EXPECT_NE(message.find(c.start), std::string::npos) << message;
+    EXPECT_TRUE(message.ends_with(c.end)) << message;
+    EXPECT_NE(message.find("..."), std::string::npos) << message;
+    EXPECT_EQ(message.find("\xEF\xBF\xBD"), std::string::npos) << message;
+    EXPECT_LT(message.size(), Name().size() + 1000) << message;
+    EXPECT_TRUE(IsOneLine(message)) << message;
+  }
+}
+
+TEST_F(ModuleDataFileTest, AFileNameIsShownOnOneLineAndKeptAsItIs) {
+  const fs::path file = Write("line\nbreak.json", R"({"timeDiff": []})");
+  try {
+    LoadModuleDataFile(file);
+    FAIL() << "a wrong field loaded";
+  } catch (const CModuleDataError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              (folder / "line<U+000A>break.json").string() + ": timeDiff: expected an integer, found an array");
+    EXPECT_EQ(error.File(), file.string());
+  }
+  const fs::path missing = folder / "tab\tmissing.json";
+  try {
+    LoadModuleDataFile(missing);
+    FAIL() << "a missing file loaded";
+  } catch (const CModuleDataError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              (folder / "tab<U+0009>missing.json").string() + ": cannot be read: No such file or directory");
   }
 }
 
