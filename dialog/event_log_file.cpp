@@ -1,6 +1,7 @@
 #include "dialog/event_log_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,6 +52,15 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
   return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
+// The file a save replaces: the chosen path, or, when that is a link to an existing file, the
+// file it leads to, so that the link stays and leads to the new log.
+std::filesystem::path ReplacedFile(const std::filesystem::path& chosen) {
+  std::error_code failure;
+  if (!std::filesystem::is_symlink(chosen, failure)) return chosen;
+  const std::filesystem::path resolved = std::filesystem::canonical(chosen, failure);
+  return failure ? chosen : resolved;
+}
+
 }  // namespace
 
 CEventLogFile::CEventLogFile(WriteFunction write)
@@ -58,8 +68,16 @@ CEventLogFile::CEventLogFile(WriteFunction write)
 
 CEventLogFile::~CEventLogFile() { Abandon(); }
 
-bool CEventLogFile::Open(const std::filesystem::path& target, std::string& error) {
+bool CEventLogFile::Open(const std::filesystem::path& chosen, std::string& error) {
   Abandon();
+  const std::filesystem::path target = ReplacedFile(chosen);
+  // An earlier file keeps its permissions; one that may not be written is not replaced either.
+  struct stat earlier {};
+  const bool replacing = ::stat(target.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode);
+  if (replacing && ((earlier.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+    error = Reason(EACCES);
+    return false;
+  }
   const std::filesystem::path folder = FolderOf(target);
   int lastError = EEXIST;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -67,6 +85,7 @@ bool CEventLogFile::Open(const std::filesystem::path& target, std::string& error
     // The mode lets the process's file-creation mask decide, as for any file the user saves.
     const int opened = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (opened >= 0) {
+      if (replacing) ::fchmod(opened, earlier.st_mode & 07777);
       descriptor = opened;
       targetPath = target;
       temporaryPath = candidate;

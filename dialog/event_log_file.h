@@ -22,9 +22,11 @@ class CEventLogFile {
   CEventLogFile(const CEventLogFile&) = delete;
   CEventLogFile& operator=(const CEventLogFile&) = delete;
 
-  // Creates the new file in the folder of target, which must exist. A file opened before and not
-  // committed is abandoned first.
-  bool Open(const std::filesystem::path& target, std::string& error);
+  // Creates the new file in the folder of the chosen file, which must exist. A chosen path that is
+  // a link to a file stands for that file. A file that already has the name lends the new one its
+  // permissions; when it has no write permission, or the process may not write it, it is not
+  // replaced and Open fails. A file opened before and not committed is abandoned first.
+  bool Open(const std::filesystem::path& chosen, std::string& error);
   // Appends the text as UTF-16 little-endian code units, without a byte-order mark. A failed write
   // abandons the file.
   bool Write(std::u16string_view text, std::string& error);

@@ -165,6 +165,39 @@ TEST_F(EventLogFileTest, CreatesTheFileAsTheFileCreationMaskAllows) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(EventLogFileTest, AReplacedFileKeepsItsPermissions) {
+  WriteFile(target, "earlier log");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  CEventLogFile file;
+  ASSERT_TRUE(file.Open(target, error) && file.Write(u"D", error) && file.Commit(error)) << error;
+  EXPECT_EQ(Bytes(target), (std::vector<unsigned char>{0x44, 0x00}));
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(EventLogFileTest, AReadOnlyFileIsNotReplaced) {
+  WriteFile(target, "kept");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  CEventLogFile file;
+  EXPECT_FALSE(file.Open(target, error));
+  EXPECT_EQ(error, "Permission denied");
+  EXPECT_EQ(Bytes(target), (std::vector<unsigned char>{'k', 'e', 'p', 't'}));
+  EXPECT_EQ(Entries(folder), std::vector<fs::path>{target});
+}
+
+TEST_F(EventLogFileTest, ALinkStaysAndLeadsToTheNewLog) {
+  const fs::path logs = folder / "logs";
+  fs::create_directory(logs);
+  const fs::path real = logs / "plant.txt";
+  WriteFile(real, "earlier log");
+  fs::create_symlink(real, target);
+  CEventLogFile file;
+  ASSERT_TRUE(file.Open(target, error) && file.Write(u"D", error) && file.Commit(error)) << error;
+  EXPECT_TRUE(fs::is_symlink(target));
+  EXPECT_EQ(Bytes(real), (std::vector<unsigned char>{0x44, 0x00}));
+  EXPECT_EQ(Entries(logs), std::vector<fs::path>{real});
+}
+
 TEST_F(EventLogFileTest, WritesBesideAPathWithoutAFolder) {
   const fs::path previous = fs::current_path();
   fs::current_path(folder);
