@@ -71,7 +71,8 @@ HRESULT COrvoDiagnosticModule::GetClassObject(const CLSID& clsid, const IID& iid
 }
 
 HRESULT COrvoDiagnosticModule::RegisterServer() {
-  const std::map<std::u16string, std::u16string> replacements{{u"MODULE", modulePath}};
+  const std::u16string path = ModulePath();
+  const std::map<std::u16string, std::u16string> replacements{{u"MODULE", path}};
   for (const ObjectMapEntry& entry : objectMap) {
     const HRESULT hr = platform::registry::RunRegistrationScript(entry.registrationScript(), replacements,
                                                                  platform::registry::RegistrationMode::Register);
@@ -80,14 +81,14 @@ HRESULT COrvoDiagnosticModule::RegisterServer() {
   platform::ComPtr<ITypeLib> library;
   const HRESULT hr = LoadOrvoTypeLibrary(library.ReleaseAndGetAddressOf());
   if (FAILED(hr)) return hr;
-  const std::u16string helpFolder = FolderOf(modulePath);
+  const std::u16string helpFolder = FolderOf(path);
   return platform::ole::PerUserRegistration()
-             ? platform::ole::RegisterTypeLibForUser(library.Get(), modulePath, helpFolder)
-             : platform::ole::RegisterTypeLib(library.Get(), modulePath, helpFolder);
+             ? platform::ole::RegisterTypeLibForUser(library.Get(), path, helpFolder)
+             : platform::ole::RegisterTypeLib(library.Get(), path, helpFolder);
 }
 
 HRESULT COrvoDiagnosticModule::UnregisterServer() {
-  const std::map<std::u16string, std::u16string> replacements{{u"MODULE", modulePath}};
+  const std::map<std::u16string, std::u16string> replacements{{u"MODULE", ModulePath()}};
   for (const ObjectMapEntry& entry : objectMap) {
     const HRESULT hr = platform::registry::RunRegistrationScript(entry.registrationScript(), replacements,
                                                                  platform::registry::RegistrationMode::Unregister);

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,13 +44,15 @@ class COrvoDiagnosticModule {
   // The scripts in removal mode, then the type library's unregistration.
   HRESULT UnregisterServer();
 
-  const std::u16string& ModulePath() const { return modulePath; }
+  std::u16string ModulePath() const { return modulePath.value_or(std::u16string()); }
 
  private:
   std::mutex mutex;
   std::atomic<long> lockCount{0};
   std::span<ObjectMapEntry> objectMap;
-  std::u16string modulePath;
+  // Optional so that the module object is constant-initialised with every standard library: the
+  // module's start may run before dynamic initialisers do.
+  std::optional<std::u16string> modulePath;
   GUID libid{};
 };
 
