@@ -1,5 +1,6 @@
 #include "core/safe_array_data.h"
 
+#include <functional>
 #include <utility>
 
 namespace orvo {
@@ -11,7 +12,8 @@ std::u16string TextOf(platform::Variant&& element) { return element.Str().Str();
 // Direct access to an array's elements for the length of one operation.
 class CAccessLock {
  public:
-  explicit CAccessLock(platform::SafeArray* array) : array_(array), locked_(SUCCEEDED(platform::SafeArrayAccessData(array))) {}
+  explicit CAccessLock(platform::SafeArray* array)
+      : array_(array), locked_(SUCCEEDED(platform::SafeArrayAccessData(array, &data_))) {}
   ~CAccessLock() {
     if (locked_) platform::SafeArrayUnaccessData(array_);
   }
@@ -19,11 +21,19 @@ class CAccessLock {
   CAccessLock& operator=(const CAccessLock&) = delete;
 
   bool Locked() const { return locked_; }
+  // The elements of an array of texts, from its lower bound; null for another kind.
+  const platform::BStr* Texts() const {
+    return locked_ && array_->ElementType() == VT_BSTR ? static_cast<const platform::BStr*>(data_) : nullptr;
+  }
 
  private:
   platform::SafeArray* array_;
+  void* data_ = nullptr;
   bool locked_;
 };
+
+std::uint64_t HashOf(std::u16string_view text) { return std::hash<std::u16string_view>{}(text); }
+std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
 }  // namespace
 
@@ -150,7 +160,7 @@ template class CSafeArrayComplexData<VT_VARIANT, platform::Variant>;
 
 CSafeArrayStringData::FirstPositions& CSafeArrayStringData::FirstPositions::operator=(const FirstPositions&) {
   built = false;
-  positions.clear();
+  places.clear();
   return *this;
 }
 
@@ -159,27 +169,46 @@ int CSafeArrayStringData::SetAt(std::int32_t index, const platform::BStr& value)
 }
 
 std::int32_t CSafeArrayStringData::IndexOf(std::u16string_view text) const {
-  if (GetCount() == 0) return -1;
+  const std::int32_t count = GetCount();
+  if (count == 0) return -1;
   if (!(index_.built && index_.revision == Revision()) && !BuildIndex()) return Scan(text);
-  const auto found = index_.positions.find(text);
-  return found == index_.positions.end() ? -1 : found->second;
+  const CAccessLock lock(Array());
+  const platform::BStr* elements = lock.Texts();
+  if (!elements) return Scan(text);
+  const std::uint64_t hash = HashOf(text);
+  const std::size_t mask = index_.places.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const Place& place = index_.places[at];
+    if (place.position < 0) return -1;
+    if (place.hashTag == TagOf(hash) && place.position < count && elements[place.position].View() == text)
+      return place.position;
+  }
 }
 
 bool CSafeArrayStringData::BuildIndex() const {
   index_.built = false;
-  index_.positions.clear();
-  platform::SafeArray* array = Array();
+  index_.places.clear();
   // Without access to the whole array no index is kept, so a later lookup tries again.
-  const CAccessLock lock(array);
-  if (!lock.Locked()) return false;
+  const CAccessLock lock(Array());
+  const platform::BStr* elements = lock.Texts();
+  if (!elements) return false;
   const std::int32_t count = GetCount();
-  const std::int32_t lowerBound = array->LowerBound();
-  index_.positions.reserve(static_cast<std::size_t>(count));
+  std::size_t size = 16;
+  while (size < 2 * static_cast<std::size_t>(count)) size *= 2;
+  index_.places.assign(size, Place{});
+  const std::size_t mask = size - 1;
   for (std::int32_t i = 0; i < count; ++i) {
-    platform::BStr element;
-    platform::SafeArrayGetElement(array, lowerBound + i, &element);
-    // The first occurrence stays: later duplicates do not replace it.
-    index_.positions.try_emplace(std::move(element).Str(), i);
+    const std::u16string_view text = elements[i].View();
+    const std::uint64_t hash = HashOf(text);
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      Place& place = index_.places[at];
+      if (place.position < 0) {
+        place = Place{TagOf(hash), i};
+        break;
+      }
+      // The first occurrence stays: later duplicates do not replace it.
+      if (place.hashTag == TagOf(hash) && elements[place.position].View() == text) break;
+    }
   }
   index_.built = true;
   index_.revision = Revision();

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/com/bstr.h"
 #include "platform/com/safe_array.h"
@@ -104,18 +103,21 @@ class CSafeArrayStringData final : public CSafeArrayComplexData<VT_BSTR, platfor
   std::int32_t IndexOf(std::u16string_view text) const;
 
  private:
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+  // One place of the index: the position of the first element with a text, and part of that
+  // text's hash, so that most places are passed over without reading their element.
+  struct Place {
+    std::uint32_t hashTag = 0;
+    std::int32_t position = -1;
   };
-  // Derived from the contents and never copied with them: a copy builds its own when asked.
+  // Derived from the contents and never copied with them: a copy builds its own when asked. An
+  // open-addressing table of a power-of-two size, at most half full; the texts stay in the array.
   struct FirstPositions {
     FirstPositions() = default;
     FirstPositions(const FirstPositions&) {}
     FirstPositions& operator=(const FirstPositions&);
     bool built = false;
     std::uint64_t revision = 0;
-    std::unordered_map<std::u16string, std::int32_t, TextHash, std::equal_to<>> positions;
+    std::vector<Place> places;
   };
 
   bool BuildIndex() const;

@@ -133,10 +133,13 @@ HRESULT SafeArrayCopy(const SafeArray* array, SafeArray** out) {
   return S_OK;
 }
 
-HRESULT SafeArrayAccessData(SafeArray* array) {
-  if (!array) return E_INVALIDARG;
+HRESULT SafeArrayAccessData(SafeArray* array, void** data) {
+  if (!array || !data) return E_INVALIDARG;
+  *data = nullptr;
   if (ShouldFail(SafeArrayCall::Access)) return E_UNEXPECTED;
   ++array->locks_;
+  *data = array->elementType_ == VT_BSTR ? static_cast<void*>(array->texts_.data())
+                                         : static_cast<void*>(array->variants_.data());
   return S_OK;
 }
 

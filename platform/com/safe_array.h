@@ -26,7 +26,7 @@ class SafeArray {
   friend HRESULT SafeArrayPutElement(SafeArray*, std::int32_t, const BStr&);
   friend HRESULT SafeArrayPutElement(SafeArray*, std::int32_t, const Variant&);
   friend HRESULT SafeArrayCopy(const SafeArray*, SafeArray**);
-  friend HRESULT SafeArrayAccessData(SafeArray*);
+  friend HRESULT SafeArrayAccessData(SafeArray*, void**);
   friend HRESULT SafeArrayUnaccessData(SafeArray*);
 
   SafeArray(VARTYPE elementType, std::int32_t lowerBound, std::uint32_t count);
@@ -52,8 +52,9 @@ HRESULT SafeArrayGetElement(const SafeArray* array, std::int32_t index, Variant*
 HRESULT SafeArrayPutElement(SafeArray* array, std::int32_t index, const BStr& value);
 HRESULT SafeArrayPutElement(SafeArray* array, std::int32_t index, const Variant& value);
 HRESULT SafeArrayCopy(const SafeArray* array, SafeArray** out);
-// Locks the array for direct element access (it cannot be resized or destroyed meanwhile).
-HRESULT SafeArrayAccessData(SafeArray* array);
+// Locks the array for direct element access (it cannot be resized or destroyed meanwhile) and
+// gives the first element: a BStr for element type code 8, a Variant for code 12.
+HRESULT SafeArrayAccessData(SafeArray* array, void** data);
 HRESULT SafeArrayUnaccessData(SafeArray* array);
 
 }  // namespace platform

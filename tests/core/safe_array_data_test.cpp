@@ -171,6 +171,19 @@ TEST_F(SafeArrayDataTest, AttachAddressesElementsFromZeroWhateverTheLowerBound) 
   EXPECT_EQ(data.GetAt(1), u"changed");
 }
 
+TEST_F(SafeArrayDataTest, AnEmptyTextIsFoundAtTheFirstNullOrEmptyElement) {
+  platform::SafeArray* array = nullptr;
+  ASSERT_EQ(platform::SafeArrayCreateVector(VT_BSTR, 0, 3, &array), S_OK);
+  platform::SafeArrayPutElement(array, 0, BStr(u"x"));
+  platform::SafeArrayPutElement(array, 2, BStr(u""));  // element 1 stays a null text
+  Variant variant = Variant::FromArray(array);
+  CSafeArrayStringData data;
+  ASSERT_EQ(data.Attach(variant), kSafeArrayOk);
+  EXPECT_EQ(data.IndexOf(u""), 1);
+  EXPECT_EQ(data.IndexOf(u"x"), 0);
+  EXPECT_EQ(data.IndexOf(u"y"), -1);
+}
+
 TEST_F(SafeArrayDataTest, DetachHandsTheArrayOverAndReplacesWhatTheVariantHeld) {
   CSafeArrayStringData data = Strings({u"a", u"b"});
   Variant out = test::StringArray({u"stale"});

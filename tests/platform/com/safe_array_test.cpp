@@ -29,6 +29,8 @@ class SafeArrayTest : public ::testing::Test {
     return text.IsNull() ? u"<null>" : text.Str();
   }
 
+  void* data = nullptr;  // what an access gives
+
  private:
   std::vector<SafeArray*> made_;
 };
@@ -114,8 +116,8 @@ TEST_F(SafeArrayTest, RedimKeepsTheLeadingElements) {
 
 TEST_F(SafeArrayTest, ALockedArrayCannotBeResizedOrDestroyed) {
   SafeArray* array = Make(VT_BSTR, 0, 1);
-  ASSERT_EQ(SafeArrayAccessData(array), S_OK);
-  ASSERT_EQ(SafeArrayAccessData(array), S_OK);
+  ASSERT_EQ(SafeArrayAccessData(array, &data), S_OK);
+  ASSERT_EQ(SafeArrayAccessData(array, &data), S_OK);
   EXPECT_EQ(SafeArrayRedim(array, 2), E_UNEXPECTED);
   EXPECT_EQ(SafeArrayDestroy(array), E_UNEXPECTED);
   EXPECT_EQ(SafeArrayUnaccessData(array), S_OK);
@@ -129,8 +131,27 @@ TEST_F(SafeArrayTest, ALockedArrayCannotBeResizedOrDestroyed) {
   EXPECT_EQ(SafeArrayUnaccessData(array), S_OK);
   EXPECT_EQ(SafeArrayUnaccessData(array), E_UNEXPECTED);
   EXPECT_EQ(SafeArrayRedim(array, 2), S_OK);
-  EXPECT_EQ(SafeArrayAccessData(nullptr), E_INVALIDARG);
+  EXPECT_EQ(SafeArrayAccessData(nullptr, &data), E_INVALIDARG);
   EXPECT_EQ(SafeArrayUnaccessData(nullptr), E_UNEXPECTED);
+}
+
+TEST_F(SafeArrayTest, AccessGivesTheElementsInPlaceFromTheLowerBound) {
+  SafeArray* texts = Make(VT_BSTR, 3, 2);
+  ASSERT_EQ(SafeArrayPutElement(texts, 4, BStr(u"second")), S_OK);
+  ASSERT_EQ(SafeArrayAccessData(texts, &data), S_OK);
+  const auto* text = static_cast<const BStr*>(data);
+  EXPECT_TRUE(text[0].IsNull());
+  EXPECT_EQ(text[1].View(), u"second");
+  EXPECT_EQ(SafeArrayUnaccessData(texts), S_OK);
+
+  SafeArray* variants = Make(VT_VARIANT, 0, 1);
+  ASSERT_EQ(SafeArrayPutElement(variants, 0, Variant(std::int32_t{7})), S_OK);
+  ASSERT_EQ(SafeArrayAccessData(variants, &data), S_OK);
+  EXPECT_EQ(static_cast<const Variant*>(data)[0].Int(), 7);
+  EXPECT_EQ(SafeArrayUnaccessData(variants), S_OK);
+
+  EXPECT_EQ(SafeArrayAccessData(texts, nullptr), E_INVALIDARG);
+  EXPECT_EQ(SafeArrayUnaccessData(texts), E_UNEXPECTED);  // the refused access took no lock
 }
 
 TEST_F(SafeArrayTest, CopyIsDeepAndNullStaysNull) {
@@ -169,9 +190,9 @@ TEST_F(SafeArrayTest, AnArmedFaultStrikesOnceAfterTheGivenSuccesses) {
   EXPECT_EQ(SafeArrayRedim(array, 5), S_OK);
 
   FailSafeArrayCall(SafeArrayCall::Access, 2);
-  EXPECT_EQ(SafeArrayAccessData(array), S_OK);
-  EXPECT_EQ(SafeArrayAccessData(array), S_OK);
-  EXPECT_EQ(SafeArrayAccessData(array), E_UNEXPECTED);
+  EXPECT_EQ(SafeArrayAccessData(array, &data), S_OK);
+  EXPECT_EQ(SafeArrayAccessData(array, &data), S_OK);
+  EXPECT_EQ(SafeArrayAccessData(array, &data), E_UNEXPECTED);
   EXPECT_EQ(SafeArrayUnaccessData(array), S_OK);
   EXPECT_EQ(SafeArrayUnaccessData(array), S_OK);
   EXPECT_EQ(SafeArrayUnaccessData(array), E_UNEXPECTED);  // the failed access took no lock
@@ -186,7 +207,7 @@ TEST_F(SafeArrayTest, AnArmedFaultStrikesOnceAfterTheGivenSuccesses) {
   // A fault of one kind leaves the others alone, and clearing disarms every fault.
   FailSafeArrayCall(SafeArrayCall::Destroy);
   FailSafeArrayCall(SafeArrayCall::Redim);
-  EXPECT_EQ(SafeArrayAccessData(array), S_OK);
+  EXPECT_EQ(SafeArrayAccessData(array, &data), S_OK);
   EXPECT_EQ(SafeArrayUnaccessData(array), S_OK);
   ClearSafeArrayFaults();
   EXPECT_EQ(SafeArrayRedim(array, 2), S_OK);
