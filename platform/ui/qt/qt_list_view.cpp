@@ -265,6 +265,8 @@ void CQtListView::DeleteAllItems() {
   if (IsGone()) return;
   model_->RemoveAllRows();
   selectionMark_ = -1;
+  // An emptied list starts again at its top, so that the first row of what follows is in view.
+  if (QTreeView* view = View()) view->scrollToTop();
 }
 
 std::uint32_t CQtListView::ItemState(int row, std::uint32_t mask) const {

@@ -2,6 +2,7 @@
 // buffer read into a real list, and a screenshot of it all.
 #include <QApplication>
 #include <QImage>
+#include <QTreeView>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,19 @@ TEST_F(ControlDialogQtTest, EveryChildStandsWhereTheLayoutPutsIt) {
   EXPECT_LT(Geometry(208).right(), Geometry(209).left());
   EXPECT_LT(Geometry(231).right(), Geometry(210).left());
   EXPECT_LT(Geometry(211).right(), Geometry(229).left());
+}
+
+TEST_F(ControlDialogQtTest, ReadingAgainAfterScrollingSelectsTheFirstEventAgain) {
+  Connect(200);
+  auto* view = static_cast<QTreeView*>(CQtBackend::WidgetOf(dialog->Child(201)));
+  ASSERT_NE(view, nullptr);
+  view->scrollToBottom();
+  QApplication::processEvents();
+  std::int32_t error = 0;
+  ASSERT_EQ(automation->UpdateDiagBuff(&error), S_OK);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog->Child(201)->AsListView()->SelectionMark(), 0);
+  EXPECT_EQ(dialog->Child(203)->Text(), u"1 of 200");
 }
 
 TEST_F(ControlDialogQtTest, TheBufferFillsTheRealListAndTheScreenshotShowsIt) {

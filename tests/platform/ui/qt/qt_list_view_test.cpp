@@ -211,6 +211,16 @@ TEST_F(QtListViewTest, ItemRectAndHitTestAgreeInViewportCoordinates) {
   EXPECT_EQ(list->ClientSize(), (Size{View()->viewport()->width(), View()->viewport()->height()}));
 }
 
+TEST_F(QtListViewTest, AnEmptiedListStartsAgainAtItsTop) {
+  AddRows(200);
+  View()->scrollTo(View()->model()->index(100, 0), QAbstractItemView::PositionAtTop);
+  ASSERT_LT(list->ItemRect(0)->top, 0);
+  list->DeleteAllItems();
+  AddRows(200);
+  EXPECT_EQ(list->ItemRect(0)->top, 0);
+  EXPECT_EQ(list->HitTest(Point{5, 2}), 0);
+}
+
 TEST_F(QtListViewTest, TheClientWidthLeavesOutTheScrollBarAsSoonAsRowsNeedIt) {
   const int empty = list->ClientSize().cx;
   AddRows(100);
