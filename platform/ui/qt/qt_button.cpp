@@ -2,8 +2,11 @@
 
 #include <QCheckBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <vector>
 
 #include "platform/ui/qt/qt_dialog.h"
 #include "platform/ui/qt/qt_image.h"
@@ -41,13 +44,45 @@ class CRadioButtonWidget : public QRadioButton {
   void nextCheckState() override {
     if (!automatic_) return;
     setChecked(true);
-    for (QRadioButton* sibling : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
-      auto* other = dynamic_cast<CRadioButtonWidget*>(sibling);
-      if (other && other != this && other->automatic_ && other->group_ == group_) other->setChecked(false);
+    for (CRadioButtonWidget* other : GroupMembers()) {
+      if (other != this && other->automatic_) other->setChecked(false);
     }
   }
 
+  // An arrow key moves within the group, in template order and round its end, to the next
+  // button that can take the focus, and clicks it: the focus and the check go together.
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
+    if (!forward && key != Qt::Key_Left && key != Qt::Key_Up) {
+      QRadioButton::keyPressEvent(event);
+      return;
+    }
+    const std::vector<CRadioButtonWidget*> members = GroupMembers();
+    const auto self = std::find(members.begin(), members.end(), this);
+    const auto n = static_cast<std::ptrdiff_t>(members.size());
+    for (std::ptrdiff_t step = 1; self != members.end() && step < n; ++step) {
+      const std::ptrdiff_t at = ((self - members.begin()) + (forward ? step : n - step)) % n;
+      CRadioButtonWidget* next = members[static_cast<std::size_t>(at)];
+      if (!next->isEnabled() || next->isHidden()) continue;
+      next->setFocus(Qt::TabFocusReason);
+      next->click();
+      break;
+    }
+    event->accept();
+  }
+
  private:
+  // The radio buttons of this one's group, itself included, in the order the template made them.
+  std::vector<CRadioButtonWidget*> GroupMembers() const {
+    std::vector<CRadioButtonWidget*> members;
+    for (QRadioButton* sibling : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+      auto* member = dynamic_cast<CRadioButtonWidget*>(sibling);
+      if (member && member->group_ == group_) members.push_back(member);
+    }
+    return members;
+  }
+
   bool automatic_;
   int group_;
 };

@@ -56,6 +56,24 @@ TEST_F(QtButtonTest, AutoRadioButtonsChangeWithinTheirGroupBeforeTheClickIsTold)
   EXPECT_EQ(Commands().size(), 2u);
 }
 
+TEST_F(QtButtonTest, ArrowKeysMoveTheCheckWithTheFocusWithinTheGroup) {
+  Button(208)->SetCheck(CheckState::Checked);
+  Button(213)->SetCheck(CheckState::Checked);
+  ChildWidget(208)->setFocus();
+  QTest::keyClick(ChildWidget(208), Qt::Key_Right);
+  EXPECT_TRUE(ChildWidget(209)->hasFocus());
+  EXPECT_EQ(Button(208)->Check(), CheckState::Unchecked);
+  EXPECT_EQ(Button(209)->Check(), CheckState::Checked);
+  // Round the end of the group, never into the next one, and past a button that is disabled.
+  QTest::keyClick(ChildWidget(209), Qt::Key_Down);
+  EXPECT_TRUE(ChildWidget(208)->hasFocus());
+  Child(209)->Enable(false);
+  QTest::keyClick(ChildWidget(208), Qt::Key_Up);
+  EXPECT_TRUE(ChildWidget(208)->hasFocus());
+  EXPECT_EQ(Button(213)->Check(), CheckState::Checked);
+  EXPECT_EQ(Commands(), (std::vector<std::pair<int, int>>{{209, BN_CLICKED}, {208, BN_CLICKED}}));
+}
+
 TEST_F(QtButtonTest, SetCheckChangesOnlyTheOneButtonAndTellsNothing) {
   Button(208)->SetCheck(CheckState::Checked);
   Button(209)->SetCheck(CheckState::Checked);
