@@ -39,6 +39,23 @@ constexpr SysColorRole kSysColorRoles[] = {
 
 ColorRef ToColorRef(const QColor& colour) { return Rgb(colour.red(), colour.green(), colour.blue()); }
 
+// Over a question to the user the pointer is an arrow, also while the wait cursor is shown:
+// Qt's override cursor would otherwise cover the modal dialog too.
+class CPromptCursor {
+ public:
+  explicit CPromptCursor(Cursor current) : pushed_(current == Cursor::Wait) {
+    if (pushed_) QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+  }
+  ~CPromptCursor() {
+    if (pushed_) QGuiApplication::restoreOverrideCursor();
+  }
+  CPromptCursor(const CPromptCursor&) = delete;
+  CPromptCursor& operator=(const CPromptCursor&) = delete;
+
+ private:
+  bool pushed_;
+};
+
 }  // namespace
 
 CQtBackend::CQtBackend() {
@@ -72,10 +89,12 @@ Size CQtBackend::DialogBaseUnits(std::u16string_view fontFace, int pointSize) {
 
 int CQtBackend::MessageBox(IWindow* owner, std::u16string_view text, std::u16string_view caption,
                            std::uint32_t style) {
+  const CPromptCursor arrow(cursor_);
   return prompts_->MessageBox(MessageBoxRequest{owner, std::u16string(text), std::u16string(caption), style});
 }
 
 std::optional<std::u16string> CQtBackend::GetSaveFileName(const SaveFileRequest& request) {
+  const CPromptCursor arrow(cursor_);
   return prompts_->GetSaveFileName(request);
 }
 

@@ -126,6 +126,26 @@ TEST(QtBackend, PromptsGoToTheAnswererInPlace) {
             u"/tmp/EventLog.txt");
 }
 
+TEST(QtBackend, AQuestionToTheUserShowsTheArrowOverTheWaitCursor) {
+  // Records the pointer's shape while each question is asked.
+  struct CCursorWatch : CScriptedPrompts {
+    int MessageBox(const MessageBoxRequest& request) override {
+      shapes.push_back(QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : -1);
+      return CScriptedPrompts::MessageBox(request);
+    }
+    std::vector<int> shapes;
+  } prompts;
+  CQtBackend backend;
+  backend.SetPrompts(&prompts);
+  backend.MessageBox(nullptr, u"idle", u"", MB_OK);
+  backend.SetCursor(Cursor::Wait);
+  backend.MessageBox(nullptr, u"busy", u"", MB_OK);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  backend.SetCursor(Cursor::Arrow);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(prompts.shapes, (std::vector<int>{-1, Qt::ArrowCursor}));
+}
+
 TEST(QtBackend, TheEnvironmentCanAnswerForTheUser) {
   qputenv("ORVO_QT_PROMPTS", "scripted");
   qputenv("ORVO_QT_SAVE_FILE", "/tmp/orvo-export.txt");
