@@ -50,10 +50,10 @@ class CHeadlessBackend : public IBackend {
   // Only windows of this backend receive posted messages; a message for a window that is
   // unknown or destroyed is dropped, now or when the window is destroyed before the pump.
   void PostMessage(IWindow* target, const Message& message) override;
-  // COLOR_BTNFACE is RGB 240, 240, 240 and COLOR_WINDOWTEXT black until changed; other
-  // indexes are black.
   // The keys SetKeyDown holds.
   bool IsKeyDown(int virtualKey) const override { return heldKeys.count(virtualKey) > 0; }
+  // COLOR_BTNFACE is RGB 240, 240, 240 and COLOR_WINDOWTEXT black until changed; other
+  // indexes are black.
   ColorRef SysColor(int index) const override;
   bool HighContrast() const override { return highContrast; }
 

@@ -54,10 +54,10 @@ class CQtBackend : public IBackend {
   // Queued in Qt's event loop for a window of this backend; a window destroyed meanwhile drops it.
   void PostMessage(IWindow* target, const Message& message) override;
 
-  // From the application palette: COLOR_BTNFACE is the button colour, COLOR_WINDOWTEXT the
-  // window text; the other indexes map to the roles of the same meaning.
   // From the keys the application has seen pressed and not yet released.
   bool IsKeyDown(int virtualKey) const override { return keyState_.IsKeyDown(virtualKey); }
+  // From the application palette: COLOR_BTNFACE is the button colour, COLOR_WINDOWTEXT the
+  // window text; the other indexes map to the roles of the same meaning.
   ColorRef SysColor(int index) const override;
   bool HighContrast() const override { return highContrast_; }
 

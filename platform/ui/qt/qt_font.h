@@ -8,7 +8,7 @@
 namespace platform::ui {
 
 // The family that stands in for a face name of the platform the control was designed on
-// ("MS Sans Serif" is DejaVu Sans, "MS UI Gothic" is Noto Sans CJK JP); other names are asked
+// ("MS Sans Serif" is Liberation Sans, "MS UI Gothic" is Noto Sans CJK JP); other names are asked
 // for as they are, and fontconfig picks its own fallback for the ones it does not know. The
 // platform's system font ("System") is DejaVu Sans as well.
 QString SubstituteFontFamily(std::u16string_view faceName);
