@@ -117,7 +117,10 @@ std::optional<Rect> CHeadlessListView::ItemRect(int row) const {
 }
 
 int CHeadlessListView::HitTest(Point clientPoint) const {
-  if (clientPoint.x < 0 || clientPoint.x >= ClientSize().cx || clientPoint.y < kHeaderHeight) return -1;
+  const Size client = ClientSize();
+  // Only rows in view are hit: a point below the visible area finds none.
+  if (clientPoint.x < 0 || clientPoint.x >= client.cx || clientPoint.y < kHeaderHeight || clientPoint.y >= client.cy)
+    return -1;
   const int row = topRow + (clientPoint.y - kHeaderHeight) / kRowHeight;
   return IsRow(row) ? row : -1;
 }

@@ -77,6 +77,13 @@ TEST_F(HeadlessListViewTest, RowsLieBelowTheHeaderAcrossTheClientWidth) {
   const Case cases[] = {{{0, 20}, 0}, {{285, 35}, 0}, {{5, 36}, 1}, {{5, 83}, 3}, {{5, 84}, -1},
                         {{5, 19}, -1}, {{-1, 25}, -1}, {{286, 25}, -1}};
   for (const Case& c : cases) EXPECT_EQ(list->HitTest(c.point), c.row) << c.point.x << "," << c.point.y;
+
+  // Rows below the visible area have rectangles there but are not hit.
+  for (int i = 4; i < 8; ++i) list->InsertItem(i, u"more");
+  EXPECT_EQ(list->ItemRect(6), Rect::FromXYWH(0, 116, 286, 16));
+  EXPECT_EQ(list->HitTest(Point{5, 101}), 5);
+  EXPECT_EQ(list->HitTest(Point{5, 102}), -1);
+  EXPECT_EQ(list->HitTest(Point{5, 120}), -1);
 }
 
 TEST_F(HeadlessListViewTest, ClickSelectsFocusesMarksAndNotifies) {
