@@ -1,0 +1,49 @@
+#!/bin/bash
+# orvo-settings: values written, read back, replaced and deleted in a settings root of its own,
+# and the exit status and message of each kind of misuse.
+set -u
+tool="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export ORVO_SETTINGS_ROOT="$work/settings"
+mkdir -p "$ORVO_SETTINGS_ROOT"
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+# expect NAME STATUS STDOUT STDERR_PATTERN COMMAND_ARGS...: exit status, exact standard output and a
+# pattern for standard error (empty: no error output).
+expect() {
+  local name="$1" status="$2" out="$3" pattern="$4"; shift 4
+  "$tool" "$@" > "$work/out" 2> "$work/err"
+  local got=$?
+  [ "$got" -eq "$status" ] || fail "$name: exit $got, expected $status"
+  [ "$(cat "$work/out")" = "$out" ] || fail "$name: printed '$(cat "$work/out")', expected '$out'"
+  if [ -z "$pattern" ]; then
+    [ ! -s "$work/err" ] || fail "$name: unexpected error output: $(cat "$work/err")"
+  else
+    grep -q -- "$pattern" "$work/err" || fail "$name: error output '$(cat "$work/err")' lacks '$pattern'"
+  fi
+}
+
+key='HKLM\SOFTWARE\HARVELL\OBRIX\Global'
+expect "set" 0 "" "" set "$key" SharedPath "/opt/orvo/shared"
+expect "get" 0 "/opt/orvo/shared" "" get "$key" SharedPath
+expect "replace" 0 "" "" set "$key" SharedPath "/srv/ü und ß"
+expect "get replaced" 0 "/srv/ü und ß" "" get "$key" SharedPath
+expect "long root name" 0 "/srv/ü und ß" "" get 'HKEY_LOCAL_MACHINE\SOFTWARE\HARVELL\OBRIX\Global' SharedPath
+expect "other root" 1 "" "no value 'SharedPath'" get 'HKCU\SOFTWARE\HARVELL\OBRIX\Global' SharedPath
+expect "delete" 0 "" "" delete "$key" SharedPath
+expect "get deleted" 1 "" "no value 'SharedPath'" get "$key" SharedPath
+expect "delete again" 1 "" "no value 'SharedPath' to delete" delete "$key" SharedPath
+expect "unknown root" 2 "" "unknown root in 'HKXX" get 'HKXX\SOFTWARE' SharedPath
+expect "too few arguments" 2 "" "usage: orvo-settings" get "$key"
+expect "unknown command" 2 "" "usage: orvo-settings" list "$key" SharedPath
+expect "set without value" 2 "" "usage: orvo-settings" set "$key" SharedPath
+"$tool" --help > "$work/out" 2>&1 && grep -q "usage: orvo-settings get KEY NAME" "$work/out" || fail "--help"
+
+# A store that cannot be written (its folder lies below a file) is said so.
+touch "$work/plain-file"
+ORVO_SETTINGS_ROOT="$work/plain-file/settings" expect "unwritable store" 1 "" "cannot write" set "$key" Other "x"
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
+echo "orvo-settings: all cases passed"
