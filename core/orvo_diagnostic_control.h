@@ -130,6 +130,9 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   HRESULT FormatEventDateTime(std::u16string& date, std::u16string& time) const;
   bool ShowEventDetails(int row, bool useHexFormat);
   void SetDetailText(std::u16string_view text);
+  // Shows each of the detail box's scroll bars exactly when `text` is taller, or wider, than
+  // what the box leaves for it; the layout asks again whenever the box changes size.
+  void FitDetailScrollBars(std::u16string_view text);
   void SetUpEventColumns();
   void FitEventColumns();
   void ClearEventView();

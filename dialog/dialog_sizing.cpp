@@ -36,6 +36,8 @@ void COrvoDiagnosticControl::LayOutDialog(std::uint16_t width, std::uint16_t hei
     }
     timeDiffCheck.Show(timeDiffAvailable);
     FitEventColumns();
+    // The details were fitted to the box's old size.
+    FitDetailScrollBars(detailBox.Text());
   } catch (...) {
     // A layout cut short leaves the children placed so far where they are; the next size
     // change lays out again.

@@ -78,6 +78,11 @@ bool COrvoDiagnosticControl::ShowEventDetails(int row, bool useHexFormat) {
 }
 
 void COrvoDiagnosticControl::SetDetailText(std::u16string_view text) {
+  FitDetailScrollBars(text);
+  detailBox.SetText(text);
+}
+
+void COrvoDiagnosticControl::FitDetailScrollBars(std::u16string_view text) {
   platform::ui::Size extent;
   if (auto surface = detailBox.GetDrawingSurface()) {
     surface->SelectFont(detailBox.GetFont());
@@ -100,7 +105,6 @@ void COrvoDiagnosticControl::SetDetailText(std::u16string_view text) {
     if (vertical) detailBox.SetScrollRange(ScrollBar::Vertical, 0, extent.cy, true);
     if (horizontal) detailBox.SetScrollRange(ScrollBar::Horizontal, 0, extent.cx, true);
   }
-  detailBox.SetText(text);
 }
 
 }  // namespace orvo

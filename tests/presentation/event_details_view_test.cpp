@@ -227,6 +227,22 @@ TEST_P(CDetailScrollBarsTest, AShownEventGetsItsBars) {
   EXPECT_FALSE(Bar(ScrollBar::Vertical).visible);
 }
 
+TEST_P(CDetailScrollBarsTest, ANewSizeFitsTheBarsToTheShownTextAgain) {
+  Read(SampleEntries(1));
+  MeasureInTens();
+  const platform::ui::Rect start = dialog->WindowRect();
+  const int wide = Edit(kDetailBox).ClientSize().cx / 10 + 5;
+  control->SetDetailText(Block(1, wide));
+  ASSERT_TRUE(Bar(ScrollBar::Horizontal).visible);
+
+  dialog->Move(platform::ui::Rect::FromXYWH(start.left, start.top, start.Width() + 200, start.Height()), true);
+  EXPECT_FALSE(Bar(ScrollBar::Horizontal).visible);
+  EXPECT_EQ(TextOf(kDetailBox), Block(1, wide));
+  dialog->Move(start, true);
+  EXPECT_TRUE(Bar(ScrollBar::Horizontal).visible);
+  EXPECT_FALSE(Bar(ScrollBar::Vertical).visible);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothAccesses, CEventDetailsViewTest, ::testing::Values(Access::Standard, Access::Extended),
                          AccessName);
 INSTANTIATE_TEST_SUITE_P(BothAccesses, CDetailScrollBarsTest, ::testing::Values(Access::Standard, Access::Extended),
