@@ -127,11 +127,6 @@ bool CPanelWindow::OpenFile(const QString& file) {
   recentFiles.Add(file);
   menus->ShowRecentFiles(recentFiles.Files());
   ShowFeatureState();
-  if (!session->IsOffered()) {
-    statusBar()->showMessage(
-        QStringLiteral("The module data offers no %1 data object with event-text languages; the list stays empty.")
-            .arg(session->IsExtended() ? QStringLiteral("Diagnostic_Ex") : QStringLiteral("Diagnostic")));
-  }
   return true;
 }
 
@@ -308,6 +303,19 @@ void CPanelWindow::ShowFeatureState() {
   }
   accessLabel->setText(featureSettings.extended ? QStringLiteral("Extended access") : QStringLiteral("Standard access"));
   languageLabel->setText(LanguageName());
+
+  // Why the list stays empty is said while it is so, and no longer once a feature is offered.
+  const QString notOffered =
+      open && !session->IsOffered()
+          ? QStringLiteral("The module data offers no %1 data object with event-text languages; the list stays empty.")
+                .arg(session->IsExtended() ? QStringLiteral("Diagnostic_Ex") : QStringLiteral("Diagnostic"))
+          : QString();
+  if (!notOffered.isEmpty()) {
+    statusBar()->showMessage(notOffered);
+  } else if (!notOfferedMessage.isEmpty() && statusBar()->currentMessage() == notOfferedMessage) {
+    statusBar()->clearMessage();
+  }
+  notOfferedMessage = notOffered;
 }
 
 void CPanelWindow::Report(const QString& text) {

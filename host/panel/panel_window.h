@@ -103,6 +103,8 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   std::unique_ptr<CFeatureSession> session;
   // Why the last file could not be opened, for the placeholder.
   QString openFailure;
+  // The status bar's word that the shown feature is not offered, while it stands there.
+  QString notOfferedMessage;
 };
 
 }  // namespace orvo::panel

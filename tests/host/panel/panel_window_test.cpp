@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include "host/panel/control_container.h"
@@ -274,6 +275,26 @@ TEST_F(PanelTest, ABadModuleDataFileIsReportedAndThePanelKeepsItsFeature) {
   EXPECT_EQ(window->Session()->File(), QFileInfo(SampleFile()).absoluteFilePath());
   EXPECT_TRUE(window->IsShowingControl());
   EXPECT_EQ(Rows().size(), static_cast<std::size_t>(kSampleEntries));
+}
+
+TEST_F(PanelTest, TheStatusBarSaysWhyTheListIsEmptyOnlyWhileItIs) {
+  OpenPanel();
+  const QString noLanguages = scratch.filePath(QStringLiteral("no-languages.json"));
+  QFile file(noLanguages);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"personality": {"Name": "CPU X"}, "entries": [{"timestamp": "2009-03-07T14:05:09.123",)"
+             R"( "eventId": "4302", "hex": "4302FE01C40100000A3B0000"}]})");
+  file.close();
+
+  ASSERT_TRUE(window->OpenFile(noLanguages));
+  Pump();
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("the list stays empty")));
+
+  ASSERT_TRUE(window->OpenFile(SampleFile()));
+  Pump();
+  EXPECT_EQ(Rows().size(), static_cast<std::size_t>(kSampleEntries));
+  EXPECT_EQ(window->statusBar()->currentMessage(), QString());
 }
 
 TEST_F(PanelTest, StartingOnAMissingFileReportsItAndOffersToOpenAnother) {
