@@ -87,6 +87,24 @@ class CRadioButtonWidget : public QRadioButton {
   int group_;
 };
 
+// Enter on a push button that has the focus presses it, as in the platform's dialogs; Qt gives
+// Enter to buttons only in a QDialog, and the control's dialog is a plain widget.
+class CPushButtonWidget : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+      click();
+      event->accept();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+
 QAbstractButton* MakeButtonWidget(QWidget* parent, const ChildTemplate& child, int group) {
   const std::uint32_t type = child.style & kButtonTypeMask;
   switch (child.kind) {
@@ -95,7 +113,7 @@ QAbstractButton* MakeButtonWidget(QWidget* parent, const ChildTemplate& child, i
     case ChildKind::RadioButton:
       return new CRadioButtonWidget(parent, type == BS_AUTORADIOBUTTON, group);
     default:
-      return new QPushButton(parent);
+      return new CPushButtonWidget(parent);
   }
 }
 

@@ -38,6 +38,16 @@ TEST_F(QtButtonTest, AClickOnAnEnabledButtonIsAClickCommandAndADisabledOneIgnore
   EXPECT_EQ(Commands(), (std::vector<std::pair<int, int>>{{210, BN_CLICKED}, {210, BN_CLICKED}}));
 }
 
+TEST_F(QtButtonTest, EnterOrSpaceOnTheFocusedPushButtonPressesIt) {
+  ChildWidget(210)->setFocus();
+  QTest::keyClick(ChildWidget(210), Qt::Key_Return);
+  QTest::keyClick(ChildWidget(210), Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(ChildWidget(210), Qt::Key_Space);
+  Child(210)->Enable(false);
+  QTest::keyClick(ChildWidget(210), Qt::Key_Return);
+  EXPECT_EQ(Commands(), (std::vector<std::pair<int, int>>{{210, BN_CLICKED}, {210, BN_CLICKED}, {210, BN_CLICKED}}));
+}
+
 TEST_F(QtButtonTest, AutoRadioButtonsChangeWithinTheirGroupBeforeTheClickIsTold) {
   Button(208)->SetCheck(CheckState::Checked);
   Button(213)->SetCheck(CheckState::Checked);
