@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/buffer_limits.h"
 #include "core/host_calls.h"
 #include "core/orvo_diagnostic_control.h"
 #include "platform/com/com_error.h"
@@ -19,8 +20,6 @@
 namespace orvo {
 namespace {
 
-// The controller's buffer never holds more entries; a reply that claims more is not a buffer.
-constexpr std::int32_t kMostEntries = 99'999;
 constexpr std::u16string_view kHexPrefix = u"16# ";
 constexpr std::size_t kFieldsPerEntry = 6;
 constexpr char16_t kFieldEnd = u'@';
@@ -203,7 +202,7 @@ Step ReadStandardReply(COrvoDiagnosticControl& control) {
   if (reply.names.GetCount() == 0) return Step::Finish;
   const std::int32_t count = IntegerAttribute(reply, u"Count");
   KeepTimeDifference(control, IntegerAttribute(reply, u"TimeDiff"));
-  if (count > kMostEntries) return Step::Abandon;
+  if (count > kMostBufferEntries) return Step::Abandon;
   if (count == 0) return Step::Finish;
   // A negative count inserts no rows, so any numbered attribute then lies out of range.
   if (InsertRows(control, count) == Step::Abandon) return Step::Abandon;
@@ -240,7 +239,7 @@ Step ReadExtendedReply(COrvoDiagnosticControl& control) {
   const AttributeSet& reply = control.bufferAttributes;
   const std::u16string buffer = GetAttributeValue(u"Buffer", reply, false);
   const std::int32_t count = IntegerAttribute(reply, u"Count");
-  if (count < 0 || count > kMostEntries) return Step::Abandon;
+  if (count < 0 || count > kMostBufferEntries) return Step::Abandon;
   const auto entries = static_cast<std::size_t>(count);
   ExtendedTable& table = control.extendedTable;
   table = ExtendedTable{};

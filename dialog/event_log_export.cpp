@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/attribute_set.h"
+#include "core/buffer_limits.h"
 #include "core/diag_buffer_exception.h"
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/event_log_text.h"
@@ -129,7 +130,7 @@ void COrvoDiagnosticControl::ExportEventLog() {
     }
     const int count = AttributeInteger(countText);
     // Nothing to save, or a count no controller's buffer reaches: no file and no message.
-    if (count == 0 || count > kMaximumEventLogEntries) return;
+    if (count == 0 || count > kMostBufferEntries) return;
 
     const platform::ui::CWaitCursor waitCursor;
     saved = WriteEventLog(*this, std::filesystem::path(platform::ToUtf8(*chosen)), labels, countText, count, error);

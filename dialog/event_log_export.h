@@ -3,9 +3,6 @@
 
 namespace orvo {
 
-// The most entries an event log holds; a buffer that claims more is not believed.
-inline constexpr int kMaximumEventLogEntries = 99999;
-
 // The write the Save command's event log file uses: the system's own unless one is installed
 // here. Null puts the system's own back. Tests install a device that fills up.
 void SetEventLogWriteFunction(CEventLogFile::WriteFunction write);
