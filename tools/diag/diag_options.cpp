@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/buffer_limits.h"
+
 namespace orvo::diag {
 
 const char* const kDiagUsage =
@@ -14,7 +16,7 @@ const char* const kDiagUsage =
     "  list      the rows of the event list as shown: No., Time, Date, Event, tab-separated\n"
     "  show      clicks the N-th row shown and prints its position, event ID and details\n"
     "  export    presses Save and writes the event log (UTF-16) to OUT\n"
-    "  generate  writes a module-data file with N entries to standard output\n"
+    "  generate  writes a module-data file with N entries (0 to 99999) to standard output\n"
     "\n"
     "options, applied in this order:\n"
     "  --language NAME   the control's language (ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN,\n"
@@ -71,7 +73,7 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
         throw CUsageError("--sort takes no or event, not '" + column + "'");
     } else if (argument == "--seed") {
       options.seed = ParseNumber<std::uint32_t>(value("--seed"), "--seed");
-    } else if (argument.size() > 1 && argument[0] == '-') {
+    } else if (argument.size() > 1 && argument[0] == '-' && (argument[1] < '0' || argument[1] > '9')) {
       throw CUsageError("unknown option " + argument);
     } else {
       positional.push_back(argument);
@@ -87,6 +89,8 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   if (command == "generate") {
     options.command = DiagCommand::Generate;
     options.count = ParseNumber<std::size_t>(positional[1], "N");
+    if (options.count > static_cast<std::size_t>(kMostBufferEntries))
+      throw CUsageError("N is at most " + std::to_string(kMostBufferEntries) + ", the most a controller's buffer holds");
     return options;
   }
   options.file = positional[1];

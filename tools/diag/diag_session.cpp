@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <system_error>
 
+#include "host/data_object_replies.h"
 #include "host/module_data_file.h"
 #include "platform/com/activation.h"
 #include "platform/text/utf.h"
+#include "platform/text/wide_integer.h"
 #include "platform/ui/headless/headless_button.h"
 #include "platform/ui/headless/headless_edit.h"
 #include "platform/ui/headless/headless_list_view.h"
@@ -71,6 +73,10 @@ CDiagSession::CDiagSession(const DiagOptions& options) {
     Warn(std::string("the module data offers no ") + (options.extended ? "Diagnostic_Ex" : "Diagnostic") +
          " data object with event-text languages; the list stays empty");
   backend.PumpMessages();
+  // A reading that meets bad data leaves the list empty without a word to the user of the
+  // control; the user of this command is told.
+  if (available != 0 && ReadingWasAbandoned())
+    Warn("the control abandoned the reading: the buffer in the module data is bad data; the list stays empty");
   ApplyViewOptions(options);
 }
 
@@ -82,6 +88,22 @@ CDiagSession::~CDiagSession() {
   }
   featureHost = nullptr;
   platform::CoFreeUnusedLibraries();
+}
+
+bool CDiagSession::ReadingWasAbandoned() const {
+  if (Dialog().FindListView(kEventList)->ItemCount() > 0) return false;
+  // The last buffer the host served, built again: a buffer that claims no entries fills no rows.
+  const std::vector<host::HostCall>& calls = featureHost->Calls();
+  for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+    if (call->operation != host::HostOperation::GetDataObject) continue;
+    if (call->dataObject != u"Diagnostic" && call->dataObject != u"Diagnostic_Ex") continue;
+    const host::AttributeReply reply = host::BuildDataObjectReply(featureHost->Data(), call->dataObject, call->language);
+    for (std::size_t i = 0; i < reply.names.size() && i < reply.values.size(); ++i) {
+      if (reply.names[i] == u"Count") return reply.error == 0 && platform::WToI(reply.values[i]) != 0;
+    }
+    return false;
+  }
+  return false;
 }
 
 void CDiagSession::ApplyViewOptions(const DiagOptions& options) {

@@ -37,6 +37,8 @@ class CDiagSession {
   void Export(const std::filesystem::path& output);
 
  private:
+  // Whether the list stays empty although the buffer the host served claimed entries.
+  bool ReadingWasAbandoned() const;
   void ApplyViewOptions(const DiagOptions& options);
   platform::ui::CHeadlessDialog& Dialog() const;
 

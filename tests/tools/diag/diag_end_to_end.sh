@@ -57,10 +57,12 @@ if [ "$(id -u)" -ne 0 ]; then
     "$diag" export "$data/small.json" "$work/locked/log.txt"
 fi
 
-# Bad data is abandoned as a whole: an empty list, nothing said.
-expect_status "a count above 99,999" 0 "" "$diag" list "$data/count_too_large.json"
-expect_status "a row out of range" 0 "" "$diag" list "$data/row_out_of_range.json"
-expect_status "a short extended buffer" 0 "" "$diag" list "$data/short_buffer.json" --extended
+# Bad data is abandoned as a whole: an empty list, and the command says why.
+abandoned="the control abandoned the reading"
+expect_status "a count above 99,999" 0 "$abandoned" "$diag" list "$data/count_too_large.json"
+expect_status "a row out of range" 0 "$abandoned" "$diag" list "$data/row_out_of_range.json"
+expect_status "a short extended buffer" 0 "$abandoned" "$diag" list "$data/short_buffer.json" --extended
+[ ! -s "$work/out" ] || fail "a short extended buffer: rows were listed"
 expect_status "nothing to export" 1 "nothing to save" "$diag" export "$data/count_too_large.json" "$work/none.txt"
 [ ! -e "$work/none.txt" ] || fail "nothing to export: a file was written"
 
@@ -75,10 +77,15 @@ expect_status "usage" 2 "usage:" "$diag" list
 expect_status "unknown option" 2 "unknown option --bogus" "$diag" list "$data/small.json" --bogus
 "$diag" --help | grep -q "orvo-diag list FILE" || fail "--help"
 expect_status "no such row" 1 "there is no row 9" "$diag" show "$data/small.json" 9
+expect_status "row -1" 2 "N counts rows from 1" "$diag" show "$data/small.json" -1
+expect_status "generate -5" 2 "N must be a number, not '-5'" "$diag" generate -5
+expect_status "generate too many" 2 "N is at most 99999" "$diag" generate 100000
 
 # Generated data and the bundled sample.
 "$diag" generate 250 --seed 7 > "$work/generated.json" || fail "generate"
 [ "$("$diag" list "$work/generated.json" | wc -l)" -eq 250 ] || fail "generate: not 250 rows"
+"$diag" generate 0 > "$work/empty.json" || fail "generate 0"
+expect_status "an empty buffer" 0 "" "$diag" list "$work/empty.json"
 [ "$("$diag" list "$sample" | wc -l)" -eq 40 ] || fail "sample: not 40 rows"
 "$diag" export "$sample" "$work/sample.txt" --language JAPANESE || fail "sample export"
 
