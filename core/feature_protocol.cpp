@@ -29,6 +29,9 @@ bool NameListContains(const platform::Variant* lists, std::uint32_t position, st
   return false;
 }
 
+// The first reading gave up the host: it raised a component error, or the platform failed.
+struct CHostLostWhileReading {};
+
 }  // namespace
 
 HRESULT COrvoDiagnosticControl::ConnectFeature(const platform::BStr& /*featureName*/, IFeatureHost* host,
@@ -83,6 +86,8 @@ HRESULT COrvoDiagnosticControl::ConnectFeature(const platform::BStr& /*featureNa
         ReadDiagnosticBufferEx();
       else
         ReadDiagnosticBuffer();
+      // A reading that lost the host leaves no feature: the connection failed after all.
+      if (!featureHost) throw CHostLostWhileReading{};
     } else {
       *available = 0;
       updateButton.Enable(false);

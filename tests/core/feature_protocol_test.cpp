@@ -266,7 +266,8 @@ TEST_F(FeatureProtocolTest, AMissingArgumentIsRefusedBeforeTheHostIsTouched) {
 }
 
 TEST_F(FeatureProtocolTest, AHostThatFailsWhileConnectingIsLost) {
-  for (const char* failing : {"GetDataObject", "RegisterCallback"}) {
+  // A failing first reading loses the host as well: the connection fails with it.
+  for (const char* failing : {"GetDataObject", "RegisterCallback", "GetDataObject Diagnostic"}) {
     SCOPED_TRACE(failing);
     const std::size_t boxesBefore = backend.MessageBoxes().size();
     test::CFakeHelpHost help;
@@ -290,6 +291,7 @@ TEST_F(FeatureProtocolTest, AHostThatFailsWhileConnectingIsLost) {
     EXPECT_EQ(box.text, u"A critical internal error occurs. The application can not be executed.");
     EXPECT_EQ(box.style, 0x1010u);
     EXPECT_EQ(box.owner, control->ControlWindow());
+    EXPECT_TRUE(host.registered.empty());
   }
 }
 

@@ -9,6 +9,7 @@
 #include "interfaces/feature_host.h"
 #include "interfaces/help_host.h"
 #include "platform/com/com_ptr.h"
+#include "platform/text/utf.h"
 #include "tests/support/com_arrays.h"
 
 namespace orvo::test {
@@ -67,7 +68,8 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
   std::map<std::u16string, Reply> replies;
   // Replies by data-object name and requested "Language", taking precedence.
   std::map<std::pair<std::u16string, std::u16string>, Reply> repliesByLanguage;
-  // An operation named here returns that failing result (the control's wrappers raise it).
+  // An operation named here returns that failing result (the control's wrappers raise it);
+  // "GetDataObject NAME" fails for one data object only.
   std::map<std::string, HRESULT> failures;
   std::int32_t registerError = 0;
   std::int32_t nextCookie = 41;
@@ -80,6 +82,7 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
     Call call{"GetDataObject", name.Str(), Texts(*names), Texts(*values), 0};
     calls.push_back(call);
     if (HRESULT hr = Failure("GetDataObject"); FAILED(hr)) return hr;
+    if (HRESULT hr = Failure("GetDataObject " + platform::ToUtf8(call.name)); FAILED(hr)) return hr;
     const Reply* reply = Find(call);
     if (!reply) {
       *error = 1;
