@@ -3,13 +3,7 @@
 # language modules as the shared folder, and the command run as a user runs it.
 set -u
 bin="$1" data="$2" expected="$3" shared="$4" sample="$5"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export ORVO_SETTINGS_ROOT="$work/settings"
-mkdir -p "$ORVO_SETTINGS_ROOT"
-failures=0
-
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/../cli_test_setup.sh"
 
 # expect_output NAME EXPECTED_FILE COMMAND...: the command succeeds and prints exactly the file.
 expect_output() {

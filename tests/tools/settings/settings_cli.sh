@@ -3,12 +3,7 @@
 # and the exit status and message of each kind of misuse.
 set -u
 tool="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export ORVO_SETTINGS_ROOT="$work/settings"
-mkdir -p "$ORVO_SETTINGS_ROOT"
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/../cli_test_setup.sh"
 
 # expect NAME STATUS STDOUT STDERR_PATTERN COMMAND_ARGS...: exit status, exact standard output and a
 # pattern for standard error (empty: no error output).
