@@ -75,7 +75,10 @@ CHeadlessDialog::CHeadlessDialog(CHeadlessBackend& owner, const DialogTemplate& 
   backend.RegisterDialog(*this);
 }
 
-CHeadlessDialog::~CHeadlessDialog() { backend.UnregisterDialog(*this); }
+CHeadlessDialog::~CHeadlessDialog() {
+  *alive = false;
+  backend.UnregisterDialog(*this);
+}
 
 CHeadlessDialog* CHeadlessDialog::From(IWindow* window) { return dynamic_cast<CHeadlessDialog*>(window); }
 
@@ -167,7 +170,9 @@ Rect CHeadlessDialog::DragBorder(SizingEdge edge, const Rect& proposedWindowRect
 LResult CHeadlessDialog::Deliver(const Message& message) {
   if (IsDestroyed()) return 0;
   if (handler) {
+    const std::shared_ptr<bool> stillAlive = alive;
     if (const std::optional<LResult> result = handler->HandleMessage(message)) return *result;
+    if (!*stillAlive) return 0;
   }
   if (message.code == WM_HELP && Parent()) return Parent()->SendMessage(message);
   if (message.code == WM_KEYDOWN && message.wParam == static_cast<WParam>(VK_F1)) return Deliver(Message{WM_HELP});

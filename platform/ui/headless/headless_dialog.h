@@ -95,6 +95,8 @@ class CHeadlessDialog : public CHeadlessWindow, public IDialog {
   IMessageHandler* handler = nullptr;
   std::optional<ColorRef> background;
   bool destroying = false;
+  // False once the object is gone: a handler may let go of the dialog it handles a message for.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace platform::ui

@@ -74,16 +74,18 @@ std::unique_ptr<CQtWindow> MakeChild(CQtDialog& dialog, QWidget* parent, const C
 }
 
 // Keeps count of the messages being handled, so that a window destroyed from inside one of them
-// is deleted only once Qt has left the widget's event handling.
+// is deleted only once Qt has left the widget's event handling. The count outlives the dialog
+// object when a handler lets go of it.
+template <typename State>
 class CDispatchScope {
  public:
-  explicit CDispatchScope(int& depth) : depth_(depth) { ++depth_; }
-  ~CDispatchScope() { --depth_; }
+  explicit CDispatchScope(std::shared_ptr<State> state) : state_(std::move(state)) { ++state_->depth; }
+  ~CDispatchScope() { --state_->depth; }
   CDispatchScope(const CDispatchScope&) = delete;
   CDispatchScope& operator=(const CDispatchScope&) = delete;
 
  private:
-  int& depth_;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace
@@ -118,13 +120,14 @@ CQtDialog::CQtDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
 }
 
 CQtDialog::~CQtDialog() {
+  dispatch_->alive = false;
   QWidget* widget = Widget();
   if (!widget) return;
   // The object goes without the window's messages: whoever deletes it is past caring for them.
   DialogWidgetOf(widget)->SetOwner(nullptr);
   for (const std::unique_ptr<CQtWindow>& child : children_) child->Detach();
   Detach();
-  if (dispatchDepth_ > 0) {
+  if (dispatch_->depth > 0) {
     widget->hide();
     widget->deleteLater();
     return;
@@ -174,13 +177,16 @@ void CQtDialog::Destroy() { Teardown(false); }
 
 LResult CQtDialog::SendMessage(const Message& message) {
   if (destroyed_) return 0;
+  const std::shared_ptr<DispatchState> state = dispatch_;
   if (const std::optional<LResult> result = Deliver(message)) return *result;
+  // The handler may have let go of this dialog.
+  if (!state->alive) return 0;
   return DefaultProcessing(message);
 }
 
 std::optional<LResult> CQtDialog::Deliver(const Message& message) {
   if (!handler_) return std::nullopt;
-  const CDispatchScope scope(dispatchDepth_);
+  const CDispatchScope scope(dispatch_);
   return handler_->HandleMessage(message);
 }
 
@@ -233,7 +239,9 @@ void CQtDialog::Teardown(bool widgetDying) {
   if (destroyed_) return;
   destroyed_ = true;
   QWidget* widget = Widget();
+  const std::shared_ptr<DispatchState> state = dispatch_;
   Deliver(Message{WM_DESTROY});
+  if (!state->alive) return;
   if (widget) DialogWidgetOf(widget)->SetOwner(nullptr);
   for (const std::unique_ptr<CQtWindow>& child : children_) child->Detach();
   Detach();
@@ -241,7 +249,7 @@ void CQtDialog::Teardown(bool widgetDying) {
     // Qt would delete the children only after this, once the dialog's own part is gone; the
     // platform destroys them before the dialog's last message.
     qDeleteAll(widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-  } else if (widget && dispatchDepth_ > 0) {
+  } else if (widget && dispatch_->depth > 0) {
     widget->hide();
     widget->deleteLater();
   } else {

@@ -61,7 +61,13 @@ class CQtDialog : public CQtWindow, public IDialog {
   Size baseUnits_;
   QSize lastNotifiedSize_{-1, -1};
   bool destroyed_ = false;
-  int dispatchDepth_ = 0;
+  // Shared with the messages being handled, so that a handler may let go of this object: what
+  // runs after the handler learns from it that the object is gone.
+  struct DispatchState {
+    int depth = 0;
+    bool alive = true;
+  };
+  std::shared_ptr<DispatchState> dispatch_ = std::make_shared<DispatchState>();
 };
 
 // The platform's dialog base units for a font: the average width of the 52 Latin letters,

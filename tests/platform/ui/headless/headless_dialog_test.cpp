@@ -179,6 +179,31 @@ TEST_F(HeadlessDialogTest, HandlerMayDeleteTheDialogOnItsLastMessage) {
   EXPECT_EQ(backend.LatestDialog(), nullptr);
 }
 
+TEST_F(HeadlessDialogTest, HandlerMayDestroyAndDeleteTheDialogInsideAnyOfItsMessages) {
+  // A click or a help request whose handling ends the dialog: nothing of it is touched afterwards.
+  CHeadlessHostWindow& host = backend.CreateHostWindow();
+  for (const bool help : {false, true}) {
+    SCOPED_TRACE(help ? "help" : "click");
+    auto child = backend.CreateHeadlessDialog(SampleTemplate(), &host);
+    CRecordingHandler ending;
+    ending.reply = [&](const Message& message) -> std::optional<LResult> {
+      if (message.code == (help ? static_cast<std::uint32_t>(WM_HELP) : static_cast<std::uint32_t>(WM_COMMAND))) {
+        child->Destroy();
+        child.reset();
+      }
+      return std::nullopt;
+    };
+    child->SetMessageHandler(&ending);
+    if (help) {
+      child->PressF1();
+    } else {
+      child->ClickChild(33);
+    }
+    EXPECT_EQ(child, nullptr);
+    EXPECT_TRUE(host.ReceivedMessages().empty());
+  }
+}
+
 TEST_F(HeadlessDialogTest, DestroyingTheHostDestroysItsDialogs) {
   CHeadlessHostWindow& host = backend.CreateHostWindow();
   auto child = backend.CreateHeadlessDialog(SampleTemplate(), &host);

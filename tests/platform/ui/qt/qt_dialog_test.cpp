@@ -1,5 +1,6 @@
 #include "platform/ui/qt/qt_dialog.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
@@ -98,6 +99,38 @@ TEST(QtDialog, HelpTheHandlerDeclinesGoesToTheHostWindow) {
   QTest::keyClick(CQtBackend::WidgetOf(dialog->Child(201)), Qt::Key_F1);
   EXPECT_EQ(dialogHandler.Of(WM_HELP).size(), 1u);
   EXPECT_EQ(hostHandler.Of(WM_HELP).size(), 1u);
+}
+
+TEST(QtDialog, AHandlerMayDestroyAndDeleteTheDialogInsideAnyOfItsMessages) {
+  // A click or a help request whose handling ends the dialog: nothing of it is touched afterwards,
+  // and help it declined goes nowhere.
+  CQtBackend backend;
+  CRecordingHandler hostHandler;
+  QWidget mainWindow;
+  IWindow* host = backend.RegisterHostWindow(&mainWindow, &hostHandler);
+  for (const bool help : {false, true}) {
+    SCOPED_TRACE(help ? "help" : "click");
+    std::unique_ptr<IDialog> dialog = backend.CreateDialog(SampleTemplate(), host);
+    dialog->Show(true);
+    CRecordingHandler ending;
+    ending.declineAll = true;
+    ending.onMessage = [&](const Message& message) {
+      if (message.code != (help ? static_cast<std::uint32_t>(WM_HELP) : static_cast<std::uint32_t>(WM_COMMAND))) return;
+      dialog->Destroy();
+      dialog.reset();
+    };
+    dialog->SetMessageHandler(&ending);
+    QWidget* button = CQtBackend::WidgetOf(dialog->Child(210));
+    if (help) {
+      QTest::keyClick(button, Qt::Key_F1);
+    } else {
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(dialog, nullptr);
+  }
+  EXPECT_TRUE(hostHandler.Of(WM_HELP).empty());
+  backend.RegisterHostWindow(&mainWindow, nullptr);
 }
 
 TEST_F(QtDialogTest, FocusOnTheDialogGoesToTheFirstTabStopWhenTheHandlerDeclines) {
