@@ -32,6 +32,11 @@ std::unique_ptr<CEmbeddedControl> CEmbeddedControl::Create(platform::ui::IWindow
 
 CEmbeddedControl::~CEmbeddedControl() {
   if (!oleObject) return;
+  // A control still connected stays held by its host's callback registration and holds the host
+  // in turn; the feature and the help service end when the container lets go of the control.
+  std::int32_t error = 0;
+  if (featureAccess) featureAccess->DisconnectFeature(&error);
+  if (helpAccess) helpAccess->ReleaseHelpHost(&error);
   Deactivate();
   oleObject->Close(OLECLOSE_NOSAVE);
   oleObject->SetClientSite(nullptr);

@@ -28,6 +28,8 @@ class CEmbeddedControl {
   static std::unique_ptr<CEmbeddedControl> Create(platform::ui::IWindow& containerWindow,
                                                   platform::ui::Rect position, HRESULT& result,
                                                   std::u16string_view progId = kProgId);
+  // Ends a feature the control is still connected to and gives up its help service, deactivates
+  // and closes it, then lets it go.
   ~CEmbeddedControl();
   CEmbeddedControl(const CEmbeddedControl&) = delete;
   CEmbeddedControl& operator=(const CEmbeddedControl&) = delete;
