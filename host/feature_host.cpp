@@ -151,16 +151,9 @@ std::optional<std::int32_t> CFeatureHost::OperationError(HostOperation operation
   return it->second;
 }
 
-HRESULT CFeatureHost::GetTypeInfoCount(std::uint32_t* count) {
-  if (!count) return E_POINTER;
-  *count = 0;
-  return S_OK;
-}
+HRESULT CFeatureHost::GetTypeInfoCount(std::uint32_t* count) { return platform::NoTypeInfoCount(count); }
 
-HRESULT CFeatureHost::GetTypeInfo(std::uint32_t, LCID, ITypeInfo** info) {
-  if (info) *info = nullptr;
-  return E_NOTIMPL;
-}
+HRESULT CFeatureHost::GetTypeInfo(std::uint32_t, LCID, ITypeInfo** info) { return platform::NoTypeInfo(info); }
 
 HRESULT CFeatureHost::GetIDsOfNames(const IID&, const std::u16string* names, std::uint32_t count, LCID,
                                     DISPID* ids) {

@@ -25,16 +25,9 @@ void CHelpHost::SetShowHandler(std::function<void(std::int32_t helpContext)> han
   showHandler = std::move(handler);
 }
 
-HRESULT CHelpHost::GetTypeInfoCount(std::uint32_t* count) {
-  if (!count) return E_POINTER;
-  *count = 0;
-  return S_OK;
-}
+HRESULT CHelpHost::GetTypeInfoCount(std::uint32_t* count) { return platform::NoTypeInfoCount(count); }
 
-HRESULT CHelpHost::GetTypeInfo(std::uint32_t, LCID, ITypeInfo** info) {
-  if (info) *info = nullptr;
-  return E_NOTIMPL;
-}
+HRESULT CHelpHost::GetTypeInfo(std::uint32_t, LCID, ITypeInfo** info) { return platform::NoTypeInfo(info); }
 
 HRESULT CHelpHost::GetIDsOfNames(const IID&, const std::u16string* names, std::uint32_t count, LCID, DISPID* ids) {
   return FindDispatchIds(kMembers, names, count, ids);

@@ -62,16 +62,9 @@ HRESULT CControlSite::OnPosRectChange(const platform::ui::Rect* newPosition) {
   return S_OK;
 }
 
-HRESULT CControlSite::GetTypeInfoCount(std::uint32_t* count) {
-  if (!count) return E_POINTER;
-  *count = 0;
-  return S_OK;
-}
+HRESULT CControlSite::GetTypeInfoCount(std::uint32_t* count) { return platform::NoTypeInfoCount(count); }
 
-HRESULT CControlSite::GetTypeInfo(std::uint32_t, LCID, ITypeInfo** info) {
-  if (info) *info = nullptr;
-  return E_NOTIMPL;
-}
+HRESULT CControlSite::GetTypeInfo(std::uint32_t, LCID, ITypeInfo** info) { return platform::NoTypeInfo(info); }
 
 HRESULT CControlSite::GetIDsOfNames(const IID&, const std::u16string*, std::uint32_t count, LCID, DISPID* ids) {
   for (std::uint32_t i = 0; ids && i < count; ++i) ids[i] = DISPID_UNKNOWN;

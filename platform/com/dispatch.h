@@ -37,3 +37,19 @@ struct IDispatch : IUnknown {
  protected:
   ~IDispatch() = default;
 };
+
+namespace platform {
+
+// The type-information answers of a dispatch object that describes itself to nobody: no type
+// information (E_POINTER without a place for the count), and E_NOTIMPL for any of it.
+inline HRESULT NoTypeInfoCount(std::uint32_t* count) {
+  if (!count) return E_POINTER;
+  *count = 0;
+  return S_OK;
+}
+inline HRESULT NoTypeInfo(ITypeInfo** info) {
+  if (info) *info = nullptr;
+  return E_NOTIMPL;
+}
+
+}  // namespace platform
