@@ -7,50 +7,54 @@
 #include "host/feature_host.h"
 #include "host/help_host.h"
 #include "host/module_data_file.h"
-#include "platform/com/activation.h"
-#include "platform/ui/headless/headless_backend.h"
 #include "platform/ui/headless/headless_dialog.h"
-#include "tests/server/component_module.h"
-#include "tests/support/settings_sandbox.h"
+#include "tests/host/container/component_module_test.h"
 
 namespace orvo::host {
 namespace {
 
-class EmbeddedControlTest : public ::testing::Test {
+// The component registered, an activated control in a host window, and the bundled sample.
+class EmbeddedControlTest : public test::ComponentModuleTest {
  protected:
   void SetUp() override {
-    platform::ui::InstallBackend(&backend);
-    ASSERT_TRUE(module.Loaded());
+    ComponentModuleTest::SetUp();
     ASSERT_EQ(module.registerServer(), S_OK);
+    HRESULT result = E_FAIL;
+    control = CEmbeddedControl::Create(backend.CreateHostWindow(), platform::ui::Rect::FromXYWH(0, 0, 600, 407), result);
+    ASSERT_NE(control, nullptr) << std::hex << result;
+    ASSERT_EQ(control->Activate(), S_OK);
   }
   void TearDown() override {
+    control.reset();
     platform::CoFreeUnusedLibraries();
     EXPECT_EQ(module.unregisterServer(), S_OK);
-    platform::ui::InstallBackend(nullptr);
+    ComponentModuleTest::TearDown();
   }
 
-  test::CSettingsSandbox sandbox;
-  platform::ui::CHeadlessBackend backend;
-  test::CComponentModule module;
+  // ConnectFeature to the host, which offers the feature.
+  void Connect(CFeatureHost& host) {
+    platform::Variant names = host.DataObjectNamesArgument();
+    platform::Variant lists = host.AttributeNameListsArgument();
+    std::int32_t available = 0;
+    std::int32_t error = 0;
+    ASSERT_EQ(control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), &host, &names, &lists,
+                                                      &available, &error),
+              S_OK);
+    ASSERT_EQ(available, 1);
+  }
+  static platform::ComPtr<CFeatureHost> SampleHost() {
+    return CFeatureHost::Create(std::make_shared<const ModuleData>(LoadModuleDataFile(ORVO_SAMPLE_FILE)));
+  }
+
+  std::unique_ptr<CEmbeddedControl> control;
 };
 
 TEST_F(EmbeddedControlTest, LettingGoOfAConnectedControlEndsItsFeatureAndFreesTheHost) {
-  platform::ui::CHeadlessHostWindow& window = backend.CreateHostWindow();
-  HRESULT result = E_FAIL;
-  auto control = CEmbeddedControl::Create(window, platform::ui::Rect::FromXYWH(0, 0, 600, 407), result);
-  ASSERT_NE(control, nullptr) << std::hex << result;
-  ASSERT_EQ(control->Activate(), S_OK);
   {
-    auto featureHost = CFeatureHost::Create(std::make_shared<const ModuleData>(LoadModuleDataFile(ORVO_SAMPLE_FILE)));
+    auto featureHost = SampleHost();
     auto helpHost = CHelpHost::Create();
-    platform::Variant names = featureHost->DataObjectNamesArgument();
-    platform::Variant lists = featureHost->AttributeNameListsArgument();
-    std::int32_t available = 0;
+    Connect(*featureHost);
     std::int32_t error = 0;
-    ASSERT_EQ(control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), featureHost.Get(), &names,
-                                                      &lists, &available, &error),
-              S_OK);
-    ASSERT_EQ(available, 1);
     control->HelpAccess().AttachHelpHost(helpHost.Get(), &error);
     ASSERT_EQ(featureHost->RegistrationCount(), 1u);
   }
@@ -63,23 +67,14 @@ TEST_F(EmbeddedControlTest, LettingGoOfAConnectedControlEndsItsFeatureAndFreesTh
 TEST_F(EmbeddedControlTest, AHelpServiceMayLetGoOfTheControlWhileItAsksForHelp) {
   // The host ends everything from inside the help request: the feature, the control's window and
   // the control itself.
-  platform::ui::CHeadlessHostWindow& window = backend.CreateHostWindow();
-  HRESULT result = E_FAIL;
-  auto control = CEmbeddedControl::Create(window, platform::ui::Rect::FromXYWH(0, 0, 600, 407), result);
-  ASSERT_NE(control, nullptr) << std::hex << result;
-  ASSERT_EQ(control->Activate(), S_OK);
-  auto featureHost = CFeatureHost::Create(std::make_shared<const ModuleData>(LoadModuleDataFile(ORVO_SAMPLE_FILE)));
-  platform::Variant names = featureHost->DataObjectNamesArgument();
-  platform::Variant lists = featureHost->AttributeNameListsArgument();
-  std::int32_t available = 0;
-  std::int32_t error = 0;
-  control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), featureHost.Get(), &names, &lists,
-                                          &available, &error);
+  auto featureHost = SampleHost();
+  Connect(*featureHost);
   auto helpHost = CHelpHost::Create();
   helpHost->SetShowHandler([&](std::int32_t) {
     featureHost->CloseFeatures(0);
     control.reset();
   });
+  std::int32_t error = 0;
   control->HelpAccess().AttachHelpHost(helpHost.Get(), &error);
   auto* dialog = platform::ui::CHeadlessDialog::From(control->Window());
   ASSERT_NE(dialog, nullptr);

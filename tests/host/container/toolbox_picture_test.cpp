@@ -4,26 +4,13 @@
 
 #include "host/container/embedded_control.h"
 #include "platform/registry/reg_key.h"
-#include "platform/ui/headless/headless_backend.h"
 #include "server/toolbox_bitmap.h"
-#include "tests/server/component_module.h"
-#include "tests/support/settings_sandbox.h"
+#include "tests/host/container/component_module_test.h"
 
 namespace orvo::host {
 namespace {
 
-class ToolboxPictureTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    platform::ui::InstallBackend(&backend);
-    ASSERT_TRUE(module.Loaded());
-  }
-  void TearDown() override { platform::ui::InstallBackend(nullptr); }
-
-  test::CSettingsSandbox sandbox;
-  platform::ui::CHeadlessBackend backend;
-  test::CComponentModule module;
-};
+using ToolboxPictureTest = test::ComponentModuleTest;
 
 TEST_F(ToolboxPictureTest, IsThePictureTheRegisteredClassNames) {
   ASSERT_EQ(module.registerServer(), S_OK);
