@@ -1,7 +1,9 @@
 // The event list of the control: its columns, its rows' records, sorting, and the switch of the
 // Event column between Text and Hex format.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/dialog_layout.h"
@@ -96,9 +98,23 @@ void COrvoDiagnosticControl::SortEventList(int column) {
   }
   const bool hex = hexRadio.Check() == CheckState::Checked;
   const int direction = ascending ? 1 : -1;
-  eventList.SortItems([column, hex, direction](std::uintptr_t a, std::uintptr_t b) {
-    return direction * CompareEventRecords(reinterpret_cast<const EventItemRecord*>(a),
-                                           reinterpret_cast<const EventItemRecord*>(b), column, hex);
+  std::vector<EventItemRecord*> records;
+  records.reserve(static_cast<std::size_t>(std::max(eventList.ItemCount(), 0)));
+  for (int row = 0, rows = eventList.ItemCount(); row < rows; ++row) records.push_back(RowRecord(row));
+  // A row without a record compares equal to every other, which no ranking can say.
+  if (std::find(records.begin(), records.end(), nullptr) != records.end()) {
+    eventList.SortItems([column, hex, direction](std::uintptr_t a, std::uintptr_t b) {
+      return direction * CompareEventRecords(reinterpret_cast<const EventItemRecord*>(a),
+                                             reinterpret_cast<const EventItemRecord*>(b), column, hex);
+    });
+    return;
+  }
+  // Each key is taken once; the list then compares two ranks per step.
+  RankEventRecords(records, static_cast<EventSortColumn>(column), hex);
+  eventList.SortItems([direction](std::uintptr_t a, std::uintptr_t b) {
+    const std::uint32_t left = reinterpret_cast<const EventItemRecord*>(a)->sortRank;
+    const std::uint32_t right = reinterpret_cast<const EventItemRecord*>(b)->sortRank;
+    return direction * ((left > right) - (left < right));
   });
 }
 

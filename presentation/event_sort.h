@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/event_item_record.h"
 
 namespace orvo {
@@ -11,5 +13,10 @@ enum class EventSortColumn { Number = 0, Event = 3 };
 // unit. Returns below 0, 0 or above 0; a row without a record and any other column compare equal.
 int CompareEventRecords(const EventItemRecord* a, const EventItemRecord* b, int column,
                         bool hexFormat);
+
+// Gives every record its rank in the ascending order of CompareEventRecords for the column, the
+// key of each record taken once: records whose keys compare equal share a rank, so comparing
+// ranks orders rows exactly as comparing the records does, at the cost of two integers.
+void RankEventRecords(const std::vector<EventItemRecord*>& records, EventSortColumn column, bool hexFormat);
 
 }  // namespace orvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/ui/list_sort.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace platform::ui {
@@ -101,21 +102,19 @@ void CListModel::RemoveAllRows() {
 
 std::vector<int> CListModel::SortRows(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
   // Sort the order first: a comparison that throws leaves the rows as they were.
-  std::vector<int> order(rows_.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int first, int second) {
-    return compare(RowAt(first).data, RowAt(second).data) < 0;
-  });
+  std::vector<std::uintptr_t> data(rows_.size());
+  for (std::size_t row = 0; row < rows_.size(); ++row) data[row] = rows_[row].data;
+  const std::vector<std::size_t> order = StableOrderByItemData(data, compare);
 
   std::vector<int> newIndexOf(rows_.size());
   for (std::size_t position = 0; position < order.size(); ++position) {
-    newIndexOf[static_cast<std::size_t>(order[position])] = static_cast<int>(position);
+    newIndexOf[order[position]] = static_cast<int>(position);
   }
 
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<Row> sorted;
   sorted.reserve(rows_.size());
-  for (const int old : order) sorted.push_back(std::move(RowAt(old)));
+  for (const std::size_t old : order) sorted.push_back(std::move(rows_[old]));
   rows_ = std::move(sorted);
   const QModelIndexList before = persistentIndexList();
   QModelIndexList after;
