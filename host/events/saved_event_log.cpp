@@ -256,6 +256,12 @@ std::optional<host::EntryTimestamp> HostTimestamp(const SavedEventEntry& entry, 
   return moment;
 }
 
+bool TimesFitLanguage(const SavedEventLog& log) {
+  for (const SavedEventEntry& entry : log.entries)
+    if (!HostTimestamp(entry, log.labels.language)) return false;
+  return true;
+}
+
 std::u16string FirstLine(std::u16string_view text) { return std::u16string(text.substr(0, text.find(kLineEnd))); }
 
 std::u16string ExtendedField(std::u16string text) {
@@ -291,19 +297,27 @@ bool LooksLikeEventLog(std::string_view bytes, const std::vector<EventLogLabels>
 }
 
 Expected<SavedEventLog> ReadSavedEventLog(std::u16string_view text, const std::vector<EventLogLabels>& labelSets) {
+  std::optional<SavedEventLog> firstRead;
   std::optional<Failure> furthest;
   std::size_t furthestLine = 0;
   for (const EventLogLabels& labels : labelSets) {
     if (labels.title.empty()) continue;
     Expected<SavedEventLog> log = ReadWithLabels(text, labels);
-    if (log) return log;
+    if (log) {
+      // Languages may share their labels (the second set is the same in every language); the
+      // times and dates then tell which language's texts the host delivered.
+      if (TimesFitLanguage(*log)) return log;
+      if (!firstRead) firstRead = std::move(*log);
+      continue;
+    }
     const std::size_t line = std::stoul(log.Error().substr(log.Error().find(' ') + 1));
     if (!furthest || line > furthestLine) {
       furthest = Failure{log.Error()};
       furthestLine = line;
     }
   }
-  if (labelSets.empty()) return Failure{"no language module could be loaded to read the log's labels"};
+  if (firstRead) return std::move(*firstRead);
+  if (!furthest) return Failure{"no language module could be loaded to read the log's labels"};
   return *furthest;
 }
 
