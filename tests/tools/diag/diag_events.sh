@@ -185,5 +185,14 @@ wait "$follower"; status=$?
 cmp -s "$work/follow.out" "$expected/follow.txt" || { fail "follow: output differs"; diff "$expected/follow.txt" "$work/follow.out"; }
 [ ! -s "$work/follow.err" ] || fail "follow: reported $(cat "$work/follow.err")"
 
+# Without the language modules a saved log cannot be read, and the message says so.
+"$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$work/nowhere"
+expect_error "a log without language modules" 1 \
+  "orvo-diag: $work/english.txt: no language module could be loaded to read the log's labels" \
+  "$diag" import "$work/english.txt"
+"$diag" list "$work/english.txt" > "$work/out" 2> "$work/err"
+grep -q "^orvo-diag: $work/english.txt: reads as a saved event log, but no language module could be loaded" "$work/err" ||
+  fail "a log without language modules: list says $(cat "$work/err")"
+
 [ "$failures" -eq 0 ] && echo "all passed"
 exit "$failures"
