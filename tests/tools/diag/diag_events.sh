@@ -88,21 +88,25 @@ expect_output "stats as json, filtered" "$expected/stats_external.json" \
 
 # Saved logs: each kind exported, imported and opened directly lists the same rows.
 round_trip() {
-  local name="$1"; shift
-  "$diag" export "$pumps" "$work/saved.txt" "$@" || { fail "$name: export: exit $?"; return; }
+  local name="$1" source="$2"; shift 2
+  "$diag" export "$source" "$work/saved.txt" "$@" || { fail "$name: export: exit $?"; return; }
   "$diag" import "$work/saved.txt" "$work/imported.json" || { fail "$name: import: exit $?"; return; }
   local view=("$@")
-  expect_same "$name: the import lists the rows" "$diag" list "$pumps" "${view[@]}" -- \
+  expect_same "$name: the import lists the rows" "$diag" list "$source" "${view[@]}" -- \
     "$diag" list "$work/imported.json" "${view[@]}"
-  expect_same "$name: the log opens directly" "$diag" list "$pumps" "${view[@]}" -- \
+  expect_same "$name: the log opens directly" "$diag" list "$source" "${view[@]}" -- \
     "$diag" list "$work/saved.txt" "${view[@]}"
 }
+# pumps.json offers ENGLISH and GERMAN: the other languages save in the label set all share.
 for language in ENGLISH GERMAN FRENCH SPANISH ITALIAN JAPANESE CHINESE; do
-  round_trip "Text, $language" --language "$language"
-  round_trip "Hex, $language" --language "$language" --hex
+  round_trip "Text, shared labels unless $language is offered" "$pumps" --language "$language"
+  round_trip "Hex, shared labels unless $language is offered" "$pumps" --language "$language" --hex
+  round_trip "Text, $language's own labels" "$fixtures/seven_languages.json" --language "$language"
+  "$diag" import "$work/saved.txt" | grep -A1 '"languages"' | grep -q "\"$language\"" ||
+    fail "$language's own labels: the import is not in $language"
 done
-round_trip "Text, extended" --extended
-round_trip "Hex, extended, German" --extended --hex --language GERMAN
+round_trip "Text, extended" "$pumps" --extended
+round_trip "Hex, extended, German" "$pumps" --extended --hex --language GERMAN
 "$diag" export "$pumps" "$work/english.txt" || fail "export for import"
 expect_output "import writes module data" "$expected/import_english.json" "$diag" import "$work/english.txt"
 "$diag" export "$pumps" "$work/french.txt" --language FRENCH --hex || fail "export for import"
