@@ -65,7 +65,9 @@ std::u16string StateLine(const EventLogLabels& labels, const EventState& state) 
 }
 
 std::optional<EventState> ReadStateLine(const EventLogLabels& labels, std::u16string_view line) {
-  for (int bits = 0; bits < 8; ++bits) {
+  // Every combination of the three flags a state line names.
+  constexpr int kStateCombinations = 8;
+  for (int bits = 0; bits < kStateCombinations; ++bits) {
     const EventState state{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
     if (StateLine(labels, state) == line) return state;
   }

@@ -213,7 +213,7 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
       options.utf8 = true;
     } else if (argument == "--follow") {
       options.follow = true;
-    } else if (IsOption(argument) && argument != "-") {
+    } else if (IsOption(argument)) {
       Refuse("unknown option " + argument);
     } else {
       positional.push_back(argument);
