@@ -95,7 +95,7 @@ TEST_F(FeatureHostTest, ServesDataObjectsAsStringArrays) {
 }
 
 TEST_F(FeatureHostTest, ReplacedDataIsServedFromTheNextRequest) {
-  const std::string changed = std::string(kModule).replace(std::string(kModule).find("CPU 315-2 DP"), 12, "Orvo CX-200");
+  const std::string changed = std::string(kModule).replace(std::string(kModule).find("Orvo CX-240"), 11, "Orvo CX-200");
   host->ReplaceData(std::make_shared<const ModuleData>(ParseModuleData(changed, "changed")));
   EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
   EXPECT_EQ(ReadStringArray(values)[0], u"Orvo CX-200");
