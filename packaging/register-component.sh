@@ -13,8 +13,9 @@
 # The store is the one ORVO_SETTINGS_ROOT names, which must be set, so that nothing is
 # registered into a store by chance. Both commands may be run again and change nothing then.
 # Unregistering leaves a class registered for another module file as it is, deletes SharedPath
-# only while it still names this shared folder, and removes the store's files that hold no
-# value any more, and the store's folder once it is empty; every other value stays.
+# only while it still names this shared folder (and the keys above it that hold nothing else),
+# and removes the store's files that hold no value any more, and the store's folder once it is
+# empty; every other value stays.
 set -eu
 
 usage="usage: register-component register|unregister [--module FILE] [--shared DIR] [--tools DIR]"
@@ -77,6 +78,10 @@ fi
 if [ "$(settings get "$global" SharedPath)" = "$shared" ]; then
   "$tools/orvo-settings" delete "$global" SharedPath
 fi
+# The keys on the way to SharedPath go too, each while it holds nothing else.
+for key in "$global" 'HKLM\SOFTWARE\HARVELL\OBRIX' 'HKLM\SOFTWARE\HARVELL' 'HKLM\SOFTWARE'; do
+  settings delete-key "$key" || break
+done
 
 # A root's file that holds keys only (no line with a value, "@=" or "NAME"=) has nothing left to
 # keep; it goes under the writers' lock, and its lock file after it.

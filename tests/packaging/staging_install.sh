@@ -126,7 +126,7 @@ for round in 1 2; do
   "$prefix/lib/orvo/register-component" unregister || fail "unregister, round $round"
 done
 [ "$("$prefix/bin/orvo-settings" get 'HKLM\SOFTWARE\Elsewhere' Kept)" = "a value of its own" ] || fail "the other value is lost"
-grep -l -e OrvoDiagnostic -e SharedPath -e "$clsid" "$ORVO_SETTINGS_ROOT"/* && fail "keys of the component are left"
+grep -l -e OrvoDiagnostic -e SharedPath -e HARVELL -e "$clsid" "$ORVO_SETTINGS_ROOT"/* && fail "keys of the component are left"
 ls "$ORVO_SETTINGS_ROOT" | sort | tr '\n' ' ' | grep -qx "local_machine.reg local_machine.reg.lock " ||
   fail "the store holds more files than the other value's: $(ls "$ORVO_SETTINGS_ROOT")"
 ORVO_SETTINGS_ROOT="$work/build-settings" "$register" unregister --module "$build/bin/OrvoDiagnosticOCX.so" \
