@@ -19,9 +19,6 @@ struct StringTable {
   std::size_t count;
 };
 
-// A language module exports its table as one object with C linkage under this name.
-inline constexpr const char* kStringTableSymbol = "OrvoResourceStringTable";
-
 // The whole text of `id`, or nullopt when the table is null or has no such ID.
 std::optional<std::u16string_view> FindString(const StringTable* table, std::uint32_t id);
 
