@@ -57,7 +57,7 @@ SettingsKey CSettingsTreeBuilder::Build() {
   for (std::size_t i = nodes.size(); i-- > 0;) {
     Node& node = nodes[i];
     std::sort(node.subKeys.begin(), node.subKeys.end(),
-              [&](KeyIndex a, KeyIndex b) { return NameLess(nodes[a].name, nodes[b].name); });
+              [&](KeyIndex a, KeyIndex b) { return NameLess(built[a].name, built[b].name); });
     SettingsKey& key = built[i];
     key.name = std::move(node.name);
     key.values = Collapsed(std::move(node.values));
