@@ -144,12 +144,10 @@ CExpected<CSettingsTreeBuilder::KeyIndex> ParseKeyLine(CSettingsTreeBuilder& tre
   if (!names) return Failure{"a key path with an empty name"};
   if (names->size() > kMaxKeyDepth)
     return Failure{"a key path deeper than " + std::to_string(kMaxKeyDepth) + " keys"};
-  CSettingsTreeBuilder::KeyIndex key = CSettingsTreeBuilder::kRoot;
   for (const auto name : *names) {
     if (!IsStorableKeyName(name)) return Failure{"a key name with a control character or a lone surrogate"};
-    key = tree.SubKey(key, name);
   }
-  return key;
+  return tree.KeyAt(*names);
 }
 
 std::optional<std::string> ParseValueLine(CSettingsTreeBuilder& tree, CSettingsTreeBuilder::KeyIndex key,

@@ -33,8 +33,6 @@ bool Remove(std::vector<Item>& items, std::u16string_view name) {
 
 }  // namespace
 
-char16_t FoldNameUnit(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }
-
 bool SameName(std::u16string_view a, std::u16string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](char16_t x, char16_t y) { return FoldNameUnit(x) == FoldNameUnit(y); });

@@ -11,7 +11,9 @@ namespace platform::registry {
 // do; the spelling given when a name was first stored is the one kept and shown.
 bool SameName(std::u16string_view a, std::u16string_view b);
 // One code unit of a name as SameName compares it: a to z as A to Z.
-char16_t FoldNameUnit(char16_t c);
+constexpr char16_t FoldNameUnit(char16_t c) {
+  return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
 // The order names are kept in, matching SameName, so "Clsid" and "CLSID" sit in one place.
 bool NameLess(std::u16string_view a, std::u16string_view b);
 

@@ -146,6 +146,14 @@ TEST(SettingsText, TheOrderOfTheLinesDoesNotMatter) {
   expected.subKeys[0].values[1].name = u"TWO";
   expected.subKeys[2].name = u"c";
   EXPECT_EQ(*shuffled, expected);
+
+  // A key named again after others, while its siblings are still in order.
+  const auto again = ParseSettingsText("[A]\n[B]\n[C\\D]\n[b]\n\"V\"=sz:\"v\"\n[C]\n");
+  ASSERT_TRUE(again) << again.Error();
+  ASSERT_EQ(again->subKeys.size(), 3u);
+  EXPECT_EQ(again->subKeys[1].name, u"B");
+  EXPECT_NE(again->subKeys[1].FindValue(u"V"), nullptr);
+  EXPECT_EQ(again->subKeys[2].subKeys.size(), 1u);
 }
 
 TEST(SettingsText, KeysNestAtMost512Deep) {
