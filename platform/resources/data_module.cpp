@@ -1,7 +1,5 @@
 #include "platform/resources/data_module.h"
 
-#include <unordered_set>
-
 #include "platform/resources/module_file.h"
 #include "platform/resources/module_section.h"
 #include "platform/resources/resource_entry.h"
@@ -23,7 +21,7 @@ CExpected<CDataModule> CDataModule::FromFile(std::span<const std::uint8_t> file)
 
   auto table = std::make_unique<Table>();
   std::vector<std::uint32_t> ids;
-  std::unordered_set<std::uint32_t> seen;
+  std::vector<bool> seen(kLargestStringId + 1, false);
   CResourceEntryReader reader(*section);
   for (;;) {
     const auto entry = reader.Next();
@@ -33,8 +31,12 @@ CExpected<CDataModule> CDataModule::FromFile(std::span<const std::uint8_t> file)
     if (string.type != kResourceTypeString) continue;
     if (string.payload.size() % 2 != 0)
       return Failure{"has a damaged string table: string " + std::to_string(string.id) + " is an odd number of bytes"};
-    if (!seen.insert(string.id).second)
+    if (string.id > kLargestStringId)
+      return Failure{"has a damaged string table: string " + std::to_string(string.id) + " is beyond the largest ID " +
+                     std::to_string(kLargestStringId)};
+    if (seen[string.id])
       return Failure{"has a damaged string table: string " + std::to_string(string.id) + " appears twice"};
+    seen[string.id] = true;
     std::u16string text(string.payload.size() / 2, u'\0');
     for (std::size_t i = 0; i < text.size(); ++i)
       text[i] = static_cast<char16_t>(string.payload[2 * i] | string.payload[2 * i + 1] << 8);

@@ -22,7 +22,8 @@ class CDataModule {
 
   // The same from the bytes of a whole module file. The string table must be whole: every entry
   // of the resource section well-formed, every string an even number of bytes, no string ID
-  // twice and at least one string.
+  // twice or above kLargestStringId, and at least one string. So a table holds at most 65,536
+  // texts, however large the file.
   static CExpected<CDataModule> FromFile(std::span<const std::uint8_t> file);
 
   const StringTable* Strings() const { return &table->view; }

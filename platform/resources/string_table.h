@@ -6,6 +6,9 @@
 
 namespace platform::resources {
 
+// String IDs are 16-bit numbers, as the platform's are.
+inline constexpr std::uint32_t kLargestStringId = 65535;
+
 // A string table as a module carries it: texts by ID, each with its length in code units (texts
 // hold no terminating zero of their own).
 struct StringEntry {

@@ -104,6 +104,7 @@ TEST(DataModule, WhatIsNotAWholeModuleWithAStringTableIsRefused) {
       {"a string running past the section", changed(entry + 12, 0x7FFFFFF0), "damaged string table"},
       {"a string of an odd size", changed(entry + 12, 3), "damaged string table"},
       {"a broken tag", changed(entry, 0x53455258), "damaged string table"},
+      {"a string ID beyond 16 bits", changed(entry + 8, 65536), "string 65536 is beyond the largest ID 65535"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
