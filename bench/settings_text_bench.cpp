@@ -1,18 +1,18 @@
 // How reading a settings root's file scales with its size, from a few classes to a store of
-// some 60 MB. Judged by two ratios: the parse against its floor (the same bytes split into lines,
-// the least any reading of them costs) measured beside it at each size, which must stay about the
-// same as the store grows, and the growth from size to size, which must be linear. Keys come in
-// the store's own order and shuffled, as a script that appends to the file leaves them.
+// some 60 MB, measured beside its floor (paired_timing.h): the same bytes split into lines, the
+// least any reading of them costs. Judged by two figures: the counter "ratio", which must stay
+// about the same from size to size, and the growth of the time itself, which must be linear. Keys
+// come in the store's own order and shuffled, as a script that appends to the file leaves them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/paired_timing.h"
 #include "platform/registry/settings_text.h"
 
 namespace {
@@ -55,47 +55,29 @@ std::size_t SplitLines(std::string_view text) {
   return touched;
 }
 
-template <typename F>
-double SecondsPerRun(int runs, F&& run) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < runs; ++i) run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
+void StoreSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(1'000)->Arg(10'000)->Arg(100'000)->Arg(300'000)->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-  b->Arg(1'000)->Arg(10'000)->Arg(100'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
-}
-
-void BM_SplitLines(benchmark::State& state, Order order) {
-  const std::string text = GeneratedStore(static_cast<int>(state.range(0)), order);
-  for (auto _ : state) benchmark::DoNotOptimize(SplitLines(text));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-  state.SetComplexityN(static_cast<std::int64_t>(text.size()));
-}
-BENCHMARK_CAPTURE(BM_SplitLines, Store, Order::Store)->Apply(Sizes)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_SplitLines, Shuffled, Order::Shuffled)->Apply(Sizes)->Complexity(benchmark::oN);
-
-// The whole parse into a tree; "vs_floor" is its time over the floor's on the same bytes.
+// The whole parse into a tree, the tree let go again, each beside the floor on the same bytes.
 void BM_ParseSettingsText(benchmark::State& state, Order order) {
   const std::string text = GeneratedStore(static_cast<int>(state.range(0)), order);
-  const auto parse = [&] {
-    auto parsed = platform::registry::ParseSettingsText(text);
-    if (!parsed) state.SkipWithError(parsed.Error().c_str());
-    benchmark::DoNotOptimize(parsed);
-  };
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) parse();
-  const double parseSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-      static_cast<double>(state.iterations());
-  const double floorSeconds = SecondsPerRun(5, [&] { benchmark::DoNotOptimize(SplitLines(text)); });
+  orvo::bench::CPairTimes times;
+  for (auto _ : state) {
+    const double floor = orvo::bench::SecondsOf([&] { benchmark::DoNotOptimize(SplitLines(text)); });
+    const double work = orvo::bench::SecondsOf([&] {
+      auto parsed = platform::registry::ParseSettingsText(text);
+      if (!parsed) state.SkipWithError(parsed.Error().c_str());
+      benchmark::DoNotOptimize(parsed);
+    });
+    times.Add(state, work, floor);
+  }
+  times.Report(state);
   state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
-  state.counters["vs_floor"] = parseSeconds / floorSeconds;
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
   state.SetComplexityN(static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK_CAPTURE(BM_ParseSettingsText, Store, Order::Store)->Apply(Sizes)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_ParseSettingsText, Shuffled, Order::Shuffled)->Apply(Sizes)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_ParseSettingsText, Store, Order::Store)->Apply(StoreSizes)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_ParseSettingsText, Shuffled, Order::Shuffled)->Apply(StoreSizes)->Complexity(benchmark::oN);
 
 }  // namespace
 
