@@ -9,7 +9,7 @@
 namespace platform::resources {
 
 CExpected<CModule> CModule::Load(const std::u16string& fullPath) {
-  const auto path = FullModulePath(fullPath);
+  const auto path = LoadableModulePath(fullPath);
   if (!path) return Failure{path.Error()};
   void* handle = ::dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {

@@ -13,7 +13,8 @@ class CModule {
  public:
   // Loads the module at `fullPath` exactly as given (converted to UTF-8, nothing normalised).
   // Only a full path is loaded (FullModulePath), so the loader never looks in the current
-  // folder or along its library path. A failure gives the loader's reason.
+  // folder or along its library path, and only a regular file (LoadableModulePath), so it never
+  // waits on a FIFO. A failure gives the reason, the loader's own where it refused.
   static CExpected<CModule> Load(const std::u16string& fullPath);
 
   CModule(CModule&& other) noexcept;

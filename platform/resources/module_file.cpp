@@ -52,6 +52,16 @@ CExpected<std::string> FullModulePath(const std::u16string& path) {
   return file;
 }
 
+CExpected<std::string> LoadableModulePath(const std::u16string& path) {
+  auto file = FullModulePath(path);
+  if (!file) return file;
+  struct stat status {};
+  // A file that does not exist is left to the loader, whose reason says so.
+  if (::stat(file->c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    return Failure{*file + " is " + KindOf(status.st_mode) + ", not a module file"};
+  return file;
+}
+
 CExpected<std::vector<std::uint8_t>> ReadModuleFile(const std::u16string& fullPath) {
   const auto path = FullModulePath(fullPath);
   if (!path) return Failure{path.Error()};

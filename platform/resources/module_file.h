@@ -16,6 +16,10 @@ inline constexpr std::uint64_t kMaxModuleFileSize = std::uint64_t{256} << 20;
 // looked for in the current folder or along a search path.
 CExpected<std::string> FullModulePath(const std::u16string& path);
 
+// The same path, once it is known to name a regular file, for the system's loader: a FIFO, a
+// device, a folder or a socket is refused before the loader would open it and wait.
+CExpected<std::string> LoadableModulePath(const std::u16string& path);
+
 // The whole content of the module file at `fullPath`, read into memory, so that a file cut short
 // or rewritten afterwards cannot change or break what was read. Only a regular file is read: a
 // FIFO, a device, a folder or a socket is refused at once, without waiting for a writer, and a

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <algorithm>
@@ -245,6 +246,16 @@ TEST_F(ActivationTest, AModuleNotNamedByItsFullPathIsNeverLoaded) {
     EXPECT_FALSE(IsLoaded(module));
   }
   std::filesystem::current_path(previous);
+}
+
+TEST_F(ActivationTest, AModuleThatIsAFifoIsRefusedWithoutWaiting) {
+  const std::filesystem::path fifo = sandbox.Folder() / "module.so";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  RegisterServer(CLSID_TestCounter, fifo);
+  void* object = reinterpret_cast<void*>(1);
+  EXPECT_EQ(platform::CoCreateInstance(CLSID_TestCounter, nullptr, IUnknown::Iid, &object), CO_E_DLLNOTFOUND);
+  EXPECT_EQ(platform::ActivationFailureText(),
+            "cannot load the module " + fifo.string() + ": " + fifo.string() + " is a FIFO, not a module file");
 }
 
 TEST_F(ActivationTest, AClassesRootThatCannotBeReadIsNamedWithItsLine) {

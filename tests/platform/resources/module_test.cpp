@@ -1,6 +1,7 @@
 #include "platform/resources/module.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,20 @@ TEST(Module, RefusesAnythingButAFullPath) {
   }
   EXPECT_FALSE(IsMapped(kStringsModule));
   fs::current_path(previous);
+}
+
+TEST(Module, RefusesWhatIsNotARegularFileBeforeTheLoaderWaitsOnIt) {
+  char pattern[] = "/tmp/orvo-module-test-XXXXXX";
+  const fs::path folder = ::mkdtemp(pattern);
+  ASSERT_EQ(::mkfifo((folder / "fifo.so").c_str(), 0600), 0);
+  const std::pair<fs::path, std::string> kCases[] = {
+      {folder / "fifo.so", "a FIFO"}, {"/dev/zero", "a device"}, {folder, "a folder"}};
+  for (const auto& [path, kind] : kCases) {
+    const auto loaded = CModule::Load(FromUtf8(path.string()));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.Error(), path.string() + " is " + kind + ", not a module file");
+  }
+  fs::remove_all(folder);
 }
 
 TEST(Module, ReportsTheLoadersReason) {
