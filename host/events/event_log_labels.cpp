@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/registry/reg_key.h"
-#include "platform/resources/module.h"
+#include "platform/resources/data_module.h"
 #include "platform/text/utf.h"
 
 namespace orvo::events {
@@ -85,10 +85,11 @@ std::vector<EventLogLabels> LoadEventLogLabels(const std::filesystem::path& fold
   for (const LanguageModule& module : kLanguageModules) {
     const std::filesystem::path file =
         folder / (std::string(kModuleBaseName) + module.code + std::string(kModuleExtension));
-    std::string error;
-    const std::optional<platform::resources::CModule> loaded =
-        platform::resources::CModule::Load(platform::FromUtf8(file.string()), error);
-    if (!loaded || !loaded->Strings()) continue;
+    // The modules are read as data, as the control reads them: a file that is not a whole
+    // module offers no labels, and no code of it runs.
+    const platform::CExpected<platform::resources::CDataModule> loaded =
+        platform::resources::CDataModule::Load(platform::FromUtf8(file.string()));
+    if (!loaded) continue;
     offered.push_back(LabelsOf(loaded->Strings(), module.language, LabelSet::LanguageOffered));
     notOffered.push_back(LabelsOf(loaded->Strings(), module.language, LabelSet::LanguageNotOffered));
   }
