@@ -62,9 +62,18 @@ CDiagSession::CDiagSession(const DiagOptions& options)
   backend.SetActiveTopLevelWindow(&window);
   HRESULT hr = S_OK;
   control = host::CEmbeddedControl::Create(window, kControlPlace, hr);
-  if (!control)
-    throw CDiagError("cannot create the diagnostic control (" + HexResult(hr) +
-                     "): is OrvoDiagnosticOCX registered in the settings store? (orvo-regsvr)");
+  if (!control) {
+    // The activation's own reason (a store that cannot be read, a module that is no full path)
+    // says more than the guess that the component is not registered.
+    const std::string reason = platform::ActivationFailureText();
+    const bool unregistered = hr == CO_E_CLASSSTRING || hr == REGDB_E_CLASSNOTREG;
+    std::string message = "cannot create the diagnostic control (" + HexResult(hr) + "): ";
+    if (reason.empty())
+      message += "is OrvoDiagnosticOCX registered in the settings store? (orvo-regsvr)";
+    else
+      message += unregistered ? reason + " (orvo-regsvr registers it)" : reason;
+    throw CDiagError(message);
+  }
   hr = control->Activate();
   if (FAILED(hr) || !control->Window()) throw CDiagError("cannot activate the diagnostic control (" + HexResult(hr) + ")");
   control->SetPosition(kControlPlace);
