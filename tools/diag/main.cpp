@@ -70,6 +70,13 @@ std::vector<events::EventRow> NotPrinted(const std::vector<events::EventRow>& ro
   return fresh;
 }
 
+// CSV and JSON carry the state and the details, which only a click on each row shows.
+CDiagSession::RowDetail RowDetailFor(const DiagOptions& options) {
+  return options.format == OutputFormat::Json || options.format == OutputFormat::Csv
+             ? CDiagSession::RowDetail::WithDetails
+             : CDiagSession::RowDetail::Cells;
+}
+
 void Follow(CDiagSession& session, const DiagOptions& options, const std::vector<events::EventRow>& shown) {
   std::map<RowKey, int> printed;
   NotPrinted(shown, printed);
@@ -82,7 +89,7 @@ void Follow(CDiagSession& session, const DiagOptions& options, const std::vector
     if (change != orvo::diag::FileChange::Changed) return;
     pending = !session.Reload(options.file);
     if (pending) continue;
-    const std::vector<events::EventRow> rows = session.EventRows(CDiagSession::RowDetail::Cells);
+    const std::vector<events::EventRow> rows = session.EventRows(RowDetailFor(options));
     std::string text = FormatRows(NotPrinted(Filtered(rows, unlimited, session.ShownDateForm()), printed), options.format);
     // The CSV header stands once, at the top.
     if (options.format == OutputFormat::Csv) text.erase(0, text.find("\r\n") + 2);
@@ -103,10 +110,8 @@ void List(CDiagSession& session, const DiagOptions& options) {
     }
     return;
   }
-  const auto detail = options.format == OutputFormat::Json || options.format == OutputFormat::Csv
-                          ? CDiagSession::RowDetail::WithDetails
-                                                           : CDiagSession::RowDetail::Cells;
-  const std::vector<events::EventRow> rows = Filtered(session.EventRows(detail), options, session.ShownDateForm());
+  const std::vector<events::EventRow> rows =
+      Filtered(session.EventRows(RowDetailFor(options)), options, session.ShownDateForm());
   WriteStandardOutput(FormatRows(rows, options.format));
   orvo::diag::FlushStandardOutput();
   if (options.follow) Follow(session, options, rows);
