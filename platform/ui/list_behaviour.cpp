@@ -70,9 +70,7 @@ std::vector<std::size_t> CListBehaviour::Sort(const std::vector<std::uintptr_t>&
   return order;
 }
 
-std::uint32_t CListBehaviour::State(int row, std::uint32_t mask) const {
-  return IsRow(row) ? StateOf(row) & mask : 0;
-}
+std::uint32_t CListBehaviour::State(int row, std::uint32_t mask) const { return IsRow(row) ? StateOf(row) & mask : 0; }
 
 void CListBehaviour::SetItemState(int row, std::uint32_t state, std::uint32_t mask) {
   if (row == -1) {
@@ -224,9 +222,8 @@ std::vector<ListStateChange> CListBehaviour::ClearSelection() const {
 
 void CListBehaviour::Apply(std::vector<ListStateChange> changes) {
   if (changes.empty()) return;
-  std::stable_partition(changes.begin(), changes.end(), [](const ListStateChange& change) {
-    return (change.newState & ~change.oldState) == 0;
-  });
+  std::stable_partition(changes.begin(), changes.end(),
+                        [](const ListStateChange& change) { return (change.newState & ~change.oldState) == 0; });
   for (const ListStateChange& change : changes) {
     states[static_cast<std::size_t>(change.row)] = change.newState;
     if (change.newState == 0) {
