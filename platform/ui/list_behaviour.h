@@ -21,7 +21,6 @@ struct ListStateChange {
   int row = 0;
   std::uint32_t oldState = 0;
   std::uint32_t newState = 0;
-  friend bool operator==(const ListStateChange&, const ListStateChange&) = default;
 };
 
 // What a backend's list window does for the behaviour: everything that depends on how the rows
@@ -63,12 +62,18 @@ class IListWindow {
 //   its row; sorting carries every row's state and the mark with its row and notifies nothing;
 //   emptying the list clears the states and the mark, without notifications.
 //
-// Where the backends differ, and why, all behind IListWindow: the headless list does not paint,
-// places rows at fixed heights below a fixed header and scrolls by moving its first shown row;
-// the Qt list shows the states through a QTreeView's selection model, takes its row height and
-// header from the widget and scrolls the view, so its page size and which points hit a row
-// follow the real font and frame. The column header, the hit test and the item rectangles are
-// geometry and stay in each backend.
+// Where the backends differ, and why: only in what a real window has and a headless one has not.
+// - Painting: the headless list paints nothing; the Qt list shows the states through its
+//   QTreeView's selection model (ShowStates), highlighting every column only with
+//   LVS_EX_FULLROWSELECT.
+// - Geometry: the headless list places rows at fixed heights below a fixed header, as wide as
+//   its client area; the Qt list takes row height, header and column widths from the widget and
+//   its font, and its client area is the viewport below the header. So ItemRect, HitTest and
+//   the page of Page Up and Page Down (RowsPerPage) are each backend's own.
+// - Scrolling: the headless list moves its first shown row; the Qt list scrolls the view
+//   (ScrollIntoView).
+// - Input: each backend turns its own events into the calls below, gives the list the keyboard
+//   focus on a press and keeps a disabled list's input from the behaviour.
 class CListBehaviour {
  public:
   CListBehaviour(IListWindow& window, ControlId id, bool singleSelection);
@@ -89,9 +94,9 @@ class CListBehaviour {
   void SetItemState(int row, std::uint32_t state, std::uint32_t mask);
   int SelectionMark() const { return selectionMark; }
   void SetSelectionMark(int row) { selectionMark = row; }
-  // The rows with any state, in row order.
-  const std::set<int>& RowsWithState() const { return rowsWithState; }
+  // In row order.
   std::vector<int> SelectedRows() const;
+  // -1 for none.
   int FocusedRow() const;
 
   // Input, once the backend has found the row under the point (-1 for none) and given the
