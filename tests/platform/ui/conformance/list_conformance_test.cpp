@@ -9,7 +9,7 @@
 namespace platform::ui::conformance {
 namespace {
 
-constexpr std::uint32_t kSF = LVIS_SELECTED | LVIS_FOCUSED;
+constexpr std::uint32_t kSelectedFocused = LVIS_SELECTED | LVIS_FOCUSED;
 constexpr int kList = 10;      // single selection
 constexpr int kManyList = 11;  // selects many rows
 
@@ -36,7 +36,7 @@ class ListConformanceTest : public ConformanceTest<Driver> {
     return found;
   }
 
-  // Rows "1", "2", ... with item data 1, 2, ...
+  // Rows "ra", "rb", ... with item data 1, 2, ...
   static void AddRows(IListView& target, int count) {
     for (int r = 0; r < count; ++r) {
       const int row = target.InsertItem(target.ItemCount(), std::u16string(u"r") + static_cast<char16_t>(u'a' + r));
@@ -73,12 +73,12 @@ TYPED_TEST(ListConformanceTest, AClickSelectsFocusesAndMarksTheRowThenTellsTheCl
     return std::nullopt;
   };
   this->ClickRow(list, 1);
-  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(1, kSF, 0), Clicked(1)}));
+  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(1, kSelectedFocused, 0), Clicked(1)}));
   EXPECT_EQ(list.SelectionMark(), 1);
   EXPECT_TRUE(list.HasFocus());
 
   this->ClickRow(list, 2);
-  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(1, 0, kSF), Changed(2, kSF, 0), Clicked(2)}));
+  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(1, 0, kSelectedFocused), Changed(2, kSelectedFocused, 0), Clicked(2)}));
   // Whoever handles a change already sees the new mark.
   EXPECT_EQ(marksSeen, (std::vector<int>{1, 2, 2}));
 
@@ -88,7 +88,7 @@ TYPED_TEST(ListConformanceTest, AClickSelectsFocusesAndMarksTheRowThenTellsTheCl
   const Rect last = *list.ItemRect(2);
   ASSERT_LT(last.bottom + 4, list.ClientSize().cy);
   this->driver.ClickAt(list, Point{last.left + 4, last.bottom + 4});
-  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(2, LVIS_FOCUSED, kSF), Clicked(-1)}));
+  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(2, LVIS_FOCUSED, kSelectedFocused), Clicked(-1)}));
   EXPECT_EQ(list.SelectionMark(), 2);
   EXPECT_TRUE(this->RowsWith(list, LVIS_SELECTED).empty());
 }
@@ -97,7 +97,7 @@ TYPED_TEST(ListConformanceTest, APressMessageSelectsAndOnlyItsReleaseClicks) {
   IListView& list = *this->list;
   this->AddRows(list, 3);
   list.SendMessage(LeftButtonDownMessage(this->PointIn(list, 1)));
-  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(1, kSF, 0)}));
+  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(1, kSelectedFocused, 0)}));
   EXPECT_EQ(list.SelectionMark(), 1);
   // The release names the row under its own point.
   const Point onRow2 = this->PointIn(list, 2);
@@ -146,7 +146,7 @@ TYPED_TEST(ListConformanceTest, MovingKeysMoveSelectionFocusAndMarkAndShowTheRow
     SCOPED_TRACE(::testing::Message() << "from " << c.focusedBefore << " key " << c.key);
     list.DeleteAllItems();
     this->AddRows(list, kRows);
-    if (c.focusedBefore >= 0) list.SetItemState(c.focusedBefore, kSF, kSF);
+    if (c.focusedBefore >= 0) list.SetItemState(c.focusedBefore, kSelectedFocused, kSelectedFocused);
     this->TakeNotes();
 
     this->driver.PressKey(list, c.key);
@@ -157,8 +157,9 @@ TYPED_TEST(ListConformanceTest, MovingKeysMoveSelectionFocusAndMarkAndShowTheRow
     EXPECT_GE(shown.top, firstTop);
     EXPECT_LE(shown.bottom, clientBottom);
     Notes expected;
-    if (c.focusedBefore >= 0 && c.focusedBefore != c.after) expected.push_back(Changed(c.focusedBefore, 0, kSF));
-    if (c.focusedBefore != c.after) expected.push_back(Changed(c.after, kSF, 0));
+    if (c.focusedBefore >= 0 && c.focusedBefore != c.after)
+      expected.push_back(Changed(c.focusedBefore, 0, kSelectedFocused));
+    if (c.focusedBefore != c.after) expected.push_back(Changed(c.after, kSelectedFocused, 0));
     EXPECT_EQ(this->TakeNotes(), expected);
   }
 
@@ -174,23 +175,23 @@ TYPED_TEST(ListConformanceTest, SetItemStateKeepsOneFocusedAndOneSelectedRowAndN
   this->AddRows(list, 4);
   list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
   EXPECT_EQ(this->TakeNotes(), (Notes{Changed(0, LVIS_SELECTED, 0)}));
-  list.SetItemState(2, kSF, kSF);
-  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(0, 0, LVIS_SELECTED), Changed(2, kSF, 0)}));
-  list.SetItemState(2, kSF, kSF);
+  list.SetItemState(2, kSelectedFocused, kSelectedFocused);
+  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(0, 0, LVIS_SELECTED), Changed(2, kSelectedFocused, 0)}));
+  list.SetItemState(2, kSelectedFocused, kSelectedFocused);
   EXPECT_TRUE(this->TakeNotes().empty());
-  list.SetItemState(3, kSF, kSF);
-  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(2, 0, kSF), Changed(3, kSF, 0)}));
+  list.SetItemState(3, kSelectedFocused, kSelectedFocused);
+  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(2, 0, kSelectedFocused), Changed(3, kSelectedFocused, 0)}));
   list.SetItemState(1, LVIS_FOCUSED, LVIS_FOCUSED);
-  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(3, LVIS_SELECTED, kSF), Changed(1, LVIS_FOCUSED, 0)}));
+  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(3, LVIS_SELECTED, kSelectedFocused), Changed(1, LVIS_FOCUSED, 0)}));
   EXPECT_EQ(list.SelectionMark(), -1);  // only the user's selection moves the mark
 
   // Row -1 is every row, in order, so the last one keeps what only one row may have.
-  list.SetItemState(-1, kSF, kSF);
-  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(1, 0, LVIS_FOCUSED), Changed(3, kSF, LVIS_SELECTED)}));
+  list.SetItemState(-1, kSelectedFocused, kSelectedFocused);
+  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(1, 0, LVIS_FOCUSED), Changed(3, kSelectedFocused, LVIS_SELECTED)}));
   list.SetItemState(-1, 0, LVIS_SELECTED);
-  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(3, LVIS_FOCUSED, kSF)}));
+  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(3, LVIS_FOCUSED, kSelectedFocused)}));
   EXPECT_EQ(this->RowsWith(list, LVIS_FOCUSED), std::vector<int>{3});
-  list.SetItemState(7, kSF, kSF);
+  list.SetItemState(7, kSelectedFocused, kSelectedFocused);
   EXPECT_TRUE(this->TakeNotes().empty());
 
   // Without LVS_SINGLESEL every row may be selected; the focus stays with one.
@@ -200,11 +201,11 @@ TYPED_TEST(ListConformanceTest, SetItemStateKeepsOneFocusedAndOneSelectedRowAndN
   EXPECT_EQ(this->TakeNotes(),
             (Notes{Changed(0, LVIS_SELECTED, 0), Changed(1, LVIS_SELECTED, 0), Changed(2, LVIS_SELECTED, 0)}));
   many.SetItemState(-1, LVIS_FOCUSED, LVIS_FOCUSED);
-  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(2, kSF, LVIS_SELECTED)}));
+  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(2, kSelectedFocused, LVIS_SELECTED)}));
   // A click selects the one row.
   this->ClickRow(many, 1);
-  EXPECT_EQ(this->TakeNotes(),
-            (Notes{Changed(0, 0, LVIS_SELECTED), Changed(2, 0, kSF), Changed(1, kSF, LVIS_SELECTED), Clicked(1)}));
+  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(0, 0, LVIS_SELECTED), Changed(2, 0, kSelectedFocused),
+                                      Changed(1, kSelectedFocused, LVIS_SELECTED), Clicked(1)}));
 }
 
 TYPED_TEST(ListConformanceTest, InsertedRowsMoveTheMarkAndTheStatesAndEmptyingClearsThem) {
@@ -215,18 +216,18 @@ TYPED_TEST(ListConformanceTest, InsertedRowsMoveTheMarkAndTheStatesAndEmptyingCl
   EXPECT_EQ(list.InsertItem(0, u"new"), 0);
   EXPECT_EQ(list.InsertItem(2, u"middle"), 2);
   EXPECT_EQ(list.SelectionMark(), 4);
-  EXPECT_EQ(list.ItemState(4, kSF), kSF);
+  EXPECT_EQ(list.ItemState(4, kSelectedFocused), kSelectedFocused);
   EXPECT_EQ(list.ItemText(4, 0), u"rc");
   EXPECT_EQ(list.InsertItem(99, u"last"), 5);
   EXPECT_EQ(list.InsertItem(-1, u"none"), -1);
   EXPECT_EQ(list.ItemCount(), 6);
-  EXPECT_EQ(this->RowsWith(list, kSF), std::vector<int>{4});
+  EXPECT_EQ(this->RowsWith(list, kSelectedFocused), std::vector<int>{4});
 
   list.DeleteAllItems();
   EXPECT_EQ(list.ItemCount(), 0);
   EXPECT_EQ(list.SelectionMark(), -1);
   this->AddRows(list, 5);
-  EXPECT_TRUE(this->RowsWith(list, kSF).empty());
+  EXPECT_TRUE(this->RowsWith(list, kSelectedFocused).empty());
   EXPECT_TRUE(this->TakeNotes().empty());
 }
 
@@ -244,7 +245,7 @@ TYPED_TEST(ListConformanceTest, SortingIsStableAndCarriesStatesAndMarkWithTheirR
   EXPECT_EQ(order, (std::vector<std::uintptr_t>{2, 5, 1, 4, 3, 6}));
   EXPECT_EQ(list.ItemText(0, 0), u"rb");
   EXPECT_EQ(list.SelectionMark(), 3);
-  EXPECT_EQ(this->RowsWith(list, kSF), std::vector<int>{3});
+  EXPECT_EQ(this->RowsWith(list, kSelectedFocused), std::vector<int>{3});
   EXPECT_TRUE(this->TakeNotes().empty());
 
   // A comparison that throws leaves the list as it was.
@@ -259,7 +260,7 @@ TYPED_TEST(ListConformanceTest, SortingIsStableAndCarriesStatesAndMarkWithTheirR
   for (int r = 0; r < list.ItemCount(); ++r) order.push_back(list.ItemData(r));
   EXPECT_EQ(order, (std::vector<std::uintptr_t>{2, 5, 1, 4, 3, 6}));
   EXPECT_EQ(list.SelectionMark(), 0);
-  EXPECT_EQ(this->RowsWith(list, kSF), std::vector<int>{0});
+  EXPECT_EQ(this->RowsWith(list, kSelectedFocused), std::vector<int>{0});
 }
 
 TYPED_TEST(ListConformanceTest, AHeaderClickIsToldFromControlZeroWithTheColumn) {
@@ -283,7 +284,7 @@ TYPED_TEST(ListConformanceTest, ADisabledListTakesNoInput) {
   list.SendMessage(Message{WM_KEYDOWN, static_cast<WParam>(VK_END), 0});
   EXPECT_TRUE(this->TakeNotes().empty());
   EXPECT_EQ(list.SelectionMark(), 1);
-  EXPECT_EQ(this->RowsWith(list, kSF), std::vector<int>{1});
+  EXPECT_EQ(this->RowsWith(list, kSelectedFocused), std::vector<int>{1});
 }
 
 TYPED_TEST(ListConformanceTest, AHandlerThatEmptiesTheListDuringAClickEndsItsNotifications) {
@@ -297,7 +298,7 @@ TYPED_TEST(ListConformanceTest, AHandlerThatEmptiesTheListDuringAClickEndsItsNot
   };
   this->ClickRow(list, 2);
   // The click still ends in NM_CLICK, now over no row.
-  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(0, 0, kSF), Clicked(-1)}));
+  EXPECT_EQ(this->TakeNotes(), (Notes{Changed(0, 0, kSelectedFocused), Clicked(-1)}));
   EXPECT_EQ(list.ItemCount(), 0);
   EXPECT_EQ(list.SelectionMark(), -1);
 }

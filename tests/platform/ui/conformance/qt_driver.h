@@ -62,6 +62,8 @@ class CQtDriver {
         return Qt::Key_Home;
       case VK_END:
         return Qt::Key_End;
+      case VK_F1:
+        return Qt::Key_F1;
       default:
         return Qt::Key_unknown;
     }
