@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string>
 
 namespace orvo {
@@ -10,9 +9,6 @@ struct EventItemRecord {
   std::u16string numberText;
   std::u16string idText;
   std::u16string eventText;
-  // The record's place in the order a sort is making: records with equal keys share one rank.
-  // Written by RankEventRecords just before the rows are sorted; meaningless otherwise.
-  std::uint32_t sortRank = 0;
 };
 
 }  // namespace orvo

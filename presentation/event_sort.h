@@ -14,9 +14,10 @@ enum class EventSortColumn { Number = 0, Event = 3 };
 int CompareEventRecords(const EventItemRecord* a, const EventItemRecord* b, int column,
                         bool hexFormat);
 
-// Gives every record its rank in the ascending order of CompareEventRecords for the column, the
-// key of each record taken once: records whose keys compare equal share a rank, so comparing
-// ranks orders rows exactly as comparing the records does, at the cost of two integers.
-void RankEventRecords(const std::vector<EventItemRecord*>& records, EventSortColumn column, bool hexFormat);
+// For every record an integer that compares with the others' exactly as CompareEventRecords
+// compares the records for the column, each key taken once: the number itself for "No.", and for
+// "Event" the rank of the text among the distinct texts. Comparing two of them is the cheapest
+// comparison a sort can make.
+std::vector<int> EventOrderKeys(const std::vector<EventItemRecord>& records, EventSortColumn column, bool hexFormat);
 
 }  // namespace orvo

@@ -94,6 +94,16 @@ TEST_F(FeatureHostTest, ServesDataObjectsAsStringArrays) {
   EXPECT_EQ(ReadStringArray(values)[0], u"Orvo CX-240");
 }
 
+TEST_F(FeatureHostTest, ReplacedDataIsServedFromTheNextRequest) {
+  const std::string changed = std::string(kModule).replace(std::string(kModule).find("Orvo CX-240"), 11, "Orvo CX-200");
+  host->ReplaceData(std::make_shared<const ModuleData>(ParseModuleData(changed, "changed")));
+  EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
+  EXPECT_EQ(ReadStringArray(values)[0], u"Orvo CX-200");
+  host->ReplaceData(nullptr);
+  EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
+  EXPECT_EQ(ReadStringArray(values)[0], u"");
+}
+
 TEST_F(FeatureHostTest, ErrorsLeaveTheRequestInPlace) {
   EXPECT_EQ(host->GetDataObject(BStr(u"diagnostic"), &names, &values, &error), S_OK);
   EXPECT_EQ(error, 1);

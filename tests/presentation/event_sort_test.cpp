@@ -50,9 +50,9 @@ TEST(CompareEventRecords, TreatsARowWithoutARecordAsEqual) {
   }
 }
 
-// Every case of the comparison table, ranked as a sort ranks them: two records' ranks must
-// compare exactly as the records do.
-TEST(RankEventRecords, RanksCompareAsTheRecordsDo) {
+// Every case of the comparison table, keyed as a sort keys them: two records' keys must compare
+// exactly as the records do.
+TEST(EventOrderKeys, CompareAsTheRecordsDo) {
   const Comparison cases[] = {
       {"numbers", {u"9", u"", u"b"}, {u"10", u"", u"a"}, 0, false, -1},
       {"equal numbers share a rank", {u"5", u"A", u""}, {u"5", u"B", u""}, 0, true, 0},
@@ -65,12 +65,12 @@ TEST(RankEventRecords, RanksCompareAsTheRecordsDo) {
       {"a text ends at its first zero", {u"1", u"", std::u16string(u"ab\0c", 4)}, {u"2", u"", u"ab"}, 3, false, 0},
       {"a prefix first", {u"1", u"", u"ab"}, {u"2", u"", u"abc"}, 3, false, -1},
   };
-  for (Comparison c : cases) {
+  for (const Comparison& c : cases) {
     // A third record between or beside them must not disturb their order.
-    EventItemRecord middle{u"7", u"16# 7", u"aa"};
-    const std::vector<EventItemRecord*> records{&c.b, &middle, &c.a};
-    RankEventRecords(records, static_cast<EventSortColumn>(c.column), c.hexFormat);
-    EXPECT_EQ((c.a.sortRank > c.b.sortRank) - (c.a.sortRank < c.b.sortRank), c.expectedSign) << c.name;
+    const std::vector<EventItemRecord> records{c.b, {u"7", u"16# 7", u"aa"}, c.a};
+    const std::vector<int> keys = EventOrderKeys(records, static_cast<EventSortColumn>(c.column), c.hexFormat);
+    ASSERT_EQ(keys.size(), records.size());
+    EXPECT_EQ((keys[2] > keys[0]) - (keys[2] < keys[0]), c.expectedSign) << c.name;
   }
 }
 

@@ -79,11 +79,32 @@ void CListModel::SetText(int row, int column, std::u16string_view text) {
   if (!HasRow(row) || column < 0) return;
   std::vector<std::u16string>& texts = RowAt(row).texts;
   if (static_cast<int>(texts.size()) <= column) texts.resize(static_cast<std::size_t>(column) + 1);
-  texts[static_cast<std::size_t>(column)] = std::u16string(text);
-  if (column < ColumnCount()) {
-    const QModelIndex cell = index(row, column);
-    emit dataChanged(cell, cell, {Qt::DisplayRole});
+  std::u16string& cell = texts[static_cast<std::size_t>(column)];
+  if (cell == text) return;
+  cell.assign(text);
+  if (column < ColumnCount()) NoteChanged(row, column);
+}
+
+void CListModel::NoteChanged(int row, int column) {
+  if (changed_.top > changed_.bottom) {
+    changed_ = {row, row, column, column};
+    QMetaObject::invokeMethod(this, [this] { TellChanged(); }, Qt::QueuedConnection);
+    return;
   }
+  changed_.top = std::min(changed_.top, row);
+  changed_.bottom = std::max(changed_.bottom, row);
+  changed_.left = std::min(changed_.left, column);
+  changed_.right = std::max(changed_.right, column);
+}
+
+void CListModel::TellChanged() {
+  const ChangedCells cells = changed_;
+  changed_ = ChangedCells();
+  // Rows or columns may have gone since; what is left of the block is told.
+  const int bottom = std::min(cells.bottom, RowCount() - 1);
+  const int right = std::min(cells.right, ColumnCount() - 1);
+  if (cells.top > bottom || cells.left > right) return;
+  emit dataChanged(index(cells.top, cells.left), index(bottom, right), {Qt::DisplayRole});
 }
 
 std::u16string CListModel::Text(int row, int column) const {

@@ -38,6 +38,8 @@ class CListModel : public QAbstractTableModel {
   const Row& RowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   // Inserts at `index` clamped to the rows there are; returns the new row's index.
   int InsertRow(int index, std::u16string_view text);
+  // Changed cells are told to the views once per turn of the event loop, as one block from the
+  // first changed cell to the last, so that a column rewritten row by row costs one repaint.
   void SetText(int row, int column, std::u16string_view text);
   std::u16string Text(int row, int column) const;
   void RemoveAllRows();
@@ -46,8 +48,19 @@ class CListModel : public QAbstractTableModel {
   void ReorderRows(const std::vector<std::size_t>& order);
 
  private:
+  // The block of cells changed since the views were last told; empty when top > bottom.
+  struct ChangedCells {
+    int top = 1;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+  };
+  void NoteChanged(int row, int column);
+  void TellChanged();
+
   std::vector<ListColumn> columns_;
   std::vector<Row> rows_;
+  ChangedCells changed_;
 };
 
 }  // namespace platform::ui
