@@ -1,9 +1,7 @@
 #include "platform/ui/qt/qt_list_model.h"
 
 #include <algorithm>
-#include <numeric>
 
-#include "platform/ui/list_sort.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace platform::ui {
@@ -121,12 +119,7 @@ void CListModel::RemoveAllRows() {
   endResetModel();
 }
 
-std::vector<int> CListModel::SortRows(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
-  // Sort the order first: a comparison that throws leaves the rows as they were.
-  std::vector<std::uintptr_t> data(rows_.size());
-  for (std::size_t row = 0; row < rows_.size(); ++row) data[row] = rows_[row].data;
-  const std::vector<std::size_t> order = StableOrderByItemData(data, compare);
-
+void CListModel::ReorderRows(const std::vector<std::size_t>& order) {
   std::vector<int> newIndexOf(rows_.size());
   for (std::size_t position = 0; position < order.size(); ++position) {
     newIndexOf[order[position]] = static_cast<int>(position);
@@ -145,7 +138,6 @@ std::vector<int> CListModel::SortRows(const std::function<int(std::uintptr_t, st
   }
   changePersistentIndexList(before, after);
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-  return newIndexOf;
 }
 
 }  // namespace platform::ui
