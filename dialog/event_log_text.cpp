@@ -1,6 +1,5 @@
 #include "dialog/event_log_text.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "platform/text/case.h"
@@ -12,9 +11,23 @@ constexpr std::u16string_view kHexPrefix = u"16# ";
 constexpr std::u16string_view kLineEnd = u"\r\n";
 constexpr std::size_t kMinimumHexLength = 24;
 
-std::u16string WithoutColons(std::u16string text) {
-  text.erase(std::remove(text.begin(), text.end(), u':'), text.end());
-  return text;
+// The label stands before the event ID in the middle of a line, so it loses its colons: the
+// ASCII one, the full-width one of Chinese and Japanese, and the blank that French typography
+// puts before a colon (a space, a no-break space or a narrow no-break space), so no language's
+// label ends in a stray blank.
+bool IsColon(char16_t c) { return c == u':' || c == u'\uFF1A'; }
+bool IsBlankBeforeColon(char16_t c) { return c == u' ' || c == u'\u00A0' || c == u'\u202F'; }
+
+std::u16string WithoutColons(std::u16string_view text) {
+  std::u16string cleaned;
+  for (const char16_t c : text) {
+    if (!IsColon(c)) {
+      cleaned += c;
+      continue;
+    }
+    while (!cleaned.empty() && IsBlankBeforeColon(cleaned.back())) cleaned.pop_back();
+  }
+  return cleaned;
 }
 
 std::u16string Decimal(int number) {

@@ -225,6 +225,34 @@ TEST_F(EventLogExportTest, PrimaryLabelsWhenTheHostHasTextsInTheLanguage) {
             std::u16string::npos);
 }
 
+// The ID label loses its colon, of either width, and the blank French typography puts before it,
+// so every language's line reads as one phrase.
+TEST_F(EventLogExportTest, TheIdLabelEndsCleanlyInEveryLanguage) {
+  const struct {
+    std::u16string_view language;
+    std::u16string_view line;
+  } cases[] = {
+      {u"GERMAN", u"Ereignis 1 von 1: Ereignis-ID 16# 4302\r\n"},
+      {u"ENGLISH", u"Event 1 of 1: Event ID 16# 4302\r\n"},
+      {u"FRENCH", u"\u00C9v\u00E9nement 1 sur 1: ID d'\u00E9v\u00E9nement 16# 4302\r\n"},
+      {u"SPANISH", u"Evento 1 de 1: ID de evento 16# 4302\r\n"},
+      {u"ITALIAN", u"Evento 1 di 1: ID evento 16# 4302\r\n"},
+      {u"JAPANESE", u"\u30A4\u30D9\u30F3\u30C8 1 / 1: \u30A4\u30D9\u30F3\u30C8 ID 16# 4302\r\n"},
+      {u"CHINESE", u"\u4E8B\u4EF6 1 / 1: \u4E8B\u4EF6 ID 16# 4302\r\n"},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(platform::ToUtf8(entry.language));
+    const std::u16string language(entry.language);
+    ASSERT_EQ(automation->put_LanguageIdentifier(platform::BStr(language)), S_OK);
+    ASSERT_EQ(ConnectStandard(StandardReply({Entry(u"4302", u"4302FE01C40100000A3B0000")}), {language}).result, S_OK);
+    ASSERT_TRUE(control->diagLanguageAvailable);
+    Save(target);
+    EXPECT_NE(Utf16(target).find(entry.line), std::u16string::npos);
+    std::int32_t error = -1;
+    ASSERT_EQ(control->DisconnectFeature(&error), S_OK);
+  }
+}
+
 TEST_F(EventLogExportTest, ExtendedAccessWritesTheSameFileAsStandardAccess) {
   std::vector<DiagnosticEntry> entries = SampleEntries(4);
   entries[2].hexText = u"4302FE01C4";
