@@ -8,6 +8,7 @@
 
 #include "interfaces/feature_host.h"
 #include "interfaces/help_host.h"
+#include "platform/com/com_error.h"
 #include "platform/com/com_ptr.h"
 #include "platform/text/utf.h"
 #include "tests/support/com_arrays.h"
@@ -154,16 +155,18 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
 };
 
 // A scripted help service that records the context numbers and fails on demand: with a failing
-// result (which the control's wrapper raises as the host's component error) or by throwing
-// anything else.
+// result, by raising the host's component error, or by throwing anything else.
 class CFakeHelpHost final : public CFakeDual<IHelpHost> {
  public:
   std::vector<std::int32_t> shown;
   HRESULT failWith = S_OK;
+  // A failing code here is raised as the host's component error.
+  HRESULT raiseComponentError = S_OK;
   bool throwOther = false;
 
   HRESULT ShowHelp(std::int32_t helpContext) override {
     shown.push_back(helpContext);
+    if (FAILED(raiseComponentError)) throw platform::ComError(raiseComponentError);
     if (throwOther) throw std::runtime_error("the help viewer broke down");
     return failWith;
   }
