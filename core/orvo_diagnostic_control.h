@@ -245,7 +245,13 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   EventDetailLabels DetailLabels() const;
   // The reading of either access, from the request to the selected first row (core/).
   enum class BufferAccess { Standard, Extended };
-  void ReadBuffer(BufferAccess access);
+  // How a reading ended: with its rows or abandoned, with the host lost (a component error), or
+  // with the feature ended by the host itself while it was asked for the buffer.
+  enum class ReadingOutcome { Done, HostLost, EndedByHost };
+  ReadingOutcome ReadBuffer(BufferAccess access);
+  // Ends a connection the host ended itself during one of its data-object requests (core/).
+  HRESULT EndedByHost(CSafeArrayStringData& names, bool namesTaken, platform::Variant* dataObjectNames,
+                      std::int32_t* available, std::int32_t* error);
   // Selects the first row as a click does and shows its details (core/, after a reading).
   void FinishReading(bool queueSelection);
   // Ends a reading that met bad data (core/).

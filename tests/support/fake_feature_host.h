@@ -74,6 +74,8 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
   std::map<std::string, HRESULT> failures;
   std::int32_t registerError = 0;
   std::int32_t nextCookie = 41;
+  // Runs inside GetDataObject before the reply is handed back: a host may end the feature there.
+  std::function<void(const std::u16string& name)> duringGetDataObject;
 
   std::vector<Call> calls;
   std::vector<platform::ComPtr<IFeatureCallback>> registered;
@@ -82,6 +84,7 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
                         std::int32_t* error) override {
     Call call{"GetDataObject", name.Str(), Texts(*names), Texts(*values), 0};
     calls.push_back(call);
+    if (duringGetDataObject) duringGetDataObject(call.name);
     if (HRESULT hr = Failure("GetDataObject"); FAILED(hr)) return hr;
     if (HRESULT hr = Failure("GetDataObject " + platform::ToUtf8(call.name)); FAILED(hr)) return hr;
     const Reply* reply = Find(call);
