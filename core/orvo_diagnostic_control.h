@@ -107,7 +107,11 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   // children. Without a backend no window is made.
   platform::ui::IDialog* CreateControlWindow(platform::ui::IWindow* parent);
   void DestroyControlWindow();
-  platform::ui::IDialog* ControlWindow() const { return dialogWindow.get(); }
+  // The dialog while it exists. One that went with its parent window is no window at all: the
+  // control then draws its placeholder, and the next activation makes a new one.
+  platform::ui::IDialog* ControlWindow() const {
+    return dialogWindow && !dialogWindow->IsDestroyed() ? dialogWindow.get() : nullptr;
+  }
 
   // Dialog messages, routed in the order of the dialog's routing table.
   std::optional<platform::ui::LResult> HandleMessage(const platform::ui::Message& message) override;
