@@ -28,6 +28,36 @@ Texts NumbersFromTo(int first, int last) {
 
 using CEventListViewTest = CEventViewTest;
 
+// Back in Text format, a row without a short text shows its labelled ID again, the others their
+// short texts.
+TEST_P(CEventListViewTest, BackInTextFormatARowWithoutAShortTextShowsItsLabelledId) {
+  std::vector<DiagnosticEntry> entries = SampleEntries(2);
+  entries[1].shortText.clear();
+  Read(entries);
+  ASSERT_TRUE(ClickChild(kHexRadio));
+  ASSERT_EQ(List().ItemText(0, kEventColumn), u"Event ID:16# 4300");
+  ASSERT_TRUE(ClickChild(kTextRadio));
+  EXPECT_EQ(List().ItemText(0, kEventColumn), u"Event 1");
+  EXPECT_EQ(List().ItemText(1, kEventColumn), u"Event ID:16# 4301");
+}
+
+// A row's state change shows the row that carries the selection mark, whichever row the
+// notification names.
+TEST_P(CEventListViewTest, AStateChangeShowsTheRowWithTheSelectionMark) {
+  Read(SampleEntries(3));
+  List().SetSelectionMark(1);
+  platform::ui::NotifyInfo info;
+  info.idFrom = kEventList;
+  info.code = platform::ui::LVN_ITEMCHANGED;
+  info.item = 2;
+  info.newState = platform::ui::LVIS_SELECTED | platform::ui::LVIS_FOCUSED;
+  platform::ui::Message message{platform::ui::WM_NOTIFY};
+  message.notify = &info;
+  control->HandleMessage(message);
+  EXPECT_EQ(TextOf(kPositionBox), u"2 of 3");
+  EXPECT_EQ(TextOf(kEventIdBox), u"16# 4301");
+}
+
 TEST_P(CEventListViewTest, NumberSortAlternatesAndAnEventSortResetsIt) {
   Read(SampleEntries(12));
   ASSERT_TRUE(ClickHeader(kNumberColumn));
