@@ -324,6 +324,24 @@ TEST_F(FeatureProtocolTest, TeardownGivesBackEveryReference) {
   EXPECT_EQ(help.references, 1u);
 }
 
+// Released while still connected, by a host that keeps only the cookie of its registration: the
+// teardown itself ends the registration and gives back the host and the help service.
+TEST_F(FeatureProtocolTest, TeardownWhileConnectedEndsTheRegistrationItself) {
+  test::CFakeHelpHost help;
+  ASSERT_EQ(Connect(host, {u"DiagnosticLanguage", u"Diagnostic"}).available, 1);
+  std::int32_t error = 0;
+  control->AttachHelpHost(&help, &error);
+  host.registered.clear();
+  host.calls.clear();
+  automation->Release();
+  automation = nullptr;
+  control = nullptr;
+  ASSERT_EQ(host.CallNames(), std::vector<std::string>{"UnregisterCallback"});
+  EXPECT_EQ(host.calls[0].cookie, 41);
+  EXPECT_EQ(host.references, 1u);
+  EXPECT_EQ(help.references, 1u);
+}
+
 TEST_F(FeatureProtocolTest, LateBoundConnectionWorksLikeTheDirectOne) {
   ComPtr<IFeatureAccess> access;
   automation->get_FeatureAccess(access.ReleaseAndGetAddressOf());
