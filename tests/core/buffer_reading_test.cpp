@@ -397,6 +397,23 @@ TEST_F(CBufferReadingTest, UpdateReadsTheBufferAgain) {
   ExpectFilled(4);
 }
 
+// The reading itself gives the list the focus, wherever the focus was when it began.
+TEST_F(CBufferReadingTest, AFinishedReadingGivesTheListTheFocus) {
+  for (const bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "extended" : "standard");
+    if (extended) {
+      ConnectExtended(ExtendedReply(SampleEntries(2)));
+    } else {
+      ConnectStandard(StandardReply(SampleEntries(2)));
+    }
+    dialog->FindChild(kUpdateButton)->SetFocus();
+    ASSERT_EQ(backend.FocusWindow(), dialog->FindChild(kUpdateButton));
+    std::int32_t errorId = -1;
+    ASSERT_EQ(automation->UpdateDiagBuff(&errorId), S_OK);
+    EXPECT_EQ(backend.FocusWindow(), &List());
+  }
+}
+
 TEST_F(CBufferReadingTest, ReadsAFullBufferInEitherAccess) {
   constexpr int kEntries = 99'999;
   const std::vector<DiagnosticEntry> entries = SampleEntries(kEntries);
