@@ -78,6 +78,9 @@ class CHeadlessListView : public CHeadlessWindow, public IListView {
   // input or the row or column does not exist.
   bool ClickRow(int row);
   bool ClickHeader(int column);
+  // A list that runs out of memory once it holds `rowsTaken` rows: every later InsertItem fails.
+  // Null takes rows again without a limit.
+  void RefuseRowsBeyond(std::optional<int> rowsTaken) { rowLimit = rowsTaken; }
   // Inspection.
   std::vector<int> SelectedRows() const;
   int FocusedRow() const;
@@ -108,6 +111,7 @@ class CHeadlessListView : public CHeadlessWindow, public IListView {
 
   std::vector<ListColumn> columns;
   std::vector<Row> rows;
+  std::optional<int> rowLimit;
   int selectionMark = -1;
   // The first row shown; rows above it are scrolled out of the client area.
   int topRow = 0;
