@@ -74,6 +74,9 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
   std::map<std::string, HRESULT> failures;
   std::int32_t registerError = 0;
   std::int32_t nextCookie = 41;
+  // Replies of any form by data-object name, answered with error 0 and taking precedence over
+  // `replies`: a host may hand back what is not a pair of text arrays.
+  std::map<std::u16string, std::pair<platform::Variant, platform::Variant>> rawReplies;
   // Runs inside GetDataObject before the reply is handed back: a host may end the feature there.
   std::function<void(const std::u16string& name)> duringGetDataObject;
 
@@ -87,6 +90,12 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
     if (duringGetDataObject) duringGetDataObject(call.name);
     if (HRESULT hr = Failure("GetDataObject"); FAILED(hr)) return hr;
     if (HRESULT hr = Failure("GetDataObject " + platform::ToUtf8(call.name)); FAILED(hr)) return hr;
+    if (const auto raw = rawReplies.find(call.name); raw != rawReplies.end()) {
+      *names = raw->second.first;
+      *values = raw->second.second;
+      *error = 0;
+      return S_OK;
+    }
     const Reply* reply = Find(call);
     if (!reply) {
       *error = 1;
