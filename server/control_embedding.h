@@ -50,6 +50,8 @@ class COrvoControlEmbedding final : public IControlEmbedding,
   // IControlEmbedding
   void* FindInterface(const IID& iid) override;
   platform::ui::IWindow* SiteWindow() const override;
+  void OnMouseActivate() override;
+  void OnFocusLeft() override;
 
   // IUnknown, for every interface: the controlling unknown's.
   HRESULT QueryInterface(const IID& iid, void** object) override;

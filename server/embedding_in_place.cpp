@@ -50,6 +50,16 @@ HRESULT COrvoControlEmbedding::ActivateInPlace(bool uiActivate, platform::ui::IW
   return S_OK;
 }
 
+void COrvoControlEmbedding::OnMouseActivate() {
+  if (inPlaceActive && !uiActive) ActivateUserInterface();
+}
+
+void COrvoControlEmbedding::OnFocusLeft() {
+  platform::ComPtr<IOleControlSite> site;
+  if (!inPlaceActive || !clientSite || FAILED(clientSite.As(site)) || !site) return;
+  site->OnFocus(false);
+}
+
 HRESULT COrvoControlEmbedding::ActivateUserInterface() {
   uiActive = true;
   inPlaceSite->OnUIActivate();

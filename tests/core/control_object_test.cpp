@@ -63,6 +63,8 @@ class CSiteEmbedding final : public IControlEmbedding {
   explicit CSiteEmbedding(platform::ui::IWindow* site) : site(site) {}
   void* FindInterface(const IID&) override { return nullptr; }
   platform::ui::IWindow* SiteWindow() const override { return site; }
+  void OnMouseActivate() override {}
+  void OnFocusLeft() override {}
 
  private:
   platform::ui::IWindow* site;

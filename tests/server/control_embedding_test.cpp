@@ -319,6 +319,30 @@ TEST_F(EmbeddingTest, ADialogThatWentWithItsParentCountsAsNoWindow) {
   EXPECT_EQ(site.references, 1u);
 }
 
+// A click in the control makes an object that is only active in place the container's active
+// object, once; the focus leaving the control for the container's window is told to the site.
+TEST_F(EmbeddingTest, AClickMakesTheControlUiActiveAndTheSiteHearsOfTheFocus) {
+  CTestSite site(&container, Rect::FromXYWH(0, 0, 600, 400));
+  ASSERT_EQ(Activate(site), S_OK);
+  ASSERT_EQ(site.uiActivations, 0);
+  CHeadlessDialog* dialog = ControlDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->FindListView(201)->Click());
+  EXPECT_EQ(site.uiActivations, 1);
+  EXPECT_TRUE(dialog->HasFocus() || dialog->FocusedChild() != nullptr);
+  ASSERT_TRUE(dialog->FindListView(201)->Click());
+  EXPECT_EQ(site.uiActivations, 1) << "an active object stays active";
+  EXPECT_TRUE(site.focusNotices.empty());
+
+  dialog->FindListView(201)->SetFocus();
+  container.SetFocus();
+  EXPECT_EQ(site.focusNotices, std::vector<bool>{false});
+
+  ASSERT_EQ(Query<IOleObject>(control.Get())->Close(OLECLOSE_NOSAVE), S_OK);
+  ASSERT_EQ(Query<IOleObject>(control.Get())->SetClientSite(nullptr), S_OK);
+  EXPECT_EQ(site.references, 1u);
+}
+
 TEST_F(EmbeddingTest, ASiteThatRefusesInPlaceActivationGetsNoWindow) {
   CTestSite site(&container, Rect::FromXYWH(0, 0, 100, 100));
   site.allowInPlace = false;

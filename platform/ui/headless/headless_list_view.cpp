@@ -169,6 +169,7 @@ bool CHeadlessListView::ClickRow(int row) {
 
 bool CHeadlessListView::ClickHeader(int column) {
   if (!AcceptsUserInput() || column < 0 || column >= ColumnCount()) return false;
+  MouseActivateDialog();
   NotifyInfo info;
   info.idFrom = 0;
   info.code = HDN_ITEMCLICKW;
