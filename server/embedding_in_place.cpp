@@ -51,7 +51,7 @@ HRESULT COrvoControlEmbedding::ActivateInPlace(bool uiActivate, platform::ui::IW
 }
 
 void COrvoControlEmbedding::OnMouseActivate() {
-  if (inPlaceActive && !uiActive) ActivateUserInterface();
+  if (inPlaceActive && !uiActive) ActivateUserInterface(ActivationFocus::LeftToTheClick);
 }
 
 void COrvoControlEmbedding::OnFocusLeft() {
@@ -60,10 +60,11 @@ void COrvoControlEmbedding::OnFocusLeft() {
   site->OnFocus(false);
 }
 
-HRESULT COrvoControlEmbedding::ActivateUserInterface() {
+HRESULT COrvoControlEmbedding::ActivateUserInterface(ActivationFocus focus) {
   uiActive = true;
   inPlaceSite->OnUIActivate();
-  if (platform::ui::IDialog* window = control.ControlWindow(); window && !window->HasFocus()) window->SetFocus();
+  platform::ui::IDialog* window = control.ControlWindow();
+  if (focus == ActivationFocus::ToWindow && window && !window->HasFocus()) window->SetFocus();
   auto* self = static_cast<IOleInPlaceActiveObject*>(this);
   if (frame) frame->SetActiveObject(self, nullptr);
   if (documentWindow) documentWindow->SetActiveObject(self, nullptr);
