@@ -9,6 +9,7 @@
 #include "core/diag_buffer_exception.h"
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/event_log_text.h"
+#include "platform/file/safe_save.h"
 #include "platform/text/utf.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/wait_cursor.h"
@@ -18,7 +19,7 @@ namespace {
 
 using platform::ui::IBackend;
 
-CEventLogFile::WriteFunction g_writeFunction = nullptr;
+const platform::file::FileCalls* g_fileCalls = nullptr;
 
 constexpr std::uint32_t kCaptionStringId = 615;
 constexpr std::uint32_t kSaveFailedStringId = 678;
@@ -89,22 +90,25 @@ EventLogEntry ReadEntry(const COrvoDiagnosticControl& control, int row) {
 }
 
 // Writes the whole log, or leaves whatever had the chosen name as it was and says why not.
-bool WriteEventLog(const COrvoDiagnosticControl& control, const std::filesystem::path& path,
-                   const EventLogLabels& labels, std::u16string_view countText, int count, std::string& error) {
-  CEventLogFile file(g_writeFunction);
-  if (!file.Open(path, error)) return false;
-  if (!file.Write(BuildEventLogHeader(labels, ReadModuleIdentity(control.personalityAttributes)), error)) return false;
+platform::file::CFileStatus WriteEventLog(const COrvoDiagnosticControl& control, const std::filesystem::path& path,
+                                          const EventLogLabels& labels, std::u16string_view countText, int count) {
+  platform::file::SaveOptions options;
+  options.calls = g_fileCalls;
+  platform::file::CSafeSave file(options);
+  if (auto opened = file.Open(path); !opened) return opened;
+  const std::u16string header = BuildEventLogHeader(labels, ReadModuleIdentity(control.personalityAttributes));
+  if (auto written = file.Write(platform::ToUtf16LittleEndian(header)); !written) return written;
   for (int row = 0; row < count; ++row) {
     const std::u16string block =
         BuildEventLogEntry(row + 1, countText, ReadEntry(control, row), control.hexFormat, labels);
-    if (!file.Write(block, error)) return false;
+    if (auto written = file.Write(platform::ToUtf16LittleEndian(block)); !written) return written;
   }
-  return file.Commit(error);
+  return file.Commit();
 }
 
 }  // namespace
 
-void SetEventLogWriteFunction(CEventLogFile::WriteFunction write) { g_writeFunction = write; }
+void SetEventLogFileCalls(const platform::file::FileCalls* calls) { g_fileCalls = calls; }
 
 void COrvoDiagnosticControl::ExportEventLog() {
   IBackend* backend = platform::ui::Backend();
@@ -133,7 +137,10 @@ void COrvoDiagnosticControl::ExportEventLog() {
     if (count == 0 || count > kMostBufferEntries) return;
 
     const platform::ui::CWaitCursor waitCursor;
-    saved = WriteEventLog(*this, std::filesystem::path(platform::ToUtf8(*chosen)), labels, countText, count, error);
+    const platform::file::CFileStatus status =
+        WriteEventLog(*this, std::filesystem::path(platform::ToUtf8(*chosen)), labels, countText, count);
+    saved = static_cast<bool>(status);
+    error = status.Reason();
   } catch (...) {
     // Running out of memory half-way is a failed save like any other; the file was abandoned.
     saved = false;

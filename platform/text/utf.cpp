@@ -97,4 +97,14 @@ std::u16string FromUtf8(std::string_view text) {
   return out;
 }
 
+std::string ToUtf16LittleEndian(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  for (const char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
+#include <QAbstractScrollArea>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -153,6 +155,47 @@ TEST_F(QtDialogTest, FocusOnTheDialogGoesToTheFirstTabStopWhenTheHandlerDeclines
   Child(206)->SetFocus();
   ASSERT_FALSE(handler.Of(WM_COMMAND).empty());
   EXPECT_EQ(handler.Of(WM_COMMAND).back().wParam, MakeWParam(210, BN_KILLFOCUS));
+}
+
+// A press anywhere in the dialog, the list's rows included, mouse-activates it before the press
+// is handled (Qt has moved the focus by then).
+TEST_F(QtDialogTest, APressMouseActivatesTheDialogFirst) {
+  QTest::mouseClick(ChildWidget(210), Qt::LeftButton);
+  std::vector<std::uint32_t> codes;
+  for (const ReceivedMessage& received : handler.messages) {
+    if (received.code != WM_NOTIFY) codes.push_back(received.code);
+  }
+  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes.front(), WM_MOUSEACTIVATE);
+  EXPECT_EQ(handler.Of(WM_MOUSEACTIVATE).size(), 1u);
+  ASSERT_FALSE(handler.Of(WM_COMMAND).empty());
+  EXPECT_EQ(handler.Of(WM_COMMAND).back().wParam, MakeWParam(210, BN_CLICKED));
+  auto* list = qobject_cast<QAbstractScrollArea*>(ChildWidget(201));
+  ASSERT_NE(list, nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(handler.Of(WM_MOUSEACTIVATE).size(), 2u);
+}
+
+// The focus moving among the dialog's children stays in the dialog; moving to a widget outside
+// it, the dialog has lost the focus.
+TEST(QtDialog, TheDialogHearsWhenTheFocusLeavesIt) {
+  CQtBackend backend;
+  CRecordingHandler handler;
+  handler.declineAll = true;
+  QWidget mainWindow;
+  QLineEdit outside(&mainWindow);
+  const std::unique_ptr<IDialog> dialog = backend.CreateDialog(SampleTemplate(), backend.WrapWidget(&mainWindow));
+  dialog->SetMessageHandler(&handler);
+  dialog->Show(true);
+  mainWindow.show();
+  mainWindow.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+  dialog->Child(201)->SetFocus();
+  dialog->Child(210)->SetFocus();
+  EXPECT_TRUE(handler.Of(WM_KILLFOCUS).empty());
+  outside.setFocus();
+  ASSERT_TRUE(outside.hasFocus());
+  EXPECT_EQ(handler.Of(WM_KILLFOCUS).size(), 1u);
 }
 
 TEST_F(QtDialogTest, DestroySendsDestroyThenNcDestroyLastAndLeavesInertChildren) {
