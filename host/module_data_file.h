@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,8 +9,13 @@
 
 namespace orvo::host {
 
-// Reads a module-data file (JSON, UTF-8) and checks every field. Throws CModuleDataError with a
-// one-line message when the file cannot be read, is not JSON, or has a field of the wrong kind.
+// The largest module-data file that is read. A buffer of 99,999 entries in seven languages is
+// some 175 MB; a file beyond this is not module data and is refused before it is read.
+inline constexpr std::uint64_t kModuleDataFileLimit = std::uint64_t{1} << 30;
+
+// Reads a module-data file (JSON, UTF-8) and checks every field. Only a regular file of at most
+// kModuleDataFileLimit bytes is read. Throws CModuleDataError with a one-line message when the
+// file cannot be read, is not JSON, or has a field of the wrong kind; no other error escapes.
 ModuleData LoadModuleDataFile(const std::filesystem::path& file);
 
 // The same for a text already in memory; `source` names it in error messages.
