@@ -1,6 +1,9 @@
 #include "host/module_data_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <chrono>
 #include <limits>
 #include <optional>
@@ -121,15 +124,18 @@ class CKeySet {
  public:
   bool Add(std::string_view key) {
     if (!many.empty()) return many.insert(key).second;
-    if (std::find(few.begin(), few.end(), key) != few.end()) return false;
-    few.push_back(key);
-    if (few.size() > kScanned) many.insert(few.begin(), few.end());
-    return true;
+    if (std::find(few.begin(), few.begin() + count, key) != few.begin() + count) return false;
+    if (count < few.size()) {
+      few[count++] = key;
+      return true;
+    }
+    many.insert(few.begin(), few.end());
+    return many.insert(key).second;
   }
 
  private:
-  static constexpr std::size_t kScanned = 16;
-  std::vector<std::string_view> few;
+  std::array<std::string_view, 16> few;
+  std::size_t count = 0;
   std::unordered_set<std::string_view> many;
 };
 
@@ -137,6 +143,24 @@ class CKeySet {
 struct EntryString {
   std::string_view text;
   std::size_t offset = 0;
+};
+
+// Event texts are long and many: a hash that takes eight bytes at a step.
+struct TextHash {
+  std::size_t operator()(std::string_view text) const noexcept {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = text.size() * kMultiplier;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, sizeof word);
+      hash = std::rotl((hash ^ word) * kMultiplier, 29);
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, text.data() + i, text.size() - i);
+    hash = (hash ^ rest) * kMultiplier;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+  }
 };
 
 class CModuleDataReader {
@@ -216,11 +240,24 @@ class CModuleDataReader {
   template <typename Path, typename OnField>
   void ForEachKnownField(od::value& value, FieldNames allowed, const Path& path, OnField&& onField) {
     Require(value, od::json_type::object, "an object", path);
-    ForEachField(Take(value.get_object()), path, [&](std::string_view key, std::size_t keyOffset, od::value& field) {
+    std::uint32_t seen = 0;
+    for (auto item : Take(value.get_object())) {
+      od::field field = Take(std::move(item));
+      const std::size_t keyOffset = OffsetOf(field.key().raw() - 1);
+      const std::string_view key = Take(field.unescaped_key());
       const int index = FieldIndex(allowed, key);
       if (index < 0) Fail(keyOffset, path(), "unknown field " + Quoted(key));
-      onField(index, field);
-    });
+      if (!MarkSeen(seen, index)) Fail(keyOffset, Member(path(), key), "is given more than once");
+      onField(index, field.value());
+    }
+  }
+
+  // False when `index` was seen before.
+  static bool MarkSeen(std::uint32_t& seen, std::size_t index) {
+    const std::uint32_t bit = std::uint32_t{1} << index;
+    if ((seen & bit) != 0) return false;
+    seen |= bit;
+    return true;
   }
 
   template <typename Path>
@@ -275,10 +312,13 @@ class CModuleDataReader {
     return it->second;
   }
 
-  std::uint32_t TextLanguage(std::string_view name) {
-    const auto [it, added] = languageIds.try_emplace(name, static_cast<std::uint32_t>(data.textLanguages.size()));
-    if (added) data.textLanguages.push_back(WidenAscii(name));
-    return it->second;
+  // The index in ModuleData::textLanguages of the module language `known`, added when it is new.
+  std::uint32_t TextLanguage(std::size_t known) {
+    if (textLanguageOf[known] == kNoTextLanguage) {
+      textLanguageOf[known] = static_cast<std::uint32_t>(data.textLanguages.size());
+      data.textLanguages.push_back(WidenAscii(kModuleLanguages[known]));
+    }
+    return textLanguageOf[known];
   }
 
   void ReadDocument() {
@@ -409,17 +449,23 @@ class CModuleDataReader {
   template <typename Path>
   void ReadEntryTexts(od::value& value, const Path& path, ModuleEntry& entry) {
     Require(value, od::json_type::object, "an object", path);
-    ForEachField(Take(value.get_object()), path, [&](std::string_view language, std::size_t keyOffset, od::value& texts) {
-      if (!IsModuleLanguage(language)) Fail(keyOffset, path(), UnknownLanguage(language));
+    std::uint32_t seen = 0;
+    for (auto item : Take(value.get_object())) {
+      od::field field = Take(std::move(item));
+      const std::size_t keyOffset = OffsetOf(field.key().raw() - 1);
+      const std::string_view language = Take(field.unescaped_key());
+      const int known = FieldIndex(kModuleLanguages, language);
+      if (known < 0) Fail(keyOffset, path(), UnknownLanguage(language));
       const auto languagePath = [&] { return Member(path(), language); };
+      if (!MarkSeen(seen, static_cast<std::size_t>(known))) Fail(keyOffset, languagePath(), "is given more than once");
       EntryTexts read;
-      read.language = TextLanguage(language);
-      ForEachKnownField(texts, kTextFields, languagePath, [&](int field, od::value& text) {
-        const TextId id = Intern(String(text, [&] { return Member(languagePath(), kTextFields[field]); }));
-        (field == 0 ? read.shortText : read.longText) = id;
+      read.language = TextLanguage(static_cast<std::size_t>(known));
+      ForEachKnownField(field.value(), kTextFields, languagePath, [&](int textField, od::value& text) {
+        const TextId id = Intern(String(text, [&] { return Member(languagePath(), kTextFields[textField]); }));
+        (textField == 0 ? read.shortText : read.longText) = id;
       });
       entry.texts.push_back(read);
-    });
+    }
   }
 
   // Raw objects are few and small: their paths are built as they are read.
@@ -472,12 +518,19 @@ class CModuleDataReader {
     });
   }
 
+  static std::array<std::uint32_t, kModuleLanguages.size()> MakeNoTextLanguages() {
+    std::array<std::uint32_t, kModuleLanguages.size()> none;
+    none.fill(kNoTextLanguage);
+    return none;
+  }
+
   std::string_view text;
   const std::string& source;
   ModuleData data;
   // Keys are views into the parser's own copies of the strings, alive while the text is read.
-  std::unordered_map<std::string_view, TextId> textIds;
-  std::unordered_map<std::string_view, std::uint32_t> languageIds;
+  std::unordered_map<std::string_view, TextId, TextHash> textIds;
+  static constexpr std::uint32_t kNoTextLanguage = std::numeric_limits<std::uint32_t>::max();
+  std::array<std::uint32_t, kModuleLanguages.size()> textLanguageOf = MakeNoTextLanguages();
   std::size_t lastOffset = 0;
 };
 
