@@ -236,9 +236,10 @@ class CModuleDataReader {
     }
   }
 
-  // The same for an object of known fields, passing the field's index in `allowed`.
-  template <typename Path, typename OnField>
-  void ForEachKnownField(od::value& value, FieldNames allowed, const Path& path, OnField&& onField) {
+  // The same for an object whose keys are among `allowed`, passing the key's index in it; a key
+  // that is not is the fault unknown(key).
+  template <typename Path, typename Unknown, typename OnKey>
+  void ForEachKnownKey(od::value& value, FieldNames allowed, const Path& path, const Unknown& unknown, OnKey&& onKey) {
     Require(value, od::json_type::object, "an object", path);
     std::uint32_t seen = 0;
     for (auto item : Take(value.get_object())) {
@@ -246,10 +247,17 @@ class CModuleDataReader {
       const std::size_t keyOffset = OffsetOf(field.key().raw() - 1);
       const std::string_view key = Take(field.unescaped_key());
       const int index = FieldIndex(allowed, key);
-      if (index < 0) Fail(keyOffset, path(), "unknown field " + Quoted(key));
-      if (!MarkSeen(seen, index)) Fail(keyOffset, Member(path(), key), "is given more than once");
-      onField(index, field.value());
+      if (index < 0) Fail(keyOffset, path(), unknown(key));
+      if (!MarkSeen(seen, static_cast<std::size_t>(index))) Fail(keyOffset, Member(path(), key), "is given more than once");
+      onKey(index, key, field.value());
     }
+  }
+
+  template <typename Path, typename OnField>
+  void ForEachKnownField(od::value& value, FieldNames allowed, const Path& path, OnField&& onField) {
+    const auto unknown = [](std::string_view key) { return "unknown field " + Quoted(key); };
+    ForEachKnownKey(value, allowed, path, unknown,
+                    [&](int index, std::string_view, od::value& field) { onField(index, field); });
   }
 
   // False when `index` was seen before.
@@ -448,24 +456,18 @@ class CModuleDataReader {
 
   template <typename Path>
   void ReadEntryTexts(od::value& value, const Path& path, ModuleEntry& entry) {
-    Require(value, od::json_type::object, "an object", path);
-    std::uint32_t seen = 0;
-    for (auto item : Take(value.get_object())) {
-      od::field field = Take(std::move(item));
-      const std::size_t keyOffset = OffsetOf(field.key().raw() - 1);
-      const std::string_view language = Take(field.unescaped_key());
-      const int known = FieldIndex(kModuleLanguages, language);
-      if (known < 0) Fail(keyOffset, path(), UnknownLanguage(language));
-      const auto languagePath = [&] { return Member(path(), language); };
-      if (!MarkSeen(seen, static_cast<std::size_t>(known))) Fail(keyOffset, languagePath(), "is given more than once");
-      EntryTexts read;
-      read.language = TextLanguage(static_cast<std::size_t>(known));
-      ForEachKnownField(field.value(), kTextFields, languagePath, [&](int textField, od::value& text) {
-        const TextId id = Intern(String(text, [&] { return Member(languagePath(), kTextFields[textField]); }));
-        (textField == 0 ? read.shortText : read.longText) = id;
-      });
-      entry.texts.push_back(read);
-    }
+    ForEachKnownKey(value, kModuleLanguages, path, UnknownLanguage,
+                    [&](int known, std::string_view language, od::value& texts) {
+                      const auto languagePath = [&] { return Member(path(), language); };
+                      EntryTexts read;
+                      read.language = TextLanguage(static_cast<std::size_t>(known));
+                      ForEachKnownField(texts, kTextFields, languagePath, [&](int field, od::value& text) {
+                        const TextId id =
+                            Intern(String(text, [&] { return Member(languagePath(), kTextFields[field]); }));
+                        (field == 0 ? read.shortText : read.longText) = id;
+                      });
+                      entry.texts.push_back(read);
+                    });
   }
 
   // Raw objects are few and small: their paths are built as they are read.
