@@ -139,26 +139,47 @@ class CKeySet {
   std::unordered_set<std::string_view> many;
 };
 
+// The texts an event ID's last entry had, by language and field ("short", "long").
+struct EventTexts {
+  static constexpr TextId kUnset = std::numeric_limits<TextId>::max();
+  struct Text {
+    std::string_view utf8;
+    TextId id = kUnset;
+  };
+  std::array<Text, kModuleLanguages.size() * 2> texts;
+};
+inline constexpr TextId kNoText = EventTexts::kUnset;
+// How many event IDs have their recent texts remembered: a controller knows a few hundred events.
+constexpr std::size_t kRecentEventIds = 4096;
+
 // A string field of an entry, kept until the entry's object has ended.
 struct EntryString {
   std::string_view text;
   std::size_t offset = 0;
 };
 
-// Event texts are long and many: a hash that takes eight bytes at a step.
+// Event texts are long and many: a hash that takes 32 bytes at a step, in four independent lanes
+// the processor computes side by side.
 struct TextHash {
   std::size_t operator()(std::string_view text) const noexcept {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-    std::uint64_t hash = text.size() * kMultiplier;
+    constexpr std::size_t kLanes = 4, kWord = sizeof(std::uint64_t), kStep = kLanes * kWord;
+    std::uint64_t lanes[kLanes] = {text.size(), 1, 2, 3};
     std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
-      std::uint64_t word;
-      std::memcpy(&word, text.data() + i, sizeof word);
+    for (; i + kStep <= text.size(); i += kStep) {
+      for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i + lane * kWord, kWord);
+        lanes[lane] = std::rotl((lanes[lane] ^ word) * kMultiplier, 29);
+      }
+    }
+    std::uint64_t hash = lanes[0] ^ std::rotl(lanes[1], 16) ^ std::rotl(lanes[2], 32) ^ std::rotl(lanes[3], 48);
+    for (; i < text.size(); i += kWord) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + i, std::min(kWord, text.size() - i));
       hash = std::rotl((hash ^ word) * kMultiplier, 29);
     }
-    std::uint64_t rest = 0;
-    std::memcpy(&rest, text.data() + i, text.size() - i);
-    hash = (hash ^ rest) * kMultiplier;
+    hash *= kMultiplier;
     return static_cast<std::size_t>(hash ^ (hash >> 32));
   }
 };
@@ -230,7 +251,7 @@ class CModuleDataReader {
     for (auto item : object) {
       od::field field = Take(std::move(item));
       const std::size_t keyOffset = OffsetOf(field.key().raw() - 1);
-      const std::string_view key = Take(field.unescaped_key());
+      const std::string_view key = KeyOf(field);
       if (!keys.Add(key)) Fail(keyOffset, Member(path(), key), "is given more than once");
       onField(key, keyOffset, field.value());
     }
@@ -245,7 +266,7 @@ class CModuleDataReader {
     for (auto item : Take(value.get_object())) {
       od::field field = Take(std::move(item));
       const std::size_t keyOffset = OffsetOf(field.key().raw() - 1);
-      const std::string_view key = Take(field.unescaped_key());
+      const std::string_view key = KeyOf(field);
       const int index = FieldIndex(allowed, key);
       if (index < 0) Fail(keyOffset, path(), unknown(key));
       if (!MarkSeen(seen, static_cast<std::size_t>(index))) Fail(keyOffset, Member(path(), key), "is given more than once");
@@ -260,6 +281,16 @@ class CModuleDataReader {
                     [&](int index, std::string_view, od::value& field) { onField(index, field); });
   }
 
+  // A key without escapes is taken from the file as it stands; it ends at its closing quote, which
+  // the parser has already found.
+  static std::string_view KeyOf(od::field& field) {
+    const char* const start = field.key().raw();
+    const char* end = start;
+    while (*end != '"' && *end != '\\') ++end;
+    if (*end == '"') return {start, static_cast<std::size_t>(end - start)};
+    return Take(field.unescaped_key());
+  }
+
   // False when `index` was seen before.
   static bool MarkSeen(std::uint32_t& seen, std::size_t index) {
     const std::uint32_t bit = std::uint32_t{1} << index;
@@ -271,6 +302,11 @@ class CModuleDataReader {
   template <typename Path>
   std::string_view String(od::value& value, const Path& path) {
     Require(value, od::json_type::string, "a string", path);
+    // A string without escapes is its own text in the file: it is taken from there rather than
+    // copied once more into the parser's buffer. The token runs from its quote to the next token.
+    const std::string_view token = value.raw_json_token();
+    const std::string_view inside = token.substr(1, token.rfind('"') - 1);
+    if (inside.find('\\') == std::string_view::npos) return inside;
     return Take(value.get_string());
   }
 
@@ -424,7 +460,8 @@ class CModuleDataReader {
     ModuleEntry entry;
     ForEachKnownField(value, kEntryFields, path, [&](int field, od::value& fieldValue) {
       const auto fieldPath = [&] { return Member(path(), kEntryFields[field]); };
-      if (field == kTexts) return ReadEntryTexts(fieldValue, fieldPath, entry);
+      if (field == kTexts)
+        return ReadEntryTexts(fieldValue, fieldPath, entry, given[kEventId] ? RecentTexts(strings[kEventId].text) : nullptr);
       const std::size_t offset = OffsetOf(fieldValue);
       strings[field] = EntryString{String(fieldValue, fieldPath), offset};
       given[field] = true;
@@ -455,19 +492,41 @@ class CModuleDataReader {
   }
 
   template <typename Path>
-  void ReadEntryTexts(od::value& value, const Path& path, ModuleEntry& entry) {
+  void ReadEntryTexts(od::value& value, const Path& path, ModuleEntry& entry, EventTexts* recent) {
+    // Every language at most once: one allocation for them all.
+    entry.texts.reserve(kModuleLanguages.size());
     ForEachKnownKey(value, kModuleLanguages, path, UnknownLanguage,
                     [&](int known, std::string_view language, od::value& texts) {
                       const auto languagePath = [&] { return Member(path(), language); };
                       EntryTexts read;
                       read.language = TextLanguage(static_cast<std::size_t>(known));
                       ForEachKnownField(texts, kTextFields, languagePath, [&](int field, od::value& text) {
-                        const TextId id =
-                            Intern(String(text, [&] { return Member(languagePath(), kTextFields[field]); }));
-                        (field == 0 ? read.shortText : read.longText) = id;
+                        const std::string_view utf8 =
+                            String(text, [&] { return Member(languagePath(), kTextFields[field]); });
+                        const std::size_t slot = static_cast<std::size_t>(known) * std::size(kTextFields) +
+                                                 static_cast<std::size_t>(field);
+                        (field == 0 ? read.shortText : read.longText) = InternRecent(utf8, recent, slot);
                       });
                       entry.texts.push_back(read);
                     });
+  }
+
+  // The recent texts of an event ID; none once so many event IDs have come that remembering more
+  // would cost more memory than the texts it saves from hashing.
+  EventTexts* RecentTexts(std::string_view eventId) {
+    if (const auto it = recentTexts.find(eventId); it != recentTexts.end()) return &it->second;
+    if (recentTexts.size() >= kRecentEventIds) return nullptr;
+    return &recentTexts[eventId];
+  }
+
+  // Intern, asking first the texts that the entry's event ID had last time: an event comes with
+  // the same texts nearly always, and comparing one text is cheaper than hashing it.
+  TextId InternRecent(std::string_view text, EventTexts* recent, std::size_t slot) {
+    if (!recent) return Intern(text);
+    EventTexts::Text& last = recent->texts[slot];
+    if (last.id != kNoText && last.utf8 == text) return last.id;
+    last = {text, Intern(text)};
+    return last.id;
   }
 
   // Raw objects are few and small: their paths are built as they are read.
@@ -531,6 +590,8 @@ class CModuleDataReader {
   ModuleData data;
   // Keys are views into the parser's own copies of the strings, alive while the text is read.
   std::unordered_map<std::string_view, TextId, TextHash> textIds;
+  // By event ID, the texts its last entry had; the views stay valid while the text is read.
+  std::unordered_map<std::string_view, EventTexts> recentTexts;
   static constexpr std::uint32_t kNoTextLanguage = std::numeric_limits<std::uint32_t>::max();
   std::array<std::uint32_t, kModuleLanguages.size()> textLanguageOf = MakeNoTextLanguages();
   std::size_t lastOffset = 0;

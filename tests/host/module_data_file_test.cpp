@@ -107,6 +107,25 @@ TEST_F(ModuleDataFileTest, FieldsAreTakenOver) {
   EXPECT_TRUE(data.entries[1].texts.empty());
 }
 
+TEST_F(ModuleDataFileTest, EachEntryKeepsItsOwnTextsAndEqualTextsAreStoredOnce) {
+  // The same event ID with other texts, and a text written once plainly and once with escapes.
+  const std::string head = R"({"timestamp": "2011-05-04T08:15:00.250", "eventId": "5A10", "hex": "5A10C2000000000000000000", )";
+  const ModuleData data = ParseModuleData(
+      R"({"entries": [)" + head + R"("texts": {"ENGLISH": {"short": "Feed pump started", "long": "Pump 1"}}},)" + head +
+          R"("texts": {"ENGLISH": {"short": "Feed pump stopped", "long": "Pump 1"}}},)" + head +
+          R"("texts": {"ENGLISH": {"short": "Feed pump st\u0061rted"}, "GERMAN": {"short": "Pump 1"}}}]})",
+      "events.json");
+  ASSERT_EQ(data.entries.size(), 3u);
+  const auto shortOf = [&](std::size_t entry) { return data.Text(data.entries[entry].texts[0].shortText); };
+  EXPECT_EQ(shortOf(0), u"Feed pump started");
+  EXPECT_EQ(shortOf(1), u"Feed pump stopped");
+  EXPECT_EQ(shortOf(2), u"Feed pump started");
+  EXPECT_EQ(data.entries[2].texts[0].shortText, data.entries[0].texts[0].shortText);
+  EXPECT_EQ(data.entries[2].texts[0].longText, kEmptyText);
+  EXPECT_EQ(data.entries[2].texts[1].shortText, data.entries[0].texts[0].longText);
+  EXPECT_EQ(data.texts.size(), 4u);  // "", "Feed pump started", "Pump 1", "Feed pump stopped"
+}
+
 TEST_F(ModuleDataFileTest, FilesThatCannotBeReadNameTheFileAndTheReason) {
   const fs::path missing = folder / "missing.json";
   try {
