@@ -304,6 +304,9 @@ TEST_F(ModuleDataFileTest, ASyntaxErrorWinsOverAWrongField) {
       {R"({"description": "\ud800"})",
        ":1:24: syntax error while parsing value - invalid string: surrogate U+D800..U+DBFF must be followed by "
        "U+DC00..U+DFFF; last read: '\"\\ud800\"'"},
+      // Broken structure right after a string the reader takes from the file as it stands.
+      {R"({"description": "Orvo CX-200": [{{{"x"}}} {}}]})",
+       ":1:30: syntax error while parsing object - unexpected ':'; expected '}'"},
       // The JSON library would take the first NUL for the end of the text.
       {std::string(R"({"timeDiff": "2"})") + std::string(3, '\0'),
        ":1:18: syntax error while parsing value - unexpected <U+0000>; expected end of input"},
