@@ -301,12 +301,13 @@ class CModuleDataReader {
 
   template <typename Path>
   std::string_view String(od::value& value, const Path& path) {
-    Require(value, od::json_type::string, "a string", path);
+    // The token's first character tells a string; anything else is a fault worked out in full.
+    const std::string_view token = value.raw_json_token();
+    if (token.empty() || token.front() != '"') Require(value, od::json_type::string, "a string", path);
     // A string without escapes is its own text in the file: it is taken from there rather than
     // copied once more into the parser's buffer. The token runs from its quote to the next token.
     // Either way the value is consumed: the parser checks the structure only around values it
     // has read, not around those it skips.
-    const std::string_view token = value.raw_json_token();
     const std::string_view inside = token.substr(1, token.rfind('"') - 1);
     if (inside.find('\\') != std::string_view::npos) return Take(value.get_string());
     Take(value.get_raw_json_string());
