@@ -1,17 +1,16 @@
 // Loading a module-data file, against its floor: a simdjson on-demand pass that visits every
-// value of the same file and keeps nothing. Both read the file from disk. The two run as
-// interleaved pairs in every iteration, so a busy machine slows both alike; the counter "ratio"
-// is the load's time over the floor's, the figure to judge.
+// value of the same file and keeps nothing. Both read the file from disk, as interleaved pairs.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <simdjson.h>
 #include <string>
 #include <unistd.h>
 
+#include "bench/paired_timing.h"
 #include "host/module_data_file.h"
 #include "host/module_data_generator.h"
 
@@ -20,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace od = simdjson::ondemand;
-using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t kSeed = 1;
 
@@ -74,28 +72,22 @@ std::size_t FloorPass(const fs::path& file) {
   return Visit(document.get_value());
 }
 
-double SecondsOf(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
 void BM_LoadModuleDataFile(benchmark::State& state) {
   const CGeneratedFile generated(static_cast<std::size_t>(state.range(0)));
-  double load = 0, floor = 0;
+  bench::CPairTimes times;
+  // The data is let go of outside the timing: freeing it is no part of loading.
+  std::optional<ModuleData> data;
   for (auto _ : state) {
-    auto start = Clock::now();
-    benchmark::DoNotOptimize(FloorPass(generated.file));
-    const double floorTime = SecondsOf(start);
-    start = Clock::now();
-    const ModuleData data = LoadModuleDataFile(generated.file);
-    benchmark::DoNotOptimize(data.entries.data());
-    const double loadTime = SecondsOf(start);
-    state.SetIterationTime(loadTime);
-    load += loadTime;
-    floor += floorTime;
+    const double floor = bench::SecondsOf([&] { benchmark::DoNotOptimize(FloorPass(generated.file)); });
+    data.reset();
+    const double work = bench::SecondsOf([&] { data.emplace(LoadModuleDataFile(generated.file)); });
+    benchmark::DoNotOptimize(data->entries.data());
+    times.Add(state, work, floor);
   }
-  state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
-  state.counters["ratio"] = benchmark::Counter(load / floor);
-  state.counters["MB"] = benchmark::Counter(static_cast<double>(fs::file_size(generated.file)) / 1e6);
+  times.Report(state);
+  state.counters["MB"] = static_cast<double>(fs::file_size(generated.file)) / 1e6;
 }
-BENCHMARK(BM_LoadModuleDataFile)->Arg(1000)->Arg(10000)->Arg(99999)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadModuleDataFile)->Apply(bench::BufferSizes)->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace orvo::host

@@ -1,5 +1,6 @@
 #include "host/module_data_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -38,24 +39,16 @@ const char* KindOfFile(mode_t mode) {
   return "not a regular file";
 }
 
-// A text with the padding the reader needs after it.
-struct PaddedText {
-  std::unique_ptr<char[]> bytes;
-  std::size_t size = 0;
-
-  static PaddedText Of(std::size_t size) {
-    PaddedText text{std::make_unique_for_overwrite<char[]>(size + kModuleDataPadding), size};
-    std::memset(text.bytes.get() + size, 0, kModuleDataPadding);
-    return text;
-  }
-  std::string_view View() const { return {bytes.get(), size}; }
-};
+CModuleDataError OutOfMemory(const std::string& source) {
+  return CModuleDataError(source, OneLine(source, kShownWhole) + ": cannot be read: " +
+                                      std::generic_category().message(ENOMEM));
+}
 
 class CModuleDataFile {
  public:
   explicit CModuleDataFile(const std::filesystem::path& file) : name(file.string()), shown(OneLine(name, kShownWhole)) {}
 
-  PaddedText Read() const {
+  CModuleDataText Read() const {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     const CFileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0) throw CannotRead(std::generic_category().message(errno));
@@ -67,17 +60,16 @@ class CModuleDataFile {
     if (size > kModuleDataFileLimit)
       throw CannotRead("it has " + std::to_string(size) + " bytes, more than the 1 GiB a module-data file may have");
     // The file is read as it was when it was opened: what is written to it meanwhile is not.
-    PaddedText text = PaddedText::Of(static_cast<std::size_t>(size));
+    CModuleDataText text(static_cast<std::size_t>(size));
     std::size_t done = 0;
-    while (done < text.size) {
-      const ssize_t read = ::read(file.Get(), text.bytes.get() + done, text.size - done);
+    while (done < size) {
+      const ssize_t read = ::read(file.Get(), text.Data() + done, static_cast<std::size_t>(size) - done);
       if (read < 0 && errno == EINTR) continue;
       if (read < 0) throw CannotRead(std::generic_category().message(errno));
       if (read == 0) break;
       done += static_cast<std::size_t>(read);
     }
-    text.size = done;
-    std::memset(text.bytes.get() + done, 0, kModuleDataPadding);
+    text.Truncate(done);
     return text;
   }
 
@@ -93,25 +85,45 @@ class CModuleDataFile {
 
 }  // namespace
 
-ModuleData ParseModuleData(std::string_view json, const std::string& source) {
+CModuleDataText::CModuleDataText(std::size_t size)
+    : bytes(std::make_unique_for_overwrite<char[]>(size + kModuleDataPadding)), size(size) {
+  std::memset(bytes.get() + size, 0, kModuleDataPadding);
+}
+
+void CModuleDataText::Truncate(std::size_t read) {
+  size = std::min(size, read);
+  std::memset(bytes.get() + size, 0, kModuleDataPadding);
+}
+
+CModuleDataText ReadModuleDataText(const std::filesystem::path& file) {
+  const CModuleDataFile reader(file);
   try {
-    PaddedText text = PaddedText::Of(json.size());
-    std::memcpy(text.bytes.get(), json.data(), json.size());
+    return reader.Read();
+  } catch (const std::bad_alloc&) {
+    throw reader.CannotRead(std::generic_category().message(ENOMEM));
+  }
+}
+
+ModuleData ParseModuleDataText(const CModuleDataText& text, const std::string& source) {
+  try {
     return ReadModuleData(text.View(), source);
   } catch (const std::bad_alloc&) {
-    throw CModuleDataError(source, OneLine(source, kShownWhole) + ": cannot be read: " +
-                                       std::generic_category().message(ENOMEM));
+    throw OutOfMemory(source);
+  }
+}
+
+ModuleData ParseModuleData(std::string_view json, const std::string& source) {
+  try {
+    CModuleDataText text(json.size());
+    std::memcpy(text.Data(), json.data(), json.size());
+    return ParseModuleDataText(text, source);
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory(source);
   }
 }
 
 ModuleData LoadModuleDataFile(const std::filesystem::path& file) {
-  const CModuleDataFile reader(file);
-  try {
-    const PaddedText text = reader.Read();
-    return ReadModuleData(text.View(), reader.name);
-  } catch (const std::bad_alloc&) {
-    throw reader.CannotRead(std::generic_category().message(ENOMEM));
-  }
+  return ParseModuleDataText(ReadModuleDataText(file), file.string());
 }
 
 }  // namespace orvo::host

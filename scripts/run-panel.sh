@@ -29,8 +29,7 @@ cmake --build "$build" --target orvo-panel orvo-diag orvo-regsvr orvo-settings
 
 ORVO_SETTINGS_ROOT="${ORVO_SETTINGS_ROOT:-${XDG_DATA_HOME:-$HOME/.local/share}/orvo/settings}"
 export ORVO_SETTINGS_ROOT
-mkdir -p "$ORVO_SETTINGS_ROOT"
-"$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" >/dev/null
-"$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$build/shared"
+"$repo/packaging/register-component.sh" register --module "$bin/OrvoDiagnosticOCX.so" --shared "$build/shared" \
+  --tools "$bin"
 
 exec "$bin/orvo-panel" "$@"

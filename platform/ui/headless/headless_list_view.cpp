@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/ui/headless/headless_dialog.h"
+#include "platform/ui/list_sort.h"
 
 namespace platform::ui {
 namespace {
@@ -126,10 +127,9 @@ int CHeadlessListView::HitTest(Point clientPoint) const {
 }
 
 void CHeadlessListView::SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
-  std::vector<std::size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return compare(rows[a].data, rows[b].data) < 0; });
+  std::vector<std::uintptr_t> data(rows.size());
+  for (std::size_t row = 0; row < rows.size(); ++row) data[row] = rows[row].data;
+  const std::vector<std::size_t> order = StableOrderByItemData(data, compare);
   std::vector<Row> sorted;
   sorted.reserve(rows.size());
   int newMark = -1;

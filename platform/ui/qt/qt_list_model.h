@@ -40,6 +40,8 @@ class CListModel : public QAbstractTableModel {
   const Row& RowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   // Inserts at `index` clamped to the rows there are; returns the new row's index.
   int InsertRow(int index, std::u16string_view text);
+  // Changed cells are told to the views once per turn of the event loop, as one block from the
+  // first changed cell to the last, so that a column rewritten row by row costs one repaint.
   void SetText(int row, int column, std::u16string_view text);
   std::u16string Text(int row, int column) const;
   void RemoveAllRows();
@@ -48,8 +50,19 @@ class CListModel : public QAbstractTableModel {
   std::vector<int> SortRows(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare);
 
  private:
+  // The block of cells changed since the views were last told; empty when top > bottom.
+  struct ChangedCells {
+    int top = 1;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+  };
+  void NoteChanged(int row, int column);
+  void TellChanged();
+
   std::vector<ListColumn> columns_;
   std::vector<Row> rows_;
+  ChangedCells changed_;
 };
 
 }  // namespace platform::ui
