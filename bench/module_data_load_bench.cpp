@@ -85,6 +85,7 @@ void BM_LoadModuleDataFile(benchmark::State& state) {
     times.Add(state, work, floor);
   }
   times.Report(state);
+  state.SetComplexityN(state.range(0));
   state.counters["MB"] = static_cast<double>(fs::file_size(generated.file)) / 1e6;
 }
 BENCHMARK(BM_LoadModuleDataFile)->Apply(bench::BufferSizes)->Complexity(benchmark::oN);
