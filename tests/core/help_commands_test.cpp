@@ -18,7 +18,7 @@ class HelpCommandsTest : public test::ConnectedControlTest {
   }
   void ConnectWithEventId(std::u16string eventId) {
     host.replies[u"Diagnostic"] = {{u"Count", u"EventShort_0", u"EventID_0", u"EventHex_0"},
-                                   {u"1", u"STOP by switch", std::move(eventId), u"4302FE01C40100000A3B0000"}};
+                                   {u"1", u"Watchdog armed", std::move(eventId), u"4302FE01C40100000A3B0000"}};
     Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
     backend.PumpMessages();
   }

@@ -285,7 +285,7 @@ TEST_F(QtDialogTest, ScreenshotShowsTheFilledDialog) {
     list->InsertItem(r, std::u16string(1, static_cast<char16_t>(u'1' + r)));
     list->SetItemText(r, 1, u"12:34:56:789");
     list->SetItemText(r, 2, u"24.12.2024");
-    list->SetItemText(r, 3, u"STOP by stop switch");
+    list->SetItemText(r, 3, u"Watchdog armed");
   }
   list->SendMessage(LeftButtonDownMessage(Point{5, list->ItemRect(1)->top + 2}));
   Child(206)->SetText(u"Details\r\nIncoming event\r\nステート");
