@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/attribute_set.h"
 #include "core/buffer_limits.h"
@@ -62,9 +63,9 @@ EventLogLabels LoadLabels(const COrvoDiagnosticControl& control, const LabelIds&
   return labels;
 }
 
-std::u16string Value(const AttributeSet& set, std::u16string_view name) { return GetAttributeValue(name, set, false); }
+constexpr std::size_t kWritePiece = std::size_t{1} << 20;
 
-std::u16string Numbered(std::u16string_view prefix, int row) { return NumberedAttributeName(prefix, row); }
+std::u16string Value(const AttributeSet& set, std::u16string_view name) { return GetAttributeValue(name, set, false); }
 
 ModuleIdentity ReadModuleIdentity(const AttributeSet& personality) {
   return ModuleIdentity{Value(personality, u"Name"), Value(personality, u"ProductCode"),
@@ -75,18 +76,39 @@ std::u16string Element(const std::vector<std::u16string>& column, int row) {
   return static_cast<std::size_t>(row) < column.size() ? column[static_cast<std::size_t>(row)] : std::u16string();
 }
 
+// Where each entry's attributes stand in a standard reply, found for all entries at once.
+class CStandardEntries {
+ public:
+  CStandardEntries(const AttributeSet& buffer, int count)
+      : buffer(buffer),
+        positions(NumberedAttributePositions(buffer.names, {u"EventID_", u"EventLong_", u"EventHex_", u"Time_", u"Date_"},
+                                             count)) {}
+
+  EventLogEntry Entry(int row) const {
+    return EventLogEntry{Value(kId, row), Value(kLong, row), Value(kHex, row), Value(kTime, row), Value(kDate, row)};
+  }
+
+ private:
+  enum Field { kId, kLong, kHex, kTime, kDate };
+  // As GetAttributeValue answers: the value at the name's place, "" for a name that is missing.
+  std::u16string Value(Field field, int row) const {
+    const std::int32_t position = positions[field][static_cast<std::size_t>(row)];
+    return position >= 0 ? buffer.values.GetAt(position) : std::u16string();
+  }
+
+  const AttributeSet& buffer;
+  std::vector<std::vector<std::int32_t>> positions;
+};
+
 // The entry as the host numbered it. An extended reading keeps the entries in its own table,
 // so both access modes write the same blocks.
-EventLogEntry ReadEntry(const COrvoDiagnosticControl& control, int row) {
+EventLogEntry ReadEntry(const COrvoDiagnosticControl& control, const CStandardEntries* standard, int row) {
   if (control.extendedAccess) {
     const ExtendedTable& table = control.extendedTable;
     return EventLogEntry{Element(table.eventIds, row), Element(table.longTexts, row), Element(table.hexTexts, row),
                          Element(table.times, row), Element(table.dates, row)};
   }
-  const AttributeSet& buffer = control.bufferAttributes;
-  return EventLogEntry{Value(buffer, Numbered(u"EventID_", row)), Value(buffer, Numbered(u"EventLong_", row)),
-                       Value(buffer, Numbered(u"EventHex_", row)), Value(buffer, Numbered(u"Time_", row)),
-                       Value(buffer, Numbered(u"Date_", row))};
+  return standard->Entry(row);
 }
 
 // Writes the whole log, or leaves whatever had the chosen name as it was and says why not.
@@ -96,13 +118,21 @@ platform::file::CFileStatus WriteEventLog(const COrvoDiagnosticControl& control,
   options.calls = g_fileCalls;
   platform::file::CSafeSave file(options);
   if (auto opened = file.Open(path); !opened) return opened;
-  const std::u16string header = BuildEventLogHeader(labels, ReadModuleIdentity(control.personalityAttributes));
-  if (auto written = file.Write(platform::ToUtf16LittleEndian(header)); !written) return written;
+  // The blocks gather into pieces of about a mebibyte, so a large buffer costs few writes.
+  std::string pending;
+  platform::AppendUtf16LittleEndian(
+      pending, BuildEventLogHeader(labels, ReadModuleIdentity(control.personalityAttributes)));
+  const std::optional<CStandardEntries> standard =
+      control.extendedAccess ? std::nullopt : std::optional<CStandardEntries>(std::in_place, control.bufferAttributes, count);
   for (int row = 0; row < count; ++row) {
-    const std::u16string block =
-        BuildEventLogEntry(row + 1, countText, ReadEntry(control, row), control.hexFormat, labels);
-    if (auto written = file.Write(platform::ToUtf16LittleEndian(block)); !written) return written;
+    platform::AppendUtf16LittleEndian(pending, BuildEventLogEntry(row + 1, countText,
+                                                                  ReadEntry(control, standard ? &*standard : nullptr, row),
+                                                                  control.hexFormat, labels));
+    if (pending.size() < kWritePiece) continue;
+    if (auto written = file.Write(pending); !written) return written;
+    pending.clear();
   }
+  if (auto written = file.Write(pending); !written) return written;
   return file.Commit();
 }
 
