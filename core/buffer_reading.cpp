@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/buffer_limits.h"
 #include "core/host_calls.h"
 #include "core/orvo_diagnostic_control.h"
+#include "interfaces/buffer_limits.h"
 #include "platform/com/com_error.h"
 #include "platform/text/case.h"
 #include "platform/ui/backend.h"

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace orvo::panel {

@@ -10,7 +10,7 @@
 #include "host/events/buffer_entries.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
 #include "platform/ui/headless/headless_button.h"
