@@ -77,8 +77,7 @@ const std::set<std::string_view> kControlFolders = {"core", "presentation", "dia
                                                     "localization/tools"};
 
 // The control's pure helpers, by path without the extension: functions of their inputs and the
-// plain records they work on. The row of the list's item data is one of them, because the sort
-// comparison reads it.
+// plain records they work on. The list's item record is one of them: the sort comparison reads it.
 const std::set<std::string_view> kPureHelpers = {
     "presentation/event_item_record",
     "presentation/decimal_text",
