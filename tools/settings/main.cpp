@@ -1,19 +1,19 @@
 // orvo-settings: reads and writes text values of the per-machine settings store, for set-up
 // scripts and tests (the shared folder of the language modules, say).
 #include <cstdio>
-#include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/registry/reg_key.h"
 #include "platform/text/utf.h"
+#include "tools/settings/settings_command.h"
 
 namespace {
 
+using orvo::settings::SettingsCommand;
 using platform::registry::Access;
 using platform::registry::CRegKey;
-using platform::registry::Root;
 
 constexpr const char* kUsage =
     "usage: orvo-settings get KEY NAME\n"
@@ -21,27 +21,6 @@ constexpr const char* kUsage =
     "       orvo-settings delete KEY NAME\n"
     "KEY starts with its root, HKLM, HKCU or HKCR, e.g. 'HKLM\\SOFTWARE\\HARVELL\\OBRIX\\Global'.\n"
     "The store lives in $ORVO_SETTINGS_ROOT when set, else in the system's settings folder.\n";
-
-struct KeyPath {
-  Root root;
-  std::u16string path;
-};
-
-std::optional<KeyPath> ParseKey(std::string_view text) {
-  const std::size_t slash = text.find('\\');
-  const std::string_view rootName = text.substr(0, slash);
-  const std::string_view rest = slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1);
-  Root root;
-  if (rootName == "HKLM" || rootName == "HKEY_LOCAL_MACHINE")
-    root = Root::LocalMachine;
-  else if (rootName == "HKCU" || rootName == "HKEY_CURRENT_USER")
-    root = Root::CurrentUser;
-  else if (rootName == "HKCR" || rootName == "HKEY_CLASSES_ROOT")
-    root = Root::ClassesRoot;
-  else
-    return std::nullopt;
-  return KeyPath{root, platform::FromUtf8(rest)};
-}
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "orvo-settings: %s\n", message.c_str());
@@ -51,39 +30,37 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (argc < 4) {
+  SettingsCommand command;
+  try {
+    command = orvo::settings::ParseSettingsCommand(std::vector<std::string_view>(argv + 1, argv + argc));
+  } catch (const orvo::settings::CSettingsUsageError& error) {
+    if (*error.what() != '\0') std::fprintf(stderr, "orvo-settings: %s\n", error.what());
     std::fputs(kUsage, stderr);
     return 2;
   }
-  const std::string_view command = argv[1];
-  const std::optional<KeyPath> key = ParseKey(argv[2]);
-  if (!key) {
-    std::fprintf(stderr, "orvo-settings: unknown root in '%s'\n%s", argv[2], kUsage);
-    return 2;
+  switch (command.verb) {
+    case SettingsCommand::Verb::Help:
+      std::fputs(kUsage, stdout);
+      return 0;
+    case SettingsCommand::Verb::Get: {
+      const auto opened = CRegKey::Open(command.root, command.keyPath, Access::Read);
+      const auto value = opened ? opened->QueryString(command.name) : std::nullopt;
+      if (!value) return Fail("no value '" + std::string(argv[3]) + "' in '" + argv[2] + "'");
+      std::printf("%s\n", platform::ToUtf8(*value).c_str());
+      return 0;
+    }
+    case SettingsCommand::Verb::Set: {
+      auto created = CRegKey::Create(command.root, command.keyPath);
+      if (!created || !created->SetString(command.name, command.value))
+        return Fail(std::string("cannot write '") + argv[2] + "'");
+      return 0;
+    }
+    case SettingsCommand::Verb::Delete: {
+      auto opened = CRegKey::Open(command.root, command.keyPath, Access::Write);
+      if (!opened || !opened->DeleteValue(command.name))
+        return Fail("no value '" + std::string(argv[3]) + "' to delete");
+      return 0;
+    }
   }
-  const std::u16string name = platform::FromUtf8(argv[3]);
-  if (command == "get" && argc == 4) {
-    const auto opened = CRegKey::Open(key->root, key->path, Access::Read);
-    const auto value = opened ? opened->QueryString(name) : std::nullopt;
-    if (!value) return Fail("no value '" + std::string(argv[3]) + "' in '" + argv[2] + "'");
-    std::printf("%s\n", platform::ToUtf8(*value).c_str());
-    return 0;
-  }
-  if (command == "set" && argc == 5) {
-    auto created = CRegKey::Create(key->root, key->path);
-    if (!created || !created->SetString(name, platform::FromUtf8(argv[4])))
-      return Fail(std::string("cannot write '") + argv[2] + "'");
-    return 0;
-  }
-  if (command == "delete" && argc == 4) {
-    auto opened = CRegKey::Open(key->root, key->path, Access::Write);
-    if (!opened || !opened->DeleteValue(name)) return Fail("no value '" + std::string(argv[3]) + "' to delete");
-    return 0;
-  }
-  std::fputs(kUsage, stderr);
   return 2;
 }

@@ -1,0 +1,47 @@
+// Any panel settings file as the list of recent files: the panel reads it without crashing, keeps
+// at most its limit of names, none of them empty, and adding a file puts that file first, once.
+#include <QSettings>
+#include <QString>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "host/panel/recent_files.h"
+
+namespace {
+
+// The settings file each input is written to, removed when the run ends.
+struct CSettingsFile {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("orvo-recent-files-fuzz-" + std::to_string(::getpid()) + ".ini");
+  ~CSettingsFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+};
+
+bool Sound(const QStringList& files) {
+  return files.size() <= orvo::panel::CRecentFiles::kLimit && !files.contains(QString());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const CSettingsFile file;
+  std::ofstream(file.path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  orvo::panel::CRecentFiles recent(
+      std::make_unique<QSettings>(QString::fromStdString(file.path.string()), QSettings::IniFormat));
+  if (!Sound(recent.Files())) std::abort();
+  const QString added = QStringLiteral("/tmp/orvo-fuzz/module-data.json");
+  recent.Add(added);
+  if (!Sound(recent.Files()) || recent.Files().value(0) != added || recent.Files().count(added) != 1) std::abort();
+  if (!recent.Files().isEmpty()) recent.Remove(recent.Files().last());
+  if (!Sound(recent.Files())) std::abort();
+  return 0;
+}
