@@ -21,21 +21,29 @@ cmake --build "$build" -j "$jobs" --target $targets
 rm -rf "$build/findings"
 mkdir -p "$build/findings" "$build/logs"
 
-# One target: fuzz from its corpus into a scratch folder, then merge what is new into the corpus.
+# One target: fuzz from its corpus into a scratch folder, then merge into the corpus the fewest
+# inputs that reach code it does not reach yet (by edges, not hit counts, so it stays small).
 export build seconds
 fuzz_one='
   target="$1"
   scratch="$build/scratch/$target"
   log="$build/logs/$target.log"
   mkdir -p "$scratch" "fuzz/corpus/$target"
-  if "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-       -artifact_prefix="$build/findings/$target-" "$scratch" "fuzz/corpus/$target" >"$log" 2>&1 &&
-     "$build/bin/$target" -merge=1 -timeout=10 -rss_limit_mb=2048 "fuzz/corpus/$target" "$scratch" >>"$log" 2>&1; then
-    echo "$target: $(grep -o "cov: [0-9]*" "$log" | tail -n 1), $(grep -o "stat::number_of_executed_units: [0-9]*" "$log" | tail -n 1 | cut -d" " -f2) runs"
-  else
+  if ! "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+       -artifact_prefix="$build/findings/$target-" "$scratch" "fuzz/corpus/$target" >"$log" 2>&1; then
     cp "$log" "$build/findings/$target.log"
     echo "$target: FAILED, see $build/findings/$target.log"
-  fi'
+    exit 0
+  fi
+  ran="$(grep -o "cov: [0-9]*" "$log" | tail -n 1), $(grep -o "number_of_executed_units: [0-9]*" "$log" | cut -d" " -f2) runs"
+  if ! "$build/bin/$target" -set_cover_merge=1 -use_counters=0 -timeout=10 -rss_limit_mb=2048 \
+       "fuzz/corpus/$target" "$scratch" >"$log.merge" 2>&1; then
+    cp "$log.merge" "$build/findings/$target.log"
+    echo "$target: merge FAILED, see $build/findings/$target.log"
+    exit 0
+  fi
+  echo "$target: $ran, $(grep -o "[0-9]* new files" "$log.merge" | tail -n 1) merged"
+'
 printf '%s\n' $targets | xargs -P "$jobs" -I '{}' sh -c "$fuzz_one" fuzz_one '{}'
 if ls "$build/findings" | grep -q '\.log$'; then
   echo "fuzz.sh: findings in $build/findings" >&2
