@@ -1,7 +1,11 @@
 #pragma once
 // What the fuzz targets make of their input bytes.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +37,30 @@ inline std::vector<std::string_view> Split(std::string_view bytes, char separato
   }
   return pieces;
 }
+
+// The file of this run that each input is written to, for readers that take a file; removed
+// when the run ends.
+class CInputFile {
+ public:
+  CInputFile(std::string_view name, std::string_view extension)
+      : path(std::filesystem::temp_directory_path() /
+             ("orvo-" + std::string(name) + "-fuzz-" + std::to_string(::getpid()) + std::string(extension))) {}
+  ~CInputFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+  CInputFile(const CInputFile&) = delete;
+  CInputFile& operator=(const CInputFile&) = delete;
+
+  const std::filesystem::path& Path() const { return path; }
+
+  void Write(std::string_view bytes) const {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+ private:
+  std::filesystem::path path;
+};
 
 }  // namespace orvo::fuzz

@@ -4,26 +4,12 @@
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <string>
 
-#include <unistd.h>
-
+#include "fuzz/fuzz_input.h"
 #include "host/panel/recent_files.h"
 
 namespace {
-
-// The settings file each input is written to, removed when the run ends.
-struct CSettingsFile {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("orvo-recent-files-fuzz-" + std::to_string(::getpid()) + ".ini");
-  ~CSettingsFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-  }
-};
 
 bool Sound(const QStringList& files) {
   return files.size() <= orvo::panel::CRecentFiles::kLimit && !files.contains(QString());
@@ -32,11 +18,10 @@ bool Sound(const QStringList& files) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const CSettingsFile file;
-  std::ofstream(file.path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  static const orvo::fuzz::CInputFile file("recent-files", ".ini");
+  file.Write(orvo::fuzz::Bytes(data, size));
   orvo::panel::CRecentFiles recent(
-      std::make_unique<QSettings>(QString::fromStdString(file.path.string()), QSettings::IniFormat));
+      std::make_unique<QSettings>(QString::fromStdString(file.Path().string()), QSettings::IniFormat));
   if (!Sound(recent.Files())) std::abort();
   const QString added = QStringLiteral("/tmp/orvo-fuzz/module-data.json");
   recent.Add(added);
