@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/com/activation.h"
 #include "platform/ole/type_library_registration.h"
 #include "platform/registry/settings_file.h"
 #include "platform/resources/module.h"
 #include "platform/text/utf.h"
+#include "tools/regsvr/regsvr_options.h"
 #include "tools/regsvr/result_names.h"
 
 namespace {
@@ -37,52 +39,16 @@ constexpr const char* kUsage =
     "Exit status: 0 when the module reports success, 1 when it fails or cannot be loaded, 2 for a\n"
     "usage error.\n";
 
-struct Options {
-  std::string module;
-  bool unregister = false;
-  bool perUser = false;
-  bool help = false;
-};
-
 int UsageError(std::string_view problem) {
   std::fprintf(stderr, "orvo-regsvr: %.*s\n%s", static_cast<int>(problem.size()), problem.data(), kUsage);
   return kUsageError;
-}
-
-std::optional<Options> ParseOptions(int argc, char** argv, std::string& problem) {
-  Options options;
-  bool haveModule = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--unregister" || arg == "-u") {
-      options.unregister = true;
-    } else if (arg == "--per-user") {
-      options.perUser = true;
-    } else if (arg.starts_with("-") && arg != "-") {
-      problem = "unknown option " + std::string(arg);
-      return std::nullopt;
-    } else if (haveModule) {
-      problem = "only one module can be given";
-      return std::nullopt;
-    } else {
-      options.module = std::string(arg);
-      haveModule = true;
-    }
-  }
-  if (!haveModule && !options.help) {
-    problem = "no module given";
-    return std::nullopt;
-  }
-  return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string problem;
-  const auto options = ParseOptions(argc, argv, problem);
+  const auto options = orvo::regsvr::ParseRegsvrOptions(std::vector<std::string_view>(argv + 1, argv + argc), problem);
   if (!options) return UsageError(problem);
   if (options->help) {
     std::fputs(kUsage, stdout);
