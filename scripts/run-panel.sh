@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the panel on a fresh Debian machine: installs what is missing, builds the panel and its
-# tools, registers the component into a per-user settings store, points SharedPath at the built
+# tools, registers the component into the user's own settings store, points SharedPath at the built
 # language modules, and starts the panel on the bundled sample. Its arguments go to the panel:
 #   ./scripts/run-panel.sh [FILE] [--language NAME] [--extended] [--screenshot OUT.png]
 set -eu
@@ -27,9 +27,12 @@ fi
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_WITH_QT=ON >/dev/null
 cmake --build "$build" --target orvo-panel orvo-diag orvo-regsvr orvo-settings
 
-ORVO_SETTINGS_ROOT="${ORVO_SETTINGS_ROOT:-${XDG_DATA_HOME:-$HOME/.local/share}/orvo/settings}"
-export ORVO_SETTINGS_ROOT
-mkdir -p "$ORVO_SETTINGS_ROOT"
+# Every program finds the store by one rule: the folder ORVO_SETTINGS_ROOT names, else the user's
+# own store when it exists, else the system's. Making the user's store here lets orvo-panel and
+# orvo-diag find the registration from any shell afterwards, with nothing set.
+if [ -z "${ORVO_SETTINGS_ROOT:-}" ]; then
+  mkdir -p "${XDG_DATA_HOME:-$HOME/.local/share}/orvo/settings"
+fi
 "$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" >/dev/null
 "$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$build/shared"
 

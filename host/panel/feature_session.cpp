@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/com/activation.h"
+#include "platform/registry/settings_location.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace orvo::panel {
@@ -41,7 +42,8 @@ CFeatureSession::CFeatureSession(QString moduleDataFile, std::shared_ptr<const h
   control = host::CEmbeddedControl::Create(*containerWindow, ContainerRect(container.size()), result);
   if (!control)
     throw CPanelError("The diagnostic control cannot be created (" + HexResult(result) +
-                      "). Is OrvoDiagnosticOCX registered in the settings store (orvo-regsvr)?");
+                      "). Is OrvoDiagnosticOCX registered in the settings store " +
+                      platform::registry::SettingsFolder().string() + " (orvo-regsvr)?");
   if (settings.backColour.isValid()) SetBackColour(settings.backColour);
   result = control->Activate();
   if (FAILED(result) || !control->Window())
