@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "host/data_object_replies.h"
 #include "platform/com/activation.h"
 #include "platform/registry/settings_location.h"
 #include "platform/ui/qt/qt_text.h"
@@ -82,12 +83,14 @@ std::u16string CFeatureSession::Language() const {
 }
 
 void CFeatureSession::Reload() {
-  std::int32_t error = 0;
-  control->Automation().UpdateDiagBuff(&error);
+  Read([this] {
+    std::int32_t error = 0;
+    control->Automation().UpdateDiagBuff(&error);
+  });
 }
 
 void CFeatureSession::SetLanguage(const std::u16string& language) {
-  control->Automation().put_LanguageIdentifier(platform::BStr(language));
+  Read([this, &language] { control->Automation().put_LanguageIdentifier(platform::BStr(language)); });
 }
 
 void CFeatureSession::SetExtended(bool extendedAccess) {
@@ -163,8 +166,10 @@ void CFeatureSession::Connect() {
   try {
     platform::Variant names = featureHost->DataObjectNamesArgument();
     platform::Variant lists = featureHost->AttributeNameListsArgument();
-    result = control->FeatureAccess().ConnectFeature(platform::BStr(kFeatureName), featureHost.Get(), &names, &lists,
-                                                     &available, &error);
+    Read([&] {
+      result = control->FeatureAccess().ConnectFeature(platform::BStr(kFeatureName), featureHost.Get(), &names,
+                                                       &lists, &available, &error);
+    });
   } catch (const std::exception& failure) {
     throw CPanelError(std::string("The feature cannot be connected: ") + failure.what());
   }
@@ -175,5 +180,21 @@ void CFeatureSession::Connect() {
 }
 
 void CFeatureSession::PlaceAtContainerSize() { control->SetPosition(ContainerRect(container.size())); }
+
+void CFeatureSession::Read(const std::function<void()>& reading) {
+  const std::size_t before = BufferRequestCount();
+  reading();
+  bufferRequested = BufferRequestCount() > before;
+}
+
+std::size_t CFeatureSession::BufferRequestCount() const {
+  std::size_t count = 0;
+  for (const host::HostCall& call : featureHost->Calls()) {
+    if (call.operation == host::HostOperation::GetDataObject &&
+        (call.dataObject == host::kDiagnosticObject || call.dataObject == host::kDiagnosticExObject))
+      ++count;
+  }
+  return count;
+}
 
 }  // namespace orvo::panel

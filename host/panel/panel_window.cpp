@@ -305,17 +305,24 @@ void CPanelWindow::ShowFeatureState() {
   languageLabel->setText(LanguageName());
 
   // Why the list stays empty is said while it is so, and no longer once a feature is offered.
-  const QString notOffered =
-      open && !session->IsOffered()
-          ? QStringLiteral("The module data offers no %1 data object with event-text languages; the list stays empty.")
-                .arg(session->IsExtended() ? QStringLiteral("Diagnostic_Ex") : QStringLiteral("Diagnostic"))
-          : QString();
+  const QString notOffered = open ? EmptyListReason() : QString();
   if (!notOffered.isEmpty()) {
     statusBar()->showMessage(notOffered);
   } else if (!notOfferedMessage.isEmpty() && statusBar()->currentMessage() == notOfferedMessage) {
     statusBar()->clearMessage();
   }
   notOfferedMessage = notOffered;
+}
+
+QString CPanelWindow::EmptyListReason() const {
+  if (!session->IsOffered())
+    return QStringLiteral("The module data offers no %1 data object with event-text languages; the list stays empty.")
+        .arg(session->IsExtended() ? QStringLiteral("Diagnostic_Ex") : QStringLiteral("Diagnostic"));
+  if (session->BufferRequested()) return QString();
+  QStringList offered;
+  for (const std::u16string& language : session->Data().languages) offered.push_back(ToQString(language));
+  return QStringLiteral("No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.")
+      .arg(LanguageName(), offered.join(QStringLiteral(", ")));
 }
 
 void CPanelWindow::Report(const QString& text) {

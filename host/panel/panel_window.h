@@ -84,6 +84,8 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   void BuildStatusBar();
   void ShowHelpTopic(std::int32_t context);
   void ShowFeatureState();
+  // Why the open feature's list stays empty, or nothing when it need not.
+  QString EmptyListReason() const;
   void Report(const QString& text);
   QColor AmbientColour() const;
 

@@ -297,6 +297,35 @@ TEST_F(PanelTest, TheStatusBarSaysWhyTheListIsEmptyOnlyWhileItIs) {
   EXPECT_EQ(window->statusBar()->currentMessage(), QString());
 }
 
+TEST_F(PanelTest, TheStatusBarSaysWhichLanguagesAFileOffersWhenNoneWillDo) {
+  const QString file = scratch.filePath(QStringLiteral("french-italian.json"));
+  QFile data(file);
+  ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+  data.write(R"({"personality": {"Name": "Orvo CX-200 controller"}, "languages": ["FRENCH", "ITALIAN"],)"
+             R"( "entries": [{"timestamp": "2021-06-01T08:00:00", "eventId": "1A01", "hex": "1A0101000000000000000000",)"
+             R"( "texts": {"FRENCH": {"short": "Démarrage du contrôleur"}, "ITALIAN": {"short": "Avvio del controllore"}}}]})");
+  data.close();
+  PanelOptions options;
+  options.file = file;
+  OpenPanel(options);
+  // The control finds neither its own language nor a stand-in and reads nothing.
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(window->statusBar()->currentMessage(),
+            QStringLiteral("No event texts in ENGLISH: the module data offers FRENCH, ITALIAN and no fallback "
+                           "language; the list stays empty."));
+
+  window->Menus().LanguageAction(QStringLiteral("ITALIAN"))->trigger();
+  Pump();
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0][3], QStringLiteral("Avvio del controllore"));
+  EXPECT_EQ(window->statusBar()->currentMessage(), QString());
+
+  window->Menus().LanguageAction(QStringLiteral("GERMAN"))->trigger();
+  Pump();
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(window->statusBar()->currentMessage().startsWith(QStringLiteral("No event texts in GERMAN: ")));
+}
+
 TEST_F(PanelTest, StartingOnAMissingFileReportsItAndOffersToOpenAnother) {
   PanelOptions options;
   options.file = scratch.filePath(QStringLiteral("missing.json"));
