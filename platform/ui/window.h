@@ -84,6 +84,10 @@ class IListView : public virtual IWindow {
   virtual ListColumn Column(int index) const = 0;
   virtual void SetColumnCaption(int index, std::u16string_view caption) = 0;
   virtual void SetColumnWidth(int index, int width) = 0;
+  // The width a column needs to show the widest text of its rows whole in the list's font, the
+  // margins the list draws a cell's text with included; 0 without rows or for a column the list
+  // does not have.
+  virtual int WidestTextWidth(int column) const = 0;
 
   virtual int ItemCount() const = 0;
   // Returns the index of the new row, or -1.

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/dialog_template.h"
@@ -55,6 +56,9 @@ class CQtListView : public CQtWindow, public IListView {
   void SetColumnCaption(int index, std::u16string_view caption) override;
   // A negative width is taken as 0.
   void SetColumnWidth(int index, int width) override;
+  // Measured with the view's font, plus the margin the view's style keeps on each side of a
+  // cell's text. The width is remembered until a text of the column or the font changes.
+  int WidestTextWidth(int column) const override;
 
   int ItemCount() const override { return IsGone() ? 0 : model_->RowCount(); }
   int InsertItem(int index, std::u16string_view text) override;
@@ -105,6 +109,8 @@ class CQtListView : public CQtWindow, public IListView {
   void ShowStates(const std::vector<StateChange>& changes);
   void ShowAllStates();
   void NotifyParent(const NotifyInfo& info);
+  // Forgets the remembered widest texts: of one column, or of all with -1.
+  void ForgetWidestTexts(int column);
 
   CQtDialog& dialog_;
   std::unique_ptr<CListModel> model_ = std::make_unique<CListModel>();
@@ -113,6 +119,8 @@ class CQtListView : public CQtWindow, public IListView {
   int selectionMark_ = -1;
   bool pressed_ = false;
   FontHandle headerFont_;
+  // By column, the widest text's width once measured.
+  mutable std::vector<std::optional<int>> widestTexts_;
 };
 
 }  // namespace platform::ui
