@@ -133,6 +133,10 @@ class IEdit : public virtual IWindow {
   // A range larger than the client area shows the bar.
   virtual void SetScrollRange(ScrollBar bar, int minimum, int maximum, bool redraw) = 0;
   virtual ScrollBarState ScrollBarOf(ScrollBar bar) const = 0;
+  // Where the character at `index` of the text (a line break "\r\n" counts two) begins, in
+  // client coordinates: the left of its cell on its line's top. Tabs reach the box's tab stops,
+  // every kEditTabStopDialogUnits of its font. None for an index outside the text.
+  virtual std::optional<Point> CharacterPosition(int index) const = 0;
 };
 
 enum class CheckState { Unchecked = 0, Checked = 1, Indeterminate = 2 };
