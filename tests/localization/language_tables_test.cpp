@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "localization/own_strings.h"
@@ -65,6 +66,9 @@ const std::map<std::uint32_t, std::uint32_t> kAlternatives{
     {670, 645}, {671, 646}, {672, 647}, {673, 648}, {674, 649}, {675, 628}, {676, 617}, {677, 641},
 };
 
+// The labels of the five Hex lines of the detail box, whose values share one column.
+const std::set<std::uint32_t> kDetailLabels{630, 631, 632, 633, 634};
+
 std::size_t TrailingTabs(std::u16string_view text) {
   const auto last = text.find_last_not_of(u'\t');
   return last == std::u16string_view::npos ? text.size() : text.size() - last - 1;
@@ -94,8 +98,16 @@ TEST_P(LanguageTablesTest, ModuleCarriesEveryIdWithTheEnglishLayout) {
     EXPECT_FALSE(text->empty()) << code << " " << id;
     const auto alternative = kAlternatives.find(id);
     const std::u16string& english = kEnglish.at(alternative == kAlternatives.end() ? id : alternative->second);
-    // The layouts line up on the trailing tabs, and a tab anywhere else would break them.
-    EXPECT_EQ(TrailingTabs(*text), TrailingTabs(english)) << code << " " << id;
+    // The layouts line up on the trailing tabs, and a tab anywhere else would break them. A
+    // detail label one tab stop of the detail box wider (or narrower) than the English reaches
+    // the values' column with one tab less (or more).
+    if (kDetailLabels.count(id) != 0) {
+      EXPECT_LE(TrailingTabs(*text), TrailingTabs(english) + 1) << code << " " << id;
+      EXPECT_GE(TrailingTabs(*text) + 1, TrailingTabs(english)) << code << " " << id;
+      EXPECT_GE(TrailingTabs(*text), 1u) << code << " " << id;
+    } else {
+      EXPECT_EQ(TrailingTabs(*text), TrailingTabs(english)) << code << " " << id;
+    }
     EXPECT_EQ(Tabs(*text), TrailingTabs(*text)) << code << " " << id;
     // Longer labels would be cut by the lookup; only the critical message is shown whole.
     if (id != 642) {

@@ -161,6 +161,38 @@ TEST_F(PanelTest, ALanguageOfTheUsersOwnIsCheckedAsOther) {
   EXPECT_TRUE(prompts.MessageBoxes().empty());
 }
 
+// The Hex lines are written with tabs after their labels; the detail box's tab stops put the
+// values of all five lines in one column, in each language's labels and font.
+TEST_F(PanelTest, TheHexLinesLineUpInEveryLanguage) {
+  OpenPanel();
+  for (const QString& language : CPanelMenus::LanguageNames()) {
+    window->SelectLanguage(language);
+    Pump();
+    ClickButton(kHexRadio);
+    ClickRow(0);
+    platform::ui::IEdit* box = Child(kDetailBox)->AsEdit();
+    const std::u16string details = Child(kDetailBox)->Text();
+    std::vector<int> columns;
+    std::vector<int> lines;
+    std::size_t lineStart = 0;
+    for (int line = 0; line < 5; ++line) {
+      const std::size_t end = details.find(u"\r\n", lineStart);
+      const std::size_t value = details.rfind(u'\t', end);
+      ASSERT_TRUE(value != std::u16string::npos && value >= lineStart) << language.toStdString() << " line " << line;
+      const auto position = box->CharacterPosition(static_cast<int>(value + 1));
+      ASSERT_TRUE(position);
+      columns.push_back(position->x);
+      lines.push_back(position->y);
+      lineStart = end + 2;
+    }
+    for (int line = 1; line < 5; ++line) {
+      EXPECT_EQ(columns[line], columns[0]) << language.toStdString() << " line " << line << ": "
+                                           << QString::fromStdU16String(details).toStdString();
+      EXPECT_GT(lines[line], lines[line - 1]);
+    }
+  }
+}
+
 TEST_F(PanelTest, StartsInTheLanguageAndAccessOfTheCommandLine) {
   PanelOptions options;
   options.language = QStringLiteral("JAPANESE");
