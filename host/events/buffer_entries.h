@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "host/data_object_replies.h"
+
+namespace orvo::events {
+
+// The texts the host gave for one entry of its buffer.
+struct BufferEntryTexts {
+  std::u16string time;
+  std::u16string date;
+  std::u16string shortText;
+  std::u16string longText;
+  std::u16string eventId;
+  std::u16string hex;
+};
+
+// A buffer reply taken apart by entry, as the control takes it: "Count" as given, and for
+// entry i the attributes numbered i ("Time_i", ...) of "Diagnostic", or fields 6i to 6i+5 of the
+// "Buffer" of "Diagnostic_Ex". Entries the reply has no texts for stay empty.
+struct BufferEntries {
+  std::u16string count;
+  std::vector<BufferEntryTexts> entries;
+};
+BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended);
+
+}  // namespace orvo::events

@@ -1,0 +1,114 @@
+#include "host/events/event_filter.h"
+
+#include <algorithm>
+
+#include "host/events/case_fold.h"
+#include "platform/text/utf.h"
+
+namespace orvo::events {
+namespace {
+
+constexpr std::size_t kMostEventIdDigits = 8;
+constexpr std::u16string_view kHexPrefix = u"16#";
+
+bool HoldsState(const std::optional<EventState>& state, StateCondition condition) {
+  if (!state) return false;
+  switch (condition) {
+    case StateCondition::Incoming:
+      return state->incoming;
+    case StateCondition::Outgoing:
+      return !state->incoming;
+    case StateCondition::InternalError:
+      return state->internalError;
+    case StateCondition::ExternalError:
+      return state->externalError;
+  }
+  return false;
+}
+
+std::u16string_view Trimmed(std::u16string_view text) {
+  while (!text.empty() && (text.front() == u' ' || text.front() == u'\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == u' ' || text.back() == u'\t')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+Expected<StateCondition> ParseStateCondition(std::string_view text) {
+  if (text == "incoming") return StateCondition::Incoming;
+  if (text == "outgoing") return StateCondition::Outgoing;
+  if (text == "internal") return StateCondition::InternalError;
+  if (text == "external") return StateCondition::ExternalError;
+  return Failure{"--state takes incoming, outgoing, internal or external, not '" + std::string(text) + "'"};
+}
+
+std::optional<std::uint32_t> EventIdValue(std::u16string_view digits) {
+  if (digits.empty() || digits.size() > kMostEventIdDigits) return std::nullopt;
+  std::uint32_t value = 0;
+  for (char16_t c : digits) {
+    std::uint32_t digit = 0;
+    if (c >= u'0' && c <= u'9')
+      digit = c - u'0';
+    else if (c >= u'A' && c <= u'F')
+      digit = c - u'A' + 10;
+    else if (c >= u'a' && c <= u'f')
+      digit = c - u'a' + 10;
+    else
+      return std::nullopt;
+    value = value * 16 + digit;
+  }
+  return value;
+}
+
+Expected<std::vector<std::uint32_t>> ParseEventIds(std::string_view text) {
+  std::vector<std::uint32_t> ids;
+  const std::u16string all = platform::FromUtf8(text);
+  std::u16string_view rest = all;
+  while (true) {
+    const std::size_t comma = rest.find(u',');
+    std::u16string_view item = Trimmed(rest.substr(0, comma));
+    if (item.substr(0, kHexPrefix.size()) == kHexPrefix) item = Trimmed(item.substr(kHexPrefix.size()));
+    const std::optional<std::uint32_t> value = EventIdValue(item);
+    if (!value)
+      return Failure{"--id takes event IDs of up to 8 hexadecimal digits, not '" + platform::ToUtf8(item) + "'"};
+    ids.push_back(*value);
+    if (comma == std::u16string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  return ids;
+}
+
+bool EventFilter::IsEmpty() const {
+  return grep.empty() && ids.empty() && states.empty() && !since && !until && !limit;
+}
+
+FilteredRows FilterEventRows(const std::vector<EventRow>& rows, const EventFilter& filter, DateTextForm form) {
+  FilteredRows result;
+  const std::u16string needle = FoldCase(filter.grep);
+  for (const EventRow& row : rows) {
+    if (filter.limit && result.rows.size() >= *filter.limit) break;
+    if (!needle.empty() && !ContainsFolded(row.event, needle) && !ContainsFolded(row.shortText, needle) &&
+        !ContainsFolded(row.longText, needle) && !ContainsFolded(row.labelledId, needle))
+      continue;
+    if (!filter.ids.empty()) {
+      const std::optional<std::uint32_t> id = EventIdValue(row.eventId);
+      if (!id || std::find(filter.ids.begin(), filter.ids.end(), *id) == filter.ids.end()) continue;
+    }
+    bool statesHold = true;
+    for (StateCondition condition : filter.states) statesHold = statesHold && HoldsState(row.state, condition);
+    if (!statesHold) continue;
+    if (filter.since || filter.until) {
+      const std::optional<host::EntryTimestamp> moment = ReadEventMoment(row.date, row.time, form);
+      if (!moment) {
+        ++result.unreadableMoments;
+        continue;
+      }
+      const std::int64_t at = MomentMilliseconds(*moment);
+      if ((filter.since && at < *filter.since) || (filter.until && at > *filter.until)) continue;
+    }
+    result.rows.push_back(row);
+  }
+  return result;
+}
+
+}  // namespace orvo::events

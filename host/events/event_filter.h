@@ -1,0 +1,48 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/events/event_moment.h"
+#include "host/events/event_row.h"
+#include "host/events/expected.h"
+
+namespace orvo::events {
+
+enum class StateCondition { Incoming, Outgoing, InternalError, ExternalError };
+Expected<StateCondition> ParseStateCondition(std::string_view text);
+
+// Event IDs as a person writes them: hexadecimal, any case, with or without "16#", separated
+// by commas ("4302,16#39C4").
+Expected<std::vector<std::uint32_t>> ParseEventIds(std::string_view text);
+
+// Which rows to keep. Every condition given must hold.
+struct EventFilter {
+  std::u16string grep;  // "" for none; matched ignoring case in the event, long and labelled-ID texts
+  std::vector<std::uint32_t> ids;
+  std::vector<StateCondition> states;
+  std::optional<std::int64_t> since;  // milliseconds, as MomentMilliseconds counts them
+  std::optional<std::int64_t> until;
+  std::optional<std::size_t> limit;
+
+  bool IsEmpty() const;
+};
+
+struct FilteredRows {
+  std::vector<EventRow> rows;
+  // Rows left out because --since or --until could not read their time and date.
+  std::size_t unreadableMoments = 0;
+};
+
+// The rows that pass, in the order given; at most `limit` of them, counted after the others.
+// `form` says how the rows' time and date texts are to be read.
+FilteredRows FilterEventRows(const std::vector<EventRow>& rows, const EventFilter& filter, DateTextForm form);
+
+// The numeric value of a text of hexadecimal digits, as --id compares IDs; nullopt when it
+// holds anything else or more than eight digits.
+std::optional<std::uint32_t> EventIdValue(std::u16string_view digits);
+
+}  // namespace orvo::events

@@ -1,0 +1,96 @@
+#include "host/events/event_formats.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/text/utf.h"
+#include "platform/text/wide_integer.h"
+
+namespace orvo::events {
+namespace {
+
+constexpr const char* kCsvHeader = "no,time,date,event,event_id,state,incoming,internal_error,external_error";
+constexpr const char* kCsvLineEnd = "\r\n";
+constexpr int kJsonIndent = 2;
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string CsvFlag(const std::optional<EventState>& state, bool EventState::*flag) {
+  if (!state) return "";
+  return (*state).*flag ? "true" : "false";
+}
+
+nlohmann::ordered_json JsonFlag(const std::optional<EventState>& state, bool EventState::*flag) {
+  if (!state) return nullptr;
+  return (*state).*flag;
+}
+
+nlohmann::ordered_json RowObject(const EventRow& row) {
+  nlohmann::ordered_json object;
+  object["no"] = row.number;
+  object["count"] = platform::WToI(row.count);
+  object["time"] = platform::ToUtf8(row.time);
+  object["date"] = platform::ToUtf8(row.date);
+  object["event"] = platform::ToUtf8(row.event);
+  object["eventId"] = platform::ToUtf8(row.eventId);
+  object["incoming"] = JsonFlag(row.state, &EventState::incoming);
+  object["internalError"] = JsonFlag(row.state, &EventState::internalError);
+  object["externalError"] = JsonFlag(row.state, &EventState::externalError);
+  object["stateText"] = row.state ? nlohmann::ordered_json(platform::ToUtf8(row.stateText)) : nullptr;
+  object["longText"] = platform::ToUtf8(row.longText);
+  object["details"] = platform::ToUtf8(row.details);
+  object["hex"] = platform::ToUtf8(row.hex);
+  return object;
+}
+
+std::string JsonText(const nlohmann::ordered_json& value) {
+  return value.dump(kJsonIndent, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace
+
+std::string TerminalText(const std::u16string& text) {
+  std::string result = platform::ToUtf8(text);
+  std::string::size_type at = 0;
+  while ((at = result.find("\r\n", at)) != std::string::npos) result.erase(at, 1);
+  return result;
+}
+
+std::string FormatTsv(const std::vector<EventRow>& rows) {
+  std::string text;
+  for (const EventRow& row : rows) {
+    text += std::to_string(row.number);
+    for (const std::u16string* cell : {&row.time, &row.date, &row.event}) text += "\t" + TerminalText(*cell);
+    text += '\n';
+  }
+  return text;
+}
+
+std::string FormatCsv(const std::vector<EventRow>& rows) {
+  std::string text = std::string(kCsvHeader) + kCsvLineEnd;
+  for (const EventRow& row : rows) {
+    text += std::to_string(row.number);
+    for (const std::u16string* field : {&row.time, &row.date, &row.event, &row.eventId, &row.stateText})
+      text += "," + CsvField(platform::ToUtf8(*field));
+    text += "," + CsvFlag(row.state, &EventState::incoming) + "," + CsvFlag(row.state, &EventState::internalError) +
+            "," + CsvFlag(row.state, &EventState::externalError) + kCsvLineEnd;
+  }
+  return text;
+}
+
+std::string FormatJson(const std::vector<EventRow>& rows) {
+  nlohmann::ordered_json array = nlohmann::ordered_json::array();
+  for (const EventRow& row : rows) array.push_back(RowObject(row));
+  return JsonText(array);
+}
+
+std::string FormatJsonObject(const EventRow& row) { return JsonText(RowObject(row)); }
+
+}  // namespace orvo::events

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "host/events/event_row.h"
+
+namespace orvo::events {
+
+// The rows as list prints them by default: No., Time, Date and Event separated by tabs, one
+// line each, line breaks inside a cell written as a bare line feed.
+std::string FormatTsv(const std::vector<EventRow>& rows);
+
+// RFC 4180: a header row, then one record per row, CRLF after every record, a field quoted
+// (its quotes doubled) when it holds a comma, a quote or a line break.
+std::string FormatCsv(const std::vector<EventRow>& rows);
+
+// One JSON array of the rows' objects, and one row's object, in UTF-8, each followed by a line
+// feed. The fields: no, count, time, date, event, eventId, incoming, internalError,
+// externalError (null where the record is too short for a state line), stateText, longText,
+// details and hex.
+std::string FormatJson(const std::vector<EventRow>& rows);
+std::string FormatJsonObject(const EventRow& row);
+
+// A text of the boxes with the platform's line ends turned into the terminal's.
+std::string TerminalText(const std::u16string& text);
+
+}  // namespace orvo::events

@@ -1,0 +1,94 @@
+#include "host/events/event_log_labels.h"
+
+#include <optional>
+#include <string_view>
+
+#include "platform/registry/reg_key.h"
+#include "platform/resources/module.h"
+#include "platform/text/utf.h"
+
+namespace orvo::events {
+namespace {
+
+// Where the control finds its language modules: these settings, and a module per language named
+// by its code letter.
+constexpr std::u16string_view kGlobalSettingsKey = u"SOFTWARE\\HARVELL\\OBRIX\\Global";
+constexpr std::u16string_view kSharedPathValue = u"SharedPath";
+constexpr std::string_view kModuleFolder = "OCX";
+constexpr std::string_view kModuleBaseName = "VELMIRA";
+constexpr std::string_view kModuleExtension = ".dll";
+// The control loads a label into a buffer of 50 code units.
+constexpr int kLabelBuffer = 50;
+
+struct LanguageModule {
+  std::u16string_view language;
+  char code;
+};
+constexpr LanguageModule kLanguageModules[] = {
+    {u"GERMAN", 'a'},  {u"ENGLISH", 'b'},  {u"FRENCH", 'c'},  {u"SPANISH", 'd'},
+    {u"ITALIAN", 'e'}, {u"JAPANESE", 'j'}, {u"CHINESE", 'z'},
+};
+
+// The string IDs of each label, in the order: offered, not offered.
+struct LabelIds {
+  std::u16string EventLogLabels::*label;
+  std::uint32_t offered;
+  std::uint32_t notOffered;
+};
+constexpr LabelIds kLabelIds[] = {
+    {&EventLogLabels::title, 635, 663},         {&EventLogLabels::firmware, 639, 667},
+    {&EventLogLabels::rack, 643, 668},          {&EventLogLabels::slot, 644, 669},
+    {&EventLogLabels::entry, 628, 675},         {&EventLogLabels::idLabel, 617, 676},
+    {&EventLogLabels::position, 641, 677},      {&EventLogLabels::hexEventId, 645, 670},
+    {&EventLogLabels::hexOb, 646, 671},         {&EventLogLabels::hexDatId, 647, 672},
+    {&EventLogLabels::hexPriority, 648, 673},   {&EventLogLabels::hexAdditionalInfo, 649, 674},
+    {&EventLogLabels::externalError, 652, 654}, {&EventLogLabels::internalError, 653, 655},
+    {&EventLogLabels::incoming, 650, 656},      {&EventLogLabels::outgoing, 651, 657},
+};
+constexpr std::uint32_t kColumnHeads[2][3] = {{636, 637, 638}, {664, 665, 666}};
+
+std::u16string Label(const platform::resources::StringTable* table, std::uint32_t id) {
+  char16_t buffer[kLabelBuffer];
+  const int length = platform::resources::LoadStringW(table, id, buffer, kLabelBuffer);
+  return std::u16string(buffer, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+EventLogLabels LabelsOf(const platform::resources::StringTable* table, std::u16string_view language, LabelSet set) {
+  const bool offered = set == LabelSet::LanguageOffered;
+  EventLogLabels labels;
+  labels.language = language;
+  labels.set = set;
+  for (const LabelIds& ids : kLabelIds) labels.*ids.label = Label(table, offered ? ids.offered : ids.notOffered);
+  for (std::uint32_t id : kColumnHeads[offered ? 0 : 1]) labels.columnHeads += Label(table, id);
+  std::erase(labels.idLabel, u':');
+  return labels;
+}
+
+}  // namespace
+
+std::filesystem::path LanguageModuleFolder() {
+  const std::optional<platform::registry::CRegKey> key = platform::registry::CRegKey::Open(
+      platform::registry::Root::LocalMachine, kGlobalSettingsKey, platform::registry::Access::Read);
+  if (!key) return {};
+  const std::optional<std::u16string> shared = key->QueryString(kSharedPathValue);
+  if (!shared || shared->empty()) return {};
+  return std::filesystem::path(platform::ToUtf8(*shared)) / kModuleFolder;
+}
+
+std::vector<EventLogLabels> LoadEventLogLabels(const std::filesystem::path& folder) {
+  std::vector<EventLogLabels> labels;
+  if (folder.empty()) return labels;
+  for (const LanguageModule& module : kLanguageModules) {
+    const std::filesystem::path file =
+        folder / (std::string(kModuleBaseName) + module.code + std::string(kModuleExtension));
+    std::string error;
+    const std::optional<platform::resources::CModule> loaded =
+        platform::resources::CModule::Load(platform::FromUtf8(file.string()), error);
+    if (!loaded || !loaded->Strings()) continue;
+    for (LabelSet set : {LabelSet::LanguageOffered, LabelSet::LanguageNotOffered})
+      labels.push_back(LabelsOf(loaded->Strings(), module.language, set));
+  }
+  return labels;
+}
+
+}  // namespace orvo::events

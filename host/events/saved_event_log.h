@@ -1,0 +1,60 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/events/event_log_labels.h"
+#include "host/events/event_row.h"
+#include "host/events/expected.h"
+#include "host/module_data.h"
+
+namespace orvo::events {
+
+enum class SavedFormat { Text, Hex };
+
+// One entry block of a saved event log, as written.
+struct SavedEventEntry {
+  int number = 0;
+  std::u16string eventId;    // as written after "16# "
+  std::u16string details;    // the long text in Text format, the five field lines in Hex format
+  std::u16string hex;        // the record the Hex lines show; "" in Text format
+  EventState state;
+  std::u16string time;
+  std::u16string date;
+  std::size_t begin = 0;     // the block's code units in the log's text, end excluded
+  std::size_t end = 0;
+};
+
+// An event log the control saved, read back.
+struct SavedEventLog {
+  EventLogLabels labels;     // the language and label set the log is written in
+  SavedFormat format = SavedFormat::Text;
+  host::ModulePersonality personality;
+  std::u16string count;
+  std::size_t headerEnd = 0;  // code units of the header
+  std::vector<SavedEventEntry> entries;
+};
+
+// The text of a saved log's bytes: UTF-16 little-endian as the control saves it, or UTF-8 as
+// orvo-diag exports it with --utf8.
+std::u16string DecodeEventLogBytes(std::string_view bytes);
+
+// Whether the bytes begin the way a saved event log in one of the label sets does.
+bool LooksLikeEventLog(std::string_view bytes, const std::vector<EventLogLabels>& labelSets);
+
+// Reads a saved log in whichever of the label sets it is written in. A text that is not such a
+// log fails with "line N: ..." naming the first line that does not fit.
+Expected<SavedEventLog> ReadSavedEventLog(std::u16string_view text, const std::vector<EventLogLabels>& labelSets);
+
+// The module data whose buffer the control shows as the log does: the header's personality, the
+// log's language, and every entry with its ID, time and date texts, long text, short text (the
+// long text's first line) and record. Entries the structured form cannot hold as written (a time
+// that is not the host's form, an ID or record of another length) make the buffer replayed as
+// raw data objects instead.
+host::ModuleData ImportEventLog(const SavedEventLog& log);
+
+// A module-data file's JSON text for `data`, as the module-data reader reads it back.
+std::string ModuleDataJson(const host::ModuleData& data);
+
+}  // namespace orvo::events

@@ -1,0 +1,89 @@
+#include "host/events/event_filter.h"
+
+#include <gtest/gtest.h>
+
+#include "event_rows_fixture.h"
+
+namespace orvo::events {
+namespace {
+
+std::vector<int> Numbers(const FilteredRows& result) {
+  std::vector<int> numbers;
+  for (const EventRow& row : result.rows) numbers.push_back(row.number);
+  return numbers;
+}
+
+EventFilter Between(const char* since, const char* until) {
+  EventFilter filter;
+  if (since) filter.since = ParseMomentRange(since)->first;
+  if (until) filter.until = ParseMomentRange(until)->last;
+  return filter;
+}
+
+TEST(FilterEventRows, KeepsTheRowsEveryConditionHoldsForWithTheirOwnNumbers) {
+  const std::vector<EventRow> rows = SampleRows();
+  auto with = [](auto change) {
+    EventFilter filter;
+    change(filter);
+    return filter;
+  };
+  struct Case {
+    const char* name;
+    EventFilter filter;
+    std::vector<int> numbers;
+  };
+  const Case cases[] = {
+      {"no filter", EventFilter{}, {2, 3, 5, 7}},
+      {"grep in the event text, any case", with([](EventFilter& f) { f.grep = u"STÖRUNG"; }), {3}},
+      {"grep in the long text", with([](EventFilter& f) { f.grep = u"check THE"; }), {3}},
+      {"grep in the labelled ID", with([](EventFilter& f) { f.grep = u"id:16# 0200"; }), {5}},
+      {"id, numerically", with([](EventFilter& f) { f.ids = {0x1A01, 0x2004302}; }), {2, 5, 7}},
+      {"incoming", with([](EventFilter& f) { f.states = {StateCondition::Incoming}; }), {5}},
+      {"outgoing", with([](EventFilter& f) { f.states = {StateCondition::Outgoing}; }), {2, 3}},
+      {"internal and external",
+       with([](EventFilter& f) { f.states = {StateCondition::InternalError, StateCondition::ExternalError}; }),
+       {3, 5}},
+      {"limit after the others",
+       with([](EventFilter& f) {
+         f.ids = {0x1A01, 0x2B10};
+         f.limit = 2;
+       }),
+       {2, 3}},
+      {"limit 0", with([](EventFilter& f) { f.limit = 0; }), {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Numbers(FilterEventRows(rows, c.filter, DateTextForm::MonthFirst12Hour)), c.numbers) << c.name;
+}
+
+TEST(FilterEventRows, MomentsLeaveOutAndCountRowsWhoseTextsDoNotRead) {
+  const std::vector<EventRow> rows = SampleRows();
+  const FilteredRows day = FilterEventRows(rows, Between("2009-03-08", "2009-03-08"), DateTextForm::MonthFirst12Hour);
+  EXPECT_EQ(Numbers(day), (std::vector<int>{3}));
+  EXPECT_EQ(day.unreadableMoments, 1u);
+  const FilteredRows since = FilterEventRows(rows, Between("2009-03-07T14:05:09.124", nullptr), DateTextForm::MonthFirst12Hour);
+  EXPECT_EQ(Numbers(since), (std::vector<int>{3, 5}));
+  const FilteredRows until = FilterEventRows(rows, Between(nullptr, "2009-03-07T14:05"), DateTextForm::MonthFirst12Hour);
+  EXPECT_EQ(Numbers(until), (std::vector<int>{2}));
+  // Read day first, 03/07/09 is the 3rd of July.
+  EXPECT_EQ(Numbers(FilterEventRows(rows, Between("2009-07-03", "2009-07-03"), DateTextForm::DayFirst24Hour)),
+            (std::vector<int>{2}));
+}
+
+TEST(ParseEventIds, TakesHexadecimalIdsInAnyNotation) {
+  const auto ids = ParseEventIds("4302,16#39c4, 16# 02004302,A");
+  ASSERT_TRUE(ids);
+  EXPECT_EQ(*ids, (std::vector<std::uint32_t>{0x4302, 0x39C4, 0x2004302, 0xA}));
+  for (const char* bad : {"", "43g2", "4302,", "123456789", "16#"}) {
+    const auto refused = ParseEventIds(bad);
+    ASSERT_FALSE(refused) << bad;
+    EXPECT_NE(refused.Error().find("--id takes event IDs"), std::string::npos);
+  }
+}
+
+TEST(ParseStateCondition, NamesTheFourConditions) {
+  EXPECT_EQ(*ParseStateCondition("external"), StateCondition::ExternalError);
+  EXPECT_EQ(ParseStateCondition("Incoming").Error(),
+            "--state takes incoming, outgoing, internal or external, not 'Incoming'");
+}
+
+}  // namespace
+}  // namespace orvo::events

@@ -1,0 +1,75 @@
+#include "host/events/event_formats.h"
+
+#include <gtest/gtest.h>
+
+#include "event_rows_fixture.h"
+
+namespace orvo::events {
+namespace {
+
+TEST(FormatCsv, QuotesWhereNeededAndEndsEveryRecordWithCrLf) {
+  std::vector<EventRow> rows = SampleRows();
+  rows[0].stateText = u"Outgoing event";
+  rows.resize(3);
+  EXPECT_EQ(FormatCsv(rows),
+            "no,time,date,event,event_id,state,incoming,internal_error,external_error\r\n"
+            "2,02:05:09.123 pm,03/07/09,\"Pump \"\"A\"\" started\",1a01,Outgoing event,false,false,false\r\n"
+            "3,11:45:00.500 pm,03/08/09,\"Störung, Ventil\",2B10,,false,true,true\r\n"
+            "5,12:30:00.000 am,03/09/09,Event ID:16# 02004302,02004302,,true,true,true\r\n");
+}
+
+TEST(FormatCsv, LeavesTheStateEmptyForARecordTooShort) {
+  const std::vector<EventRow> rows = {SampleRows()[3]};
+  EXPECT_EQ(FormatCsv(rows).substr(FormatCsv(rows).find("\r\n") + 2), "7,xx,,Record cut,1A01,,,,\r\n");
+}
+
+TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
+  std::vector<EventRow> rows = SampleRows();
+  rows[1].details = u"Valve fault\r\nCheck the valve.\r\nExternal error, Internal error, Outgoing event";
+  rows[1].stateText = u"External error, Internal error, Outgoing event";
+  const std::vector<EventRow> two = {rows[1], rows[3]};
+  EXPECT_EQ(FormatJson(two), R"([
+  {
+    "no": 3,
+    "count": 9,
+    "time": "11:45:00.500 pm",
+    "date": "03/08/09",
+    "event": "Störung, Ventil",
+    "eventId": "2B10",
+    "incoming": false,
+    "internalError": true,
+    "externalError": true,
+    "stateText": "External error, Internal error, Outgoing event",
+    "longText": "Valve fault\r\nCheck the valve.",
+    "details": "Valve fault\r\nCheck the valve.\r\nExternal error, Internal error, Outgoing event",
+    "hex": "4C10000000000000000000BB"
+  },
+  {
+    "no": 7,
+    "count": 9,
+    "time": "xx",
+    "date": "",
+    "event": "Record cut",
+    "eventId": "1A01",
+    "incoming": null,
+    "internalError": null,
+    "externalError": null,
+    "stateText": null,
+    "longText": "Short",
+    "details": "",
+    "hex": "1A01"
+  }
+]
+)");
+  EXPECT_EQ(FormatJson({}), "[]\n");
+  EXPECT_EQ(FormatJsonObject(rows[3]).substr(0, 13), "{\n  \"no\": 7,\n");
+}
+
+TEST(FormatTsv, WritesTheFourCellsWithTerminalLineEnds) {
+  std::vector<EventRow> rows = {SampleRows()[0]};
+  rows[0].event = u"two\r\nlines";
+  EXPECT_EQ(FormatTsv(rows), "2\t02:05:09.123 pm\t03/07/09\ttwo\nlines\n");
+}
+
+}  // namespace
+}  // namespace orvo::events

@@ -1,0 +1,60 @@
+#include "host/events/event_moment.h"
+
+#include <gtest/gtest.h>
+
+namespace orvo::events {
+namespace {
+
+TEST(ReadEventMoment, ReadsTheHostsFormsAsTheTimeShiftDoes) {
+  struct Case {
+    std::u16string date;
+    std::u16string time;
+    DateTextForm form;
+    const char* moment;  // nullptr: unreadable
+  };
+  const Case cases[] = {
+      {u"03/07/09", u"02:05:09.123 pm", DateTextForm::MonthFirst12Hour, "2009-03-07T14:05:09.123"},
+      {u"03/07/09", u"12:30:00.000 am", DateTextForm::MonthFirst12Hour, "2009-03-07T00:30:00.000"},
+      {u"03/07/09", u"12:30:00.000 pm", DateTextForm::MonthFirst12Hour, "2009-03-07T12:30:00.000"},
+      {u"07.03.09", u"14:05:09.123", DateTextForm::DayFirst24Hour, "2009-03-07T14:05:09.123"},
+      {u"07.03.09", u"14:05:09.5 ", DateTextForm::DayFirst24Hour, "2009-03-07T14:05:09.500"},
+      {u"07.03.50", u"14:05:09", DateTextForm::DayFirst24Hour, "2050-03-07T14:05:09.000"},
+      {u"07.03.51", u"14:05:09", DateTextForm::DayFirst24Hour, "1951-03-07T14:05:09.000"},
+      {u"07.13.09", u"14:05:09", DateTextForm::DayFirst24Hour, nullptr},
+      {u"07.03.09", u"24:00:00", DateTextForm::DayFirst24Hour, nullptr},
+      {u"", u"-1:-1:-1", DateTextForm::DayFirst24Hour, nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto moment = ReadEventMoment(c.date, c.time, c.form);
+    if (!c.moment) {
+      EXPECT_FALSE(moment);
+      continue;
+    }
+    ASSERT_TRUE(moment);
+    EXPECT_EQ(MomentText(*moment), c.moment);
+  }
+}
+
+TEST(ReadEventMoment, ADayPastTheMonthsEndRunsIntoTheNextMonth) {
+  const auto carried = ReadEventMoment(u"31.02.09", u"10:00:00", DateTextForm::DayFirst24Hour);
+  const auto march = ReadEventMoment(u"03.03.09", u"10:00:00", DateTextForm::DayFirst24Hour);
+  ASSERT_TRUE(carried && march);
+  EXPECT_EQ(MomentMilliseconds(*carried), MomentMilliseconds(*march));
+}
+
+TEST(ParseMomentRange, CoversTheWholeUnitGiven) {
+  const auto day = ParseMomentRange("2009-03-07");
+  const auto minute = ParseMomentRange("2009-03-07T14:05");
+  const auto exact = ParseMomentRange("2009-03-07T14:05:09.123");
+  ASSERT_TRUE(day && minute && exact);
+  EXPECT_EQ(day->last - day->first, 86'400'000 - 1);
+  EXPECT_EQ(minute->last - minute->first, 59'999);
+  EXPECT_EQ(exact->first, exact->last);
+  EXPECT_EQ(exact->first, MomentMilliseconds({2009, 3, 7, 14, 5, 9, 123}));
+  for (const char* bad : {"2009-02-30", "2009-3-7", "2009-03-07 14:05", "2009-03-07T14", "2009-03-07T14:05:09.12",
+                          "yesterday"})
+    EXPECT_FALSE(ParseMomentRange(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace orvo::events
