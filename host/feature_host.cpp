@@ -84,6 +84,10 @@ CFeatureHost::CFeatureHost(std::shared_ptr<const ModuleData> data)
   ++liveHosts;
 }
 
+void CFeatureHost::ReplaceData(std::shared_ptr<const ModuleData> newData) {
+  data = newData ? std::move(newData) : std::make_shared<const ModuleData>();
+}
+
 CFeatureHost::~CFeatureHost() { --liveHosts; }
 
 Variant CFeatureHost::DataObjectNamesArgument() const { return MakeStringArray(OfferedDataObjects(*data)); }

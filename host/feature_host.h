@@ -48,6 +48,9 @@ class CFeatureHost final : public platform::CHeapObject<CFeatureHost, IFeatureHo
   static int LiveObjects();
 
   const ModuleData& Data() const { return *data; }
+  // Serves `newData` from now on, as a module whose buffer changed does; the features see it at
+  // their next request.
+  void ReplaceData(std::shared_ptr<const ModuleData> newData);
 
   // The arguments of IFeatureAccess::ConnectFeature: the offered data-object names as a string
   // array, and the attribute-name lists as an array of variants, element i holding the string

@@ -187,6 +187,16 @@ void CFeatureSession::Read(const std::function<void()>& reading) {
   bufferRequested = BufferRequestCount() > before;
 }
 
+const host::HostCall* CFeatureSession::LastBufferCall() const {
+  const std::vector<host::HostCall>& calls = featureHost->Calls();
+  for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+    if (call->operation == host::HostOperation::GetDataObject &&
+        (call->dataObject == host::kDiagnosticObject || call->dataObject == host::kDiagnosticExObject))
+      return &*call;
+  }
+  return nullptr;
+}
+
 std::size_t CFeatureSession::BufferRequestCount() const {
   std::size_t count = 0;
   for (const host::HostCall& call : featureHost->Calls()) {

@@ -78,6 +78,9 @@ class CFeatureSession {
   // host for the buffer. It does not when none of the module's languages will do for the
   // control's, and the list then stays empty.
   bool BufferRequested() const { return bufferRequested; }
+  // The host's last answer for the buffer: the data object and language the control asked for;
+  // null before the first.
+  const host::HostCall* LastBufferCall() const;
 
   // Reads the buffer again (UpdateDiagBuff).
   void Reload();

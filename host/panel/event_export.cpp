@@ -1,0 +1,147 @@
+#include "host/panel/event_export.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "host/events/buffer_entries.h"
+#include "host/events/event_formats.h"
+#include "host/events/saved_event_log.h"
+#include "host/events/viewable_data.h"
+#include "host/panel/event_list.h"
+#include "host/panel/feature_session.h"
+#include "platform/text/utf.h"
+#include "platform/text/wide_integer.h"
+#include "platform/ui/qt/qt_prompts.h"
+#include "platform/ui/qt/qt_text.h"
+
+namespace orvo::panel {
+namespace {
+
+using platform::ui::ToU16;
+
+constexpr platform::ui::ControlId kTextRadioId = 208;
+constexpr platform::ui::ControlId kHexRadioId = 209;
+constexpr platform::ui::ControlId kSaveButtonId = 229;
+constexpr int kNumberColumn = 0;
+constexpr int kEventColumn = 3;
+constexpr std::u16string_view kLineEnd = u"\r\n";
+
+QAbstractButton* ButtonOf(CFeatureSession& session, platform::ui::ControlId id) {
+  platform::ui::IDialog* dialog = session.Dialog();
+  if (!dialog) return nullptr;
+  return qobject_cast<QAbstractButton*>(platform::ui::CQtBackend::WidgetOf(dialog->Child(id)));
+}
+
+// A click as the user's, and what the event loop does after it.
+void Click(QAbstractButton* button) {
+  if (!button) return;
+  button->click();
+  QCoreApplication::sendPostedEvents();
+}
+
+std::vector<std::u16string> EventCells(const CEventList& list) {
+  std::vector<std::u16string> cells(static_cast<std::size_t>(list.RowCount()));
+  for (int row = 0; row < list.RowCount(); ++row) cells[static_cast<std::size_t>(row)] = ToU16(list.Cell(row, kEventColumn));
+  return cells;
+}
+
+}  // namespace
+
+std::vector<events::EventRow> CollectEventCells(CEventList& list, CFeatureSession& session) {
+  std::vector<events::EventRow> rows(static_cast<std::size_t>(list.RowCount()));
+  if (rows.empty()) return rows;
+  // The Event column of the other format, by a click on its radio button and one back.
+  QAbstractButton* hexRadio = ButtonOf(session, kHexRadioId);
+  const bool hex = hexRadio && hexRadio->isChecked();
+  const std::vector<std::u16string> cells = EventCells(list);
+  Click(ButtonOf(session, hex ? kTextRadioId : kHexRadioId));
+  const std::vector<std::u16string> otherCells = EventCells(list);
+  Click(ButtonOf(session, hex ? kHexRadioId : kTextRadioId));
+
+  const host::HostCall* call = session.LastBufferCall();
+  const events::BufferEntries entries =
+      call ? events::ReadBufferEntries(host::BuildDataObjectReply(session.Data(), call->dataObject, call->language),
+                                       call->dataObject == host::kDiagnosticExObject)
+           : events::BufferEntries{};
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    events::EventRow& row = rows[r];
+    const int index = static_cast<int>(r);
+    row.number = platform::WToI(ToU16(list.Cell(index, kNumberColumn)));
+    row.time = ToU16(list.Cell(index, 1));
+    row.date = ToU16(list.Cell(index, 2));
+    row.event = cells[r];
+    const std::u16string other = r < otherCells.size() ? otherCells[r] : std::u16string();
+    row.labelledId = hex ? row.event : other;
+    const std::u16string& textCell = hex ? other : row.event;
+    // A Text-format cell that shows the labelled ID stands for an empty short text.
+    row.shortText = textCell == row.labelledId ? u"" : textCell;
+    row.count = entries.count;
+    const auto entry = static_cast<std::size_t>(row.number - 1);
+    if (row.number >= 1 && entry < entries.entries.size()) {
+      row.eventId = entries.entries[entry].eventId;
+      row.longText = entries.entries[entry].longText;
+      row.hex = entries.entries[entry].hex;
+    }
+    row.state = events::ReadEventState(row.hex);
+  }
+  return rows;
+}
+
+std::vector<events::EventRow> CollectEventRows(CEventList& list, CFeatureSession& session) {
+  std::vector<events::EventRow> rows = CollectEventCells(list, session);
+  const int marked = list.MarkedRow();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    events::EventRow& row = rows[r];
+    list.SelectRow(static_cast<int>(r));
+    row.details = list.DetailText();
+    // The details end with the state line whenever the record is long enough to have one.
+    const std::size_t lineEnd = row.details.rfind(kLineEnd);
+    if (row.state && lineEnd != std::u16string::npos) row.stateText = row.details.substr(lineEnd + kLineEnd.size());
+  }
+  if (marked >= 0) list.SelectRow(marked);
+  return rows;
+}
+
+std::string ExportBytes(ExportFormat format, CEventList& list, CFeatureSession& session,
+                        platform::ui::CQtBackend& backend) {
+  if (format == ExportFormat::Csv) return events::FormatCsv(CollectEventRows(list, session));
+  if (format == ExportFormat::Json) return events::FormatJson(CollectEventRows(list, session));
+
+  QAbstractButton* save = ButtonOf(session, kSaveButtonId);
+  if (!save || !save->isEnabled()) throw CPanelError("There is nothing to export: the list is empty.");
+  const QTemporaryDir folder;
+  if (!folder.isValid()) throw CPanelError("No temporary folder for the event log can be made.");
+  const QString saved = folder.filePath(QStringLiteral("EventLog.txt"));
+  // The control asks where to save; the panel has asked the user already.
+  platform::ui::CScriptedPrompts answer;
+  answer.QueueSaveAnswer(ToU16(saved));
+  platform::ui::IPrompts* previous = backend.Prompts();
+  backend.SetPrompts(&answer);
+  Click(save);
+  backend.SetPrompts(previous);
+  const events::Expected<std::string> bytes = events::ReadFileBytes(saved.toStdString());
+  if (answer.SaveRequests().empty() || !answer.MessageBoxes().empty() || !bytes)
+    throw CPanelError("The control did not save its event log.");
+  return platform::ToUtf8(events::DecodeEventLogBytes(*bytes));
+}
+
+QString ExportFilter(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::Csv: return QStringLiteral("CSV (*.csv)");
+    case ExportFormat::Json: return QStringLiteral("JSON (*.json)");
+    case ExportFormat::Utf8Text: return QStringLiteral("Text (*.txt)");
+  }
+  return QString();
+}
+
+QString ExportSuffix(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::Csv: return QStringLiteral("csv");
+    case ExportFormat::Json: return QStringLiteral("json");
+    case ExportFormat::Utf8Text: return QStringLiteral("txt");
+  }
+  return QString();
+}
+
+}  // namespace orvo::panel
