@@ -1,246 +1,246 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es" sourcelanguage="en">
+<TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función «Diagnostic Buffer» está cerrada.</translation>
     </message>
     <message>
         <source>No module data is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos de módulo abiertos.</translation>
     </message>
     <message>
         <source>&amp;Open it again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver a abrir</translation>
     </message>
     <message>
         <source>&amp;Open module data...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir datos de módulo...</translation>
     </message>
 </context>
 <context>
     <name>CFindBar</name>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>CHelpWindow</name>
     <message>
         <source>Orvo Panel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Orvo Panel</translation>
     </message>
     <message>
         <source>Help context %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto de ayuda %1: %2</translation>
     </message>
     <message>
         <source>Help context %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto de ayuda %1</translation>
     </message>
     <message>
         <source>The help folder has no page for this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de ayuda no tiene ninguna página para este número.</translation>
     </message>
 </context>
 <context>
     <name>CPanelMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>As &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Como &amp;CSV...</translation>
     </message>
     <message>
         <source>As &amp;JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Como &amp;JSON...</translation>
     </message>
     <message>
         <source>As UTF-8 &amp;text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Como &amp;texto UTF-8...</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recargar</translation>
     </message>
     <message>
         <source>Recent &amp;files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos &amp;recientes</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar...</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;siguiente</translation>
     </message>
     <message>
         <source>Find &amp;previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;anterior</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;todo</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>&amp;Access</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acceso</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estándar</translation>
     </message>
     <message>
         <source>&amp;Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliado</translation>
     </message>
     <message>
         <source>&amp;Resizable</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redimensionable</translation>
     </message>
     <message>
         <source>Reload when the file &amp;changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar cuando el archivo &amp;cambie</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About Orvo Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Orvo Panel</translation>
     </message>
     <message>
         <source>&amp;Other...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otro...</translation>
     </message>
     <message>
         <source>&amp;Other (%1)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otro (%1)...</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar la lista</translation>
     </message>
 </context>
 <context>
     <name>CPanelWindow</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado a %1</translation>
     </message>
     <message>
         <source>Open module data or a saved event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir datos de módulo o un registro de eventos guardado</translation>
     </message>
     <message>
         <source>Module data and event logs (*.json *.txt);;Module data (*.json);;Saved event logs (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de módulo y registros de eventos (*.json *.txt);;Datos de módulo (*.json);;Registros de eventos guardados (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Language name (the control compares it exactly, e.g. KOREAN):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del idioma (el control lo compara exactamente, p. ej. KOREAN):</translation>
     </message>
     <message>
         <source>About Orvo Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Orvo Panel</translation>
     </message>
     <message>
         <source>The reference host panel of the Orvo diagnostic buffer viewer. It embeds the diagnostic control, serves a controller module&apos;s data from a module-data file, and gives the control its help service.</source>
-        <translation type="unfinished"></translation>
+        <translation>El panel anfitrión de referencia del visor del búfer de diagnóstico Orvo. Integra el control de diagnóstico, sirve los datos de un módulo de controlador desde un archivo de datos de módulo y proporciona al control su servicio de ayuda.</translation>
     </message>
     <message>
         <source>The module data stays loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de módulo siguen cargados: %1</translation>
     </message>
     <message>
         <source>Extended access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso ampliado</translation>
     </message>
     <message>
         <source>Standard access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso estándar</translation>
     </message>
     <message>
         <source>The module data offers no %1 data object with event-text languages; the list stays empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de módulo no ofrecen ningún objeto de datos %1 con idiomas de textos de eventos; la lista queda vacía.</translation>
     </message>
     <message>
         <source>No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay textos de eventos en %1: los datos de módulo ofrecen %2 y ningún idioma de reserva; la lista queda vacía.</translation>
     </message>
 </context>
 <context>
     <name>HelpTopic</name>
     <message>
         <source>general help on the diagnostic buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda general sobre el búfer de diagnóstico</translation>
     </message>
     <message>
         <source>help on an event that this module&apos;s buffer does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda sobre un evento que el búfer de este módulo no contiene</translation>
     </message>
     <message>
         <source>help on event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda sobre el evento %1</translation>
     </message>
 </context>
 </TS>

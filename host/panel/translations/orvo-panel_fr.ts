@@ -1,246 +1,246 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr" sourcelanguage="en">
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction « Diagnostic Buffer » est fermée.</translation>
     </message>
     <message>
         <source>No module data is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée de module n&apos;est ouverte.</translation>
     </message>
     <message>
         <source>&amp;Open it again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rouvrir</translation>
     </message>
     <message>
         <source>&amp;Open module data...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir des données de module...</translation>
     </message>
 </context>
 <context>
     <name>CFindBar</name>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher :</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>CHelpWindow</name>
     <message>
         <source>Orvo Panel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide d&apos;Orvo Panel</translation>
     </message>
     <message>
         <source>Help context %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte d&apos;aide %1 : %2</translation>
     </message>
     <message>
         <source>Help context %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte d&apos;aide %1</translation>
     </message>
     <message>
         <source>The help folder has no page for this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;aide n&apos;a pas de page pour ce numéro.</translation>
     </message>
 </context>
 <context>
     <name>CPanelMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter</translation>
     </message>
     <message>
         <source>As &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;CSV...</translation>
     </message>
     <message>
         <source>As &amp;JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;JSON...</translation>
     </message>
     <message>
         <source>As UTF-8 &amp;text...</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;texte UTF-8...</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger</translation>
     </message>
     <message>
         <source>Recent &amp;files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher...</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le &amp;suivant</translation>
     </message>
     <message>
         <source>Find &amp;previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le &amp;précédent</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copy &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout copier</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>&amp;Access</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Accès</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>&amp;Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Étendu</translation>
     </message>
     <message>
         <source>&amp;Resizable</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redimensionnable</translation>
     </message>
     <message>
         <source>Reload when the file &amp;changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger quand le fichier &amp;change</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;About Orvo Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;À propos d&apos;Orvo Panel</translation>
     </message>
     <message>
         <source>&amp;Other...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autre...</translation>
     </message>
     <message>
         <source>&amp;Other (%1)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autre (%1)...</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer la liste</translation>
     </message>
 </context>
 <context>
     <name>CPanelWindow</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être écrit : %2</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporté vers %1</translation>
     </message>
     <message>
         <source>Open module data or a saved event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des données de module ou un journal d&apos;événements enregistré</translation>
     </message>
     <message>
         <source>Module data and event logs (*.json *.txt);;Module data (*.json);;Saved event logs (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de module et journaux d&apos;événements (*.json *.txt);;Données de module (*.json);;Journaux d&apos;événements enregistrés (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Language name (the control compares it exactly, e.g. KOREAN):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la langue (le contrôle le compare exactement, p. ex. KOREAN) :</translation>
     </message>
     <message>
         <source>About Orvo Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos d&apos;Orvo Panel</translation>
     </message>
     <message>
         <source>The reference host panel of the Orvo diagnostic buffer viewer. It embeds the diagnostic control, serves a controller module&apos;s data from a module-data file, and gives the control its help service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le panneau hôte de référence de la visionneuse du tampon de diagnostic Orvo. Il intègre le contrôle de diagnostic, sert les données d&apos;un module de contrôleur à partir d&apos;un fichier de données de module et fournit au contrôle son service d&apos;aide.</translation>
     </message>
     <message>
         <source>The module data stays loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de module restent chargées : %1</translation>
     </message>
     <message>
         <source>Extended access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès étendu</translation>
     </message>
     <message>
         <source>Standard access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès standard</translation>
     </message>
     <message>
         <source>The module data offers no %1 data object with event-text languages; the list stays empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de module n&apos;offrent aucun objet de données %1 avec des langues de textes d&apos;événements ; la liste reste vide.</translation>
     </message>
     <message>
         <source>No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte d&apos;événement en %1 : les données de module offrent %2 et aucune langue de repli ; la liste reste vide.</translation>
     </message>
 </context>
 <context>
     <name>HelpTopic</name>
     <message>
         <source>general help on the diagnostic buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>aide générale sur le tampon de diagnostic</translation>
     </message>
     <message>
         <source>help on an event that this module&apos;s buffer does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>aide sur un événement que le tampon de ce module ne contient pas</translation>
     </message>
     <message>
         <source>help on event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aide sur l&apos;événement %1</translation>
     </message>
 </context>
 </TS>

@@ -1,246 +1,246 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="it" sourcelanguage="en">
+<TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione &quot;Diagnostic Buffer&quot; è chiusa.</translation>
     </message>
     <message>
         <source>No module data is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato del modulo è aperto.</translation>
     </message>
     <message>
         <source>&amp;Open it again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riapri</translation>
     </message>
     <message>
         <source>&amp;Open module data...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri dati del modulo...</translation>
     </message>
 </context>
 <context>
     <name>CFindBar</name>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Non trovato</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trova:</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Successivo</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Precedente</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>CHelpWindow</name>
     <message>
         <source>Orvo Panel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Orvo Panel</translation>
     </message>
     <message>
         <source>Help context %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto della guida %1: %2</translation>
     </message>
     <message>
         <source>Help context %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto della guida %1</translation>
     </message>
     <message>
         <source>The help folder has no page for this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella della guida non ha una pagina per questo numero.</translation>
     </message>
 </context>
 <context>
     <name>CPanelMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta</translation>
     </message>
     <message>
         <source>As &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Come &amp;CSV...</translation>
     </message>
     <message>
         <source>As &amp;JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Come &amp;JSON...</translation>
     </message>
     <message>
         <source>As UTF-8 &amp;text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Come &amp;testo UTF-8...</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricarica</translation>
     </message>
     <message>
         <source>Recent &amp;files</source>
-        <translation type="unfinished"></translation>
+        <translation>File &amp;recenti</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trova...</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova &amp;successivo</translation>
     </message>
     <message>
         <source>Find &amp;previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova &amp;precedente</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Copy &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia &amp;tutto</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>&amp;Access</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Accesso</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>&amp;Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esteso</translation>
     </message>
     <message>
         <source>&amp;Resizable</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ridimensionabile</translation>
     </message>
     <message>
         <source>Reload when the file &amp;changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica quando il file &amp;cambia</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <source>&amp;About Orvo Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Orvo Panel</translation>
     </message>
     <message>
         <source>&amp;Other...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altra...</translation>
     </message>
     <message>
         <source>&amp;Other (%1)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altra (%1)...</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Svuota elenco</translation>
     </message>
 </context>
 <context>
     <name>CPanelWindow</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportato in %1</translation>
     </message>
     <message>
         <source>Open module data or a saved event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri dati del modulo o un registro eventi salvato</translation>
     </message>
     <message>
         <source>Module data and event logs (*.json *.txt);;Module data (*.json);;Saved event logs (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del modulo e registri eventi (*.json *.txt);;Dati del modulo (*.json);;Registri eventi salvati (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Language name (the control compares it exactly, e.g. KOREAN):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della lingua (il controllo lo confronta esattamente, ad es. KOREAN):</translation>
     </message>
     <message>
         <source>About Orvo Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Orvo Panel</translation>
     </message>
     <message>
         <source>The reference host panel of the Orvo diagnostic buffer viewer. It embeds the diagnostic control, serves a controller module&apos;s data from a module-data file, and gives the control its help service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pannello host di riferimento del visualizzatore del buffer di diagnostica Orvo. Incorpora il controllo di diagnostica, fornisce i dati di un modulo controllore da un file di dati del modulo e offre al controllo il suo servizio di guida.</translation>
     </message>
     <message>
         <source>The module data stays loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati del modulo restano caricati: %1</translation>
     </message>
     <message>
         <source>Extended access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso esteso</translation>
     </message>
     <message>
         <source>Standard access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso standard</translation>
     </message>
     <message>
         <source>The module data offers no %1 data object with event-text languages; the list stays empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati del modulo non offrono alcun oggetto dati %1 con lingue dei testi degli eventi; l&apos;elenco resta vuoto.</translation>
     </message>
     <message>
         <source>No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun testo degli eventi in %1: i dati del modulo offrono %2 e nessuna lingua di riserva; l&apos;elenco resta vuoto.</translation>
     </message>
 </context>
 <context>
     <name>HelpTopic</name>
     <message>
         <source>general help on the diagnostic buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>guida generale sul buffer di diagnostica</translation>
     </message>
     <message>
         <source>help on an event that this module&apos;s buffer does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>guida su un evento che il buffer di questo modulo non contiene</translation>
     </message>
     <message>
         <source>help on event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>guida sull&apos;evento %1</translation>
     </message>
 </context>
 </TS>

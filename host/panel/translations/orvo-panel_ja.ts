@@ -1,246 +1,246 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja" sourcelanguage="en">
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>機能「Diagnostic Buffer」は閉じています。</translation>
     </message>
     <message>
         <source>No module data is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールデータが開かれていません。</translation>
     </message>
     <message>
         <source>&amp;Open it again</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度開く(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Open module data...</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールデータを開く(&amp;O)...</translation>
     </message>
 </context>
 <context>
     <name>CFindBar</name>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりません</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
+        <translation>検索(&amp;I):</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ(&amp;P)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>CHelpWindow</name>
     <message>
         <source>Orvo Panel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvo Panel ヘルプ</translation>
     </message>
     <message>
         <source>Help context %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ コンテキスト %1: %2</translation>
     </message>
     <message>
         <source>Help context %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ コンテキスト %1</translation>
     </message>
     <message>
         <source>The help folder has no page for this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ フォルダーにこの番号のページはありません。</translation>
     </message>
 </context>
 <context>
     <name>CPanelMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート(&amp;E)</translation>
     </message>
     <message>
         <source>As &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 形式(&amp;C)...</translation>
     </message>
     <message>
         <source>As &amp;JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 形式(&amp;J)...</translation>
     </message>
     <message>
         <source>As UTF-8 &amp;text...</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 テキスト(&amp;T)...</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み(&amp;R)</translation>
     </message>
     <message>
         <source>Recent &amp;files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索(&amp;F)...</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>次を検索(&amp;N)</translation>
     </message>
     <message>
         <source>Find &amp;previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前を検索(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>Copy &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてコピー(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Access</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>標準(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Resizable</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ変更可能(&amp;R)</translation>
     </message>
     <message>
         <source>Reload when the file &amp;changes</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの変更時に再読み込み(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About Orvo Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvo Panel について(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Other...</source>
-        <translation type="unfinished"></translation>
+        <translation>その他(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Other (%1)...</source>
-        <translation type="unfinished"></translation>
+        <translation>その他 (%1)(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧を消去(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>CPanelWindow</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にエクスポートしました</translation>
     </message>
     <message>
         <source>Open module data or a saved event log</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールデータまたは保存したイベント ログを開く</translation>
     </message>
     <message>
         <source>Module data and event logs (*.json *.txt);;Module data (*.json);;Saved event logs (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールデータとイベント ログ (*.json *.txt);;モジュールデータ (*.json);;保存したイベント ログ (*.txt);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Language name (the control compares it exactly, e.g. KOREAN):</source>
-        <translation type="unfinished"></translation>
+        <translation>言語名 (コントロールは完全一致で比較します。例: KOREAN):</translation>
     </message>
     <message>
         <source>About Orvo Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvo Panel について</translation>
     </message>
     <message>
         <source>The reference host panel of the Orvo diagnostic buffer viewer. It embeds the diagnostic control, serves a controller module&apos;s data from a module-data file, and gives the control its help service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvo 診断バッファー ビューアーのリファレンス ホスト パネルです。診断コントロールを埋め込み、モジュールデータ ファイルからコントローラー モジュールのデータを提供し、コントロールにヘルプ サービスを提供します。</translation>
     </message>
     <message>
         <source>The module data stays loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールデータは読み込まれたままです: %1</translation>
     </message>
     <message>
         <source>Extended access</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張アクセス</translation>
     </message>
     <message>
         <source>Standard access</source>
-        <translation type="unfinished"></translation>
+        <translation>標準アクセス</translation>
     </message>
     <message>
         <source>The module data offers no %1 data object with event-text languages; the list stays empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールデータには、イベント テキストの言語を持つデータ オブジェクト %1 がありません。一覧は空のままです。</translation>
     </message>
     <message>
         <source>No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のイベント テキストがありません。モジュールデータが提供するのは %2 で、代替言語はありません。一覧は空のままです。</translation>
     </message>
 </context>
 <context>
     <name>HelpTopic</name>
     <message>
         <source>general help on the diagnostic buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>診断バッファーに関する一般的なヘルプ</translation>
     </message>
     <message>
         <source>help on an event that this module&apos;s buffer does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>このモジュールのバッファーにないイベントのヘルプ</translation>
     </message>
     <message>
         <source>help on event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント %1 のヘルプ</translation>
     </message>
 </context>
 </TS>

@@ -355,7 +355,10 @@ TEST_F(PanelTest, TheStatusBarSaysWhichLanguagesAFileOffersWhenNoneWillDo) {
   window->Menus().LanguageAction(QStringLiteral("GERMAN"))->trigger();
   Pump();
   EXPECT_TRUE(Rows().empty());
-  EXPECT_TRUE(window->statusBar()->currentMessage().startsWith(QStringLiteral("No event texts in GERMAN: ")));
+  // In the control's language, as the panel's own texts are.
+  EXPECT_EQ(window->statusBar()->currentMessage(),
+            QStringLiteral("Keine Ereignistexte in GERMAN: Die Moduldaten bieten FRENCH, ITALIAN und keine "
+                           "Ersatzsprache; die Liste bleibt leer."));
 }
 
 TEST_F(PanelTest, StartingOnAMissingFileReportsItAndOffersToOpenAnother) {
