@@ -1,6 +1,6 @@
 #include "host/panel/event_list.h"
 
-#include <QAbstractItemModel>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include "host/panel/control_children.h"
@@ -60,10 +60,16 @@ std::u16string CEventList::DetailText() const {
 void CEventList::SelectRow(int row) {
   platform::ui::IListView* list = List();
   if (!list || row < 0 || row >= list->ItemCount()) return;
-  if (auto* view = qobject_cast<QTreeView*>(platform::ui::CQtBackend::WidgetOf(list)))
-    view->scrollTo(view->model()->index(row, 0));
-  const std::optional<platform::ui::Rect> rect = list->ItemRect(row);
+  std::optional<platform::ui::Rect> rect = list->ItemRect(row);
   if (!rect) return;
+  // The list scrolls by rows: a row out of view comes to its top.
+  const platform::ui::Size client = list->ClientSize();
+  auto* view = qobject_cast<QTreeView*>(platform::ui::CQtBackend::WidgetOf(list));
+  if (view && (rect->top < 0 || rect->bottom > client.cy)) {
+    view->verticalScrollBar()->setValue(row);
+    rect = list->ItemRect(row);
+    if (!rect) return;
+  }
   const platform::ui::Point point{rect->left + kClickInset, rect->top + kClickInset};
   list->SendMessage(platform::ui::LeftButtonDownMessage(point));
   platform::ui::Message release = platform::ui::LeftButtonDownMessage(point);

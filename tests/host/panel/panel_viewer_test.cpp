@@ -157,7 +157,11 @@ TEST_F(PanelViewerTest, FindScrollsTheRowIntoView) {
 TEST_F(PanelViewerTest, CopyPutsTheMarkedEventAndCopyAllTheList) {
   OpenModule();
   ClickRow(1);
-  window->Menus().CopyAction()->trigger();
+  // Ctrl+C in the list, where the user's click left the focus.
+  QApplication::clipboard()->clear();
+  window->activateWindow();
+  ASSERT_TRUE(ListWidget()->hasFocus());
+  Key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(),
             QStringLiteral("No.: 2\nTime: 08:05:00.000 am\nDate: 06/01/21\nEvent: Valve V3 fault\n\n"
                            "Valve V3 fault\nSee the plant manual.\nExternal error, Incoming event\n"));
