@@ -237,11 +237,16 @@ void CPanelWindow::ReloadFile() {
   session->Reload();
   QCoreApplication::sendPostedEvents();
   CEventList reread(session->Dialog());
-  for (int row = 0; key && row < reread.RowCount(); ++row) {
+  bool tried = false;
+  bool kept = false;
+  for (int row = 0; key && !kept && row < reread.RowCount(); ++row) {
     if (reread.Cell(row, kTimeColumn) != key->time || reread.Cell(row, kDateColumn) != key->date) continue;
     reread.SelectRow(row);
-    if (reread.EventIdText() == key->eventId) break;
+    tried = true;
+    kept = reread.EventIdText() == key->eventId;
   }
+  // An event that is gone leaves the first row marked, as the reading left it.
+  if (tried && !kept) reread.SelectRow(0);
   WatchOpenFile();
   ShowFeatureState();
 }
