@@ -27,6 +27,9 @@ constexpr int kNumberColumn = 0;
 constexpr int kEventColumn = 3;
 constexpr std::u16string_view kLineEnd = u"\r\n";
 
+// A message of the export in the panel's language.
+std::string Translated(const char* text) { return QCoreApplication::translate("ExportBytes", text).toStdString(); }
+
 QAbstractButton* ButtonOf(CFeatureSession& session, platform::ui::ControlId id) {
   platform::ui::IDialog* dialog = session.Dialog();
   if (!dialog) return nullptr;
@@ -42,7 +45,8 @@ void Click(QAbstractButton* button) {
 
 std::vector<std::u16string> EventCells(const CEventList& list) {
   std::vector<std::u16string> cells(static_cast<std::size_t>(list.RowCount()));
-  for (int row = 0; row < list.RowCount(); ++row) cells[static_cast<std::size_t>(row)] = ToU16(list.Cell(row, kEventColumn));
+  for (int row = 0; row < list.RowCount(); ++row)
+    cells[static_cast<std::size_t>(row)] = ToU16(list.Cell(row, kEventColumn));
   return cells;
 }
 
@@ -109,9 +113,12 @@ std::string ExportBytes(ExportFormat format, CEventList& list, CFeatureSession& 
   if (format == ExportFormat::Json) return events::FormatJson(CollectEventRows(list, session));
 
   QAbstractButton* save = ButtonOf(session, kSaveButtonId);
-  if (!save || !save->isEnabled()) throw CPanelError("There is nothing to export: the list is empty.");
+  if (!save || !save->isEnabled())
+    throw CPanelError(Translated(QT_TRANSLATE_NOOP("ExportBytes", "There is nothing to export: the list is empty.")));
   const QTemporaryDir folder;
-  if (!folder.isValid()) throw CPanelError("No temporary folder for the event log can be made.");
+  if (!folder.isValid())
+    throw CPanelError(
+        Translated(QT_TRANSLATE_NOOP("ExportBytes", "No temporary folder for the event log can be made.")));
   const QString saved = folder.filePath(QStringLiteral("EventLog.txt"));
   // The control asks where to save; the panel has asked the user already.
   platform::ui::CScriptedPrompts answer;
@@ -122,7 +129,7 @@ std::string ExportBytes(ExportFormat format, CEventList& list, CFeatureSession& 
   backend.SetPrompts(previous);
   const events::Expected<std::string> bytes = events::ReadFileBytes(saved.toStdString());
   if (answer.SaveRequests().empty() || !answer.MessageBoxes().empty() || !bytes)
-    throw CPanelError("The control did not save its event log.");
+    throw CPanelError(Translated(QT_TRANSLATE_NOOP("ExportBytes", "The control did not save its event log.")));
   return platform::ToUtf8(events::DecodeEventLogBytes(*bytes));
 }
 

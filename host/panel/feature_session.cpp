@@ -1,5 +1,6 @@
 #include "host/panel/feature_session.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <cstdio>
 
@@ -14,11 +15,14 @@ namespace {
 // The border a user drags to make a window larger or smaller to the right and below.
 constexpr platform::ui::WParam kSizingBottomRight = 8;
 
-std::string HexResult(HRESULT result) {
+QString HexResult(HRESULT result) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
-  return text;
+  return QString::fromLatin1(text);
 }
+
+// A message of the session in the panel's language.
+QString Translated(const char* text) { return QCoreApplication::translate("CFeatureSession", text); }
 
 platform::ui::Rect ContainerRect(QSize size) { return platform::ui::Rect::FromXYWH(0, 0, size.width(), size.height()); }
 
@@ -42,13 +46,20 @@ CFeatureSession::CFeatureSession(QString moduleDataFile, std::shared_ptr<const h
   HRESULT result = S_OK;
   control = host::CEmbeddedControl::Create(*containerWindow, ContainerRect(container.size()), result);
   if (!control)
-    throw CPanelError("The diagnostic control cannot be created (" + HexResult(result) +
-                      "). Is OrvoDiagnosticOCX registered in the settings store " +
-                      platform::registry::SettingsFolder().string() + " (orvo-regsvr)?");
+    throw CPanelError(
+        Translated(
+            QT_TRANSLATE_NOOP("CFeatureSession",
+                              "The diagnostic control cannot be created (%1). Is OrvoDiagnosticOCX registered in "
+                              "the settings store %2 (orvo-regsvr)?"))
+            .arg(HexResult(result), QString::fromStdString(platform::registry::SettingsFolder().string()))
+            .toStdString());
   if (settings.backColour.isValid()) SetBackColour(settings.backColour);
   result = control->Activate();
   if (FAILED(result) || !control->Window())
-    throw CPanelError("The diagnostic control cannot be activated (" + HexResult(result) + ").");
+    throw CPanelError(
+        Translated(QT_TRANSLATE_NOOP("CFeatureSession", "The diagnostic control cannot be activated (%1)."))
+            .arg(HexResult(result))
+            .toStdString());
   open = true;
   PlaceAtContainerSize();
 
@@ -149,7 +160,10 @@ void CFeatureSession::Reopen() {
   control->SetPosition(ContainerRect(container.size()));
   const HRESULT result = control->Activate();
   if (FAILED(result) || !control->Window())
-    throw CPanelError("The diagnostic control cannot be activated again (" + HexResult(result) + ").");
+    throw CPanelError(
+        Translated(QT_TRANSLATE_NOOP("CFeatureSession", "The diagnostic control cannot be activated again (%1)."))
+            .arg(HexResult(result))
+            .toStdString());
   open = true;
   PlaceAtContainerSize();
   if (backColour) control->SetBackColour(backColour);
@@ -167,14 +181,19 @@ void CFeatureSession::Connect() {
     platform::Variant names = featureHost->DataObjectNamesArgument();
     platform::Variant lists = featureHost->AttributeNameListsArgument();
     Read([&] {
-      result = control->FeatureAccess().ConnectFeature(platform::BStr(kFeatureName), featureHost.Get(), &names,
-                                                       &lists, &available, &error);
+      result = control->FeatureAccess().ConnectFeature(platform::BStr(kFeatureName), featureHost.Get(), &names, &lists,
+                                                       &available, &error);
     });
   } catch (const std::exception& failure) {
-    throw CPanelError(std::string("The feature cannot be connected: ") + failure.what());
+    throw CPanelError(Translated(QT_TRANSLATE_NOOP("CFeatureSession", "The feature cannot be connected: %1"))
+                          .arg(QString::fromUtf8(failure.what()))
+                          .toStdString());
   }
   if (result != S_OK || error != 0)
-    throw CPanelError("The diagnostic control could not connect to the module data (" + HexResult(result) + ").");
+    throw CPanelError(Translated(QT_TRANSLATE_NOOP("CFeatureSession",
+                                                   "The diagnostic control could not connect to the module data (%1)."))
+                          .arg(HexResult(result))
+                          .toStdString());
   offered = available != 0;
   control->HelpAccess().AttachHelpHost(helpService.Get(), &error);
 }

@@ -16,7 +16,8 @@ const char* Variable(const char* name) {
 
 std::filesystem::path UserSettingsFolder() {
   if (const char* data = Variable("XDG_DATA_HOME")) return std::filesystem::path(data) / "orvo" / "settings";
-  if (const char* home = Variable("HOME")) return std::filesystem::path(home) / ".local" / "share" / "orvo" / "settings";
+  if (const char* home = Variable("HOME"))
+    return std::filesystem::path(home) / ".local" / "share" / "orvo" / "settings";
   return {};
 }
 

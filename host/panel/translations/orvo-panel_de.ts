@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>CFeatureSession</name>
+    <message>
+        <source>The diagnostic control cannot be created (%1). Is OrvoDiagnosticOCX registered in the settings store %2 (orvo-regsvr)?</source>
+        <translation>Das Diagnose-Steuerelement kann nicht erzeugt werden (%1). Ist OrvoDiagnosticOCX im Einstellungsspeicher %2 registriert (orvo-regsvr)?</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated (%1).</source>
+        <translation>Das Diagnose-Steuerelement kann nicht aktiviert werden (%1).</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated again (%1).</source>
+        <translation>Das Diagnose-Steuerelement kann nicht erneut aktiviert werden (%1).</translation>
+    </message>
+    <message>
+        <source>The feature cannot be connected: %1</source>
+        <translation>Die Funktion kann nicht verbunden werden: %1</translation>
+    </message>
+    <message>
+        <source>The diagnostic control could not connect to the module data (%1).</source>
+        <translation>Das Diagnose-Steuerelement konnte sich nicht mit den Moduldaten verbinden (%1).</translation>
+    </message>
+</context>
+<context>
     <name>CFindBar</name>
     <message>
         <source>Not found</source>
@@ -226,6 +249,21 @@
     <message>
         <source>No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.</source>
         <translation>Keine Ereignistexte in %1: Die Moduldaten bieten %2 und keine Ersatzsprache; die Liste bleibt leer.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportBytes</name>
+    <message>
+        <source>There is nothing to export: the list is empty.</source>
+        <translation>Es gibt nichts zu exportieren: Die Liste ist leer.</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the event log can be made.</source>
+        <translation>Für das Ereignisprotokoll kann kein temporärer Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The control did not save its event log.</source>
+        <translation>Das Steuerelement hat sein Ereignisprotokoll nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>CFeatureSession</name>
+    <message>
+        <source>The diagnostic control cannot be created (%1). Is OrvoDiagnosticOCX registered in the settings store %2 (orvo-regsvr)?</source>
+        <translation>No se puede crear el control de diagnóstico (%1). ¿Está OrvoDiagnosticOCX registrado en el almacén de configuración %2 (orvo-regsvr)?</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated (%1).</source>
+        <translation>No se puede activar el control de diagnóstico (%1).</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated again (%1).</source>
+        <translation>No se puede volver a activar el control de diagnóstico (%1).</translation>
+    </message>
+    <message>
+        <source>The feature cannot be connected: %1</source>
+        <translation>No se puede conectar la función: %1</translation>
+    </message>
+    <message>
+        <source>The diagnostic control could not connect to the module data (%1).</source>
+        <translation>El control de diagnóstico no pudo conectarse a los datos de módulo (%1).</translation>
+    </message>
+</context>
+<context>
     <name>CFindBar</name>
     <message>
         <source>Not found</source>
@@ -226,6 +249,21 @@
     <message>
         <source>No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.</source>
         <translation>No hay textos de eventos en %1: los datos de módulo ofrecen %2 y ningún idioma de reserva; la lista queda vacía.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportBytes</name>
+    <message>
+        <source>There is nothing to export: the list is empty.</source>
+        <translation>No hay nada que exportar: la lista está vacía.</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the event log can be made.</source>
+        <translation>No se puede crear una carpeta temporal para el registro de eventos.</translation>
+    </message>
+    <message>
+        <source>The control did not save its event log.</source>
+        <translation>El control no guardó su registro de eventos.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>CFeatureSession</name>
+    <message>
+        <source>The diagnostic control cannot be created (%1). Is OrvoDiagnosticOCX registered in the settings store %2 (orvo-regsvr)?</source>
+        <translation>Le contrôle de diagnostic ne peut pas être créé (%1). OrvoDiagnosticOCX est-il enregistré dans le magasin de paramètres %2 (orvo-regsvr) ?</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated (%1).</source>
+        <translation>Le contrôle de diagnostic ne peut pas être activé (%1).</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated again (%1).</source>
+        <translation>Le contrôle de diagnostic ne peut pas être réactivé (%1).</translation>
+    </message>
+    <message>
+        <source>The feature cannot be connected: %1</source>
+        <translation>La fonction ne peut pas être connectée : %1</translation>
+    </message>
+    <message>
+        <source>The diagnostic control could not connect to the module data (%1).</source>
+        <translation>Le contrôle de diagnostic n&apos;a pas pu se connecter aux données de module (%1).</translation>
+    </message>
+</context>
+<context>
     <name>CFindBar</name>
     <message>
         <source>Not found</source>
@@ -226,6 +249,21 @@
     <message>
         <source>No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.</source>
         <translation>Aucun texte d&apos;événement en %1 : les données de module offrent %2 et aucune langue de repli ; la liste reste vide.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportBytes</name>
+    <message>
+        <source>There is nothing to export: the list is empty.</source>
+        <translation>Il n&apos;y a rien à exporter : la liste est vide.</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the event log can be made.</source>
+        <translation>Aucun dossier temporaire ne peut être créé pour le journal d&apos;événements.</translation>
+    </message>
+    <message>
+        <source>The control did not save its event log.</source>
+        <translation>Le contrôle n&apos;a pas enregistré son journal d&apos;événements.</translation>
     </message>
 </context>
 <context>

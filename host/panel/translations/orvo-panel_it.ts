@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>CFeatureSession</name>
+    <message>
+        <source>The diagnostic control cannot be created (%1). Is OrvoDiagnosticOCX registered in the settings store %2 (orvo-regsvr)?</source>
+        <translation>Impossibile creare il controllo di diagnostica (%1). OrvoDiagnosticOCX è registrato nell&apos;archivio delle impostazioni %2 (orvo-regsvr)?</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated (%1).</source>
+        <translation>Impossibile attivare il controllo di diagnostica (%1).</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated again (%1).</source>
+        <translation>Impossibile riattivare il controllo di diagnostica (%1).</translation>
+    </message>
+    <message>
+        <source>The feature cannot be connected: %1</source>
+        <translation>Impossibile collegare la funzione: %1</translation>
+    </message>
+    <message>
+        <source>The diagnostic control could not connect to the module data (%1).</source>
+        <translation>Il controllo di diagnostica non ha potuto collegarsi ai dati del modulo (%1).</translation>
+    </message>
+</context>
+<context>
     <name>CFindBar</name>
     <message>
         <source>Not found</source>
@@ -226,6 +249,21 @@
     <message>
         <source>No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.</source>
         <translation>Nessun testo degli eventi in %1: i dati del modulo offrono %2 e nessuna lingua di riserva; l&apos;elenco resta vuoto.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportBytes</name>
+    <message>
+        <source>There is nothing to export: the list is empty.</source>
+        <translation>Non c&apos;è nulla da esportare: l&apos;elenco è vuoto.</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the event log can be made.</source>
+        <translation>Impossibile creare una cartella temporanea per il registro eventi.</translation>
+    </message>
+    <message>
+        <source>The control did not save its event log.</source>
+        <translation>Il controllo non ha salvato il suo registro eventi.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>CFeatureSession</name>
+    <message>
+        <source>The diagnostic control cannot be created (%1). Is OrvoDiagnosticOCX registered in the settings store %2 (orvo-regsvr)?</source>
+        <translation>診断コントロールを作成できません (%1)。OrvoDiagnosticOCX は設定ストア %2 に登録されていますか (orvo-regsvr)?</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated (%1).</source>
+        <translation>診断コントロールをアクティブにできません (%1)。</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated again (%1).</source>
+        <translation>診断コントロールを再びアクティブにできません (%1)。</translation>
+    </message>
+    <message>
+        <source>The feature cannot be connected: %1</source>
+        <translation>機能を接続できません: %1</translation>
+    </message>
+    <message>
+        <source>The diagnostic control could not connect to the module data (%1).</source>
+        <translation>診断コントロールはモジュールデータに接続できませんでした (%1)。</translation>
+    </message>
+</context>
+<context>
     <name>CFindBar</name>
     <message>
         <source>Not found</source>
@@ -226,6 +249,21 @@
     <message>
         <source>No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.</source>
         <translation>%1 のイベント テキストがありません。モジュールデータが提供するのは %2 で、代替言語はありません。一覧は空のままです。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportBytes</name>
+    <message>
+        <source>There is nothing to export: the list is empty.</source>
+        <translation>エクスポートするものがありません。一覧は空です。</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the event log can be made.</source>
+        <translation>イベント ログ用の一時フォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>The control did not save its event log.</source>
+        <translation>コントロールはイベント ログを保存しませんでした。</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>CFeatureSession</name>
+    <message>
+        <source>The diagnostic control cannot be created (%1). Is OrvoDiagnosticOCX registered in the settings store %2 (orvo-regsvr)?</source>
+        <translation>无法创建诊断控件 (%1)。OrvoDiagnosticOCX 是否已在设置存储 %2 中注册 (orvo-regsvr)？</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated (%1).</source>
+        <translation>无法激活诊断控件 (%1)。</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated again (%1).</source>
+        <translation>无法再次激活诊断控件 (%1)。</translation>
+    </message>
+    <message>
+        <source>The feature cannot be connected: %1</source>
+        <translation>无法连接功能：%1</translation>
+    </message>
+    <message>
+        <source>The diagnostic control could not connect to the module data (%1).</source>
+        <translation>诊断控件无法连接到模块数据 (%1)。</translation>
+    </message>
+</context>
+<context>
     <name>CFindBar</name>
     <message>
         <source>Not found</source>
@@ -226,6 +249,21 @@
     <message>
         <source>No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.</source>
         <translation>没有 %1 的事件文本：模块数据提供 %2，且没有备用语言；列表保持为空。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportBytes</name>
+    <message>
+        <source>There is nothing to export: the list is empty.</source>
+        <translation>没有可导出的内容：列表为空。</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the event log can be made.</source>
+        <translation>无法为事件日志创建临时文件夹。</translation>
+    </message>
+    <message>
+        <source>The control did not save its event log.</source>
+        <translation>控件未保存其事件日志。</translation>
     </message>
 </context>
 <context>

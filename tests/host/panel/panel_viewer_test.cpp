@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
-#include <QLabel>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSaveFile>
@@ -119,9 +119,9 @@ TEST_F(PanelViewerTest, FindMatchesTheTimeTheDateAndTheEventIdAndSaysWhenNothing
     const char* text;
     const char* position;
   } cases[] = {
-      {"09:00:00", "3 of 5"},    // the time, 9 pm
-      {"06/02/21", "4 of 5"},    // the date
-      {"16# 2b10", "2 of 5"},    // the event ID, in any case
+      {"09:00:00", "3 of 5"},  // the time, 9 pm
+      {"06/02/21", "4 of 5"},  // the date
+      {"16# 2b10", "2 of 5"},  // the event ID, in any case
       {"operator", "5 of 5"},
   };
   for (const auto& c : cases) {
@@ -166,13 +166,12 @@ TEST_F(PanelViewerTest, CopyPutsTheMarkedEventAndCopyAllTheList) {
             QStringLiteral("No.: 2\nTime: 08:05:00.000 am\nDate: 06/01/21\nEvent: Valve V3 fault\n\n"
                            "Valve V3 fault\nSee the plant manual.\nExternal error, Incoming event\n"));
   window->Menus().CopyAllAction()->trigger();
-  EXPECT_EQ(QApplication::clipboard()->text(),
-            QStringLiteral("No.\tTime\tDate\tEvent\n"
-                           "1\t08:00:00.000 am\t06/01/21\tPump P1 started\n"
-                           "2\t08:05:00.000 am\t06/01/21\tValve V3 fault\n"
-                           "3\t09:00:00.000 pm\t06/01/21\tPump P1 started\n"
-                           "4\t10:00:00.000 am\t06/02/21\tTank T2 level low\n"
-                           "5\t11:30:00.000 am\t06/02/21\tOperator login\n"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("No.\tTime\tDate\tEvent\n"
+                                                              "1\t08:00:00.000 am\t06/01/21\tPump P1 started\n"
+                                                              "2\t08:05:00.000 am\t06/01/21\tValve V3 fault\n"
+                                                              "3\t09:00:00.000 pm\t06/01/21\tPump P1 started\n"
+                                                              "4\t10:00:00.000 am\t06/02/21\tTank T2 level low\n"
+                                                              "5\t11:30:00.000 am\t06/02/21\tOperator login\n"));
 }
 
 TEST_F(PanelViewerTest, ExportWritesCsvJsonAndTheEventLogAsUtf8Text) {
@@ -184,13 +183,17 @@ TEST_F(PanelViewerTest, ExportWritesCsvJsonAndTheEventLogAsUtf8Text) {
   Pump();
   ASSERT_EQ(prompts.SaveRequests().size(), 1u);
   EXPECT_TRUE(prompts.MessageBoxes().empty());
-  EXPECT_EQ(FileBytes(csv),
-            QByteArray("no,time,date,event,event_id,state,incoming,internal_error,external_error\r\n"
-                       "1,08:00:00.000 am,06/01/21,Pump P1 started,1A01,\"External error, Outgoing event\",false,false,true\r\n"
-                       "2,08:05:00.000 am,06/01/21,Valve V3 fault,2B10,\"External error, Incoming event\",true,false,true\r\n"
-                       "3,09:00:00.000 pm,06/01/21,Pump P1 started,1A01,\"External error, Outgoing event\",false,false,true\r\n"
-                       "4,10:00:00.000 am,06/02/21,Tank T2 level low,3C20,\"External error, Internal error, Outgoing event\",false,true,true\r\n"
-                       "5,11:30:00.000 am,06/02/21,Operator login,4D30,\"External error, Internal error, Incoming event\",true,true,true\r\n"));
+  EXPECT_EQ(
+      FileBytes(csv),
+      QByteArray(
+          "no,time,date,event,event_id,state,incoming,internal_error,external_error\r\n"
+          "1,08:00:00.000 am,06/01/21,Pump P1 started,1A01,\"External error, Outgoing event\",false,false,true\r\n"
+          "2,08:05:00.000 am,06/01/21,Valve V3 fault,2B10,\"External error, Incoming event\",true,false,true\r\n"
+          "3,09:00:00.000 pm,06/01/21,Pump P1 started,1A01,\"External error, Outgoing event\",false,false,true\r\n"
+          "4,10:00:00.000 am,06/02/21,Tank T2 level low,3C20,\"External error, Internal error, Outgoing "
+          "event\",false,true,true\r\n"
+          "5,11:30:00.000 am,06/02/21,Operator login,4D30,\"External error, Internal error, Incoming "
+          "event\",true,true,true\r\n"));
   // Collecting the details clicked every row; the user's row is marked again.
   EXPECT_EQ(Position(), QStringLiteral("4 of 5"));
 
