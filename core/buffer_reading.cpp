@@ -72,14 +72,15 @@ Step StartReading(COrvoDiagnosticControl& control, std::u16string_view dataObjec
 
 // One row per entry, each with its record, numbered from 1.
 Step InsertRows(COrvoDiagnosticControl& control, std::int32_t count) {
+  // The view was emptied before the request, so no row points into the room reserved here.
+  if (!control.eventRecords.empty()) return Step::Abandon;
   if (count > 0) control.eventRecords.reserve(static_cast<std::size_t>(count));
   for (std::int32_t row = 0; row < count; ++row) {
-    auto record = std::make_unique<EventItemRecord>();
-    record->numberText = DecimalText(row + 1);
     if (control.eventList.InsertItem(row, u"") != row) return Step::Abandon;
-    control.eventList.SetItemData(row, reinterpret_cast<std::uintptr_t>(record.get()));
-    control.eventList.SetItemText(row, kNumberColumn, record->numberText);
-    control.eventRecords.push_back(std::move(record));
+    EventItemRecord& record = control.eventRecords.emplace_back();
+    record.numberText = DecimalText(row + 1);
+    control.eventList.SetItemData(row, reinterpret_cast<std::uintptr_t>(&record));
+    control.eventList.SetItemText(row, kNumberColumn, record.numberText);
   }
   return Step::Next;
 }

@@ -144,6 +144,8 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   void OnHexRadioClicked();
   // The record of a list row, or null.
   EventItemRecord* RowRecord(int row) const;
+  // The place in eventRecords of the record that `itemData` points at, if it points at one.
+  std::optional<std::size_t> RecordIndex(std::uintptr_t itemData) const;
 
   // --- dialog: surface, layout, commands, export ----------------------------------------------
   void InitializeDialog();
@@ -216,8 +218,9 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   platform::ui::FontHandle japaneseFont;
 
   // The records of the list's rows, in the order the reading created them; each row's item
-  // data points to its record.
-  std::vector<std::unique_ptr<EventItemRecord>> eventRecords;
+  // data points to its record. A reading makes them all at once into room reserved for them, so
+  // they never move while rows point at them, and a record's place here is its index.
+  std::vector<EventItemRecord> eventRecords;
 
  private:
   // The object's own identity: the unknown an aggregate holds, which never delegates.

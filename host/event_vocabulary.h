@@ -30,8 +30,9 @@ struct EventKind {
   std::array<EventWording, kVocabularyLanguages.size()> wording;
 };
 
-// A small vocabulary of CPU events: mode transitions, power and battery, memory reset,
-// programming and I/O access errors, cycle time, module and station failures.
+// A small vocabulary of controller events: mode changes, power and battery, user memory, program and
+// I/O access errors, the program cycle watchdog, module and fieldbus station faults, module
+// diagnostic interrupts, communication connections and the time of day.
 std::span<const EventKind> EventVocabulary();
 
 }  // namespace orvo::host

@@ -138,8 +138,8 @@ std::string GenerateModuleData(std::size_t count, std::uint32_t seed) {
   out += "{\n  \"description\": \"Generated diagnostic buffer of " + std::to_string(count) + " entries, seed " +
          std::to_string(seed) + "\",\n";
   out +=
-      "  \"personality\": {\"Name\": \"CPU 315-2 PN/DP\", \"ProductCode\": \"6ES7 315-2EH14-0AB0\", "
-      "\"SWRelease\": \"V3.2.6\", \"Rack\": 0, \"Slot\": 2},\n";
+      "  \"personality\": {\"Name\": \"Orvo CX-260\", \"ProductCode\": \"OCX-2060-2AB\", \"SWRelease\": \"V3.2.0\", "
+      "\"Rack\": 0, \"Slot\": 2},\n";
   out += "  \"languages\": [";
   for (std::size_t i = 0; i < kVocabularyLanguages.size(); ++i) {
     if (i > 0) out += ", ";

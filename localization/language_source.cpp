@@ -36,14 +36,15 @@ void CLanguageSource::LoadLanguageModule(std::u16string& languageName, std::u16s
   }
 
   // Without a shared folder the path would name a folder at the file system's root; no load
-  // is attempted from there.
+  // is attempted from there. A shared folder that is not a full path is refused by the module
+  // reader, so nothing is ever read relative to the current folder. The module is opened as a
+  // data file: a language module holds texts only, and none of its code is ever run.
   const std::u16string sharedFolder = ReadSharedPath();
   if (!sharedFolder.empty()) {
-    std::string error;
-    auto module = platform::resources::CModule::Load(LanguageModulePath(sharedFolder, baseName, code), error);
+    auto module = platform::resources::CDataModule::Load(LanguageModulePath(sharedFolder, baseName, code));
     if (module) {
       // Assigning gives up the previous module only now that its successor is loaded.
-      languageModule = std::move(module);
+      languageModule = std::move(*module);
       return;
     }
   }

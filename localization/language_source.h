@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/resources/module.h"
+#include "platform/resources/data_module.h"
 #include "platform/ui/backend.h"
 
 namespace orvo {
@@ -24,9 +24,11 @@ class CLanguageSource {
  public:
   // Loads the module of `languageName` from the shared folder and, once it is loaded, gives up
   // the one held before. An empty name becomes "ENGLISH"; any other name stays as it is, also
-  // when it has no module of its own. A module that cannot be loaded, or a shared folder that
-  // is not set, is reported in a message box with no owner (on standard error when no window
-  // backend is installed) and the previous source stays in use.
+  // when it has no module of its own. The module's string table is read from its file as data;
+  // nothing of the module runs. A module that cannot be loaded (missing, not a whole and
+  // well-formed module, or not at a full path), or a shared folder that is not set, is reported
+  // in a message box with no owner (on standard error when no window backend is installed) and
+  // the previous source stays in use.
   void LoadLanguageModule(std::u16string& languageName, std::u16string_view baseName);
 
   // The text of `id`, at most 49 units; "" when the source has no text for it. There is no
@@ -48,7 +50,7 @@ class CLanguageSource {
  private:
   const platform::resources::StringTable* Source() const;
 
-  std::optional<platform::resources::CModule> languageModule;
+  std::optional<platform::resources::CDataModule> languageModule;
 };
 
 }  // namespace orvo

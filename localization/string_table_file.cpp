@@ -2,12 +2,11 @@
 
 #include <charconv>
 
+#include "platform/resources/string_table.h"
 #include "platform/text/utf.h"
 
 namespace orvo {
 namespace {
-
-constexpr std::uint32_t kLargestId = 65535;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -41,7 +40,7 @@ class CTableReader {
     std::uint32_t id = 0;
     const auto [idEnd, error] = std::from_chars(line.data(), line.data() + line.size(), id);
     if (error != std::errc() || idEnd == line.data()) return Problem("a line must start with its string ID");
-    if (id == 0 || id > kLargestId) return Problem("string ID out of range 1 to 65535");
+    if (id == 0 || id > platform::resources::kLargestStringId) return Problem("string ID out of range 1 to 65535");
     line.remove_prefix(static_cast<std::size_t>(idEnd - line.data()));
     line = Trimmed(line);
     if (!line.starts_with('=')) return Problem("\"=\" expected after the string ID");

@@ -1,7 +1,9 @@
 // The event list of the control: its columns, its rows' records, sorting, and the switch of the
 // Event column between Text and Hex format.
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/dialog_layout.h"
@@ -96,10 +98,36 @@ void COrvoDiagnosticControl::SortEventList(int column) {
   }
   const bool hex = hexRadio.Check() == CheckState::Checked;
   const int direction = ascending ? 1 : -1;
-  eventList.SortItems([column, hex, direction](std::uintptr_t a, std::uintptr_t b) {
-    return direction * CompareEventRecords(reinterpret_cast<const EventItemRecord*>(a),
-                                           reinterpret_cast<const EventItemRecord*>(b), column, hex);
+  // Every row points at one of the reading's records, unless something set its item data to
+  // another value; then the rows are compared record by record, as the rule states it.
+  bool everyRowHasItsRecord = true;
+  for (int row = 0, rows = eventList.ItemCount(); row < rows && everyRowHasItsRecord; ++row)
+    everyRowHasItsRecord = RecordIndex(eventList.ItemData(row)).has_value();
+  if (!everyRowHasItsRecord) {
+    eventList.SortItems([column, hex, direction](std::uintptr_t a, std::uintptr_t b) {
+      return direction * CompareEventRecords(reinterpret_cast<const EventItemRecord*>(a),
+                                             reinterpret_cast<const EventItemRecord*>(b), column, hex);
+    });
+    return;
+  }
+  // Each key is taken once; the list then compares two integers per step, found by the records'
+  // places without reading the records.
+  const std::vector<int> keys = EventOrderKeys(eventRecords, static_cast<EventSortColumn>(column), hex);
+  const auto base = reinterpret_cast<std::uintptr_t>(eventRecords.data());
+  eventList.SortItems([&keys, base, direction](std::uintptr_t a, std::uintptr_t b) {
+    const int left = keys[(a - base) / sizeof(EventItemRecord)];
+    const int right = keys[(b - base) / sizeof(EventItemRecord)];
+    return direction * ((left > right) - (left < right));
   });
+}
+
+std::optional<std::size_t> COrvoDiagnosticControl::RecordIndex(std::uintptr_t itemData) const {
+  const auto base = reinterpret_cast<std::uintptr_t>(eventRecords.data());
+  if (itemData < base) return std::nullopt;
+  const std::uintptr_t offset = itemData - base;
+  if (offset % sizeof(EventItemRecord) != 0 || offset / sizeof(EventItemRecord) >= eventRecords.size())
+    return std::nullopt;
+  return offset / sizeof(EventItemRecord);
 }
 
 void COrvoDiagnosticControl::RefreshEventTexts() {

@@ -1,5 +1,8 @@
 #include "presentation/event_sort.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <string_view>
 
 #include "platform/text/wide_integer.h"
@@ -14,6 +17,20 @@ std::u16string_view UpToTerminator(const std::u16string& text) {
 }
 
 int Sign(int value) { return (value > 0) - (value < 0); }
+
+// Sorts the positions by their keys and numbers the distinct keys from 0 upwards.
+std::vector<int> RankByKeys(const std::vector<std::u16string_view>& keys) {
+  std::vector<std::uint32_t> order(keys.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::stable_sort(order.begin(), order.end(), [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+  std::vector<int> ranks(keys.size());
+  int rank = 0;
+  for (std::size_t position = 0; position < order.size(); ++position) {
+    if (position > 0 && keys[order[position - 1]] != keys[order[position]]) ++rank;
+    ranks[order[position]] = rank;
+  }
+  return ranks;
+}
 
 }  // namespace
 
@@ -33,6 +50,29 @@ int CompareEventRecords(const EventItemRecord* a, const EventItemRecord* b, int 
     }
   }
   return 0;
+}
+
+std::vector<int> EventOrderKeys(const std::vector<EventItemRecord>& records, EventSortColumn column, bool hexFormat) {
+  if (column == EventSortColumn::Number) {
+    std::vector<int> numbers;
+    numbers.reserve(records.size());
+    for (const EventItemRecord& record : records) numbers.push_back(platform::WToI(record.numberText));
+    return numbers;
+  }
+  // The keys are copied side by side into one block, so that the sort reads them from memory
+  // in the order it visits them rather than from wherever each record's text lives.
+  std::vector<std::size_t> ends;
+  ends.reserve(records.size());
+  std::u16string block;
+  for (const EventItemRecord& record : records) {
+    block += UpToTerminator(hexFormat ? record.idText : record.eventText);
+    ends.push_back(block.size());
+  }
+  std::vector<std::u16string_view> texts;
+  texts.reserve(records.size());
+  for (std::size_t i = 0, start = 0; i < ends.size(); start = ends[i], ++i)
+    texts.push_back(std::u16string_view(block).substr(start, ends[i] - start));
+  return RankByKeys(texts);
 }
 
 }  // namespace orvo

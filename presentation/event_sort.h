@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/event_item_record.h"
 
 namespace orvo {
@@ -11,5 +13,11 @@ enum class EventSortColumn { Number = 0, Event = 3 };
 // unit. Returns below 0, 0 or above 0; a row without a record and any other column compare equal.
 int CompareEventRecords(const EventItemRecord* a, const EventItemRecord* b, int column,
                         bool hexFormat);
+
+// For every record an integer that compares with the others' exactly as CompareEventRecords
+// compares the records for the column, each key taken once: the number itself for "No.", and for
+// "Event" the rank of the text among the distinct texts. Comparing two of them is the cheapest
+// comparison a sort can make.
+std::vector<int> EventOrderKeys(const std::vector<EventItemRecord>& records, EventSortColumn column, bool hexFormat);
 
 }  // namespace orvo

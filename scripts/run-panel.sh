@@ -28,12 +28,13 @@ cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_W
 cmake --build "$build" --target orvo-panel orvo-diag orvo-regsvr orvo-settings
 
 # Every program finds the store by one rule: the folder ORVO_SETTINGS_ROOT names, else the user's
-# own store when it exists, else the system's. Making the user's store here lets orvo-panel and
-# orvo-diag find the registration from any shell afterwards, with nothing set.
-if [ -z "${ORVO_SETTINGS_ROOT:-}" ]; then
-  mkdir -p "${XDG_DATA_HOME:-$HOME/.local/share}/orvo/settings"
-fi
-"$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" >/dev/null
-"$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$build/shared"
+# own store when its folder exists, else the system's. The component is registered into the
+# user's own store (unless ORVO_SETTINGS_ROOT names another), so that orvo-panel and orvo-diag
+# find it afterwards from any shell, with nothing set.
+ORVO_SETTINGS_ROOT="${ORVO_SETTINGS_ROOT:-${XDG_DATA_HOME:-$HOME/.local/share}/orvo/settings}"
+export ORVO_SETTINGS_ROOT
+mkdir -p "$ORVO_SETTINGS_ROOT"
+"$repo/packaging/register-component.sh" register --module "$bin/OrvoDiagnosticOCX.so" --shared "$build/shared" \
+  --tools "$bin"
 
 exec "$bin/orvo-panel" "$@"

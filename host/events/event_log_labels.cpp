@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/registry/reg_key.h"
-#include "platform/resources/module.h"
+#include "platform/resources/data_module.h"
 #include "platform/text/utf.h"
 
 namespace orvo::events {
@@ -24,8 +24,10 @@ struct LanguageModule {
   std::u16string_view language;
   char code;
 };
+// ENGLISH and GERMAN first: a log in the label set every language shares was most likely written
+// with the texts of one of these, the languages the control asks for when its own is not offered.
 constexpr LanguageModule kLanguageModules[] = {
-    {u"GERMAN", 'a'},  {u"ENGLISH", 'b'},  {u"FRENCH", 'c'},  {u"SPANISH", 'd'},
+    {u"ENGLISH", 'b'}, {u"GERMAN", 'a'},   {u"FRENCH", 'c'},  {u"SPANISH", 'd'},
     {u"ITALIAN", 'e'}, {u"JAPANESE", 'j'}, {u"CHINESE", 'z'},
 };
 
@@ -77,17 +79,23 @@ std::filesystem::path LanguageModuleFolder() {
 
 std::vector<EventLogLabels> LoadEventLogLabels(const std::filesystem::path& folder) {
   std::vector<EventLogLabels> labels;
+  std::vector<EventLogLabels> offered;
+  std::vector<EventLogLabels> notOffered;
   if (folder.empty()) return labels;
   for (const LanguageModule& module : kLanguageModules) {
     const std::filesystem::path file =
         folder / (std::string(kModuleBaseName) + module.code + std::string(kModuleExtension));
-    std::string error;
-    const std::optional<platform::resources::CModule> loaded =
-        platform::resources::CModule::Load(platform::FromUtf8(file.string()), error);
-    if (!loaded || !loaded->Strings()) continue;
-    for (LabelSet set : {LabelSet::LanguageOffered, LabelSet::LanguageNotOffered})
-      labels.push_back(LabelsOf(loaded->Strings(), module.language, set));
+    // The modules are read as data, as the control reads them: a file that is not a whole
+    // module offers no labels, and no code of it runs.
+    const platform::CExpected<platform::resources::CDataModule> loaded =
+        platform::resources::CDataModule::Load(platform::FromUtf8(file.string()));
+    if (!loaded) continue;
+    offered.push_back(LabelsOf(loaded->Strings(), module.language, LabelSet::LanguageOffered));
+    notOffered.push_back(LabelsOf(loaded->Strings(), module.language, LabelSet::LanguageNotOffered));
   }
+  // A language's own labels before the shared ones, so that a log in its own words reads as its.
+  labels = std::move(offered);
+  labels.insert(labels.end(), notOffered.begin(), notOffered.end());
   return labels;
 }
 

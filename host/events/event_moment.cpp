@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "host/host_date_time.h"
 #include "platform/text/wide_integer.h"
 
 namespace orvo::events {
@@ -81,6 +82,15 @@ std::optional<host::EntryTimestamp> ReadEventMoment(std::u16string_view date, st
       moment.millisecond = moment.millisecond * 10 + (digit ? time[at] - u'0' : 0);
     }
   }
+  return moment;
+}
+
+std::optional<host::EntryTimestamp> HostTimestampOf(std::u16string_view date, std::u16string_view time,
+                                                    std::u16string_view language) {
+  const std::optional<host::EntryTimestamp> moment = ReadEventMoment(date, time, DateTextFormOf(language));
+  if (!moment || moment->day > DaysInMonth(moment->year, moment->month)) return std::nullopt;
+  if (host::FormatHostDate(*moment, language) != date || host::FormatHostTime(*moment, language) != time)
+    return std::nullopt;
   return moment;
 }
 

@@ -22,6 +22,11 @@ DateTextForm DateTextFormOf(std::u16string_view language);
 std::optional<host::EntryTimestamp> ReadEventMoment(std::u16string_view date, std::u16string_view time,
                                                     DateTextForm form);
 
+// The moment whose texts, as the host writes them for `language`, are exactly `date` and
+// `time`; nullopt for texts the host would not write so (another form, a day its month lacks).
+std::optional<host::EntryTimestamp> HostTimestampOf(std::u16string_view date, std::u16string_view time,
+                                                    std::u16string_view language);
+
 // Milliseconds since 1970-01-01 00:00 of the calendar, no time zone involved; a day past the end
 // of its month runs on into the next, as the control's calendar conversion carries it.
 std::int64_t MomentMilliseconds(const host::EntryTimestamp& moment);

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <optional>
-
-#include <nlohmann/json.hpp>
+#include <variant>
 
 #include "host/data_object_replies.h"
 #include "host/events/event_moment.h"
-#include "host/host_date_time.h"
 #include "platform/text/utf.h"
 
 namespace orvo::events {
@@ -23,7 +21,6 @@ constexpr std::size_t kLongIdDigits = 8;
 constexpr std::size_t kLongRecordDigits = 28;
 constexpr char16_t kExtendedFieldEnd = u'@';
 constexpr char16_t kFieldEndStandIn = u'\uFF20';
-constexpr int kJsonIndent = 2;
 // A block's head, one line of details (empty or not), the state line, the time and date, and
 // two empty lines.
 constexpr std::size_t kShortestBlock = 6;
@@ -49,10 +46,15 @@ bool StartsWith(std::u16string_view text, std::u16string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-// A failure at a line, counted from 1.
-Failure AtLine(std::size_t index, const std::string& what) {
-  return Failure{"line " + std::to_string(index + 1) + ": " + what};
-}
+// Where a text stops being a log in one label set: the line's index and what was expected.
+struct LineFailure {
+  std::size_t index = 0;
+  std::string what;
+};
+LineFailure AtLine(std::size_t index, const std::string& what) { return {index, what}; }
+
+// A log read in one label set, or where it stops fitting.
+using ReadOutcome = std::variant<SavedEventLog, LineFailure>;
 
 std::u16string StateLine(const EventLogLabels& labels, const EventState& state) {
   std::u16string line;
@@ -63,7 +65,9 @@ std::u16string StateLine(const EventLogLabels& labels, const EventState& state) 
 }
 
 std::optional<EventState> ReadStateLine(const EventLogLabels& labels, std::u16string_view line) {
-  for (int bits = 0; bits < 8; ++bits) {
+  // Every combination of the three flags a state line names.
+  constexpr int kStateCombinations = 8;
+  for (int bits = 0; bits < kStateCombinations; ++bits) {
     const EventState state{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
     if (StateLine(labels, state) == line) return state;
   }
@@ -132,7 +136,7 @@ std::u16string Joined(const std::vector<Line>& lines) {
 }
 
 // The log read with one label set; a failure names the line where it stops fitting.
-Expected<SavedEventLog> ReadWithLabels(std::u16string_view text, const EventLogLabels& labels) {
+ReadOutcome ReadWithLabels(std::u16string_view text, const EventLogLabels& labels) {
   const std::vector<Line> lines = SplitLines(text);
   SavedEventLog log;
   log.labels = labels;
@@ -244,16 +248,10 @@ std::u16string RecordOf(const SavedEventEntry& entry) {
   return record;
 }
 
-// The entry's moment when the host's texts for `language` are exactly the saved ones.
-std::optional<host::EntryTimestamp> HostTimestamp(const SavedEventEntry& entry, std::u16string_view language) {
-  const std::optional<host::EntryTimestamp> moment =
-      ReadEventMoment(entry.date, entry.time, DateTextFormOf(language));
-  if (!moment) return std::nullopt;
-  if (host::FormatHostDate(*moment, language) != entry.date || host::FormatHostTime(*moment, language) != entry.time)
-    return std::nullopt;
-  // A day past the end of its month reads, but names no real day to keep.
-  if (!ParseMomentRange(MomentText(*moment).substr(0, 10))) return std::nullopt;
-  return moment;
+bool TimesFitLanguage(const SavedEventLog& log) {
+  for (const SavedEventEntry& entry : log.entries)
+    if (!HostTimestampOf(entry.date, entry.time, log.labels.language)) return false;
+  return true;
 }
 
 std::u16string FirstLine(std::u16string_view text) { return std::u16string(text.substr(0, text.find(kLineEnd))); }
@@ -261,12 +259,6 @@ std::u16string FirstLine(std::u16string_view text) { return std::u16string(text.
 std::u16string ExtendedField(std::u16string text) {
   std::replace(text.begin(), text.end(), kExtendedFieldEnd, kFieldEndStandIn);
   return text + kExtendedFieldEnd;
-}
-
-nlohmann::ordered_json Utf8Array(const std::vector<std::u16string>& texts) {
-  nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (const std::u16string& text : texts) array.push_back(platform::ToUtf8(text));
-  return array;
 }
 
 }  // namespace
@@ -291,20 +283,24 @@ bool LooksLikeEventLog(std::string_view bytes, const std::vector<EventLogLabels>
 }
 
 Expected<SavedEventLog> ReadSavedEventLog(std::u16string_view text, const std::vector<EventLogLabels>& labelSets) {
-  std::optional<Failure> furthest;
-  std::size_t furthestLine = 0;
+  std::optional<SavedEventLog> firstRead;
+  std::optional<LineFailure> furthest;
   for (const EventLogLabels& labels : labelSets) {
     if (labels.title.empty()) continue;
-    Expected<SavedEventLog> log = ReadWithLabels(text, labels);
-    if (log) return log;
-    const std::size_t line = std::stoul(log.Error().substr(log.Error().find(' ') + 1));
-    if (!furthest || line > furthestLine) {
-      furthest = Failure{log.Error()};
-      furthestLine = line;
+    ReadOutcome outcome = ReadWithLabels(text, labels);
+    if (SavedEventLog* log = std::get_if<SavedEventLog>(&outcome)) {
+      // Languages may share their labels (the second set is the same in every language); the
+      // times and dates then tell which language's texts the host delivered.
+      if (TimesFitLanguage(*log)) return std::move(*log);
+      if (!firstRead) firstRead = std::move(*log);
+      continue;
     }
+    const LineFailure& failure = std::get<LineFailure>(outcome);
+    if (!furthest || failure.index > furthest->index) furthest = failure;
   }
-  if (labelSets.empty()) return Failure{"no language module could be loaded to read the log's labels"};
-  return *furthest;
+  if (firstRead) return std::move(*firstRead);
+  if (!furthest) return Failure{"no language module could be loaded to read the log's labels"};
+  return Failure{"line " + std::to_string(furthest->index + 1) + ": " + furthest->what};
 }
 
 host::ModuleData ImportEventLog(const SavedEventLog& log) {
@@ -318,7 +314,7 @@ host::ModuleData ImportEventLog(const SavedEventLog& log) {
     host::ModuleEntry entry;
     entry.eventId = saved.eventId;
     entry.hex = RecordOf(saved);
-    const std::optional<host::EntryTimestamp> timestamp = HostTimestamp(saved, language);
+    const std::optional<host::EntryTimestamp> timestamp = HostTimestampOf(saved.date, saved.time, language);
     const bool holdable = timestamp && IsHexDigits(entry.eventId) &&
                           ((entry.eventId.size() == kShortIdDigits && entry.hex.size() == kShortestRecordWithState) ||
                            (entry.eventId.size() == kLongIdDigits && entry.hex.size() == kLongRecordDigits));
@@ -368,37 +364,6 @@ host::ModuleData ImportEventLog(const SavedEventLog& log) {
   data.rawObjects[std::u16string(host::kDiagnosticObject)] = std::move(standard);
   data.rawObjects[std::u16string(host::kDiagnosticExObject)] = std::move(extended);
   return data;
-}
-
-std::string ModuleDataJson(const host::ModuleData& data) {
-  nlohmann::ordered_json file;
-  nlohmann::ordered_json& personality = file["personality"];
-  personality["Name"] = platform::ToUtf8(data.personality.name);
-  personality["ProductCode"] = platform::ToUtf8(data.personality.productCode);
-  personality["SWRelease"] = platform::ToUtf8(data.personality.swRelease);
-  personality["Rack"] = platform::ToUtf8(data.personality.rack);
-  personality["Slot"] = platform::ToUtf8(data.personality.slot);
-  file["languages"] = Utf8Array(data.languages);
-  if (data.fallbackLanguage) file["fallbackLanguage"] = platform::ToUtf8(*data.fallbackLanguage);
-  if (data.timeDiff) file["timeDiff"] = *data.timeDiff;
-  nlohmann::ordered_json& entries = file["entries"] = nlohmann::ordered_json::array();
-  for (const host::ModuleEntry& entry : data.entries) {
-    nlohmann::ordered_json object;
-    object["timestamp"] = MomentText(entry.timestamp);
-    object["eventId"] = platform::ToUtf8(entry.eventId);
-    object["hex"] = platform::ToUtf8(entry.hex);
-    nlohmann::ordered_json& texts = object["texts"] = nlohmann::ordered_json::object();
-    for (const host::EntryTexts& text : entry.texts)
-      texts[platform::ToUtf8(data.textLanguages[text.language])] = {{"short", platform::ToUtf8(data.Text(text.shortText))},
-                                                                   {"long", platform::ToUtf8(data.Text(text.longText))}};
-    entries.push_back(std::move(object));
-  }
-  if (!data.rawObjects.empty()) {
-    nlohmann::ordered_json& objects = file["dataObjects"];
-    for (const auto& [name, raw] : data.rawObjects)
-      objects[platform::ToUtf8(name)] = {{"names", Utf8Array(raw.reply.names)}, {"values", Utf8Array(raw.reply.values)}};
-  }
-  return file.dump(kJsonIndent, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace orvo::events

@@ -7,6 +7,8 @@
 #include "host/events/event_log_labels.h"
 #include "host/events/event_row.h"
 #include "host/events/expected.h"
+// What ImportEventLog gives is written out as ModuleDataJson writes module data.
+#include "host/events/module_data_json.h"
 #include "host/module_data.h"
 
 namespace orvo::events {
@@ -53,8 +55,5 @@ Expected<SavedEventLog> ReadSavedEventLog(std::u16string_view text, const std::v
 // that is not the host's form, an ID or record of another length) make the buffer replayed as
 // raw data objects instead.
 host::ModuleData ImportEventLog(const SavedEventLog& log);
-
-// A module-data file's JSON text for `data`, as the module-data reader reads it back.
-std::string ModuleDataJson(const host::ModuleData& data);
 
 }  // namespace orvo::events

@@ -38,6 +38,10 @@ Expected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
     if (!log) return Failure{file.string() + ": " + log.Error()};
     return ImportEventLog(*log);
   }
+  // UTF-16 text is no module data; without the labels it cannot be read as a log either.
+  if (labelSets.empty() && start.find('\0') != std::string::npos)
+    return Failure{file.string() + ": reads as a saved event log, but no language module could be loaded to read "
+                                   "its labels (does SharedPath name their folder?)"};
   try {
     return host::LoadModuleDataFile(file);
   } catch (const std::exception& error) {

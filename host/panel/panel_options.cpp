@@ -58,24 +58,17 @@ PanelOptions ParsePanelOptions(const QStringList& arguments) {
   return options;
 }
 
-QStringList BundledSampleFolders(const QString& applicationFolder) {
-  return {QDir(applicationFolder).filePath(QStringLiteral("../share/orvo/samples")),
-          QStringLiteral(ORVO_PANEL_SOURCE_SAMPLES)};
+QString BundledSamplesFolder(const QString& applicationFolder) {
+  return QDir::cleanPath(QDir(applicationFolder).filePath(QStringLiteral("../share/orvo/samples")));
 }
 
 QString DefaultModuleDataFile(const QString& applicationFolder) {
-  const QString name = QStringLiteral("module-data.json");
-  for (const QString& folder : BundledSampleFolders(applicationFolder)) {
-    const QString file = QDir(folder).filePath(name);
-    if (QFileInfo::exists(file)) return QDir::cleanPath(file);
-  }
-  return QDir(QStringLiteral(ORVO_PANEL_SOURCE_SAMPLES)).filePath(name);
+  return QDir(BundledSamplesFolder(applicationFolder)).filePath(QStringLiteral("module-data.json"));
 }
 
 std::optional<QString> DefaultHelpFolder(const QString& moduleDataFile, const QString& applicationFolder) {
-  QStringList candidates{QFileInfo(moduleDataFile).dir().filePath(QStringLiteral("help"))};
-  for (const QString& folder : BundledSampleFolders(applicationFolder))
-    candidates.push_back(QDir(folder).filePath(QStringLiteral("help")));
+  const QStringList candidates{QFileInfo(moduleDataFile).dir().filePath(QStringLiteral("help")),
+                               QDir(BundledSamplesFolder(applicationFolder)).filePath(QStringLiteral("help"))};
   for (const QString& candidate : candidates) {
     if (QFileInfo(candidate).isDir()) return QDir::cleanPath(candidate);
   }

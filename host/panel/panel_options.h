@@ -31,17 +31,16 @@ PanelOptions ParsePanelOptions(const QStringList& arguments);
 
 extern const char* const kPanelUsage;
 
-// The folders that may hold the bundled samples, in the order they are tried: the share folder
-// of an installation beside the program's bin folder, then the source tree the program was
-// built from.
-QStringList BundledSampleFolders(const QString& applicationFolder);
+// The bundled samples: the share folder beside the program's bin folder, where an installation
+// puts them and where the build tree links its source tree's samples.
+QString BundledSamplesFolder(const QString& applicationFolder);
 
-// The sample module-data file: the first bundled folder that has it, else the source tree's
-// (whose absence the panel then reports like any missing file).
+// The sample module-data file of the bundled samples (whose absence the panel reports like any
+// missing file).
 QString DefaultModuleDataFile(const QString& applicationFolder);
 
 // The help folder for a module-data file: the "help" folder beside it when there is one, else
-// the first bundled samples' help folder that exists, else none.
+// the bundled samples' help folder when it exists, else none.
 std::optional<QString> DefaultHelpFolder(const QString& moduleDataFile, const QString& applicationFolder);
 
 }  // namespace orvo::panel

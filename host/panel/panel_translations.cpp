@@ -20,18 +20,14 @@ QString TranslationCode(const QString& language) {
   return QString();
 }
 
-QStringList TranslationFolders(const QString& applicationFolder) {
-  return {QDir(applicationFolder).filePath(QStringLiteral("../share/orvo/translations")),
-          QStringLiteral(ORVO_PANEL_BUILD_TRANSLATIONS)};
+QString TranslationFolder(const QString& applicationFolder) {
+  return QDir::cleanPath(QDir(applicationFolder).filePath(QStringLiteral("../share/orvo/translations")));
 }
 
 bool LoadPanelTranslation(QTranslator& translator, const QString& language, const QString& applicationFolder) {
   const QString code = TranslationCode(language);
   if (code.isEmpty()) return false;
-  for (const QString& folder : TranslationFolders(applicationFolder)) {
-    if (translator.load(QStringLiteral("orvo-panel_") + code, folder)) return true;
-  }
-  return false;
+  return translator.load(QStringLiteral("orvo-panel_") + code, TranslationFolder(applicationFolder));
 }
 
 }  // namespace orvo::panel

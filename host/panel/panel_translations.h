@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 
 class QTranslator;
 
@@ -11,10 +10,9 @@ namespace orvo::panel {
 // The code of the translation of a language name ("de"), or empty for none.
 QString TranslationCode(const QString& language);
 
-// The folders that may hold the compiled translations, in the order they are tried: the share
-// folder beside the program's bin folder (an installation, or the build tree), then the build
-// tree the program was built in.
-QStringList TranslationFolders(const QString& applicationFolder);
+// The folder of the compiled translations: the share folder beside the program's bin folder, in
+// an installation as in the build tree.
+QString TranslationFolder(const QString& applicationFolder);
 
 // Loads the translation of the language into the translator; false when the language has none
 // or its file is not found.

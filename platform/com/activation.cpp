@@ -11,6 +11,7 @@
 #include "platform/com/class_factory.h"
 #include "platform/registry/reg_key.h"
 #include "platform/resources/module.h"
+#include "platform/text/utf.h"
 
 namespace platform {
 namespace {
@@ -21,6 +22,29 @@ using registry::Root;
 
 // A chain of "CurVer" entries longer than this is taken for a loop.
 constexpr int kMaxVersionHops = 8;
+
+// Why the thread's last activation call failed, for the caller to show beside the code.
+thread_local std::string activationFailure;
+
+HRESULT Succeed() {
+  activationFailure.clear();
+  return S_OK;
+}
+
+HRESULT Fail(HRESULT code, std::string reason) {
+  activationFailure = std::move(reason);
+  return code;
+}
+
+// A class that cannot be found in a store that cannot be read is the store's fault, not the
+// registration's: the caller learns which file and line to mend.
+HRESULT FailToFind(HRESULT code, std::string reason) {
+  const auto classes = registry::ReadRootFile(Root::ClassesRoot);
+  if (!classes) return Fail(REGDB_E_READREGDB, classes.Error());
+  return Fail(code, std::move(reason));
+}
+
+std::string ClassText(const CLSID& clsid) { return ToUtf8(GuidToString(clsid)); }
 
 std::optional<std::u16string> ReadClassesRootString(std::u16string_view path, std::u16string_view name) {
   const auto key = CRegKey::Open(Root::ClassesRoot, path, Access::Read);
@@ -46,6 +70,7 @@ struct LoadedModule {
 class CLoadedModules {
  public:
   // The module's class-object entry, loading the module the first time it is asked for.
+  // A module that is not named by its full path is refused like one that does not load.
   HRESULT EntryOf(const std::u16string& path, LPFNGETCLASSOBJECT& getClassObject) {
     std::lock_guard lock(mutex);
     const auto found =
@@ -54,11 +79,10 @@ class CLoadedModules {
       getClassObject = found->getClassObject;
       return S_OK;
     }
-    std::string error;
-    auto module = resources::CModule::Load(path, error);
-    if (!module) return CO_E_DLLNOTFOUND;
+    auto module = resources::CModule::Load(path);
+    if (!module) return Fail(CO_E_DLLNOTFOUND, "cannot load the module " + ToUtf8(path) + ": " + module.Error());
     auto entry = reinterpret_cast<LPFNGETCLASSOBJECT>(module->Symbol(kDllGetClassObjectName));
-    if (!entry) return CO_E_ERRORINDLL;
+    if (!entry) return Fail(CO_E_ERRORINDLL, ToUtf8(path) + " exports no " + kDllGetClassObjectName);
     auto canUnload = reinterpret_cast<LPFNCANUNLOADNOW>(module->Symbol(kDllCanUnloadNowName));
     modules.push_back(LoadedModule{path, std::move(*module), entry, canUnload});
     getClassObject = entry;
@@ -95,7 +119,10 @@ CLoadedModules& LoadedModules() {
 HRESULT CLSIDFromProgID(std::u16string_view progId, CLSID* clsid) {
   if (!clsid) return E_POINTER;
   *clsid = CLSID{};
-  if (progId.empty() || !CRegKey::Open(Root::ClassesRoot, progId, Access::Read)) return CO_E_CLASSSTRING;
+  const std::string named = ToUtf8(progId);
+  if (progId.empty()) return Fail(CO_E_CLASSSTRING, "no program identifier given");
+  if (!CRegKey::Open(Root::ClassesRoot, progId, Access::Read))
+    return FailToFind(CO_E_CLASSSTRING, named + " is not registered");
   std::u16string current(progId);
   for (int hop = 0; hop < kMaxVersionHops; ++hop) {
     const auto next = ReadClassesRootString(current + u"\\CurVer", u"");
@@ -104,33 +131,41 @@ HRESULT CLSIDFromProgID(std::u16string_view progId, CLSID* clsid) {
   }
   auto found = ClassOfProgIdKey(current);
   if (!found) found = ClassOfProgIdKey(progId);
-  if (!found) return CO_E_CLASSSTRING;
+  if (!found) return FailToFind(CO_E_CLASSSTRING, named + " names no class");
   *clsid = *found;
-  return S_OK;
+  return Succeed();
 }
 
 HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
   const auto path = ReadClassesRootString(u"CLSID\\" + GuidToString(clsid) + u"\\InprocServer32", u"");
-  if (!path || path->empty()) return REGDB_E_CLASSNOTREG;
+  if (!path || path->empty())
+    return FailToFind(REGDB_E_CLASSNOTREG, "the class " + ClassText(clsid) + " names no in-process module");
   LPFNGETCLASSOBJECT getClassObject = nullptr;
   const HRESULT hr = LoadedModules().EntryOf(*path, getClassObject);
   if (FAILED(hr)) return hr;
-  return getClassObject(clsid, iid, object);
+  const HRESULT served = getClassObject(clsid, iid, object);
+  if (FAILED(served)) return Fail(served, ToUtf8(*path) + " does not serve the class " + ClassText(clsid));
+  return Succeed();
 }
 
 HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, const IID& iid, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
-  if (outer && iid != IUnknown::Iid) return CLASS_E_NOAGGREGATION;
+  if (outer && iid != IUnknown::Iid)
+    return Fail(CLASS_E_NOAGGREGATION, "an aggregated instance is asked only for its IUnknown");
   ComPtr<IClassFactory> factory;
   const HRESULT hr = CoGetClassObject(clsid, IClassFactory::Iid, factory.ReleaseAndGetVoidAddress());
   if (FAILED(hr)) return hr;
-  if (!factory) return E_UNEXPECTED;
-  return factory->CreateInstance(outer, iid, object);
+  if (!factory) return Fail(E_UNEXPECTED, "the class object of " + ClassText(clsid) + " is missing");
+  const HRESULT created = factory->CreateInstance(outer, iid, object);
+  if (FAILED(created)) return Fail(created, "the class object of " + ClassText(clsid) + " made no instance");
+  return Succeed();
 }
 
 void CoFreeUnusedLibraries() { LoadedModules().FreeUnused(); }
+
+std::string ActivationFailureText() { return activationFailure; }
 
 }  // namespace platform

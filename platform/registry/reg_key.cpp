@@ -23,7 +23,7 @@ std::optional<CRegKey> CRegKey::Open(Root root, std::u16string_view path, Access
 
 std::optional<CRegKey> CRegKey::Create(Root root, std::u16string_view path) {
   const auto names = SplitKeyPath(path);
-  if (!names) return std::nullopt;
+  if (!names || names->size() > kMaxKeyDepth) return std::nullopt;
   for (const auto name : *names) {
     if (!IsStorableKeyName(name)) return std::nullopt;
   }

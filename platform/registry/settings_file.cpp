@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -101,11 +102,23 @@ const char* RootFileName(Root root) {
   return "";
 }
 
-SettingsKey ReadRoot(Root root) {
+CExpected<SettingsKey> ReadRootFile(Root root) {
+  const std::filesystem::path path = SettingsFolder() / RootFileName(root);
   std::string content;
-  if (ReadWholeFile(SettingsFolder() / RootFileName(root), content) != FileState::Read) return SettingsKey{};
+  switch (ReadWholeFile(path, content)) {
+    case FileState::Missing: return SettingsKey{};
+    case FileState::Unreadable:
+      return Failure{"the settings store " + path.string() + " cannot be read: " + std::strerror(errno)};
+    case FileState::Read: break;
+  }
   auto parsed = ParseSettingsText(content);
-  return parsed ? std::move(*parsed) : SettingsKey{};
+  if (!parsed) return Failure{"the settings store " + path.string() + " cannot be read: " + parsed.Error()};
+  return std::move(*parsed);
+}
+
+SettingsKey ReadRoot(Root root) {
+  auto read = ReadRootFile(root);
+  return read ? std::move(*read) : SettingsKey{};
 }
 
 bool ModifyRoot(Root root, const std::function<bool(SettingsKey&)>& change) {

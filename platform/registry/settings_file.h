@@ -4,6 +4,7 @@
 
 #include "platform/registry/settings_location.h"
 #include "platform/registry/settings_tree.h"
+#include "platform/text/expected.h"
 
 namespace platform::registry {
 
@@ -12,8 +13,12 @@ enum class Root { ClassesRoot, LocalMachine, CurrentUser };
 // classes_root.reg, local_machine.reg, current_user.reg
 const char* RootFileName(Root root);
 
-// The root as its file holds it now. A missing, unreadable or malformed file reads as an empty
-// root: a reader has nothing better to offer.
+// The root as its file holds it now; a missing file is an empty root. A file that cannot be read
+// or parsed gives the reason, naming the file and the first line that cannot be read.
+CExpected<SettingsKey> ReadRootFile(Root root);
+
+// The same for readers that have nothing better to offer: an unreadable or malformed file reads
+// as an empty root. Who reports a failure asks ReadRootFile why.
 SettingsKey ReadRoot(Root root);
 
 // Changes a root under the writers' lock: the file is read again under the lock, `change` edits

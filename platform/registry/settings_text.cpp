@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/registry/settings_tree_builder.h"
 #include "platform/text/utf.h"
 
 namespace platform::registry {
@@ -92,8 +93,8 @@ std::optional<unsigned> ParseHex(std::string_view digits) {
 }
 
 // Reads a quoted text at the start of `line` and removes it from `line`.
-std::optional<std::u16string> TakeQuoted(std::string_view& line) {
-  if (line.empty() || line.front() != '"') return std::nullopt;
+CExpected<std::u16string> TakeQuoted(std::string_view& line) {
+  if (line.empty() || line.front() != '"') return Failure{"a quoted text expected"};
   std::u16string result;
   std::size_t runStart = 1;
   auto flushRun = [&](std::size_t end) {
@@ -105,12 +106,13 @@ std::optional<std::u16string> TakeQuoted(std::string_view& line) {
   for (std::size_t i = 1; i < line.size(); ++i) {
     const char c = line[i];
     if (c == '"') {
-      if (!flushRun(i)) return std::nullopt;
+      if (!flushRun(i)) return Failure{"a quoted text that is not valid UTF-8"};
       line.remove_prefix(i + 1);
       return result;
     }
     if (c != '\\') continue;
-    if (!flushRun(i) || i + 1 == line.size()) return std::nullopt;
+    if (!flushRun(i)) return Failure{"a quoted text that is not valid UTF-8"};
+    if (i + 1 == line.size()) break;
     const char escape = line[++i];
     std::size_t hexDigits = 0;
     switch (escape) {
@@ -121,52 +123,74 @@ std::optional<std::u16string> TakeQuoted(std::string_view& line) {
       case 'r': result += u'\r'; break;
       case 'x': hexDigits = 2; break;
       case 'u': hexDigits = 4; break;
-      default: return std::nullopt;
+      default: return Failure{std::string("an unknown escape \\") + escape};
     }
     if (hexDigits > 0) {
-      if (i + hexDigits >= line.size()) return std::nullopt;
-      const auto code = ParseHex(line.substr(i + 1, hexDigits));
-      if (!code) return std::nullopt;
+      const auto code = i + hexDigits < line.size() ? ParseHex(line.substr(i + 1, hexDigits)) : std::nullopt;
+      if (!code) return Failure{std::string("\\") + escape + " without its " + std::to_string(hexDigits) + " hex digits"};
       result += static_cast<char16_t>(*code);
       i += hexDigits;
     }
     runStart = i + 1;
   }
-  return std::nullopt;
+  return Failure{"a quoted text without its closing quote"};
 }
 
-SettingsKey* ParseKeyLine(SettingsKey& root, std::string_view line) {
-  if (line.size() < 2 || line.back() != ']') return nullptr;
+CExpected<CSettingsTreeBuilder::KeyIndex> ParseKeyLine(CSettingsTreeBuilder& tree, std::string_view line) {
+  if (line.size() < 2 || line.back() != ']') return Failure{"a key line that does not end in ]"};
   const auto path = StrictFromUtf8(line.substr(1, line.size() - 2));
-  if (!path) return nullptr;
+  if (!path) return Failure{"a key path that is not valid UTF-8"};
   const auto names = SplitKeyPath(*path);
-  if (!names) return nullptr;
-  SettingsKey* key = &root;
+  if (!names) return Failure{"a key path with an empty name"};
+  if (names->size() > kMaxKeyDepth)
+    return Failure{"a key path deeper than " + std::to_string(kMaxKeyDepth) + " keys"};
   for (const auto name : *names) {
-    if (!IsStorableKeyName(name)) return nullptr;
-    key = &key->FindOrAddSubKey(name);
+    if (!IsStorableKeyName(name)) return Failure{"a key name with a control character or a lone surrogate"};
   }
-  return key;
+  return tree.KeyAt(*names);
 }
 
-bool ParseValueLine(SettingsKey& key, std::string_view line) {
+std::optional<std::string> ParseValueLine(CSettingsTreeBuilder& tree, CSettingsTreeBuilder::KeyIndex key,
+                                          std::string_view line) {
   std::u16string name;
   if (line.front() == '@') {
     line.remove_prefix(1);
   } else {
     auto quoted = TakeQuoted(line);
-    if (!quoted) return false;
+    if (!quoted) return "the value name: " + quoted.Error();
     name = std::move(*quoted);
   }
-  if (!line.starts_with(kValueType)) return false;
+  if (!line.starts_with(kValueType)) return std::string("=sz: expected after the value name");
   line.remove_prefix(kValueType.size());
-  const auto data = TakeQuoted(line);
-  if (!data || !line.empty()) return false;
-  key.SetValue(name, *data);
-  return true;
+  auto data = TakeQuoted(line);
+  if (!data) return "the value data: " + data.Error();
+  if (!line.empty()) return std::string("text after the value data");
+  tree.SetValue(key, std::move(name), std::move(*data));
+  return std::nullopt;
 }
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+// Why one line cannot be read, or nothing when it was read into the tree.
+std::optional<std::string> ParseLine(CSettingsTreeBuilder& tree, std::optional<CSettingsTreeBuilder::KeyIndex>& current,
+                                     std::string_view line) {
+  if (IsBlank(line)) return std::nullopt;
+  // People editing the file may indent or leave blanks at a line's end; neither carries meaning.
+  line = line.substr(line.find_first_not_of(" \t"));
+  line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+  if (line.front() == ';' || line.front() == '#') return std::nullopt;
+  if (line.front() == '[') {
+    const auto key = ParseKeyLine(tree, line);
+    if (!key) return key.Error();
+    current = *key;
+    return std::nullopt;
+  }
+  if (line.front() == '@' || line.front() == '"') {
+    if (!current) return std::string("a value before the first [key] line");
+    return ParseValueLine(tree, *current, line);
+  }
+  return std::string("neither a [key], a value nor a comment");
+}
 
 }  // namespace
 
@@ -179,29 +203,18 @@ std::string FormatSettingsText(const SettingsKey& root, std::string_view headerC
   return out;
 }
 
-std::optional<SettingsKey> ParseSettingsText(std::string_view text) {
+CExpected<SettingsKey> ParseSettingsText(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  SettingsKey root;
-  SettingsKey* current = nullptr;
-  while (!text.empty()) {
+  CSettingsTreeBuilder tree;
+  std::optional<CSettingsTreeBuilder::KeyIndex> current;
+  for (std::size_t lineNumber = 1; !text.empty(); ++lineNumber) {
     const auto lineEnd = text.find('\n');
-    std::string_view line = text.substr(0, lineEnd);
+    const std::string_view line = text.substr(0, lineEnd);
     text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
-    if (IsBlank(line)) continue;
-    // People editing the file may indent or leave blanks at a line's end; neither carries meaning.
-    line = line.substr(line.find_first_not_of(" \t"));
-    line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
-    if (line.front() == ';' || line.front() == '#') continue;
-    if (line.front() == '[') {
-      current = ParseKeyLine(root, line);
-      if (!current) return std::nullopt;
-    } else if (line.front() == '@' || line.front() == '"') {
-      if (!current || !ParseValueLine(*current, line)) return std::nullopt;
-    } else {
-      return std::nullopt;
-    }
+    if (const auto problem = ParseLine(tree, current, line))
+      return Failure{"line " + std::to_string(lineNumber) + ": " + *problem};
   }
-  return root;
+  return tree.Build();
 }
 
 }  // namespace platform::registry

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/registry/settings_tree.h"
+#include "platform/text/expected.h"
 
 namespace platform::registry {
 
@@ -21,7 +22,10 @@ namespace platform::registry {
 // either end of a line are ignored.
 std::string FormatSettingsText(const SettingsKey& root, std::string_view headerComment);
 
-// Yields nullopt for text that is not in that form; a file in doubt is never half-read.
-std::optional<SettingsKey> ParseSettingsText(std::string_view text);
+// The settings the text holds, in time linear in its length whatever the order of its keys and
+// values. Text that is not in that form is never half-read: the failure names the first line
+// that cannot be read and what is wrong with it ("line 12: a value before the first [key] line").
+// A key path deeper than kMaxKeyDepth keys is refused.
+CExpected<SettingsKey> ParseSettingsText(std::string_view text);
 
 }  // namespace platform::registry

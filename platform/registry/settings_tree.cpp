@@ -5,14 +5,6 @@
 namespace platform::registry {
 namespace {
 
-char16_t Fold(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }
-
-// Orders names the way SameName matches them, so "Clsid" and "CLSID" sit in one place.
-bool NameLess(std::u16string_view a, std::u16string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char16_t x, char16_t y) { return Fold(x) < Fold(y); });
-}
-
 template <typename Item>
 auto LowerBound(std::vector<Item>& items, std::u16string_view name) {
   return std::lower_bound(items.begin(), items.end(), name,
@@ -43,7 +35,12 @@ bool Remove(std::vector<Item>& items, std::u16string_view name) {
 
 bool SameName(std::u16string_view a, std::u16string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
+                    [](char16_t x, char16_t y) { return FoldNameUnit(x) == FoldNameUnit(y); });
+}
+
+bool NameLess(std::u16string_view a, std::u16string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char16_t x, char16_t y) { return FoldNameUnit(x) < FoldNameUnit(y); });
 }
 
 std::optional<std::vector<std::u16string_view>> SplitKeyPath(std::u16string_view path) {

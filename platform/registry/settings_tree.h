@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,15 @@ namespace platform::registry {
 // Key and value names match without regard to the case of the Latin letters, as the platform's
 // do; the spelling given when a name was first stored is the one kept and shown.
 bool SameName(std::u16string_view a, std::u16string_view b);
+// One code unit of a name as SameName compares it: a to z as A to Z.
+constexpr char16_t FoldNameUnit(char16_t c) {
+  return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+// The order names are kept in, matching SameName, so "Clsid" and "CLSID" sit in one place.
+bool NameLess(std::u16string_view a, std::u16string_view b);
+
+// Keys nest at most this deep below their root, as the platform's do; a deeper path is refused.
+inline constexpr std::size_t kMaxKeyDepth = 512;
 
 // A key path: names separated by backslashes. "" names the root itself; an empty name inside a
 // path ("A\\\\B", a leading or trailing backslash) makes the whole path invalid.

@@ -1,19 +1,21 @@
 #pragma once
-#include <optional>
 #include <string>
 
-#include "platform/resources/string_table.h"
+#include "platform/text/expected.h"
 
 namespace platform::resources {
 
-// A module loaded by the system's dynamic loader, unloaded when the object goes. Loading the
-// same file twice gives two references; each object gives up its own.
+// A code module loaded by the system's dynamic loader, unloaded when the object goes. Loading
+// the same file twice gives two references; each object gives up its own. Loading runs the
+// module's code, so only modules that a registration names are loaded this way; texts come from
+// modules opened as data files (CDataModule).
 class CModule {
  public:
   // Loads the module at `fullPath` exactly as given (converted to UTF-8, nothing normalised).
-  // A path without a folder is refused, so the loader never searches its library path for a
-  // file of that name. On failure `error` receives the loader's reason.
-  static std::optional<CModule> Load(const std::u16string& fullPath, std::string& error);
+  // Only a full path is loaded (FullModulePath), so the loader never looks in the current
+  // folder or along its library path, and only a regular file (LoadableModulePath), so it never
+  // waits on a FIFO. A failure gives the reason, the loader's own where it refused.
+  static CExpected<CModule> Load(const std::u16string& fullPath);
 
   CModule(CModule&& other) noexcept;
   CModule& operator=(CModule&& other) noexcept;
@@ -22,14 +24,11 @@ class CModule {
   ~CModule();
 
   void* Symbol(const char* name) const;
-  // The module's exported string table, or null when it has none.
-  const StringTable* Strings() const { return strings_; }
 
  private:
-  explicit CModule(void* handle);
+  explicit CModule(void* handle) : handle_(handle) {}
 
   void* handle_ = nullptr;
-  const StringTable* strings_ = nullptr;
 };
 
 }  // namespace platform::resources

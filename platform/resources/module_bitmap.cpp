@@ -29,11 +29,16 @@ std::optional<ResourceLocation> ParseResourceLocation(std::u16string_view text) 
 }
 
 std::optional<Bitmap> LoadModuleBitmap(const std::u16string& modulePath, std::uint32_t id, std::string& error) {
-  const auto section = ReadModuleSection(modulePath, kResourceSectionName, error);
-  if (!section) return std::nullopt;
+  const auto section = ReadModuleSection(modulePath, kResourceSectionName);
+  if (!section) {
+    error = section.Error();
+    return std::nullopt;
+  }
   const auto payload = FindResourceEntry(*section, kResourceTypeBitmap, id, error);
   if (!payload) return std::nullopt;
-  return DecodeBitmapPayload(*payload, error);
+  auto bitmap = DecodeBitmapPayload(*payload, error);
+  if (bitmap) error.clear();
+  return bitmap;
 }
 
 }  // namespace platform::resources

@@ -19,8 +19,9 @@ struct ResourceLocation {
 std::optional<ResourceLocation> ParseResourceLocation(std::u16string_view text);
 
 // The bitmap `id` that the module file at `modulePath` carries in its resource section, read
-// without loading the module. When there is none, or the file or the entry is damaged, nothing,
-// with `error` saying why.
+// without loading the module (as ReadModuleFile reads it: a regular file at a full path, of at
+// most kMaxModuleFileSize bytes). When there is none, or the file or the entry is damaged,
+// nothing, with `error` saying why.
 std::optional<Bitmap> LoadModuleBitmap(const std::u16string& modulePath, std::uint32_t id, std::string& error);
 
 }  // namespace platform::resources

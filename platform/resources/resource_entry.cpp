@@ -1,5 +1,7 @@
 #include "platform/resources/resource_entry.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform::resources {
@@ -20,29 +22,37 @@ bool IsTag(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 }  // namespace
 
+CExpected<std::optional<ResourceEntry>> CResourceEntryReader::Next() {
+  while (at + 4 <= section.size() && WordAt(section, at) == 0) at += 4;
+  if (at + 4 > section.size()) {
+    at = section.size();
+    return std::optional<ResourceEntry>();
+  }
+  const std::size_t entryAt = std::exchange(at, section.size());
+  if (!IsTag(section, entryAt) || section.size() - entryAt < kResourceEntryHeaderSize)
+    return Failure{"the resource section is damaged at byte " + std::to_string(entryAt)};
+  const std::size_t size = WordAt(section, entryAt + 12);
+  const std::size_t payloadAt = entryAt + kResourceEntryHeaderSize;
+  if (size > section.size() - payloadAt)
+    return Failure{"the resource section is damaged at byte " + std::to_string(entryAt) +
+                   ": an entry runs past its end"};
+  at = std::min(section.size(), payloadAt + detail::PaddedToWord(size));
+  return std::optional<ResourceEntry>(
+      ResourceEntry{WordAt(section, entryAt + 4), WordAt(section, entryAt + 8), section.subspan(payloadAt, size)});
+}
+
 std::optional<std::span<const std::uint8_t>> FindResourceEntry(std::span<const std::uint8_t> section,
                                                                std::uint32_t type, std::uint32_t id,
                                                                std::string& error) {
-  std::size_t at = 0;
-  while (at + 4 <= section.size()) {
-    if (WordAt(section, at) == 0) {
-      at += 4;
-      continue;
-    }
-    if (!IsTag(section, at) || section.size() - at < kResourceEntryHeaderSize) {
-      error = "the resource section is damaged at byte " + std::to_string(at);
+  CResourceEntryReader reader(section);
+  for (;;) {
+    const auto entry = reader.Next();
+    if (!entry) {
+      error = entry.Error();
       return std::nullopt;
     }
-    const std::uint32_t entryType = WordAt(section, at + 4);
-    const std::uint32_t entryId = WordAt(section, at + 8);
-    const std::size_t size = WordAt(section, at + 12);
-    const std::size_t payloadAt = at + kResourceEntryHeaderSize;
-    if (size > section.size() - payloadAt) {
-      error = "the resource section is damaged at byte " + std::to_string(at) + ": an entry runs past its end";
-      return std::nullopt;
-    }
-    if (entryType == type && entryId == id) return section.subspan(payloadAt, size);
-    at = payloadAt + detail::PaddedToWord(size);
+    if (!*entry) break;
+    if ((*entry)->type == type && (*entry)->id == id) return (*entry)->payload;
   }
   error = "the module has no resource " + std::to_string(id) + " of type " + std::to_string(type);
   return std::nullopt;

@@ -6,6 +6,9 @@
 
 namespace platform::resources {
 
+// String IDs are 16-bit numbers, as the platform's are.
+inline constexpr std::uint32_t kLargestStringId = 65535;
+
 // A string table as a module carries it: texts by ID, each with its length in code units (texts
 // hold no terminating zero of their own).
 struct StringEntry {
@@ -18,9 +21,6 @@ struct StringTable {
   const StringEntry* entries;
   std::size_t count;
 };
-
-// A language module exports its table as one object with C linkage under this name.
-inline constexpr const char* kStringTableSymbol = "OrvoResourceStringTable";
 
 // The whole text of `id`, or nullopt when the table is null or has no such ID.
 std::optional<std::u16string_view> FindString(const StringTable* table, std::uint32_t id);

@@ -18,9 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::u16string_view kHeader =
-    u"Diagnostic buffer of module CPU 315-2 DP\r\n\r\n"
+    u"Diagnostic buffer of module Orvo CX-240\r\n\r\n"
     u"Order No./ Description\t\tComponent\t\tVersion\r\n"
-    u"6ES7 315-2AG10-0AB0\t\tFirmware\t\tV2.6.7\r\n\r\n"
+    u"OCX-2040-1AA\t\tFirmware\t\tV3.1.4\r\n\r\n"
     u"Rack:\t\t\t\t0\r\n"
     u"Slot:\t\t\t\t2\r\n\r\n\r\n";
 

@@ -33,12 +33,12 @@ EventLogEntry Entry() {
 constexpr char16_t kTail[] = u"\r\nIncoming event\r\n14:05:09.123  07.03.09\r\n\r\n\r\n";
 
 TEST(BuildEventLogHeader, NamesTheModuleUnderTheColumnHeads) {
-  const ModuleIdentity module{u"CPU 315-2 DP", u"6ES7 315-2AG10-0AB0", u"V2.6.7", u"0", u"2"};
+  const ModuleIdentity module{u"Orvo CX-240", u"OCX-2040-1AA", u"V3.1.4", u"0", u"2"};
   EXPECT_EQ(BuildEventLogHeader(ModuleLabels(), module),
-            u"Diagnostic buffer of module CPU 315-2 DP\r\n"
+            u"Diagnostic buffer of module Orvo CX-240\r\n"
             u"\r\n"
             u"Order No./ Description\t\tComponent\t\tVersion\r\n"
-            u"6ES7 315-2AG10-0AB0\t\tFirmware\t\tV2.6.7\r\n"
+            u"OCX-2040-1AA\t\tFirmware\t\tV3.1.4\r\n"
             u"\r\n"
             u"Rack:\t\t\t\t0\r\n"
             u"Slot:\t\t\t\t2\r\n"

@@ -12,18 +12,18 @@ using Texts = std::vector<std::u16string>;
 // Three entries: one with texts in both languages, one with an English text only (holding the
 // field separator of "Buffer"), one without texts; at 14:05, half past midnight and noon.
 constexpr const char* kStructured = R"({
-  "personality": {"Name": "CPU 315-2 DP", "ProductCode": "6ES7 315-2AG10-0AB0", "SWRelease": "V2.6.7",
+  "personality": {"Name": "Orvo CX-240", "ProductCode": "OCX-2040-1AA", "SWRelease": "V3.1.4",
                   "Rack": 0, "Slot": "2"},
   "languages": ["ENGLISH", "GERMAN"],
   "fallbackLanguage": "ENGLISH",
   "timeDiff": -2,
   "entries": [
     {"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302FE01C40100000A3B0000",
-     "texts": {"ENGLISH": {"short": "Mode transition from STARTUP to RUN", "long": "Startup finished"},
-               "GERMAN": {"short": "Betriebszustandsübergang von ANLAUF nach RUN", "long": "Anlauf beendet"}}},
-    {"timestamp": "2009-03-08T00:30:00.000", "eventId": "39c40001", "hex": "39C400011A5654000000ABCD0000",
-     "texts": {"ENGLISH": {"short": "Station failure @ DP 2"}}},
-    {"timestamp": "2009-03-08T12:00:00", "eventId": "3501", "hex": "35011A5000FF000012340000"}
+     "texts": {"ENGLISH": {"short": "Program cycle watchdog armed", "long": "Watchdog armed"},
+               "GERMAN": {"short": "Ablaufüberwachung aktiviert", "long": "Überwachung aktiv"}}},
+    {"timestamp": "2009-03-08T00:30:00.000", "eventId": "a9100003", "hex": "A91000031C4110000000ABCD0000",
+     "texts": {"ENGLISH": {"short": "Station lost @ fieldbus 2"}}},
+    {"timestamp": "2009-03-08T12:00:00", "eventId": "7550", "hex": "7550183000FF000012340000"}
   ]
 })";
 
@@ -42,30 +42,30 @@ TEST(DataObjectRepliesTest, DiagnosticInGermanAndEnglish) {
                                   u"-2",
                                   u"14:05:09.123",
                                   u"07.03.09",
-                                  u"Betriebszustandsübergang von ANLAUF nach RUN",
+                                  u"Ablaufüberwachung aktiviert",
                                   u"4302",
-                                  u"Anlauf beendet",
+                                  u"Überwachung aktiv",
                                   u"4302FE01C40100000A3B0000",
                                   u"00:30:00.000",
                                   u"08.03.09",
                                   u"",
-                                  u"39c40001",
+                                  u"a9100003",
                                   u"",
-                                  u"39C400011A5654000000ABCD0000",
+                                  u"A91000031C4110000000ABCD0000",
                                   u"12:00:00.000",
                                   u"08.03.09",
                                   u"",
-                                  u"3501",
+                                  u"7550",
                                   u"",
-                                  u"35011A5000FF000012340000"}));
+                                  u"7550183000FF000012340000"}));
 
   const AttributeReply english = BuildDataObjectReply(data, kDiagnosticObject, u"ENGLISH");
   EXPECT_EQ(english.names, german.names);
   EXPECT_EQ(english.values[2], u"02:05:09.123 pm");
   EXPECT_EQ(english.values[3], u"03/07/09");
-  EXPECT_EQ(english.values[4], u"Mode transition from STARTUP to RUN");
+  EXPECT_EQ(english.values[4], u"Program cycle watchdog armed");
   EXPECT_EQ(english.values[8], u"12:30:00.000 am");
-  EXPECT_EQ(english.values[10], u"Station failure @ DP 2");
+  EXPECT_EQ(english.values[10], u"Station lost @ fieldbus 2");
   EXPECT_EQ(english.values[14], u"12:00:00.000 pm");
 }
 
@@ -84,10 +84,10 @@ TEST(DataObjectRepliesTest, ExtendedBufferHoldsSixFieldsPerEntryWithTheSeparator
   EXPECT_EQ(reply.values[0], u"3");
   EXPECT_EQ(reply.values[1], u"-2");
   EXPECT_EQ(reply.values[2],
-            u"02:05:09.123 pm@03/07/09@Mode transition from STARTUP to RUN@Startup finished@4302@"
+            u"02:05:09.123 pm@03/07/09@Program cycle watchdog armed@Watchdog armed@4302@"
             u"4302FE01C40100000A3B0000@"
-            u"12:30:00.000 am@03/08/09@Station failure \uFF20 DP 2@@39c40001@39C400011A5654000000ABCD0000@"
-            u"12:00:00.000 pm@03/08/09@@@3501@35011A5000FF000012340000@");
+            u"12:30:00.000 am@03/08/09@Station lost \uFF20 fieldbus 2@@a9100003@A91000031C4110000000ABCD0000@"
+            u"12:00:00.000 pm@03/08/09@@@7550@7550183000FF000012340000@");
 }
 
 TEST(DataObjectRepliesTest, LanguagesAndPersonality) {
@@ -98,13 +98,13 @@ TEST(DataObjectRepliesTest, LanguagesAndPersonality) {
 
   const AttributeReply personality = BuildDataObjectReply(data, kPersonalityObject, u"");
   EXPECT_EQ(personality.names, (Texts{u"Name", u"ProductCode", u"SWRelease", u"Rack", u"Slot"}));
-  EXPECT_EQ(personality.values, (Texts{u"CPU 315-2 DP", u"6ES7 315-2AG10-0AB0", u"V2.6.7", u"0", u"2"}));
+  EXPECT_EQ(personality.values, (Texts{u"Orvo CX-240", u"OCX-2040-1AA", u"V3.1.4", u"0", u"2"}));
 }
 
 TEST(DataObjectRepliesTest, OptionalFieldsLeaveTheirAttributesOut) {
   const ModuleData data = ParseModuleData(
       R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "",
-                       "texts": {"GERMAN": {"short": "Anlauf"}, "ENGLISH": {"long": "Startup"}}}]})",
+                       "texts": {"GERMAN": {"short": "Ablaufüberwachung"}, "ENGLISH": {"long": "Watchdog"}}}]})",
       "minimal.json");
   EXPECT_EQ(BuildDataObjectReply(data, kDiagnosticObject, u"GERMAN").names.size(), 7u);
   EXPECT_EQ(BuildDataObjectReply(data, kDiagnosticExObject, u"GERMAN").names, (Texts{u"Count", u"Buffer"}));

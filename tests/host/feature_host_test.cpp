@@ -21,14 +21,14 @@ using platform::Variant;
 using Texts = std::vector<std::u16string>;
 
 constexpr const char* kModule = R"({
-  "personality": {"Name": "CPU 315-2 DP", "ProductCode": "6ES7 315-2AG10-0AB0", "SWRelease": "V2.6.7",
+  "personality": {"Name": "Orvo CX-240", "ProductCode": "OCX-2040-1AA", "SWRelease": "V3.1.4",
                   "Rack": 0, "Slot": 2},
   "languages": ["ENGLISH", "GERMAN"],
   "timeDiff": 2,
   "entries": [
     {"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302FE01C40100000A3B0000",
-     "texts": {"ENGLISH": {"short": "Mode transition from STARTUP to RUN", "long": "Startup finished"},
-               "GERMAN": {"short": "Betriebszustandsübergang von ANLAUF nach RUN", "long": "Anlauf beendet"}}}
+     "texts": {"ENGLISH": {"short": "Program cycle watchdog armed", "long": "Watchdog armed"},
+               "GERMAN": {"short": "Ablaufüberwachung aktiviert", "long": "Überwachung aktiv"}}}
   ]
 })";
 
@@ -91,7 +91,17 @@ TEST_F(FeatureHostTest, ServesDataObjectsAsStringArrays) {
     EXPECT_EQ(ReadStringArray(names), expected.names);
     EXPECT_EQ(ReadStringArray(values), expected.values);
   }
-  EXPECT_EQ(ReadStringArray(values)[0], u"CPU 315-2 DP");
+  EXPECT_EQ(ReadStringArray(values)[0], u"Orvo CX-240");
+}
+
+TEST_F(FeatureHostTest, ReplacedDataIsServedFromTheNextRequest) {
+  const std::string changed = std::string(kModule).replace(std::string(kModule).find("Orvo CX-240"), 11, "Orvo CX-200");
+  host->ReplaceData(std::make_shared<const ModuleData>(ParseModuleData(changed, "changed")));
+  EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
+  EXPECT_EQ(ReadStringArray(values)[0], u"Orvo CX-200");
+  host->ReplaceData(nullptr);
+  EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
+  EXPECT_EQ(ReadStringArray(values)[0], u"");
 }
 
 TEST_F(FeatureHostTest, ErrorsLeaveTheRequestInPlace) {
@@ -295,7 +305,7 @@ TEST_F(FeatureHostTest, ConnectArgumentsNameTheOfferAndItsAttributes) {
 TEST_F(FeatureHostTest, ModuleNameStatusTextAndReadOnlyData) {
   BStr name;
   EXPECT_EQ(host->GetModuleName(&name), S_OK);
-  EXPECT_EQ(name.Str(), u"CPU 315-2 DP");
+  EXPECT_EQ(name.Str(), u"Orvo CX-240");
   std::u16string shown;
   host->SetStatusTextHandler([&](std::u16string_view text) { shown = text; });
   EXPECT_EQ(host->ShowStatusText(BStr(u"Reading the buffer")), S_OK);
@@ -325,12 +335,12 @@ TEST_F(FeatureHostTest, LateBindingReachesTheSixOperations) {
   DispParams get{{Variant(BStr(u"Personality")), MakeStringArray({}), MakeStringArray({}), Variant::ByRef(&error)}};
   EXPECT_EQ(host->Invoke(1, IID{}, 0, DISPATCH_METHOD, &get, nullptr), S_OK);
   EXPECT_EQ(error, 0);
-  EXPECT_EQ(ReadStringArray(get.args[2])[0], u"CPU 315-2 DP");
+  EXPECT_EQ(ReadStringArray(get.args[2])[0], u"Orvo CX-240");
 
   Variant result;
   DispParams none;
   EXPECT_EQ(host->Invoke(3, IID{}, 0, DISPATCH_METHOD, &none, &result), S_OK);
-  EXPECT_EQ(result.Str().Str(), u"CPU 315-2 DP");
+  EXPECT_EQ(result.Str().Str(), u"Orvo CX-240");
 
   CCountedCallback callback;
   std::int32_t cookie = 0;

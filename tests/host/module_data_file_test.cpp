@@ -51,9 +51,9 @@ class ModuleDataFileTest : public testing::Test {
 
 TEST_F(ModuleDataFileTest, TheSampleDescribesARealisticModule) {
   const ModuleData data = LoadModuleDataFile(fs::path(ORVO_SAMPLES_DIR) / "module-data.json");
-  EXPECT_EQ(data.personality.name, u"CPU 315-2 DP");
-  EXPECT_EQ(data.personality.productCode, u"6ES7 315-2AG10-0AB0");
-  EXPECT_EQ(data.personality.swRelease, u"V2.6.7");
+  EXPECT_EQ(data.personality.name, u"Orvo CX-240");
+  EXPECT_EQ(data.personality.productCode, u"OCX-2040-1AA");
+  EXPECT_EQ(data.personality.swRelease, u"V3.1.4");
   EXPECT_EQ(data.personality.rack, u"0");
   EXPECT_EQ(data.personality.slot, u"2");
   EXPECT_EQ(data.languages, (std::vector<std::u16string>{u"ENGLISH", u"GERMAN", u"FRENCH", u"SPANISH", u"ITALIAN",
@@ -184,7 +184,7 @@ TEST_F(ModuleDataFileTest, WrongFieldsGiveOneLineNamingTheField) {
        "entries[1].hex: \"43 02\" is not a text of hexadecimal digits"},
       {R"({"entries": [{)" + entry + R"(, "texts": {"GERMAN": {"short": ["a"]}}}]})",
        "entries[0].texts.GERMAN.short: expected a string, found an array"},
-      {R"({"entries": [{)" + entry + R"(, "texts": {"GERMAN": "Anlauf"}}]})",
+      {R"({"entries": [{)" + entry + R"(, "texts": {"GERMAN": "Ablaufüberwachung"}}]})",
        "entries[0].texts.GERMAN: expected an object, found a string"},
       {R"({"entries": [{)" + entry + R"(, "texts": {"GERMAN": {"kurz": "a"}}}]})",
        "entries[0].texts.GERMAN: unknown field \"kurz\""},

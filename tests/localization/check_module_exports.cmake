@@ -1,5 +1,5 @@
-# Lists the dynamic symbols each language module defines and fails unless the string table is
-# the only one.
+# Lists the dynamic symbols each language module defines and fails unless there are none: the
+# string table is data in the module's resource section, and nothing is there to be called.
 set(codes a b c d e j z)
 foreach(code ${codes})
   set(module ${MODULE_DIR}/VELMIRA${code}.dll)
@@ -17,7 +17,7 @@ foreach(code ${codes})
     string(REGEX REPLACE " .*" "" name "${line}")
     list(APPEND names ${name})
   endforeach()
-  if(NOT names STREQUAL "OrvoResourceStringTable")
+  if(names)
     message(FATAL_ERROR "${module} exports: ${names}")
   endif()
 endforeach()

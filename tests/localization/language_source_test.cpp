@@ -4,15 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <span>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "localization/shared_path.h"
+#include "platform/resources/module_section.h"
+#include "platform/resources/resource_entry.h"
 #include "platform/registry/reg_key.h"
 #include "platform/text/utf.h"
 #include "platform/ui/headless/headless_backend.h"
 #include "tests/platform/registry/temporary_settings_folder.h"
+#include "tests/platform/resources/test_module_marker.h"
 
 namespace orvo {
 namespace {
@@ -45,7 +50,8 @@ class LanguageSourceTest : public ::testing::Test {
   }
 
   // The file names of the test's modules that the process has mapped: what the loader holds.
-  std::set<std::string> LoadedModules() const {
+  // Language modules are read as data, so this stays empty whatever is loaded.
+  std::set<std::string> MappedModules() const {
     std::ifstream maps("/proc/self/maps");
     const std::string folder = fs::canonical(shared / "OCX").string() + "/";
     std::set<std::string> loaded;
@@ -70,7 +76,7 @@ class LanguageSourceTest : public ::testing::Test {
 TEST_F(LanguageSourceTest, EmptyNameLoadsTheEnglishModuleAndBecomesEnglish) {
   EXPECT_EQ(Load(u""), u"ENGLISH");
   EXPECT_TRUE(source.HasModule());
-  EXPECT_EQ(LoadedModules(), (std::set<std::string>{"VELMIRAb.dll"}));
+  EXPECT_TRUE(MappedModules().empty());
   EXPECT_EQ(source.LoadText(676), u"Event ID:");
   EXPECT_TRUE(backend.MessageBoxes().empty());
 }
@@ -78,22 +84,21 @@ TEST_F(LanguageSourceTest, EmptyNameLoadsTheEnglishModuleAndBecomesEnglish) {
 TEST_F(LanguageSourceTest, TheNameChoosesTheModuleAndStaysAsGiven) {
   struct Case {
     std::u16string name;
-    std::string module;
-    std::u16string update;  // the caption of the Update button in that module
+    std::u16string details;  // the label of the details in that language's module
   };
   const Case kCases[] = {
-      {u"GERMAN", "VELMIRAa.dll", u"Aktualisieren"}, {u"ENGLISH", "VELMIRAb.dll", u"Update"},
-      {u"FRENCH", "VELMIRAc.dll", u"Actualiser"},    {u"SPANISH", "VELMIRAd.dll", u"Actualizar"},
-      {u"ITALIAN", "VELMIRAe.dll", u"Aggiorna"},     {u"JAPANESE", "VELMIRAj.dll", u"更新"},
-      {u"CHINESE", "VELMIRAz.dll", u"更新"},         {u"german", "VELMIRAb.dll", u"Update"},
-      {u"KOREAN", "VELMIRAb.dll", u"Update"},
+      {u"GERMAN", u"Details zum Ereignis:"},   {u"ENGLISH", u"Details on Event:"},
+      {u"FRENCH", u"Détails de l'événement :"}, {u"SPANISH", u"Detalles del evento:"},
+      {u"ITALIAN", u"Dettagli sull'evento:"},   {u"JAPANESE", u"イベントの詳細:"},
+      {u"CHINESE", u"事件详细信息："},          {u"german", u"Details on Event:"},
+      {u"KOREAN", u"Details on Event:"},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(Load(c.name), c.name);
-    EXPECT_EQ(LoadedModules(), (std::set<std::string>{c.module})) << c.module;
-    EXPECT_EQ(source.LoadText(622), c.update) << c.module;
+    EXPECT_EQ(source.LoadText(616), c.details) << platform::ToUtf8(c.name);
   }
   EXPECT_TRUE(backend.MessageBoxes().empty());
+  EXPECT_TRUE(MappedModules().empty());
 }
 
 TEST_F(LanguageSourceTest, FailureIsReportedInTheLanguageOfTheCode) {
@@ -129,17 +134,15 @@ TEST_F(LanguageSourceTest, AFailedLoadKeepsTheEarlierModule) {
             u"Les ressources pour la langue sélectionnée dans le Velcor Manager sont introuvables.");
   EXPECT_TRUE(source.HasModule());
   EXPECT_EQ(source.LoadText(622), u"Aktualisieren");
-  EXPECT_EQ(LoadedModules(), (std::set<std::string>{"VELMIRAa.dll"}));
 }
 
-TEST_F(LanguageSourceTest, TheOldModuleGoesOnceTheNewOneIsLoadedAndOneReferenceRemains) {
+TEST_F(LanguageSourceTest, EachLoadReplacesTheTextsAndUnloadingReturnsToTheOwnTable) {
   Load(u"ENGLISH");
   Load(u"ITALIAN");
-  EXPECT_EQ(LoadedModules(), (std::set<std::string>{"VELMIRAe.dll"}));
+  EXPECT_EQ(source.LoadText(622), u"Aggiorna");
   Load(u"ITALIAN");
-  EXPECT_EQ(LoadedModules(), (std::set<std::string>{"VELMIRAe.dll"}));
+  EXPECT_EQ(source.LoadText(622), u"Aggiorna");
   source.Unload();
-  EXPECT_TRUE(LoadedModules().empty());
   EXPECT_FALSE(source.HasModule());
   EXPECT_EQ(source.LoadText(622), u"Update");
   EXPECT_EQ(source.LoadText(676), u"");
@@ -169,14 +172,72 @@ TEST_F(LanguageSourceTest, AMissingSettingFailsWithoutLookingAnywhere) {
   EXPECT_EQ(Load(u"FRENCH"), u"FRENCH");
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
   EXPECT_FALSE(source.HasModule());
-  EXPECT_TRUE(LoadedModules().empty());
 }
 
 TEST_F(LanguageSourceTest, ASharedFolderEndingInASlashStillLoads) {
   SetSharedPath(platform::FromUtf8(shared.string()) + u"/");
   EXPECT_EQ(Load(u"CHINESE"), u"CHINESE");
   EXPECT_TRUE(backend.MessageBoxes().empty());
-  EXPECT_EQ(LoadedModules(), (std::set<std::string>{"VELMIRAz.dll"}));
+  EXPECT_EQ(source.LoadText(616), u"事件详细信息：");
+}
+
+// Files in the shared folder that are not whole language modules. Each is a failed load, reported
+// in English for the English module, and the earlier texts stay; none of them is ever run.
+TEST_F(LanguageSourceTest, WhatIsNotAWholeLanguageModuleIsAFailedLoadAndNeverRuns) {
+  const fs::path english = shared / "OCX" / "VELMIRAb.dll";
+  std::ifstream in(english, std::ios::binary);
+  const std::string module{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(module.data()), module.size());
+  const auto table = platform::resources::FindModuleSection(bytes, platform::resources::kResourceSectionName);
+  ASSERT_TRUE(table) << table.Error();
+  const auto tableAt = static_cast<std::size_t>(table->data() - bytes.data());
+
+  std::ifstream codeIn(ORVO_TEST_CODE_MODULE, std::ios::binary);
+  const std::string code{std::istreambuf_iterator<char>(codeIn), std::istreambuf_iterator<char>()};
+  const std::pair<const char*, std::string> kFiles[] = {
+      {"cut to half its size", module.substr(0, module.size() / 2)},
+      {"cut in the middle of its string table", module.substr(0, tableAt + table->size() / 2)},
+      {"cut by one byte", module.substr(0, module.size() - 1)},
+      {"empty", ""},
+      {"not a module", "VELMIRA b\n615 = Orvo Diagnostic Buffer\n"},
+      {"a library with code and no string table", code},
+  };
+  const orvo::test::CModuleMarker marker;
+  ASSERT_EQ(Load(u"GERMAN"), u"GERMAN");
+  for (const auto& [what, content] : kFiles) {
+    SCOPED_TRACE(what);
+    std::ofstream(english, std::ios::binary | std::ios::trunc) << content;
+    const std::size_t before = backend.MessageBoxes().size();
+    EXPECT_EQ(Load(u"ENGLISH"), u"ENGLISH");
+    ASSERT_EQ(backend.MessageBoxes().size(), before + 1);
+    EXPECT_EQ(backend.MessageBoxes().back().text, kEnglishFailure);
+    EXPECT_EQ(backend.MessageBoxes().back().caption, kCaption);
+    EXPECT_EQ(source.LoadText(622), u"Aktualisieren");
+  }
+  EXPECT_FALSE(marker.Left());
+  EXPECT_TRUE(MappedModules().empty());
+}
+
+TEST_F(LanguageSourceTest, TextsStayWhenTheFileIsCutAfterTheLoad) {
+  ASSERT_EQ(Load(u"FRENCH"), u"FRENCH");
+  fs::resize_file(shared / "OCX" / "VELMIRAc.dll", 64);
+  EXPECT_EQ(source.LoadText(622), u"Actualiser");
+  EXPECT_EQ(source.LoadWholeText(616), u"Détails de l'événement :");
+}
+
+TEST_F(LanguageSourceTest, ARelativeSharedFolderIsAFailedLoad) {
+  // The relative folder does lead to the modules from the current folder; it must not be used.
+  const fs::path previous = fs::current_path();
+  fs::current_path(settings.Scratch());
+  SetSharedPath(u"shared");
+  ASSERT_TRUE(fs::exists("shared/OCX/VELMIRAe.dll"));
+  EXPECT_EQ(Load(u"ITALIAN"), u"ITALIAN");
+  fs::current_path(previous);
+  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend.MessageBoxes()[0].text,
+            u"Non sono state trovate le risorse specifiche della lingua selezionata nel Velcor Manager.");
+  EXPECT_FALSE(source.HasModule());
+  EXPECT_EQ(source.LoadText(622), u"Update");
 }
 
 TEST_F(LanguageSourceTest, LoadTextIntoFillsTheCallersBufferOrRedirects) {

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "localization/own_strings.h"
-#include "platform/resources/module.h"
+#include "platform/resources/data_module.h"
 #include "platform/text/utf.h"
 
 namespace orvo {
 namespace {
 
-using platform::resources::CModule;
+using platform::resources::CDataModule;
 using platform::resources::FindString;
 using platform::resources::StringTable;
 
@@ -83,9 +83,8 @@ class LanguageTablesTest : public ::testing::TestWithParam<char> {};
 TEST_P(LanguageTablesTest, ModuleCarriesEveryIdWithTheEnglishLayout) {
   const char code = GetParam();
   const std::string path = std::string(ORVO_LANGUAGE_MODULE_DIR) + "/VELMIRA" + code + ".dll";
-  std::string error;
-  const auto module = CModule::Load(platform::FromUtf8(path), error);
-  ASSERT_TRUE(module.has_value()) << error;
+  const auto module = CDataModule::Load(platform::FromUtf8(path));
+  ASSERT_TRUE(module) << module.Error();
   const StringTable* table = module->Strings();
   ASSERT_NE(table, nullptr);
 

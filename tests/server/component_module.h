@@ -32,12 +32,12 @@ inline bool IsLoaded(const std::filesystem::path& module) {
 class CComponentModule {
  public:
   CComponentModule() {
-    std::string error;
-    module = platform::resources::CModule::Load(platform::FromUtf8(ComponentModulePath().string()), error);
-    if (!module) {
-      ADD_FAILURE() << "cannot load " << ComponentModulePath() << ": " << error;
+    auto loaded = platform::resources::CModule::Load(platform::FromUtf8(ComponentModulePath().string()));
+    if (!loaded) {
+      ADD_FAILURE() << "cannot load " << ComponentModulePath() << ": " << loaded.Error();
       return;
     }
+    module = std::move(*loaded);
     getClassObject = reinterpret_cast<LPFNGETCLASSOBJECT>(module->Symbol(kDllGetClassObjectName));
     canUnloadNow = reinterpret_cast<LPFNCANUNLOADNOW>(module->Symbol(kDllCanUnloadNowName));
     registerServer = reinterpret_cast<LPFNREGISTERSERVER>(module->Symbol(kDllRegisterServerName));

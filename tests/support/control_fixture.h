@@ -138,7 +138,7 @@ inline CFakeFeatureHost::Reply LanguageReply(const std::vector<std::u16string>& 
 
 inline CFakeFeatureHost::Reply PersonalityReply() {
   return CFakeFeatureHost::Reply{{u"Name", u"ProductCode", u"SWRelease", u"Rack", u"Slot"},
-                                 {u"CPU 315-2 DP", u"6ES7 315-2AG10-0AB0", u"V2.6.7", u"0", u"2"}};
+                                 {u"Orvo CX-240", u"OCX-2040-1AA", u"V3.1.4", u"0", u"2"}};
 }
 
 // A control on the headless window backend, as a container embeds it: a fresh settings root whose

@@ -102,7 +102,7 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
     return S_OK;
   }
   HRESULT GetModuleName(platform::BStr* name) override {
-    *name = platform::BStr(u"CPU 315-2 DP");
+    *name = platform::BStr(u"Orvo CX-240");
     return S_OK;
   }
   HRESULT ShowStatusText(const platform::BStr&) override { return S_OK; }

@@ -1,24 +1,45 @@
 #include "tools/diag/diag_options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <map>
 #include <string_view>
 
 #include "core/buffer_limits.h"
+#include "host/events/event_moment.h"
+#include "platform/text/utf.h"
 
 namespace orvo::diag {
 
 const char* const kDiagUsage =
-    "usage: orvo-diag list FILE [options]\n"
-    "       orvo-diag show FILE N [options]\n"
-    "       orvo-diag export FILE OUT [options]\n"
-    "       orvo-diag generate N [--seed S]\n"
+    "NAME\n"
+    "  orvo-diag - the diagnostic-buffer control without a display: list, show, export, count,\n"
+    "  import and follow a controller module's diagnostic buffer\n"
     "\n"
+    "SYNOPSIS\n"
+    "  orvo-diag list FILE [view options] [filters] [--format tsv|csv|json] [--follow]\n"
+    "  orvo-diag show FILE N [view options] [--format text|json]\n"
+    "  orvo-diag export FILE OUT [view options]\n"
+    "  orvo-diag export FILE OUT|- --utf8 [view options] [filters]\n"
+    "  orvo-diag stats FILE [view options] [filters] [--format text|json]\n"
+    "  orvo-diag import LOG [OUT]\n"
+    "  orvo-diag generate N [--seed S]\n"
+    "  orvo-diag --help\n"
+    "\n"
+    "  FILE is a module-data file or an event log the control saved (told apart by content).\n"
+    "  Options may stand before or after the arguments.\n"
+    "\n"
+    "COMMANDS\n"
     "  list      the rows of the event list as shown: No., Time, Date, Event, tab-separated\n"
     "  show      clicks the N-th row shown and prints its position, event ID and details\n"
-    "  export    presses Save and writes the event log (UTF-16) to OUT\n"
+    "  export    presses Save and writes the event log (UTF-16) to OUT; with --utf8 the same\n"
+    "            text in UTF-8, OUT may be - for standard output, and filters may pick entries\n"
+    "  stats     the number of entries, first and last moment, counts per state and per event ID\n"
+    "  import    reads an event log the control saved (Text or Hex, any language) and writes\n"
+    "            a module-data file that shows the same to OUT or standard output\n"
     "  generate  writes a module-data file with N entries (0 to 99999) to standard output\n"
     "\n"
-    "options, applied in this order:\n"
+    "VIEW OPTIONS (applied in this order)\n"
     "  --language NAME   the control's language (ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN,\n"
     "                    JAPANESE, CHINESE), set before connecting\n"
     "  --extended        extended access (the Diagnostic_Ex data object)\n"
@@ -26,18 +47,100 @@ const char* const kDiagUsage =
     "  --hex             clicks 'Hex'\n"
     "  --sort no|event   clicks the header of No. or Event; repeatable\n"
     "\n"
-    "The control is activated through the settings store ($ORVO_SETTINGS_ROOT); its module must\n"
-    "be registered (orvo-regsvr) and SharedPath must name the language modules' folder.\n";
+    "FILTERS (list, stats, export --utf8; all given must hold; rows keep their No.)\n"
+    "  --grep TEXT       TEXT in the event text, long text or labelled event ID, any case\n"
+    "  --id ID[,ID...]   one of these event IDs (hexadecimal, with or without 16#)\n"
+    "  --state S         incoming, outgoing, internal or external; repeatable\n"
+    "  --since T         at or after T, T being YYYY-MM-DD[Thh:mm[:ss[.mmm]]]\n"
+    "  --until T         at or before T (to the end of the day, minute or second T names)\n"
+    "  --limit N         at most N rows, after the other filters\n"
+    "\n"
+    "OTHER OPTIONS\n"
+    "  --format F        list: tsv (default), csv or json; show and stats: text or json\n"
+    "  --utf8            export: UTF-8 instead of UTF-16\n"
+    "  --follow          list: watch FILE and print new rows each time it changes, until\n"
+    "                    Ctrl+C or FILE is removed\n"
+    "  --seed S          generate: the seed of the invented data\n"
+    "\n"
+    "EXAMPLES\n"
+    "  orvo-diag list buffer.json --state external --since 2009-03-07\n"
+    "  orvo-diag list buffer.json --format csv > buffer.csv\n"
+    "  orvo-diag show buffer.json 3 --hex --format json\n"
+    "  orvo-diag export buffer.json - --utf8 --grep pump\n"
+    "  orvo-diag stats buffer.json --format json\n"
+    "  orvo-diag import EventLog.txt buffer.json\n"
+    "  orvo-diag list buffer.json --follow\n"
+    "\n"
+    "ENVIRONMENT\n"
+    "  ORVO_SETTINGS_ROOT  the settings store; the control's module must be registered there\n"
+    "                      (orvo-regsvr) and SharedPath must name the language modules' folder\n"
+    "\n"
+    "EXIT STATUS\n"
+    "  0 done, 1 the command failed (a message says why), 2 a bad command line\n";
 
 namespace {
+
+constexpr const char* kHint = "; see orvo-diag --help";
+constexpr std::string_view kLanguages[] = {"ENGLISH", "GERMAN",   "FRENCH", "SPANISH",
+                                           "ITALIAN", "JAPANESE", "CHINESE"};
+
+const std::map<std::string, std::pair<std::size_t, std::string>> kCommands = {
+    {"list", {2, "orvo-diag list FILE [options]"}},
+    {"show", {3, "orvo-diag show FILE N [options]"}},
+    {"export", {3, "orvo-diag export FILE OUT [options]"}},
+    {"stats", {2, "orvo-diag stats FILE [options]"}},
+    {"import", {2, "orvo-diag import LOG [OUT]"}},
+    {"generate", {2, "orvo-diag generate N [--seed S]"}},
+};
+
+[[noreturn]] void Refuse(const std::string& message) { throw CUsageError(message + kHint); }
 
 template <typename Number>
 Number ParseNumber(const std::string& text, const char* what) {
   Number value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty())
-    throw CUsageError(std::string(what) + " must be a number, not '" + text + "'");
+    Refuse(std::string(what) + " must be a number, not '" + text + "'");
   return value;
+}
+
+template <typename T>
+T Take(events::Expected<T> parsed) {
+  if (!parsed) Refuse(parsed.Error());
+  return std::move(*parsed);
+}
+
+bool IsOption(const std::string& argument) {
+  return argument.size() > 1 && argument[0] == '-' && (argument[1] < '0' || argument[1] > '9');
+}
+
+// The options a command takes besides the view options.
+void CheckFitsCommand(const DiagOptions& options, const std::string& command, bool filtersGiven) {
+  const bool viewCommand = command == "list" || command == "show" || command == "export" || command == "stats";
+  if (!viewCommand && (options.language || options.extended || options.timeDiff || options.hex || !options.sorts.empty()))
+    Refuse("the view options do not apply to " + command);
+  const bool filters = command == "list" || command == "stats" || (command == "export" && options.utf8);
+  if (filtersGiven && !filters)
+    Refuse(command == "export" ? "export takes filters only with --utf8" : "filters do not apply to " + command);
+  if (options.utf8 && command != "export") Refuse("--utf8 applies to export only");
+  if (options.follow && command != "list") Refuse("--follow applies to list only");
+  if (options.follow && options.format == OutputFormat::Json)
+    Refuse("--follow prints rows as they come: use --format tsv or csv");
+}
+
+OutputFormat ParseFormat(const std::string& text, const std::string& command) {
+  if (command == "list") {
+    if (text == "tsv") return OutputFormat::Tsv;
+    if (text == "csv") return OutputFormat::Csv;
+    if (text == "json") return OutputFormat::Json;
+    Refuse("list --format takes tsv, csv or json, not '" + text + "'");
+  }
+  if (command == "show" || command == "stats") {
+    if (text == "text") return OutputFormat::Default;
+    if (text == "json") return OutputFormat::Json;
+    Refuse(command + " --format takes text or json, not '" + text + "'");
+  }
+  Refuse("--format does not apply to " + command);
 }
 
 }  // namespace
@@ -45,18 +148,29 @@ Number ParseNumber(const std::string& text, const char* what) {
 DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   DiagOptions options;
   std::vector<std::string> positional;
+  std::optional<std::string> format;
+  bool filtersGiven = false;
+  bool seedGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&](const char* option) -> const std::string& {
-      if (i + 1 >= arguments.size()) throw CUsageError(std::string(option) + " needs a value");
+      if (i + 1 >= arguments.size()) Refuse(std::string(option) + " needs a value");
       return arguments[++i];
     };
     if (argument == "--help" || argument == "-h") {
       options.command = DiagCommand::Help;
       return options;
     }
+    if (argument == "--") {
+      positional.insert(positional.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i + 1), arguments.end());
+      break;
+    }
     if (argument == "--language") {
-      options.language = value("--language");
+      const std::string& language = value("--language");
+      if (std::find(std::begin(kLanguages), std::end(kLanguages), language) == std::end(kLanguages))
+        Refuse("unknown language '" + language +
+               "' (ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN, JAPANESE or CHINESE)");
+      options.language = language;
     } else if (argument == "--extended") {
       options.extended = true;
     } else if (argument == "--time-diff") {
@@ -70,39 +184,75 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
       else if (column == "event")
         options.sorts.push_back(SortColumn::Event);
       else
-        throw CUsageError("--sort takes no or event, not '" + column + "'");
+        Refuse("--sort takes no or event, not '" + column + "'");
     } else if (argument == "--seed") {
       options.seed = ParseNumber<std::uint32_t>(value("--seed"), "--seed");
-    } else if (argument.size() > 1 && argument[0] == '-' && (argument[1] < '0' || argument[1] > '9')) {
-      throw CUsageError("unknown option " + argument);
+      seedGiven = true;
+    } else if (argument == "--grep") {
+      options.filter.grep = platform::FromUtf8(value("--grep"));
+      filtersGiven = true;
+    } else if (argument == "--id") {
+      const std::vector<std::uint32_t> ids = Take(events::ParseEventIds(value("--id")));
+      options.filter.ids.insert(options.filter.ids.end(), ids.begin(), ids.end());
+      filtersGiven = true;
+    } else if (argument == "--state") {
+      options.filter.states.push_back(Take(events::ParseStateCondition(value("--state"))));
+      filtersGiven = true;
+    } else if (argument == "--since") {
+      options.filter.since = Take(events::ParseMomentRange(value("--since"))).first;
+      filtersGiven = true;
+    } else if (argument == "--until") {
+      options.filter.until = Take(events::ParseMomentRange(value("--until"))).last;
+      filtersGiven = true;
+    } else if (argument == "--limit") {
+      options.filter.limit = ParseNumber<std::size_t>(value("--limit"), "--limit");
+      filtersGiven = true;
+    } else if (argument == "--format") {
+      format = value("--format");
+    } else if (argument == "--utf8") {
+      options.utf8 = true;
+    } else if (argument == "--follow") {
+      options.follow = true;
+    } else if (IsOption(argument)) {
+      Refuse("unknown option " + argument);
     } else {
       positional.push_back(argument);
     }
   }
-  if (positional.empty()) throw CUsageError("no command given");
+  if (positional.empty()) Refuse("no command given");
   const std::string& command = positional[0];
-  const std::size_t expected = command == "list" ? 2 : command == "generate" ? 2 : command == "show" ? 3
-                               : command == "export"                          ? 3
-                                                                              : 0;
-  if (expected == 0) throw CUsageError("unknown command '" + command + "'");
-  if (positional.size() != expected) throw CUsageError("wrong number of arguments for " + command);
+  const auto known = kCommands.find(command);
+  if (known == kCommands.end()) Refuse("unknown command '" + command + "'");
+  const auto& [expected, synopsis] = known->second;
+  const bool optionalOut = command == "import" && positional.size() == 3;
+  if (positional.size() != expected && !optionalOut)
+    Refuse("wrong number of arguments for " + command + " (usage: " + synopsis + ")");
+  if (format) options.format = ParseFormat(*format, command);
+  CheckFitsCommand(options, command, filtersGiven);
+  if (seedGiven && command != "generate") Refuse("--seed applies to generate only");
   if (command == "generate") {
     options.command = DiagCommand::Generate;
     options.count = ParseNumber<std::size_t>(positional[1], "N");
     if (options.count > static_cast<std::size_t>(kMostBufferEntries))
-      throw CUsageError("N is at most " + std::to_string(kMostBufferEntries) + ", the most a controller's buffer holds");
+      Refuse("N is at most " + std::to_string(kMostBufferEntries) + ", the most a controller's buffer holds");
     return options;
   }
   options.file = positional[1];
   if (command == "list") {
     options.command = DiagCommand::List;
+  } else if (command == "stats") {
+    options.command = DiagCommand::Stats;
+  } else if (command == "import") {
+    options.command = DiagCommand::Import;
+    if (optionalOut) options.output = positional[2];
   } else if (command == "show") {
     options.command = DiagCommand::Show;
     options.row = ParseNumber<int>(positional[2], "N");
-    if (options.row < 1) throw CUsageError("N counts rows from 1");
+    if (options.row < 1) Refuse("N counts rows from 1");
   } else {
     options.command = DiagCommand::Export;
     options.output = positional[2];
+    if (options.output == "-" && !options.utf8) Refuse("export writes to standard output only with --utf8");
   }
   return options;
 }

@@ -5,19 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "host/events/event_filter.h"
+
 namespace orvo::diag {
 
-enum class DiagCommand { List, Show, Export, Generate, Help };
+enum class DiagCommand { List, Show, Export, Stats, Import, Generate, Help };
 enum class SortColumn { Number, Event };
+// tsv is list's default, text that of show and stats.
+enum class OutputFormat { Default, Tsv, Csv, Json };
 
-// What the command line asked for. The view options apply, in this order, to list, show and
-// export: the language before connecting, the access mode, the time-difference box, Hex format,
-// then the header clicks in the order given.
+// What the command line asked for. The view options apply, in this order, to list, show, export
+// and stats: the language before connecting, the access mode, the time-difference box, Hex
+// format, then the header clicks in the order given. The filters then pick from the rows shown.
 struct DiagOptions {
   DiagCommand command = DiagCommand::Help;
   std::string file;
   int row = 0;           // show: 1-based, in the order shown
-  std::string output;    // export
+  std::string output;    // export, import ("" for standard output); "-" is standard output
   std::size_t count = 0; // generate
   std::uint32_t seed = 1;
   std::optional<std::string> language;
@@ -25,14 +29,19 @@ struct DiagOptions {
   bool timeDiff = false;
   bool hex = false;
   std::vector<SortColumn> sorts;
+  events::EventFilter filter;
+  OutputFormat format = OutputFormat::Default;
+  bool utf8 = false;
+  bool follow = false;
 };
 
-// A command line that does not say what to do; its text is shown with the usage.
+// A command line that does not say what to do; its text is one line.
 class CUsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
+// Options may stand before, between or after the command's arguments.
 DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments);
 
 extern const char* const kDiagUsage;

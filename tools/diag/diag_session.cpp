@@ -3,8 +3,13 @@
 #include <cstdio>
 #include <system_error>
 
+#include <cstdlib>
+#include <unistd.h>
+
 #include "host/data_object_replies.h"
-#include "host/module_data_file.h"
+#include "host/events/buffer_entries.h"
+#include "host/events/saved_event_log.h"
+#include "host/events/viewable_data.h"
 #include "platform/com/activation.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
@@ -19,12 +24,19 @@ constexpr platform::ui::ControlId kEventList = 201;
 constexpr platform::ui::ControlId kPositionBox = 203;
 constexpr platform::ui::ControlId kEventIdBox = 205;
 constexpr platform::ui::ControlId kDetailBox = 206;
+constexpr platform::ui::ControlId kTextRadio = 208;
 constexpr platform::ui::ControlId kHexRadio = 209;
+constexpr platform::ui::ControlId kUpdateButton = 211;
 constexpr platform::ui::ControlId kSaveButton = 229;
 constexpr platform::ui::ControlId kTimeDiffCheck = 231;
 constexpr int kNumberColumn = 0;
+constexpr int kTimeColumn = 1;
+constexpr int kDateColumn = 2;
 constexpr int kEventColumn = 3;
 constexpr int kColumns = 4;
+constexpr std::u16string_view kLineEnd = u"\r\n";
+// The control's language until the host sets one.
+constexpr const char* kDefaultLanguage = "ENGLISH";
 constexpr platform::ui::Rect kControlPlace = platform::ui::Rect::FromXYWH(0, 0, 800, 600);
 
 std::string HexResult(HRESULT hr) {
@@ -37,23 +49,31 @@ void Warn(const std::string& message) { std::fprintf(stderr, "orvo-diag: %s\n", 
 
 }  // namespace
 
-CDiagSession::CDiagSession(const DiagOptions& options) {
+CDiagSession::CDiagSession(const DiagOptions& options)
+    : labels(events::LoadEventLogLabels(events::LanguageModuleFolder())),
+      language(options.language.value_or(kDefaultLanguage)) {
   // Missing language modules and the control's other messages reach the user here.
   backend.SetEchoMessageBoxes(true);
-  try {
-    featureHost = host::CFeatureHost::Create(
-        std::make_shared<const host::ModuleData>(host::LoadModuleDataFile(options.file)));
-  } catch (const std::exception& error) {
-    throw CDiagError(error.what());
-  }
+  events::Expected<host::ModuleData> data = events::LoadViewableData(options.file, labels);
+  if (!data) throw CDiagError(data.Error());
+  featureHost = host::CFeatureHost::Create(std::make_shared<const host::ModuleData>(std::move(*data)));
 
   platform::ui::CHeadlessHostWindow& window = backend.CreateHostWindow(kControlPlace, u"orvo-diag");
   backend.SetActiveTopLevelWindow(&window);
   HRESULT hr = S_OK;
   control = host::CEmbeddedControl::Create(window, kControlPlace, hr);
-  if (!control)
-    throw CDiagError("cannot create the diagnostic control (" + HexResult(hr) +
-                     "): is OrvoDiagnosticOCX registered in the settings store? (orvo-regsvr)");
+  if (!control) {
+    // The activation's own reason (a store that cannot be read, a module that is no full path)
+    // says more than the guess that the component is not registered.
+    const std::string reason = platform::ActivationFailureText();
+    const bool unregistered = hr == CO_E_CLASSSTRING || hr == REGDB_E_CLASSNOTREG;
+    std::string message = "cannot create the diagnostic control (" + HexResult(hr) + "): ";
+    if (reason.empty())
+      message += "is OrvoDiagnosticOCX registered in the settings store? (orvo-regsvr)";
+    else
+      message += unregistered ? reason + " (orvo-regsvr registers it)" : reason;
+    throw CDiagError(message);
+  }
   hr = control->Activate();
   if (FAILED(hr) || !control->Window()) throw CDiagError("cannot activate the diagnostic control (" + HexResult(hr) + ")");
   control->SetPosition(kControlPlace);
@@ -77,6 +97,7 @@ CDiagSession::CDiagSession(const DiagOptions& options) {
   // control; the user of this command is told.
   if (available != 0 && ReadingWasAbandoned())
     Warn("the control abandoned the reading: the buffer in the module data is bad data; the list stays empty");
+  if (available != 0 && !LastBufferCall()) ExplainUnmetLanguage();
   ApplyViewOptions(options);
 }
 
@@ -90,20 +111,45 @@ CDiagSession::~CDiagSession() {
   platform::CoFreeUnusedLibraries();
 }
 
-bool CDiagSession::ReadingWasAbandoned() const {
-  if (Dialog().FindListView(kEventList)->ItemCount() > 0) return false;
-  // The last buffer the host served, built again: a buffer that claims no entries fills no rows.
+const host::HostCall* CDiagSession::LastBufferCall() const {
   const std::vector<host::HostCall>& calls = featureHost->Calls();
   for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
     if (call->operation != host::HostOperation::GetDataObject) continue;
-    if (call->dataObject != u"Diagnostic" && call->dataObject != u"Diagnostic_Ex") continue;
-    const host::AttributeReply reply = host::BuildDataObjectReply(featureHost->Data(), call->dataObject, call->language);
-    for (std::size_t i = 0; i < reply.names.size() && i < reply.values.size(); ++i) {
-      if (reply.names[i] == u"Count") return reply.error == 0 && platform::WToI(reply.values[i]) != 0;
-    }
-    return false;
+    if (call->dataObject == host::kDiagnosticObject || call->dataObject == host::kDiagnosticExObject) return &*call;
+  }
+  return nullptr;
+}
+
+bool CDiagSession::ReadingWasAbandoned() const {
+  if (Dialog().FindListView(kEventList)->ItemCount() > 0) return false;
+  // The last buffer the host served, built again: a buffer that claims no entries fills no rows.
+  const host::HostCall* call = LastBufferCall();
+  if (!call) return false;
+  const host::AttributeReply reply = host::BuildDataObjectReply(featureHost->Data(), call->dataObject, call->language);
+  for (std::size_t i = 0; i < reply.names.size() && i < reply.values.size(); ++i) {
+    if (reply.names[i] == u"Count") return reply.error == 0 && platform::WToI(reply.values[i]) != 0;
   }
   return false;
+}
+
+void CDiagSession::ExplainUnmetLanguage() const {
+  // The control asks for the buffer in a language the host offers: its own, ENGLISH, GERMAN or
+  // the host's fallback. Offered none of them, it leaves the list empty without a word.
+  const host::AttributeReply offered =
+      host::BuildDataObjectReply(featureHost->Data(), host::kDiagnosticLanguageObject, u"");
+  std::string languages;
+  for (std::size_t i = 0; i < offered.names.size() && i < offered.values.size(); ++i) {
+    if (offered.names[i] == u"Count") continue;
+    languages += (languages.empty() ? "" : ", ") + platform::ToUtf8(offered.values[i]);
+  }
+  Warn("the control's language " + language + " is not among the languages the file offers event texts in (" +
+       (languages.empty() ? std::string("none") : languages) +
+       "), and the file names no fallback language; the list stays empty (try --language)");
+}
+
+void CDiagSession::ClickAndPump(platform::ui::ControlId id) {
+  Dialog().ClickChild(id);
+  backend.PumpMessages();
 }
 
 void CDiagSession::ApplyViewOptions(const DiagOptions& options) {
@@ -111,6 +157,8 @@ void CDiagSession::ApplyViewOptions(const DiagOptions& options) {
   if (options.timeDiff) {
     if (!dialog.ClickChild(kTimeDiffCheck))
       Warn("the buffer declares no time difference; --time-diff is ignored");
+    else
+      timeShifted = !options.extended;
     backend.PumpMessages();
   }
   if (options.hex) {
@@ -150,6 +198,85 @@ std::vector<std::u16string> CDiagSession::ShowRow(int row) {
   backend.PumpMessages();
   return {dialog.FindEdit(kPositionBox)->Text(), dialog.FindEdit(kEventIdBox)->Text(),
           dialog.FindEdit(kDetailBox)->Text()};
+}
+
+std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
+  const std::vector<std::vector<std::u16string>> cells = Rows();
+  std::vector<events::EventRow> rows(cells.size());
+  if (rows.empty()) return rows;
+  // The Event column of the other format, by a click on its radio button and one back.
+  const bool hex = Dialog().FindButton(kHexRadio)->Check() == platform::ui::CheckState::Checked;
+  ClickAndPump(hex ? kTextRadio : kHexRadio);
+  const std::vector<std::vector<std::u16string>> otherCells = Rows();
+  ClickAndPump(hex ? kHexRadio : kTextRadio);
+
+  const host::HostCall* call = LastBufferCall();
+  const events::BufferEntries entries =
+      call ? events::ReadBufferEntries(host::BuildDataObjectReply(featureHost->Data(), call->dataObject, call->language),
+                                       call->dataObject == host::kDiagnosticExObject)
+           : events::BufferEntries{};
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    events::EventRow& row = rows[r];
+    row.number = platform::WToI(cells[r][kNumberColumn]);
+    row.time = cells[r][kTimeColumn];
+    row.date = cells[r][kDateColumn];
+    row.event = cells[r][kEventColumn];
+    const std::u16string& other = r < otherCells.size() ? otherCells[r][kEventColumn] : std::u16string();
+    row.labelledId = hex ? row.event : other;
+    const std::u16string& textCell = hex ? other : row.event;
+    // A Text-format cell that shows the labelled ID stands for an empty short text.
+    row.shortText = textCell == row.labelledId ? u"" : textCell;
+    row.count = entries.count;
+    const std::size_t index = static_cast<std::size_t>(row.number - 1);
+    if (row.number >= 1 && index < entries.entries.size()) {
+      row.eventId = entries.entries[index].eventId;
+      row.longText = entries.entries[index].longText;
+      row.hex = entries.entries[index].hex;
+    }
+    row.state = events::ReadEventState(row.hex);
+    if (detail == RowDetail::WithDetails) FillDetails(row, static_cast<int>(r));
+  }
+  return rows;
+}
+
+void CDiagSession::FillDetails(events::EventRow& row, int index) {
+  constexpr std::size_t kDetailBoxText = 2;
+  row.details = ShowRow(index)[kDetailBoxText];
+  // The details end with the state line whenever the record is long enough to have one.
+  const std::size_t lineEnd = row.details.rfind(kLineEnd);
+  if (row.state && lineEnd != std::u16string::npos) row.stateText = row.details.substr(lineEnd + kLineEnd.size());
+}
+
+events::DateTextForm CDiagSession::ShownDateForm() const {
+  if (timeShifted) return events::DateTextFormOf(platform::FromUtf8(language));
+  const host::HostCall* call = LastBufferCall();
+  return events::DateTextFormOf(call ? std::u16string_view(call->language) : std::u16string_view());
+}
+
+std::u16string CDiagSession::SavedLogText() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "orvo-diag-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw CDiagError("cannot make a temporary folder for the event log");
+  const std::filesystem::path folder = pattern;
+  struct Remove {
+    const std::filesystem::path& folder;
+    ~Remove() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  } remove{folder};
+  const std::filesystem::path saved = folder / "EventLog.txt";
+  Export(saved);
+  events::Expected<std::string> bytes = events::ReadFileBytes(saved);
+  if (!bytes) throw CDiagError(bytes.Error());
+  return events::DecodeEventLogBytes(*bytes);
+}
+
+bool CDiagSession::Reload(const std::filesystem::path& file) {
+  events::Expected<host::ModuleData> data = events::LoadViewableData(file, labels);
+  if (!data) return false;
+  featureHost->ReplaceData(std::make_shared<const host::ModuleData>(std::move(*data)));
+  ClickAndPump(kUpdateButton);
+  return true;
 }
 
 void CDiagSession::Export(const std::filesystem::path& output) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "host/container/embedded_control.h"
+#include "host/events/event_log_labels.h"
+#include "host/events/event_moment.h"
+#include "host/events/event_row.h"
 #include "host/feature_host.h"
 #include "platform/com/com_ptr.h"
 #include "platform/ui/headless/headless_backend.h"
@@ -31,6 +34,21 @@ class CDiagSession {
 
   // The list's rows in the order shown, each No., Time, Date and Event.
   std::vector<std::vector<std::u16string>> Rows() const;
+  // The rows in the order shown with what belongs to each: both formats' Event texts, the
+  // host's texts for its entry, and, when asked, the detail box as a click on the row fills it.
+  enum class RowDetail { Cells, WithDetails };
+  std::vector<events::EventRow> EventRows(RowDetail detail);
+  // Clicks the row (0-based) and puts the detail box and its state line into `row`.
+  void FillDetails(events::EventRow& row, int index);
+  // How the shown times and dates read: in the form the host delivered them, or, when the time
+  // shift rewrote them, in the form of the control's language.
+  events::DateTextForm ShownDateForm() const;
+  // The event log as Save writes it, read back.
+  std::u16string SavedLogText();
+  // Serves the file's content now and presses Update; false when the file cannot be loaded
+  // (it may be half written).
+  bool Reload(const std::filesystem::path& file);
+  const std::vector<events::EventLogLabels>& Labels() const { return labels; }
   // Clicks the row (0-based) and answers the position box, the event-ID box and the detail box.
   std::vector<std::u16string> ShowRow(int row);
   // Presses Save and answers the save-file dialog with `output`.
@@ -39,9 +57,17 @@ class CDiagSession {
  private:
   // Whether the list stays empty although the buffer the host served claimed entries.
   bool ReadingWasAbandoned() const;
+  // The last request for the buffer the control made, if any.
+  const host::HostCall* LastBufferCall() const;
+  // Why the list stays empty when the control did not even ask for the buffer.
+  void ExplainUnmetLanguage() const;
+  void ClickAndPump(platform::ui::ControlId id);
   void ApplyViewOptions(const DiagOptions& options);
   platform::ui::CHeadlessDialog& Dialog() const;
 
+  std::vector<events::EventLogLabels> labels;
+  std::string language;
+  bool timeShifted = false;
   platform::ui::CInstalledHeadlessBackend backend;
   platform::ComPtr<host::CFeatureHost> featureHost;
   std::unique_ptr<host::CEmbeddedControl> control;

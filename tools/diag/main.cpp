@@ -2,71 +2,220 @@
 // display and tests. It embeds the control as any container does, connects it to a module-data
 // file, and acts on the dialog through the clicks a user would make.
 #include <cstdio>
-#include <iostream>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "host/events/event_filter.h"
+#include "host/events/event_formats.h"
+#include "host/events/event_log_export.h"
+#include "host/events/event_stats.h"
+#include "host/events/saved_event_log.h"
+#include "host/events/viewable_data.h"
 #include "host/module_data_generator.h"
+#include "platform/text/case.h"
 #include "platform/text/utf.h"
+#include "tools/diag/diag_follow.h"
 #include "tools/diag/diag_options.h"
+#include "tools/diag/diag_output.h"
 #include "tools/diag/diag_session.h"
 
 namespace {
 
+using orvo::diag::CDiagError;
+using orvo::diag::CDiagSession;
 using orvo::diag::DiagCommand;
+using orvo::diag::DiagOptions;
+using orvo::diag::OutputFormat;
+using orvo::diag::WriteStandardOutput;
+namespace events = orvo::events;
 
-// Line ends of the boxes become the terminal's.
-std::string TerminalText(const std::u16string& text) {
-  std::string result = platform::ToUtf8(text);
-  std::string::size_type at = 0;
-  while ((at = result.find("\r\n", at)) != std::string::npos) result.erase(at, 1);
-  return result;
+// A half-written file is tried again after this long, even when no further change is seen.
+constexpr int kRetryMilliseconds = 200;
+
+void Warn(const std::string& message) { std::fprintf(stderr, "orvo-diag: %s\n", message.c_str()); }
+
+// The rows the filters keep, saying on standard error how many had no readable moment.
+std::vector<events::EventRow> Filtered(const std::vector<events::EventRow>& rows, const DiagOptions& options,
+                                       events::DateTextForm form) {
+  events::FilteredRows kept = events::FilterEventRows(rows, options.filter, form);
+  if (kept.unreadableMoments > 0)
+    Warn(std::to_string(kept.unreadableMoments) + " row(s) left out: their time and date could not be read");
+  return std::move(kept.rows);
 }
 
-int Run(const orvo::diag::DiagOptions& options) {
-  if (options.command == DiagCommand::Generate) {
-    std::cout << orvo::host::GenerateModuleData(options.count, options.seed);
-    return std::cout ? 0 : 1;
+std::string FormatRows(const std::vector<events::EventRow>& rows, OutputFormat format) {
+  if (format == OutputFormat::Json) return events::FormatJson(rows);
+  if (format == OutputFormat::Csv) return events::FormatCsv(rows);
+  return events::FormatTsv(rows);
+}
+
+// Rows are told apart across re-readings by their event ID, time and date; a row that occurs
+// twice is new the second time.
+using RowKey = std::tuple<std::u16string, std::u16string, std::u16string>;
+RowKey KeyOf(const events::EventRow& row) { return {platform::UpperCase(row.eventId), row.time, row.date}; }
+
+std::vector<events::EventRow> NotPrinted(const std::vector<events::EventRow>& rows, std::map<RowKey, int>& printed) {
+  std::map<RowKey, int> seen;
+  std::vector<events::EventRow> fresh;
+  for (const events::EventRow& row : rows) {
+    const RowKey key = KeyOf(row);
+    if (++seen[key] > printed[key]) {
+      fresh.push_back(row);
+      ++printed[key];
+    }
   }
-  orvo::diag::CDiagSession session(options);
+  return fresh;
+}
+
+// CSV and JSON carry the state and the details, which only a click on each row shows.
+CDiagSession::RowDetail RowDetailFor(const DiagOptions& options) {
+  return options.format == OutputFormat::Json || options.format == OutputFormat::Csv
+             ? CDiagSession::RowDetail::WithDetails
+             : CDiagSession::RowDetail::Cells;
+}
+
+void Follow(CDiagSession& session, const DiagOptions& options, const std::vector<events::EventRow>& shown) {
+  std::map<RowKey, int> printed;
+  NotPrinted(shown, printed);
+  DiagOptions unlimited = options;
+  unlimited.filter.limit.reset();
+  orvo::diag::CFileWatch watch(options.file);
+  bool pending = false;
+  while (true) {
+    const orvo::diag::FileChange change = pending ? watch.WaitAtMost(kRetryMilliseconds) : watch.Wait();
+    if (change != orvo::diag::FileChange::Changed) return;
+    pending = !session.Reload(options.file);
+    if (pending) continue;
+    const std::vector<events::EventRow> rows = session.EventRows(RowDetailFor(options));
+    std::string text = FormatRows(NotPrinted(Filtered(rows, unlimited, session.ShownDateForm()), printed), options.format);
+    // The CSV header stands once, at the top.
+    if (options.format == OutputFormat::Csv) text.erase(0, text.find("\r\n") + 2);
+    WriteStandardOutput(text);
+    orvo::diag::FlushStandardOutput();
+  }
+}
+
+void List(CDiagSession& session, const DiagOptions& options) {
+  const bool plain = options.filter.IsEmpty() && options.format != OutputFormat::Csv &&
+                     options.format != OutputFormat::Json && !options.follow;
+  if (plain) {
+    for (const auto& row : session.Rows()) {
+      std::string line;
+      for (std::size_t column = 0; column < row.size(); ++column)
+        line += (column ? "\t" : "") + events::TerminalText(row[column]);
+      WriteStandardOutput(line + '\n');
+    }
+    return;
+  }
+  const std::vector<events::EventRow> rows =
+      Filtered(session.EventRows(RowDetailFor(options)), options, session.ShownDateForm());
+  WriteStandardOutput(FormatRows(rows, options.format));
+  orvo::diag::FlushStandardOutput();
+  if (options.follow) Follow(session, options, rows);
+}
+
+void Show(CDiagSession& session, const DiagOptions& options) {
+  if (options.format != OutputFormat::Json) {
+    for (const std::u16string& box : session.ShowRow(options.row - 1))
+      WriteStandardOutput(events::TerminalText(box) + '\n');
+    return;
+  }
+  std::vector<events::EventRow> rows = session.EventRows(CDiagSession::RowDetail::Cells);
+  if (options.row > static_cast<int>(rows.size()))
+    throw CDiagError("there is no row " + std::to_string(options.row) + "; the list has " + std::to_string(rows.size()));
+  events::EventRow& row = rows[static_cast<std::size_t>(options.row - 1)];
+  session.FillDetails(row, options.row - 1);
+  WriteStandardOutput(events::FormatJsonObject(row));
+}
+
+void Export(CDiagSession& session, const DiagOptions& options) {
+  if (options.output != "-") orvo::diag::CheckOutputPath(options.output);
+  if (!options.utf8) {
+    session.Export(options.output);
+    return;
+  }
+  const std::u16string text = session.SavedLogText();
+  std::string utf8 = platform::ToUtf8(text);
+  if (!options.filter.IsEmpty()) {
+    std::set<int> numbers;
+    for (const events::EventRow& row :
+         Filtered(session.EventRows(CDiagSession::RowDetail::Cells), options, session.ShownDateForm()))
+      numbers.insert(row.number);
+    const events::Expected<events::SavedEventLog> log = events::ReadSavedEventLog(text, session.Labels());
+    if (!log) throw CDiagError("cannot pick entries from the saved event log: " + log.Error());
+    utf8 = events::EventLogUtf8(text, *log, numbers);
+  }
+  if (options.output == "-")
+    WriteStandardOutput(utf8);
+  else
+    orvo::diag::WriteOutputFile(options.output, utf8);
+}
+
+void Stats(CDiagSession& session, const DiagOptions& options) {
+  const events::DateTextForm form = session.ShownDateForm();
+  const events::EventStats stats =
+      events::CollectEventStats(Filtered(session.EventRows(CDiagSession::RowDetail::Cells), options, form), form);
+  WriteStandardOutput(options.format == OutputFormat::Json ? events::FormatStatsJson(stats)
+                                                           : events::FormatStatsText(stats));
+}
+
+void Import(const DiagOptions& options) {
+  if (!options.output.empty() && options.output != "-") orvo::diag::CheckOutputPath(options.output);
+  const std::vector<events::EventLogLabels> labels = events::LoadEventLogLabels(events::LanguageModuleFolder());
+  const events::Expected<std::string> bytes = events::ReadFileBytes(options.file);
+  if (!bytes) throw CDiagError(bytes.Error());
+  const events::Expected<events::SavedEventLog> log =
+      events::ReadSavedEventLog(events::DecodeEventLogBytes(*bytes), labels);
+  if (!log) throw CDiagError(options.file + ": " + log.Error());
+  const std::string json = events::ModuleDataJson(events::ImportEventLog(*log));
+  if (options.output.empty() || options.output == "-")
+    WriteStandardOutput(json);
+  else
+    orvo::diag::WriteOutputFile(options.output, json);
+}
+
+void Run(const DiagOptions& options) {
+  if (options.command == DiagCommand::Generate) {
+    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed));
+    return;
+  }
+  if (options.command == DiagCommand::Import) return Import(options);
+  CDiagSession session(options);
   switch (options.command) {
     case DiagCommand::List:
-      for (const auto& row : session.Rows()) {
-        std::string line;
-        for (std::size_t column = 0; column < row.size(); ++column)
-          line += (column ? "\t" : "") + TerminalText(row[column]);
-        std::cout << line << '\n';
-      }
-      break;
+      return List(session, options);
     case DiagCommand::Show:
-      for (const std::u16string& box : session.ShowRow(options.row - 1)) std::cout << TerminalText(box) << '\n';
-      break;
+      return Show(session, options);
     case DiagCommand::Export:
-      session.Export(options.output);
-      break;
+      return Export(session, options);
+    case DiagCommand::Stats:
+      return Stats(session, options);
     default:
-      break;
+      return;
   }
-  std::cout.flush();
-  return std::cout ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  orvo::diag::DiagOptions options;
+  orvo::diag::GuardStandardOutput();
+  DiagOptions options;
   try {
     options = orvo::diag::ParseDiagOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const orvo::diag::CUsageError& error) {
-    std::fprintf(stderr, "orvo-diag: %s\n%s", error.what(), orvo::diag::kDiagUsage);
+    std::fprintf(stderr, "orvo-diag: %s\n", error.what());
     return 2;
   }
-  if (options.command == DiagCommand::Help) {
-    std::fputs(orvo::diag::kDiagUsage, stdout);
-    return 0;
-  }
   try {
-    return Run(options);
+    if (options.command == DiagCommand::Help)
+      WriteStandardOutput(orvo::diag::kDiagUsage);
+    else
+      Run(options);
+    orvo::diag::FlushStandardOutput();
+    return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "orvo-diag: %s\n", error.what());
     return 1;

@@ -9,11 +9,14 @@
 
 #include "platform/com/activation.h"
 #include "platform/ole/type_library_registration.h"
+#include "platform/registry/settings_file.h"
 #include "platform/resources/module.h"
 #include "platform/text/utf.h"
 #include "tools/regsvr/result_names.h"
 
 namespace {
+
+using platform::registry::Root;
 
 constexpr int kSucceeded = 0;
 constexpr int kFailed = 1;
@@ -92,10 +95,9 @@ int main(int argc, char** argv) {
   std::error_code error;
   const std::filesystem::path path = std::filesystem::absolute(options->module, error).lexically_normal();
   const std::string shown = path.string();
-  std::string reason;
-  const auto module = platform::resources::CModule::Load(platform::FromUtf8(shown), reason);
+  const auto module = platform::resources::CModule::Load(platform::FromUtf8(shown));
   if (!module) {
-    std::fprintf(stderr, "orvo-regsvr: cannot load %s: %s\n", shown.c_str(), reason.c_str());
+    std::fprintf(stderr, "orvo-regsvr: cannot load %s: %s\n", shown.c_str(), module.Error().c_str());
     return kFailed;
   }
   const char* entryName = options->unregister ? kDllUnregisterServerName : kDllRegisterServerName;
@@ -110,6 +112,13 @@ int main(int argc, char** argv) {
   if (FAILED(result)) {
     std::fprintf(stderr, "%s: %s failed for %s\n", described.c_str(),
                  options->unregister ? "unregistration" : "registration", shown.c_str());
+    // The module reports only a code; a store it could not read is the likeliest cause, and the
+    // one the user can mend once told the file and the line. Registration writes the classes
+    // root, and the current user's root for a per-user type library.
+    for (const Root root : {Root::ClassesRoot, Root::CurrentUser}) {
+      const auto store = platform::registry::ReadRootFile(root);
+      if (!store) std::fprintf(stderr, "orvo-regsvr: %s\n", store.Error().c_str());
+    }
     return kFailed;
   }
   std::printf("%s: %s %s\n", described.c_str(), options->unregister ? "unregistered" : "registered", shown.c_str());

@@ -5,8 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/registry/reg_key.h"
+#include "platform/registry/settings_file.h"
+#include "platform/registry/settings_tree.h"
 #include "platform/text/utf.h"
 
 namespace {
@@ -14,11 +17,13 @@ namespace {
 using platform::registry::Access;
 using platform::registry::CRegKey;
 using platform::registry::Root;
+using platform::registry::SettingsKey;
 
 constexpr const char* kUsage =
     "usage: orvo-settings get KEY NAME\n"
     "       orvo-settings set KEY NAME VALUE\n"
     "       orvo-settings delete KEY NAME\n"
+    "       orvo-settings delete-key KEY     (only a key without values and sub-keys)\n"
     "KEY starts with its root, HKLM, HKCU or HKCR, e.g. 'HKLM\\SOFTWARE\\HARVELL\\OBRIX\\Global'.\n"
     "The store lives in $ORVO_SETTINGS_ROOT when set; else in the user's own store when it exists\n"
     "(${XDG_DATA_HOME:-~/.local/share}/orvo/settings); else in the system's (/var/lib/orvo/settings).\n";
@@ -49,6 +54,31 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+// Deletes a key that holds nothing, so that a set-up script can take away the keys it made and
+// leave alone any key that another program keeps something in.
+int DeleteEmptyKey(const KeyPath& key, const char* shown) {
+  const auto names = platform::registry::SplitKeyPath(key.path);
+  if (!names || names->empty()) return Fail(std::string("'") + shown + "' names no key to delete");
+  enum class Outcome { Deleted, Missing, NotEmpty } outcome = Outcome::Deleted;
+  const bool written = platform::registry::ModifyRoot(key.root, [&](SettingsKey& root) {
+    SettingsKey* parent = root.FindPath(std::vector<std::u16string_view>(names->begin(), names->end() - 1));
+    const SettingsKey* found = parent ? parent->FindSubKey(names->back()) : nullptr;
+    if (!found) {
+      outcome = Outcome::Missing;
+      return false;
+    }
+    if (!found->values.empty() || !found->subKeys.empty()) {
+      outcome = Outcome::NotEmpty;
+      return false;
+    }
+    return parent->RemoveSubKey(names->back());
+  });
+  if (outcome == Outcome::Missing) return Fail(std::string("no key '") + shown + "' to delete");
+  if (outcome == Outcome::NotEmpty) return Fail(std::string("'") + shown + "' is not empty");
+  if (!written) return Fail(std::string("cannot write '") + shown + "'");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,7 +86,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (argc < 4) {
+  if (argc < 3) {
     std::fputs(kUsage, stderr);
     return 2;
   }
@@ -64,6 +94,11 @@ int main(int argc, char** argv) {
   const std::optional<KeyPath> key = ParseKey(argv[2]);
   if (!key) {
     std::fprintf(stderr, "orvo-settings: unknown root in '%s'\n%s", argv[2], kUsage);
+    return 2;
+  }
+  if (command == "delete-key" && argc == 3) return DeleteEmptyKey(*key, argv[2]);
+  if (argc < 4) {
+    std::fputs(kUsage, stderr);
     return 2;
   }
   const std::u16string name = platform::FromUtf8(argv[3]);

@@ -1,21 +1,17 @@
 #include "platform/ui/headless/headless_list_view.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "platform/ui/headless/headless_backend.h"
 #include "platform/ui/headless/headless_dialog.h"
 
 namespace platform::ui {
-namespace {
-
-constexpr std::uint32_t kSelectedAndFocused = LVIS_SELECTED | LVIS_FOCUSED;
-
-}  // namespace
 
 CHeadlessListView::CHeadlessListView(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowDescription description)
-    : CHeadlessWindow(backend, &dialog, &dialog, std::move(description)), headerFont(GetFont()) {}
+    : CHeadlessWindow(backend, &dialog, &dialog, std::move(description)),
+      behaviour(*this, Id(), (Style() & LVS_SINGLESEL) != 0),
+      headerFont(GetFont()) {}
 
 void CHeadlessListView::InsertColumn(int index, const ListColumn& column) {
   if (index < 0) return;
@@ -67,10 +63,7 @@ int CHeadlessListView::InsertItem(int index, std::u16string_view text) {
   Row row;
   row.texts.emplace_back(text);
   rows.insert(rows.begin() + at, std::move(row));
-  if (selectionMark >= at) ++selectionMark;
-  for (int& flagged : flaggedRows) {
-    if (flagged >= at) ++flagged;
-  }
+  behaviour.RowInserted(at);
   return at;
 }
 
@@ -97,29 +90,8 @@ std::uintptr_t CHeadlessListView::ItemData(int row) const {
 
 void CHeadlessListView::DeleteAllItems() {
   rows.clear();
-  flaggedRows.clear();
-  selectionMark = -1;
   topRow = 0;
-  pressed = false;
-}
-
-std::uint32_t CHeadlessListView::ItemState(int row, std::uint32_t mask) const {
-  return IsRow(row) ? rows[static_cast<std::size_t>(row)].state & mask : 0;
-}
-
-void CHeadlessListView::SetItemState(int row, std::uint32_t state, std::uint32_t mask) {
-  if (row == -1) {
-    for (int i = 0; i < ItemCount(); ++i) {
-      ChangeState(i, (rows[static_cast<std::size_t>(i)].state & ~mask) | (state & mask));
-    }
-    return;
-  }
-  if (!IsRow(row)) return;
-  const std::uint32_t gained = state & mask;
-  if ((gained & LVIS_FOCUSED) != 0) ClearStateExcept(LVIS_FOCUSED, row);
-  if ((gained & LVIS_SELECTED) != 0 && IsSingleSelection()) ClearStateExcept(LVIS_SELECTED, row);
-  if (!IsRow(row)) return;  // a handler emptied the list meanwhile
-  ChangeState(row, (rows[static_cast<std::size_t>(row)].state & ~mask) | gained);
+  behaviour.AllRowsDeleted();
 }
 
 std::optional<Rect> CHeadlessListView::ItemRect(int row) const {
@@ -137,23 +109,13 @@ int CHeadlessListView::HitTest(Point clientPoint) const {
 }
 
 void CHeadlessListView::SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
-  std::vector<std::size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return compare(rows[a].data, rows[b].data) < 0; });
+  std::vector<std::uintptr_t> data(rows.size());
+  for (std::size_t row = 0; row < rows.size(); ++row) data[row] = rows[row].data;
+  const std::vector<std::size_t> order = behaviour.Sort(data, compare);
   std::vector<Row> sorted;
   sorted.reserve(rows.size());
-  int newMark = -1;
-  for (std::size_t position = 0; position < order.size(); ++position) {
-    if (static_cast<int>(order[position]) == selectionMark) newMark = static_cast<int>(position);
-    sorted.push_back(std::move(rows[order[position]]));
-  }
+  for (const std::size_t old : order) sorted.push_back(std::move(rows[old]));
   rows = std::move(sorted);
-  selectionMark = newMark;
-  flaggedRows.clear();
-  for (int i = 0; i < ItemCount(); ++i) {
-    if (rows[static_cast<std::size_t>(i)].state != 0) flaggedRows.push_back(i);
-  }
 }
 
 void CHeadlessListView::SetHeaderFont(const FontHandle& font, bool redraw) {
@@ -173,125 +135,52 @@ void CHeadlessListView::SetExtendedStyle(std::uint32_t mask, std::uint32_t style
 
 bool CHeadlessListView::ClickRow(int row) {
   if (!IsRow(row)) return false;
-  EnsureVisible(row);
+  ScrollIntoView(row);
   const Rect rect = *ItemRect(row);
   return ClickAt(Point{rect.left + 2, rect.top + 2});
 }
 
 bool CHeadlessListView::ClickHeader(int column) {
   if (!AcceptsUserInput() || column < 0 || column >= ColumnCount()) return false;
-  NotifyInfo info;
-  info.idFrom = 0;
-  info.code = HDN_ITEMCLICKW;
-  info.item = column;
-  Notify(info);
+  behaviour.HeaderClicked(column);
   return true;
-}
-
-std::vector<int> CHeadlessListView::SelectedRows() const {
-  std::vector<int> selected;
-  for (int row : flaggedRows) {
-    if ((rows[static_cast<std::size_t>(row)].state & LVIS_SELECTED) != 0) selected.push_back(row);
-  }
-  std::sort(selected.begin(), selected.end());
-  return selected;
-}
-
-int CHeadlessListView::FocusedRow() const {
-  for (int row : flaggedRows) {
-    if ((rows[static_cast<std::size_t>(row)].state & LVIS_FOCUSED) != 0) return row;
-  }
-  return -1;
 }
 
 LResult CHeadlessListView::ProcessMessage(const Message& message) {
   switch (message.code) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
+    case WM_LBUTTONDBLCLK:
       SetFocus();
-      pressed = true;
-      const int row = HitTest(MessagePoint(message));
-      if (row >= 0) {
-        SelectAndFocus(row);
-      } else {
-        ClearStateExcept(LVIS_SELECTED, -1);
-      }
+      behaviour.LeftButtonDown(HitTest(MessagePoint(message)));
       return 0;
-    }
     case WM_LBUTTONUP: {
-      if (!pressed) return 0;
-      pressed = false;
-      NotifyInfo info;
-      info.idFrom = Id();
-      info.code = NM_CLICK;
-      info.point = MessagePoint(message);
-      info.item = HitTest(info.point);
-      Notify(info);
+      const Point point = MessagePoint(message);
+      behaviour.LeftButtonUp(HitTest(point), point);
       return 0;
     }
-    case WM_KEYDOWN: {
-      const int key = static_cast<int>(message.wParam);
-      if ((key != VK_UP && key != VK_DOWN) || rows.empty()) break;
-      const int focused = FocusedRow();
-      const int step = key == VK_DOWN ? 1 : -1;
-      const int next = focused < 0 ? 0 : std::clamp(focused + step, 0, ItemCount() - 1);
-      EnsureVisible(next);
-      SelectAndFocus(next);
-      return 0;
-    }
+    case WM_KEYDOWN:
+      if (const std::optional<ListKey> key = ListKeyOf(message.wParam); key && !rows.empty()) {
+        behaviour.MoveByKey(*key);
+        return 0;
+      }
+      break;
     default:
       break;
   }
   return CHeadlessWindow::ProcessMessage(message);
 }
 
-void CHeadlessListView::ChangeState(int row, std::uint32_t newState) {
-  Row& target = rows[static_cast<std::size_t>(row)];
-  const std::uint32_t oldState = target.state;
-  if (newState == oldState) return;
-  target.state = newState;
-  if (oldState == 0) flaggedRows.push_back(row);
-  if (newState == 0) flaggedRows.erase(std::find(flaggedRows.begin(), flaggedRows.end(), row));
-  NotifyItemChanged(row, newState, oldState);
-}
+int CHeadlessListView::VisibleRows() const { return std::max(0, (ClientSize().cy - kHeaderHeight) / kRowHeight); }
 
-void CHeadlessListView::ClearStateExcept(std::uint32_t bits, int keep) {
-  // Only rows with a state can lose one; a handler may change the list meanwhile, so each row
-  // is checked again before it changes.
-  const std::vector<int> candidates = flaggedRows;
-  for (int i : candidates) {
-    if (i == keep || !IsRow(i)) continue;
-    const std::uint32_t state = rows[static_cast<std::size_t>(i)].state;
-    if ((state & bits) != 0) ChangeState(i, state & ~bits);
-  }
-}
-
-void CHeadlessListView::EnsureVisible(int row) {
-  const int visibleRows = std::max(1, (ClientSize().cy - kHeaderHeight) / kRowHeight);
+void CHeadlessListView::ScrollIntoView(int row) {
+  const int visibleRows = std::max(1, VisibleRows());
   if (row < topRow)
     topRow = row;
   else if (row >= topRow + visibleRows)
     topRow = row - visibleRows + 1;
 }
 
-void CHeadlessListView::SelectAndFocus(int row) {
-  selectionMark = row;
-  ClearStateExcept(kSelectedAndFocused, row);
-  if (IsRow(row)) ChangeState(row, rows[static_cast<std::size_t>(row)].state | kSelectedAndFocused);
-}
-
-void CHeadlessListView::NotifyItemChanged(int row, std::uint32_t newState, std::uint32_t oldState) {
-  NotifyInfo info;
-  info.idFrom = Id();
-  info.code = LVN_ITEMCHANGED;
-  info.item = row;
-  info.newState = newState;
-  info.oldState = oldState;
-  info.changed = LVIF_STATE;
-  Notify(info);
-}
-
-void CHeadlessListView::Notify(const NotifyInfo& info) {
+void CHeadlessListView::NotifyParent(const NotifyInfo& info) {
   Message message;
   message.code = WM_NOTIFY;
   message.wParam = static_cast<WParam>(info.idFrom);

@@ -6,22 +6,20 @@
 #include <vector>
 
 #include "platform/ui/headless/headless_window.h"
+#include "platform/ui/list_behaviour.h"
 
 namespace platform::ui {
 
 // The report-style list view. Its client area is the window less the border; the column header
-// takes the top kHeaderHeight pixels, and row r lies below it at kHeaderHeight + r * kRowHeight,
-// kRowHeight pixels high and as wide as the client area. The list does not scroll, so every row
-// keeps that rectangle, inside the client area or not.
+// takes the top kHeaderHeight pixels, and below it the rows lie kRowHeight pixels high and as
+// wide as the client area, from the first shown row on: row r at kHeaderHeight + (r - first
+// shown row) * kRowHeight, inside the client area or not.
 //
-// What the platform's list does by itself: a left-button press selects and focuses the row under
-// the point (clearing every other row) and makes it the selection mark; a press below the rows
-// clears the selection. The release after a press notifies NM_CLICK. Up and Down move the
-// selection and focus from the focused row. Every change of a row's state notifies
-// LVN_ITEMCHANGED to the dialog; the selection mark is set before the rows change, so a handler
-// of that notification already sees the new mark. Only one row has the focus; in a list with
-// LVS_SINGLESEL only one row is selected.
-class CHeadlessListView : public CHeadlessWindow, public IListView {
+// What the list does by itself (a press, a release, the moving keys, the item states and their
+// notifications, sorting) is CListBehaviour's, as in every backend. Here a press also gives the
+// list the keyboard focus, and a row the keyboard or a driver moves to is scrolled into view by
+// moving the first shown row.
+class CHeadlessListView : public CHeadlessWindow, public IListView, private IListWindow {
  public:
   static constexpr int kHeaderHeight = 20;
   static constexpr int kRowHeight = 16;
@@ -55,11 +53,12 @@ class CHeadlessListView : public CHeadlessWindow, public IListView {
   // Empties the list and clears the selection mark; no notifications.
   void DeleteAllItems() override;
 
-  std::uint32_t ItemState(int row, std::uint32_t mask) const override;
-  // Row -1 changes every row, without the single-selection and single-focus rules.
-  void SetItemState(int row, std::uint32_t state, std::uint32_t mask) override;
-  int SelectionMark() const override { return selectionMark; }
-  void SetSelectionMark(int row) override { selectionMark = row; }
+  std::uint32_t ItemState(int row, std::uint32_t mask) const override { return behaviour.State(row, mask); }
+  void SetItemState(int row, std::uint32_t state, std::uint32_t mask) override {
+    behaviour.SetItemState(row, state, mask);
+  }
+  int SelectionMark() const override { return behaviour.SelectionMark(); }
+  void SetSelectionMark(int row) override { behaviour.SetSelectionMark(row); }
 
   std::optional<Rect> ItemRect(int row) const override;
   int HitTest(Point clientPoint) const override;
@@ -84,8 +83,8 @@ class CHeadlessListView : public CHeadlessWindow, public IListView {
   bool ClickRow(int row);
   bool ClickHeader(int column);
   // Inspection.
-  std::vector<int> SelectedRows() const;
-  int FocusedRow() const;
+  std::vector<int> SelectedRows() const { return behaviour.SelectedRows(); }
+  int FocusedRow() const { return behaviour.FocusedRow(); }
   bool HeaderFontRedrawn() const { return headerFontRedrawn; }
 
  protected:
@@ -95,33 +94,25 @@ class CHeadlessListView : public CHeadlessWindow, public IListView {
   struct Row {
     std::vector<std::u16string> texts;
     std::uintptr_t data = 0;
-    std::uint32_t state = 0;
   };
 
   bool IsRow(int row) const { return row >= 0 && row < ItemCount(); }
-  bool IsSingleSelection() const { return (Style() & LVS_SINGLESEL) != 0; }
-  // Sets a row's state and notifies when it changed.
-  void ChangeState(int row, std::uint32_t newState);
-  // Clears the given state bits of every row except `keep`, notifying each change.
-  void ClearStateExcept(std::uint32_t bits, int keep);
-  void SelectAndFocus(int row);
-  // Scrolls the least that shows the whole row, as the list does for a row the keyboard or a
-  // driver moves to.
-  void EnsureVisible(int row);
-  void NotifyItemChanged(int row, std::uint32_t newState, std::uint32_t oldState);
-  void Notify(const NotifyInfo& info);
+  int VisibleRows() const;
+
+  // IListWindow. The headless list paints nothing.
+  void ShowStates(const std::vector<ListStateChange>&) override {}
+  void NotifyParent(const NotifyInfo& info) override;
+  int RowsPerPage() const override { return VisibleRows(); }
+  void ScrollIntoView(int row) override;
 
   std::vector<ListColumn> columns;
   std::vector<Row> rows;
-  int selectionMark = -1;
+  CListBehaviour behaviour;
   // The first row shown; rows above it are scrolled out of the client area.
   int topRow = 0;
-  // The rows whose state is not 0, so that selecting one row never visits all of them.
-  std::vector<int> flaggedRows;
   FontHandle headerFont;
   bool headerFontRedrawn = false;
   std::uint32_t extendedStyle = 0;
-  bool pressed = false;
 };
 
 }  // namespace platform::ui

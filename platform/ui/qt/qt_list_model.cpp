@@ -1,7 +1,6 @@
 #include "platform/ui/qt/qt_list_model.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "platform/ui/qt/qt_text.h"
 
@@ -80,11 +79,32 @@ void CListModel::SetText(int row, int column, std::u16string_view text) {
   if (!HasRow(row) || column < 0) return;
   std::vector<std::u16string>& texts = RowAt(row).texts;
   if (static_cast<int>(texts.size()) <= column) texts.resize(static_cast<std::size_t>(column) + 1);
-  texts[static_cast<std::size_t>(column)] = std::u16string(text);
-  if (column < ColumnCount()) {
-    const QModelIndex cell = index(row, column);
-    emit dataChanged(cell, cell, {Qt::DisplayRole});
+  std::u16string& cell = texts[static_cast<std::size_t>(column)];
+  if (cell == text) return;
+  cell.assign(text);
+  if (column < ColumnCount()) NoteChanged(row, column);
+}
+
+void CListModel::NoteChanged(int row, int column) {
+  if (changed_.top > changed_.bottom) {
+    changed_ = {row, row, column, column};
+    QMetaObject::invokeMethod(this, [this] { TellChanged(); }, Qt::QueuedConnection);
+    return;
   }
+  changed_.top = std::min(changed_.top, row);
+  changed_.bottom = std::max(changed_.bottom, row);
+  changed_.left = std::min(changed_.left, column);
+  changed_.right = std::max(changed_.right, column);
+}
+
+void CListModel::TellChanged() {
+  const ChangedCells cells = changed_;
+  changed_ = ChangedCells();
+  // Rows or columns may have gone since; what is left of the block is told.
+  const int bottom = std::min(cells.bottom, RowCount() - 1);
+  const int right = std::min(cells.right, ColumnCount() - 1);
+  if (cells.top > bottom || cells.left > right) return;
+  emit dataChanged(index(cells.top, cells.left), index(bottom, right), {Qt::DisplayRole});
 }
 
 std::u16string CListModel::Text(int row, int column) const {
@@ -99,23 +119,16 @@ void CListModel::RemoveAllRows() {
   endResetModel();
 }
 
-std::vector<int> CListModel::SortRows(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
-  // Sort the order first: a comparison that throws leaves the rows as they were.
-  std::vector<int> order(rows_.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int first, int second) {
-    return compare(RowAt(first).data, RowAt(second).data) < 0;
-  });
-
+void CListModel::ReorderRows(const std::vector<std::size_t>& order) {
   std::vector<int> newIndexOf(rows_.size());
   for (std::size_t position = 0; position < order.size(); ++position) {
-    newIndexOf[static_cast<std::size_t>(order[position])] = static_cast<int>(position);
+    newIndexOf[order[position]] = static_cast<int>(position);
   }
 
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<Row> sorted;
   sorted.reserve(rows_.size());
-  for (const int old : order) sorted.push_back(std::move(RowAt(old)));
+  for (const std::size_t old : order) sorted.push_back(std::move(rows_[old]));
   rows_ = std::move(sorted);
   const QModelIndexList before = persistentIndexList();
   QModelIndexList after;
@@ -125,7 +138,6 @@ std::vector<int> CListModel::SortRows(const std::function<int(std::uintptr_t, st
   }
   changePersistentIndexList(before, after);
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-  return newIndexOf;
 }
 
 }  // namespace platform::ui

@@ -1,7 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,14 +10,13 @@
 namespace platform::ui {
 
 // The rows of the list view, held in one vector so that a hundred thousand of them cost no more
-// than their texts: Qt asks only for the cells it paints. Item states (LVIS_*) are kept here as
-// the list view sets them; the view mirrors them into its selection model.
+// than their texts: Qt asks only for the cells it paints. The rows' item states are the list
+// behaviour's; the view shows them through its selection model.
 class CListModel : public QAbstractTableModel {
  public:
   struct Row {
     std::vector<std::u16string> texts;  // by column; missing ones are empty
     std::uintptr_t data = 0;
-    std::uint32_t state = 0;
   };
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -40,16 +38,29 @@ class CListModel : public QAbstractTableModel {
   const Row& RowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   // Inserts at `index` clamped to the rows there are; returns the new row's index.
   int InsertRow(int index, std::u16string_view text);
+  // Changed cells are told to the views once per turn of the event loop, as one block from the
+  // first changed cell to the last, so that a column rewritten row by row costs one repaint.
   void SetText(int row, int column, std::u16string_view text);
   std::u16string Text(int row, int column) const;
   void RemoveAllRows();
-  // Stable sort of the rows by `compare` on their item data (negative: first before second).
-  // Returns, for every old row index, its new index. Persistent indexes follow their rows.
-  std::vector<int> SortRows(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare);
+  // Puts the rows in a new order: `order` names, for every new position, the row's old index.
+  // Persistent indexes follow their rows.
+  void ReorderRows(const std::vector<std::size_t>& order);
 
  private:
+  // The block of cells changed since the views were last told; empty when top > bottom.
+  struct ChangedCells {
+    int top = 1;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+  };
+  void NoteChanged(int row, int column);
+  void TellChanged();
+
   std::vector<ListColumn> columns_;
   std::vector<Row> rows_;
+  ChangedCells changed_;
 };
 
 }  // namespace platform::ui

@@ -18,14 +18,8 @@
 namespace platform::ui {
 namespace {
 
-constexpr std::uint32_t kRowStates = LVIS_SELECTED | LVIS_FOCUSED;
 // Beyond this many changed rows the selection is shown anew in one pass.
 constexpr std::size_t kIncrementalChanges = 16;
-
-constexpr int VK_PRIOR = 0x21;
-constexpr int VK_NEXT = 0x22;
-constexpr int VK_END = 0x23;
-constexpr int VK_HOME = 0x24;
 
 NotifyInfo Notification(ControlId idFrom, int code, int item) {
   NotifyInfo info;
@@ -37,39 +31,20 @@ NotifyInfo Notification(ControlId idFrom, int code, int item) {
 
 CQtListView* ListOf(const QWidget* widget) { return dynamic_cast<CQtListView*>(WindowOfWidget(widget)); }
 
-std::optional<CQtListView::KeyMove> MoveOfQtKey(int key) {
+std::optional<ListKey> ListKeyOfQtKey(int key) {
   switch (key) {
     case Qt::Key_Up:
-      return CQtListView::KeyMove::Up;
+      return ListKey::Up;
     case Qt::Key_Down:
-      return CQtListView::KeyMove::Down;
+      return ListKey::Down;
     case Qt::Key_PageUp:
-      return CQtListView::KeyMove::PageUp;
+      return ListKey::PageUp;
     case Qt::Key_PageDown:
-      return CQtListView::KeyMove::PageDown;
+      return ListKey::PageDown;
     case Qt::Key_Home:
-      return CQtListView::KeyMove::Home;
+      return ListKey::Home;
     case Qt::Key_End:
-      return CQtListView::KeyMove::End;
-    default:
-      return std::nullopt;
-  }
-}
-
-std::optional<CQtListView::KeyMove> MoveOfVirtualKey(WParam key) {
-  switch (key) {
-    case VK_UP:
-      return CQtListView::KeyMove::Up;
-    case VK_DOWN:
-      return CQtListView::KeyMove::Down;
-    case VK_PRIOR:
-      return CQtListView::KeyMove::PageUp;
-    case VK_NEXT:
-      return CQtListView::KeyMove::PageDown;
-    case VK_HOME:
-      return CQtListView::KeyMove::Home;
-    case VK_END:
-      return CQtListView::KeyMove::End;
+      return ListKey::End;
     default:
       return std::nullopt;
   }
@@ -132,8 +107,8 @@ class CListTreeView : public QTreeView {
   }
   void keyPressEvent(QKeyEvent* event) override {
     CQtListView* list = ListOf(this);
-    if (const std::optional<CQtListView::KeyMove> move = MoveOfQtKey(event->key()); move && list) {
-      list->OnMoveKey(*move);
+    if (const std::optional<ListKey> key = ListKeyOfQtKey(event->key()); key && list) {
+      list->OnMoveKey(*key);
       event->accept();
       return;
     }
@@ -162,12 +137,13 @@ CListTreeView* MakeTreeView(QWidget* parent, const ChildTemplate& child) {
 }  // namespace
 
 CQtListView::CQtListView(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child)
-    : CQtWindow(MakeTreeView(parent, child), child.id), dialog_(dialog), style_(child.style) {
+    : CQtWindow(MakeTreeView(parent, child), child.id),
+      dialog_(dialog),
+      behaviour_(*this, child.id, (child.style & LVS_SINGLESEL) != 0) {
   QTreeView* view = View();
   view->setModel(model_.get());
-  Track(QObject::connect(view->header(), &QHeaderView::sectionClicked, [this](int column) {
-    NotifyParent(Notification(0, HDN_ITEMCLICKW, column));
-  }));
+  Track(QObject::connect(view->header(), &QHeaderView::sectionClicked,
+                         [this](int column) { OnHeaderClicked(column); }));
 }
 
 QTreeView* CQtListView::View() const { return static_cast<QTreeView*>(Widget()); }
@@ -202,8 +178,8 @@ LResult CQtListView::SendMessage(const Message& message) {
       OnLeftButtonUp(MousePoint(message.lParam));
       return 0;
     case WM_KEYDOWN:
-      if (const std::optional<KeyMove> move = MoveOfVirtualKey(message.wParam)) {
-        OnMoveKey(*move);
+      if (const std::optional<ListKey> key = ListKeyOf(message.wParam)) {
+        OnMoveKey(*key);
         return 0;
       }
       break;
@@ -270,7 +246,7 @@ int CQtListView::WidestTextWidth(int column) const {
 int CQtListView::InsertItem(int index, std::u16string_view text) {
   if (IsGone() || index < 0) return -1;
   const int at = model_->InsertRow(index, text);
-  if (selectionMark_ >= at) ++selectionMark_;
+  behaviour_.RowInserted(at);
   ForgetWidestTexts(0);
   return at;
 }
@@ -292,46 +268,18 @@ std::uintptr_t CQtListView::ItemData(int row) const {
 void CQtListView::DeleteAllItems() {
   if (IsGone()) return;
   model_->RemoveAllRows();
-  selectionMark_ = -1;
+  behaviour_.AllRowsDeleted();
   ForgetWidestTexts(-1);
   // An emptied list starts again at its top, so that the first row of what follows is in view.
   if (QTreeView* view = View()) view->scrollToTop();
 }
 
 std::uint32_t CQtListView::ItemState(int row, std::uint32_t mask) const {
-  return !IsGone() && model_->HasRow(row) ? model_->RowAt(row).state & mask : 0;
+  return IsGone() ? 0 : behaviour_.State(row, mask);
 }
 
 void CQtListView::SetItemState(int row, std::uint32_t state, std::uint32_t mask) {
-  if (IsGone()) return;
-  if (row != -1 && !model_->HasRow(row)) return;
-  const int first = row == -1 ? 0 : row;
-  const int last = row == -1 ? ItemCount() - 1 : row;
-  std::vector<std::uint32_t> wanted(static_cast<std::size_t>(ItemCount()));
-  for (int r = 0; r < ItemCount(); ++r) wanted[static_cast<std::size_t>(r)] = model_->RowAt(r).state;
-  for (int r = first; r <= last; ++r) {
-    std::uint32_t& target = wanted[static_cast<std::size_t>(r)];
-    const std::uint32_t before = target;
-    target = (target & ~mask) | (state & mask);
-    // One row has the focus; a single-selection list has one selected row.
-    const std::uint32_t gained = target & ~before;
-    std::uint32_t exclusive = gained & LVIS_FOCUSED;
-    if ((style_ & LVS_SINGLESEL) != 0) exclusive |= gained & LVIS_SELECTED;
-    if (exclusive == 0) continue;
-    for (int other = 0; other < ItemCount(); ++other) {
-      if (other != r) wanted[static_cast<std::size_t>(other)] &= ~exclusive;
-    }
-  }
-  std::vector<StateChange> losing;
-  std::vector<StateChange> gaining;
-  for (int r = 0; r < ItemCount(); ++r) {
-    const std::uint32_t before = model_->RowAt(r).state;
-    const std::uint32_t after = wanted[static_cast<std::size_t>(r)];
-    if (before == after) continue;
-    ((after & ~before) != 0 ? gaining : losing).push_back(StateChange{r, before, after});
-  }
-  losing.insert(losing.end(), gaining.begin(), gaining.end());
-  ChangeStates(losing);
+  if (!IsGone()) behaviour_.SetItemState(row, state, mask);
 }
 
 std::optional<Rect> CQtListView::ItemRect(int row) const {
@@ -355,8 +303,9 @@ int CQtListView::HitTest(Point clientPoint) const {
 
 void CQtListView::SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
   if (IsGone() || ItemCount() < 2) return;
-  const std::vector<int> newIndexOf = model_->SortRows(compare);
-  if (model_->HasRow(selectionMark_)) selectionMark_ = newIndexOf[static_cast<std::size_t>(selectionMark_)];
+  std::vector<std::uintptr_t> data(static_cast<std::size_t>(ItemCount()));
+  for (int row = 0; row < ItemCount(); ++row) data[static_cast<std::size_t>(row)] = model_->RowAt(row).data;
+  model_->ReorderRows(behaviour_.Sort(data, compare));
 }
 
 void CQtListView::SetHeaderFont(const FontHandle& font, bool redraw) {
@@ -378,103 +327,41 @@ void CQtListView::SetExtendedStyle(std::uint32_t mask, std::uint32_t style) {
 void CQtListView::OnLeftButtonDown(Point clientPoint) {
   if (!TakesInput()) return;
   View()->setFocus(Qt::MouseFocusReason);
-  const int row = HitTest(clientPoint);
-  // The mark is in place before the notifications, which read it.
-  if (row >= 0) selectionMark_ = row;
-  pressed_ = true;
-  ChangeStates(row >= 0 ? SelectOnly(row) : ClearSelection());
+  behaviour_.LeftButtonDown(HitTest(clientPoint));
 }
 
 void CQtListView::OnLeftButtonUp(Point clientPoint) {
-  if (!pressed_) return;
-  pressed_ = false;
-  if (!TakesInput()) return;
-  NotifyInfo click = Notification(Id(), NM_CLICK, HitTest(clientPoint));
-  click.point = clientPoint;
-  NotifyParent(click);
+  if (TakesInput()) behaviour_.LeftButtonUp(HitTest(clientPoint), clientPoint);
 }
 
-void CQtListView::OnMoveKey(KeyMove move) {
-  QTreeView* view = View();
-  if (!TakesInput() || ItemCount() == 0) return;
-  int focused = -1;
-  for (int r = 0; r < ItemCount() && focused < 0; ++r) {
-    if ((model_->RowAt(r).state & LVIS_FOCUSED) != 0) focused = r;
-  }
+void CQtListView::OnMoveKey(ListKey key) {
+  if (TakesInput() && ItemCount() > 0) behaviour_.MoveByKey(key);
+}
+
+void CQtListView::OnHeaderClicked(int column) { behaviour_.HeaderClicked(column); }
+
+int CQtListView::RowsPerPage() const {
+  const QTreeView* view = View();
   const std::optional<Rect> first = ItemRect(0);
-  const int rowHeight = first ? std::max(1, first->Height()) : 1;
-  const int page = std::max(1, view->viewport()->height() / rowHeight - 1);
-  int target = focused;
-  switch (move) {
-    case KeyMove::Up:
-      target = focused < 0 ? 0 : focused - 1;
-      break;
-    case KeyMove::Down:
-      target = focused + 1;
-      break;
-    case KeyMove::PageUp:
-      target = focused < 0 ? 0 : focused - page;
-      break;
-    case KeyMove::PageDown:
-      target = std::max(focused, 0) + page;
-      break;
-    case KeyMove::Home:
-      target = 0;
-      break;
-    case KeyMove::End:
-      target = ItemCount() - 1;
-      break;
-  }
-  target = std::clamp(target, 0, ItemCount() - 1);
-  selectionMark_ = target;
-  view->scrollTo(model_->index(target, 0));
-  ChangeStates(SelectOnly(target));
+  if (!view || !first) return 0;
+  return view->viewport()->height() / std::max(1, first->Height());
 }
 
-std::vector<CQtListView::StateChange> CQtListView::SelectOnly(int row) const {
-  std::vector<StateChange> changes;
-  for (int r = 0; r < ItemCount(); ++r) {
-    const std::uint32_t state = model_->RowAt(r).state;
-    if (r != row && (state & kRowStates) != 0) changes.push_back(StateChange{r, state, state & ~kRowStates});
-  }
-  const std::uint32_t state = model_->RowAt(row).state;
-  if ((state & kRowStates) != kRowStates) changes.push_back(StateChange{row, state, state | kRowStates});
-  return changes;
+void CQtListView::ScrollIntoView(int row) {
+  if (QTreeView* view = View()) view->scrollTo(model_->index(row, 0));
 }
 
-std::vector<CQtListView::StateChange> CQtListView::ClearSelection() const {
-  std::vector<StateChange> changes;
-  for (int r = 0; r < ItemCount(); ++r) {
-    const std::uint32_t state = model_->RowAt(r).state;
-    if ((state & LVIS_SELECTED) != 0) changes.push_back(StateChange{r, state, state & ~LVIS_SELECTED});
-  }
-  return changes;
-}
-
-void CQtListView::ChangeStates(const std::vector<StateChange>& changes) {
-  if (changes.empty()) return;
-  for (const StateChange& change : changes) model_->RowAt(change.row).state = change.newState;
-  if (changes.size() > kIncrementalChanges) {
-    ShowAllStates();
-  } else {
-    ShowStates(changes);
-  }
-  for (const StateChange& change : changes) {
-    NotifyInfo info = Notification(Id(), LVN_ITEMCHANGED, change.row);
-    info.newState = change.newState;
-    info.oldState = change.oldState;
-    info.changed = LVIF_STATE;
-    NotifyParent(info);
-  }
-}
-
-void CQtListView::ShowStates(const std::vector<StateChange>& changes) {
+void CQtListView::ShowStates(const std::vector<ListStateChange>& changes) {
   QTreeView* view = View();
   if (!view) return;
+  if (changes.size() > kIncrementalChanges) {
+    ShowAllStates();
+    return;
+  }
   QItemSelectionModel* selection = view->selectionModel();
   const bool fullRow = (extendedStyle_ & LVS_EX_FULLROWSELECT) != 0;
   const QItemSelectionModel::SelectionFlags span = fullRow ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
-  for (const StateChange& change : changes) {
+  for (const ListStateChange& change : changes) {
     const QModelIndex cell = model_->index(change.row, 0);
     if (((change.oldState ^ change.newState) & LVIS_SELECTED) != 0) {
       const bool selected = (change.newState & LVIS_SELECTED) != 0;
@@ -495,18 +382,19 @@ void CQtListView::ShowAllStates() {
   const bool fullRow = (extendedStyle_ & LVS_EX_FULLROWSELECT) != 0;
   const int lastColumn = fullRow ? ColumnCount() - 1 : 0;
   QItemSelection selected;
-  QModelIndex focused;
+  const QModelIndex focused = model_->index(behaviour_.FocusedRow(), 0);
+  // Runs of neighbouring selected rows, each one range.
   int runStart = -1;
-  for (int r = 0; r <= ItemCount(); ++r) {
-    const std::uint32_t state = r < ItemCount() ? model_->RowAt(r).state : 0;
-    if ((state & LVIS_FOCUSED) != 0) focused = model_->index(r, 0);
-    const bool isSelected = (state & LVIS_SELECTED) != 0;
-    if (isSelected && runStart < 0) runStart = r;
-    if (!isSelected && runStart >= 0) {
-      selected.select(model_->index(runStart, 0), model_->index(r - 1, lastColumn));
+  int runEnd = -1;
+  for (const int row : behaviour_.SelectedRows()) {
+    if (row != runEnd + 1 && runStart >= 0) {
+      selected.select(model_->index(runStart, 0), model_->index(runEnd, lastColumn));
       runStart = -1;
     }
+    if (runStart < 0) runStart = row;
+    runEnd = row;
   }
+  if (runStart >= 0) selected.select(model_->index(runStart, 0), model_->index(runEnd, lastColumn));
   QItemSelectionModel* selection = view->selectionModel();
   selection->select(selected, QItemSelectionModel::ClearAndSelect);
   selection->setCurrentIndex(focused, QItemSelectionModel::NoUpdate);

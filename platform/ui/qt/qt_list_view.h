@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/list_behaviour.h"
 #include "platform/ui/qt/qt_list_model.h"
 #include "platform/ui/qt/qt_window.h"
 
@@ -22,23 +23,19 @@ class CQtDialog;
 // rectangle spans all columns; rows scrolled out of view have rectangles outside the client
 // area, and HitTest finds only rows inside it.
 //
-// The list keeps the item states itself and shows them through Qt's selection model; Qt's own
-// selection handling is off, and the input becomes the platform's default processing:
+// The item states, the selection mark and what the input does to them are CListBehaviour's, as
+// in every backend; the list shows the states through Qt's selection model with Qt's own
+// selection handling off, and turns Qt's input into the behaviour's:
 // - a left-button press (a real one, or WM_LBUTTONDOWN or WM_LBUTTONDBLCLK sent or posted with a
-//   client point) gives the list the focus, makes the row under the point the selection mark and
-//   its only selected row, focused, notifying LVN_ITEMCHANGED for every row whose state changes
-//   (rows that lose their state first); below the rows it clears the selection and keeps the
-//   focused row. The release that follows (WM_LBUTTONUP) notifies NM_CLICK with the row under
-//   its point, -1 for none; a press alone is no click;
-// - Up, Down, Page Up, Page Down, Home and End (also as WM_KEYDOWN) move the focused and selected
-//   row and the selection mark, with the same LVN_ITEMCHANGED notifications and no NM_CLICK;
-// - a click on a column header notifies HDN_ITEMCLICKW from control ID 0 with the column;
+//   client point) gives the list the focus and goes to the behaviour with the row under the
+//   point; the release (WM_LBUTTONUP) too;
+// - Up, Down, Page Up, Page Down, Home and End (also as WM_KEYDOWN) go to the behaviour, which
+//   scrolls the view through ScrollIntoView; its page is what the viewport shows of whole rows;
+// - a click on a column header goes to the behaviour, which notifies HDN_ITEMCLICKW;
 // - losing the keyboard focus notifies NM_KILLFOCUS;
 // - a disabled list takes no input, whether from the user or as messages.
-// SetItemState notifies like the user's changes but leaves the selection mark alone; sorting
-// keeps every row's state, and the mark follows its row. Without LVS_EX_FULLROWSELECT only the
-// first column of a selected row is highlighted.
-class CQtListView : public CQtWindow, public IListView {
+// Without LVS_EX_FULLROWSELECT only the first column of a selected row is highlighted.
+class CQtListView : public CQtWindow, public IListView, private IListWindow {
  public:
   CQtListView(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child);
 
@@ -71,10 +68,9 @@ class CQtListView : public CQtWindow, public IListView {
   void DeleteAllItems() override;
 
   std::uint32_t ItemState(int row, std::uint32_t mask) const override;
-  // Row -1 is every row.
   void SetItemState(int row, std::uint32_t state, std::uint32_t mask) override;
-  int SelectionMark() const override { return IsGone() ? -1 : selectionMark_; }
-  void SetSelectionMark(int row) override { selectionMark_ = row; }
+  int SelectionMark() const override { return IsGone() ? -1 : behaviour_.SelectionMark(); }
+  void SetSelectionMark(int row) override { behaviour_.SetSelectionMark(row); }
 
   // None for a row that does not exist, or while the list has no column.
   std::optional<Rect> ItemRect(int row) const override;
@@ -87,37 +83,28 @@ class CQtListView : public CQtWindow, public IListView {
   void SetExtendedStyle(std::uint32_t mask, std::uint32_t style) override;
 
   // From the list's widget.
-  enum class KeyMove { Up, Down, PageUp, PageDown, Home, End };
   void OnLeftButtonDown(Point clientPoint);
   void OnLeftButtonUp(Point clientPoint);
-  void OnMoveKey(KeyMove move);
+  void OnMoveKey(ListKey key);
+  void OnHeaderClicked(int column);
 
  private:
-  struct StateChange {
-    int row = 0;
-    std::uint32_t oldState = 0;
-    std::uint32_t newState = 0;
-  };
-
   QTreeView* View() const;
   bool TakesInput() const;
-  // The changes that leave `row` the only selected row, and focused.
-  std::vector<StateChange> SelectOnly(int row) const;
-  std::vector<StateChange> ClearSelection() const;
-  // Applies the states, shows them, then notifies each change.
-  void ChangeStates(const std::vector<StateChange>& changes);
-  void ShowStates(const std::vector<StateChange>& changes);
+
+  // IListWindow.
+  void ShowStates(const std::vector<ListStateChange>& changes) override;
+  void NotifyParent(const NotifyInfo& info) override;
+  int RowsPerPage() const override;
+  void ScrollIntoView(int row) override;
   void ShowAllStates();
-  void NotifyParent(const NotifyInfo& info);
   // Forgets the remembered widest texts: of one column, or of all with -1.
   void ForgetWidestTexts(int column);
 
   CQtDialog& dialog_;
   std::unique_ptr<CListModel> model_ = std::make_unique<CListModel>();
-  std::uint32_t style_ = 0;
+  CListBehaviour behaviour_;
   std::uint32_t extendedStyle_ = 0;
-  int selectionMark_ = -1;
-  bool pressed_ = false;
   FontHandle headerFont_;
   // By column, the widest text's width once measured.
   mutable std::vector<std::optional<int>> widestTexts_;

@@ -1,6 +1,9 @@
 #include "host/container/toolbox_picture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "host/container/embedded_control.h"
 #include "platform/registry/reg_key.h"
@@ -28,6 +31,11 @@ TEST_F(ToolboxPictureTest, SaysWhyThereIsNone) {
 
   ASSERT_EQ(module.registerServer(), S_OK);
   const std::u16string classKey = u"CLSID\\" + platform::GuidToString(CLSID_OrvoDiagnosticControl);
+  // A FIFO without a writer: a reader that waited for one would stop the container for good.
+  char pattern[] = "/tmp/orvo-toolbox-XXXXXX";
+  const std::filesystem::path folder = ::mkdtemp(pattern);
+  const std::filesystem::path fifo = folder / "OrvoDiagnosticOCX.so";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const struct {
     const char* what;
     std::optional<std::u16string> value;  // none: the key is removed
@@ -37,6 +45,10 @@ TEST_F(ToolboxPictureTest, SaysWhyThereIsNone) {
       {"no id", u"/opt/orvo/OrvoDiagnosticOCX.so", "is not named as \"module, id\""},
       {"a missing module", u"/nonexistent/OrvoDiagnosticOCX.so, 102", "cannot open"},
       {"another id", platform::FromUtf8(test::ComponentModulePath().string()) + u", 103", "no resource 103"},
+      {"a FIFO", platform::FromUtf8(fifo.string()) + u", 102", "is a FIFO, not a module file"},
+      {"a device", u"/dev/zero, 102", "/dev/zero is a device, not a module file"},
+      {"a folder", platform::FromUtf8(folder.string()) + u", 102", "is a folder, not a module file"},
+      {"a relative path", u"OrvoDiagnosticOCX.so, 102", "not a full path: OrvoDiagnosticOCX.so"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -54,6 +66,7 @@ TEST_F(ToolboxPictureTest, SaysWhyThereIsNone) {
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
   EXPECT_EQ(module.unregisterServer(), S_OK);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ TEST_F(HelpTopicTest, TheGeneralTopicHasItsPage) {
 
 TEST_F(HelpTopicTest, AnEventTopicNamesTheModulesEventsOfThatNumber) {
   const HelpTopic topic = FindHelpTopic(216386, pages, &sample, QStringLiteral("ENGLISH"));
-  EXPECT_EQ(topic.meaning, QStringLiteral("help on event 16# 4302 Mode transition from STARTUP to RUN"));
+  EXPECT_EQ(topic.meaning, QStringLiteral("help on event 16# 4302 Program cycle watchdog armed"));
   EXPECT_EQ(QFileInfo(topic.page).fileName(), QStringLiteral("216386.html"));
   // The event texts follow the language, and the fallback language stands in for one the module lacks.
   EXPECT_EQ(FindHelpTopic(216386, pages, &sample, QStringLiteral("GERMAN")).meaning,
-            QStringLiteral("help on event 16# 4302 Betriebszustandsübergang von ANLAUF nach RUN"));
+            QStringLiteral("help on event 16# 4302 Ablaufüberwachung aktiviert"));
   EXPECT_EQ(FindHelpTopic(216386, pages, &sample, QStringLiteral("KOREAN")).meaning,
-            QStringLiteral("help on event 16# 4302 Mode transition from STARTUP to RUN"));
+            QStringLiteral("help on event 16# 4302 Program cycle watchdog armed"));
 }
 
 TEST_F(HelpTopicTest, WithoutAPageOrAMatchingEventTheNumberStillSaysWhatItIs) {

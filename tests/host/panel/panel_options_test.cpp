@@ -47,13 +47,14 @@ TEST(PanelOptionsTest, RefusesWhatItCannotFollow) {
     EXPECT_THROW(Parse(arguments), CPanelUsageError) << arguments.join(QLatin1Char(' ')).toStdString();
 }
 
-TEST(PanelOptionsTest, TheSampleIsFoundInTheSourceTreeOrBesideAnInstalledProgram) {
-  // A program without an installation beside it finds the source tree's sample.
-  QTemporaryDir elsewhere;
-  EXPECT_EQ(QFileInfo(DefaultModuleDataFile(elsewhere.filePath(QStringLiteral("bin")))).canonicalFilePath(),
+QString BuildBinFolder() { return QString::fromStdString(orvo::test::BinFolder().string()); }
+
+TEST(PanelOptionsTest, TheSampleIsFoundInTheShareFolderBesideTheProgram) {
+  // The build tree's program finds the source tree's sample through the build's share folder.
+  EXPECT_EQ(QFileInfo(DefaultModuleDataFile(BuildBinFolder())).canonicalFilePath(),
             QFileInfo(SampleFile()).canonicalFilePath());
 
-  // An installed program finds the sample in its share folder first.
+  // An installed program finds the sample in its own share folder.
   QTemporaryDir prefix;
   ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
   ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/orvo/samples/help")));
@@ -63,16 +64,22 @@ TEST(PanelOptionsTest, TheSampleIsFoundInTheSourceTreeOrBesideAnInstalledProgram
   EXPECT_EQ(QFileInfo(DefaultModuleDataFile(bin)).canonicalFilePath(), QFileInfo(installed).canonicalFilePath());
   EXPECT_EQ(QFileInfo(*DefaultHelpFolder(installed, bin)).canonicalFilePath(),
             QFileInfo(prefix.filePath(QStringLiteral("share/orvo/samples/help"))).canonicalFilePath());
+
+  // A program with nothing beside it looks nowhere else: not in the tree it was built from.
+  QTemporaryDir bare;
+  const QString bareBin = bare.filePath(QStringLiteral("bin"));
+  EXPECT_EQ(DefaultModuleDataFile(bareBin), bare.filePath(QStringLiteral("share/orvo/samples/module-data.json")));
+  EXPECT_FALSE(DefaultHelpFolder(bare.filePath(QStringLiteral("data/module.json")), bareBin));
 }
 
 TEST(PanelOptionsTest, TheHelpFolderBesideTheFileComesFirst) {
   QTemporaryDir data;
   const QString file = data.filePath(QStringLiteral("module.json"));
   // Without a help folder of its own, a file gets the bundled pages.
-  EXPECT_EQ(QFileInfo(*DefaultHelpFolder(file, data.path())).canonicalFilePath(),
+  EXPECT_EQ(QFileInfo(*DefaultHelpFolder(file, BuildBinFolder())).canonicalFilePath(),
             QFileInfo(SamplesFolder() + QStringLiteral("/help")).canonicalFilePath());
   ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("help")));
-  EXPECT_EQ(QFileInfo(*DefaultHelpFolder(file, data.path())).canonicalFilePath(),
+  EXPECT_EQ(QFileInfo(*DefaultHelpFolder(file, BuildBinFolder())).canonicalFilePath(),
             QFileInfo(data.filePath(QStringLiteral("help"))).canonicalFilePath());
 }
 

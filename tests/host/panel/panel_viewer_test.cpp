@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTest>
@@ -62,6 +63,18 @@ bool WriteFile(const QString& file, const QByteArray& bytes) {
 QByteArray FileBytes(const QString& file) {
   QFile input(file);
   return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+}
+
+// What orvo-diag prints for the arguments, through its headless window system.
+QByteArray DiagOutput(const QStringList& arguments) {
+  QProcess diag;
+  diag.start(QString::fromStdString((orvo::test::BinFolder() / "orvo-diag").string()), arguments);
+  if (!diag.waitForFinished(60000) || diag.exitStatus() != QProcess::NormalExit || diag.exitCode() != 0) {
+    ADD_FAILURE() << "orvo-diag " << arguments.join(QLatin1Char(' ')).toStdString() << ": "
+                  << diag.readAllStandardError().toStdString();
+    return {};
+  }
+  return diag.readAllStandardOutput();
 }
 
 class PanelViewerTest : public PanelTest {
@@ -194,6 +207,9 @@ TEST_F(PanelViewerTest, ExportWritesCsvJsonAndTheEventLogAsUtf8Text) {
           "event\",false,true,true\r\n"
           "5,11:30:00.000 am,06/02/21,Operator login,4D30,\"External error, Internal error, Incoming "
           "event\",true,true,true\r\n"));
+  // The same bytes as orvo-diag's, from the same library and the rows read the same way.
+  EXPECT_EQ(FileBytes(csv),
+            DiagOutput({QStringLiteral("list"), module, QStringLiteral("--format"), QStringLiteral("csv")}));
   // Collecting the details clicked every row; the user's row is marked again.
   EXPECT_EQ(Position(), QStringLiteral("4 of 5"));
 
@@ -208,7 +224,8 @@ TEST_F(PanelViewerTest, ExportWritesCsvJsonAndTheEventLogAsUtf8Text) {
   EXPECT_EQ(second.value(QStringLiteral("details")).toString(),
             QStringLiteral("Valve V3 fault\r\nSee the plant manual.\r\nExternal error, Incoming event"));
   EXPECT_EQ(second.value(QStringLiteral("hex")).toString(), QStringLiteral("2B10FE0DC40100000A3B0000"));
-  EXPECT_TRUE(FileBytes(json).endsWith("]\n"));
+  EXPECT_EQ(FileBytes(json),
+            DiagOutput({QStringLiteral("list"), module, QStringLiteral("--format"), QStringLiteral("json")}));
 
   // The UTF-8 text is the event log that Save writes, in UTF-8.
   const QString saved = scratch.filePath(QStringLiteral("saved.txt"));
@@ -220,6 +237,8 @@ TEST_F(PanelViewerTest, ExportWritesCsvJsonAndTheEventLogAsUtf8Text) {
   EXPECT_TRUE(window->ExportTo(ExportFormat::Utf8Text, text));
   EXPECT_EQ(QString::fromUtf8(FileBytes(text)), log.startsWith(QChar(0xFEFF)) ? log.mid(1) : log);
   EXPECT_TRUE(FileBytes(text).startsWith("Diagnostic buffer of module Orvo CX-200 controller\r\n"));
+  EXPECT_EQ(FileBytes(text),
+            DiagOutput({QStringLiteral("export"), module, QStringLiteral("-"), QStringLiteral("--utf8")}));
   EXPECT_TRUE(prompts.MessageBoxes().empty());
   EXPECT_EQ(window->LastFolder(), scratch.path());
 }

@@ -57,17 +57,17 @@ TEST_F(PanelTest, ShowsTheSampleRowsAndTheDetailsOfTheClickedRow) {
   const auto rows = Rows();
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(kSampleEntries));
   EXPECT_EQ(rows[0][0], QStringLiteral("1"));
-  EXPECT_EQ(rows[0][3], QStringLiteral("Power on, backed up"));
-  EXPECT_EQ(rows[2][3], QStringLiteral("Mode transition from STARTUP to RUN"));
+  EXPECT_EQ(rows[0][3], QStringLiteral("Power restored, retentive data kept"));
+  EXPECT_EQ(rows[2][3], QStringLiteral("Program cycle watchdog armed"));
   EXPECT_EQ(rows[2][2], QStringLiteral("03/02/09"));
 
   ClickRow(2);
   EXPECT_EQ(TextOf(kPositionBox), QStringLiteral("3 of 40"));
   EXPECT_EQ(TextOf(kEventIdBox), QStringLiteral("16# 4302"));
-  EXPECT_TRUE(TextOf(kDetailBox).startsWith(QStringLiteral("Mode transition from STARTUP to RUN\r\n")));
+  EXPECT_TRUE(TextOf(kDetailBox).startsWith(QStringLiteral("Program cycle watchdog armed\r\n")));
   EXPECT_TRUE(TextOf(kDetailBox).endsWith(QStringLiteral("Incoming event")));
 
-  EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("CPU 315-2 DP")));
+  EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Orvo CX-240")));
   EXPECT_EQ(window->Session()->Host().RegistrationCount(), 1u);
   // The control's toolbox picture, read from the registered module, is the window's icon.
   const QImage icon = window->windowIcon().pixmap(16, 16).toImage();
@@ -86,7 +86,7 @@ TEST_F(PanelTest, SaveWritesTheEventLogThatOrvoDiagExportsForTheSameFile) {
 
   const QByteArray bytes = FileBytes(saved);
   const QString text = Utf16Text(bytes);
-  EXPECT_TRUE(text.startsWith(QStringLiteral("Diagnostic buffer of module CPU 315-2 DP\r\n")));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Diagnostic buffer of module Orvo CX-240\r\n")));
   EXPECT_EQ(text.count(QStringLiteral("\r\nEvent ")), kSampleEntries);
   EXPECT_TRUE(text.contains(QStringLiteral("Event 40 of 40: Event ID 16# ")));
   EXPECT_EQ(bytes, DiagExport(SampleFile(), scratch.filePath(QStringLiteral("diag.txt"))));
@@ -102,7 +102,7 @@ TEST_F(PanelTest, HelpOnEventShowsTheEventsContextAndF1TheGeneralTopic) {
   EXPECT_EQ(help.Context(), 216386);
   EXPECT_TRUE(help.Heading().startsWith(QStringLiteral("Help context 216386: help on event 16# 4302")));
   // The sample's help folder has the page of that number.
-  EXPECT_TRUE(help.PageText().contains(QStringLiteral("Event 16# 4302: Mode transition from STARTUP to RUN")));
+  EXPECT_TRUE(help.PageText().contains(QStringLiteral("Event 16# 4302: Program cycle watchdog armed")));
 
   // F1 with the focus in the list is the control's own request for the general topic.
   ListWidget()->setFocus();
@@ -127,7 +127,7 @@ TEST_F(PanelTest, AHelpContextWithoutAPageShowsTheNumberAndWhatItMeans) {
   const CHelpWindow& help = window->HelpWindow();
   EXPECT_EQ(help.Context(), 216386);
   EXPECT_TRUE(help.PageText().contains(QStringLiteral("Help context 216386")));
-  EXPECT_TRUE(help.PageText().contains(QStringLiteral("16# 4302 Mode transition from STARTUP to RUN")));
+  EXPECT_TRUE(help.PageText().contains(QStringLiteral("16# 4302 Program cycle watchdog armed")));
 }
 
 TEST_F(PanelTest, TheLanguageMenuSwitchesTheControlToGerman) {
@@ -145,7 +145,7 @@ TEST_F(PanelTest, TheLanguageMenuSwitchesTheControlToGerman) {
   // The buffer was read again in the new language.
   const auto rows = Rows();
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(kSampleEntries));
-  EXPECT_EQ(rows[0][3], QStringLiteral("Netz-Ein gepuffert"));
+  EXPECT_EQ(rows[0][3], QStringLiteral("Spannung wiederhergestellt, remanente Daten erhalten"));
   EXPECT_EQ(rows[0][2], QStringLiteral("02.03.09"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(PanelTest, StartsInTheLanguageAndAccessOfTheCommandLine) {
   EXPECT_TRUE(window->Menus().LanguageAction(QStringLiteral("JAPANESE"))->isChecked());
   EXPECT_TRUE(window->Menus().AccessAction(true)->isChecked());
   EXPECT_EQ(Rows().size(), static_cast<std::size_t>(kSampleEntries));
-  EXPECT_EQ(Rows()[0][3], QStringLiteral("電源投入（バックアップあり）"));
+  EXPECT_EQ(Rows()[0][3], QStringLiteral("電源復帰（保持データあり）"));
   EXPECT_GT(CallsOf(window->Session()->Host(), host::HostOperation::GetDataObject, u"Diagnostic_Ex"), 0u);
   EXPECT_EQ(CallsOf(window->Session()->Host(), host::HostOperation::GetDataObject, u"Diagnostic"), 0u);
 }

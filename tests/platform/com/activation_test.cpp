@@ -2,9 +2,14 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "platform/com/class_factory.h"
@@ -187,12 +192,87 @@ TEST_F(ActivationTest, RefusesClassesWithoutAUsableModule) {
     EXPECT_EQ(platform::CoCreateInstance(c.clsid, nullptr, IUnknown::Iid, &object), c.result)
         << platform::ToUtf8(platform::GuidToString(c.clsid));
     EXPECT_EQ(object, nullptr);
+    EXPECT_FALSE(platform::ActivationFailureText().empty());
   }
   // The module the class names is registered but serves another class.
   RegisterServer(kOtherClass, module);
   void* object = nullptr;
   EXPECT_EQ(platform::CoCreateInstance(kOtherClass, nullptr, IUnknown::Iid, &object), CLASS_E_CLASSNOTAVAILABLE);
   EXPECT_EQ(platform::CoCreateInstance(CLSID_TestCounter, nullptr, IUnknown::Iid, nullptr), E_POINTER);
+}
+
+TEST_F(ActivationTest, EachFailureSaysWhatIsWrongAndASuccessClearsIt) {
+  const CLSID notAServerClass = platform::MakeGuid("00000000-0000-0000-0000-00000000000B");
+  const std::filesystem::path notAServer = BinFolder() / "liborvo_platform_ui.so";
+  RegisterServer(notAServerClass, notAServer);
+  const std::string unregistered = platform::ToUtf8(platform::GuidToString(kUnregisteredClass));
+  CLSID clsid{};
+  void* object = nullptr;
+  const struct {
+    std::function<HRESULT()> call;
+    HRESULT result;
+    std::string reason;
+  } cases[] = {
+      {[&] { return platform::CLSIDFromProgID(u"Orvo.Absent", &clsid); }, CO_E_CLASSSTRING,
+       "Orvo.Absent is not registered"},
+      {[&] { return platform::CoGetClassObject(kUnregisteredClass, IClassFactory::Iid, &object); },
+       REGDB_E_CLASSNOTREG, "the class " + unregistered + " names no in-process module"},
+      {[&] { return platform::CoGetClassObject(notAServerClass, IClassFactory::Iid, &object); }, CO_E_ERRORINDLL,
+       notAServer.string() + " exports no DllGetClassObject"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.call(), c.result);
+    EXPECT_EQ(platform::ActivationFailureText(), c.reason);
+  }
+  ComPtr<ICounter> counter;
+  ASSERT_EQ(platform::CoCreateInstance(CLSID_TestCounter, nullptr, ICounter::Iid, counter.ReleaseAndGetVoidAddress()),
+            S_OK);
+  EXPECT_EQ(platform::ActivationFailureText(), "");
+}
+
+TEST_F(ActivationTest, AModuleNotNamedByItsFullPathIsNeverLoaded) {
+  // From the folder of the programs, each of these paths leads to the module; none is used.
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(BinFolder());
+  const std::string name = module.filename().string();
+  for (const std::string& relative : {name, "./" + name, "../bin/" + name}) {
+    SCOPED_TRACE(relative);
+    RegisterServer(CLSID_TestCounter, relative);
+    void* object = reinterpret_cast<void*>(1);
+    EXPECT_EQ(platform::CoCreateInstance(CLSID_TestCounter, nullptr, IUnknown::Iid, &object), CO_E_DLLNOTFOUND);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(platform::ActivationFailureText(),
+              "cannot load the module " + relative + ": not a full path: " + relative);
+    EXPECT_FALSE(IsLoaded(module));
+  }
+  std::filesystem::current_path(previous);
+}
+
+TEST_F(ActivationTest, AModuleThatIsAFifoIsRefusedWithoutWaiting) {
+  const std::filesystem::path fifo = sandbox.Folder() / "module.so";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  RegisterServer(CLSID_TestCounter, fifo);
+  void* object = reinterpret_cast<void*>(1);
+  EXPECT_EQ(platform::CoCreateInstance(CLSID_TestCounter, nullptr, IUnknown::Iid, &object), CO_E_DLLNOTFOUND);
+  EXPECT_EQ(platform::ActivationFailureText(),
+            "cannot load the module " + fifo.string() + ": " + fifo.string() + " is a FIFO, not a module file");
+}
+
+TEST_F(ActivationTest, AClassesRootThatCannotBeReadIsNamedWithItsLine) {
+  const std::filesystem::path store = sandbox.Folder() / "classes_root.reg";
+  std::ifstream in(store);
+  const auto lines = std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n');
+  std::ofstream(store, std::ios::app) << "[CLSID\\{broken\n";
+  const std::string reason = "the settings store " + store.string() + " cannot be read: line " +
+                             std::to_string(lines + 1) + ": a key line that does not end in ]";
+  CLSID clsid{};
+  EXPECT_EQ(platform::CLSIDFromProgID(u"Orvo.Counter", &clsid), REGDB_E_READREGDB);
+  EXPECT_EQ(platform::ActivationFailureText(), reason);
+
+  void* object = reinterpret_cast<void*>(1);
+  EXPECT_EQ(platform::CoCreateInstance(CLSID_TestCounter, nullptr, IUnknown::Iid, &object), REGDB_E_READREGDB);
+  EXPECT_EQ(object, nullptr);
+  EXPECT_EQ(platform::ActivationFailureText(), reason);
 }
 
 }  // namespace

@@ -36,7 +36,11 @@ TEST(ModuleBitmap, IsReadFromTheModuleFileWithoutLoadingIt) {
   EXPECT_FALSE(LoadModuleBitmap(kPlainModule, 6, error));
   EXPECT_EQ(error, "the module has no resource 6 of type 2");
   EXPECT_FALSE(LoadModuleBitmap(kStringsModule, 5, error));
-  EXPECT_EQ(error, ORVO_TEST_STRINGS_MODULE " has no section orvo_resources");
+  EXPECT_EQ(error, "the module has no resource 5 of type 2");
+  // The test program itself is a module file without resources.
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  EXPECT_FALSE(LoadModuleBitmap(FromUtf8(self), 5, error));
+  EXPECT_EQ(error, self + " has no section orvo_resources");
 }
 
 TEST(ModuleBitmap, DamagedOrForeignFilesAreRefused) {
@@ -81,6 +85,8 @@ TEST(ModuleBitmap, DamagedOrForeignFilesAreRefused) {
   EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
   EXPECT_FALSE(LoadModuleBitmap(u"relative.dll", 5, error));
   EXPECT_EQ(error, "not a full path: relative.dll");
+  EXPECT_FALSE(LoadModuleBitmap(u"/dev/zero", 5, error));
+  EXPECT_EQ(error, "/dev/zero is a device, not a module file");
   fs::remove_all(folder);
 }
 

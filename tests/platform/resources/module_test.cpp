@@ -1,6 +1,7 @@
 #include "platform/resources/module.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "platform/text/utf.h"
+#include "tests/platform/resources/test_module_marker.h"
 
 namespace platform::resources {
 namespace {
@@ -25,72 +27,85 @@ bool IsMapped(const std::u16string& path) {
   return content.str().find(fs::canonical(ToUtf8(path)).string()) != std::string::npos;
 }
 
-TEST(Module, LoadsAModuleByItsFullPathAndFindsItsStrings) {
-  std::string error = "stale";
-  auto module = CModule::Load(kStringsModule, error);
-  ASSERT_TRUE(module.has_value()) << error;
-  EXPECT_TRUE(error.empty());
-  ASSERT_NE(module->Strings(), nullptr);
-  EXPECT_EQ(module->Symbol(kStringTableSymbol), module->Strings());
-  EXPECT_EQ(FindString(module->Strings(), 100), u"Short");
-  EXPECT_EQ(FindString(module->Strings(), 102), u"OB:\t\t\t");
-
-  char16_t buffer[50];
-  EXPECT_EQ(LoadStringW(module->Strings(), 101, buffer, 50), 49);
-  EXPECT_EQ(std::u16string(buffer), u"A critical internal error occurs. The application");
-  EXPECT_EQ(LoadStringW(module->Strings(), 103, buffer, 50), 0);
+TEST(Module, LoadsAModuleByItsFullPathAndRunsIt) {
+  const orvo::test::CModuleMarker marker;
+  auto module = CModule::Load(kPlainModule);
+  ASSERT_TRUE(module) << module.Error();
+  using Answer = int (*)();
+  const auto answer = reinterpret_cast<Answer>(module->Symbol("OrvoPlainModuleAnswer"));
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer(), 42);
   EXPECT_EQ(module->Symbol("NoSuchSymbol"), nullptr);
+  // Loading code runs it: the reason texts never come from a module loaded this way.
+  EXPECT_TRUE(marker.Left());
 }
 
-TEST(Module, AModuleWithoutATableHasNoStrings) {
-  std::string error;
-  auto module = CModule::Load(kPlainModule, error);
-  ASSERT_TRUE(module.has_value()) << error;
-  EXPECT_EQ(module->Strings(), nullptr);
-  EXPECT_NE(module->Symbol("OrvoPlainModuleAnswer"), nullptr);
-  char16_t buffer[50];
-  EXPECT_EQ(LoadStringW(module->Strings(), 100, buffer, 50), 0);
+TEST(Module, RefusesAnythingButAFullPath) {
+  // The test's own search path and current folder would find these; neither must be asked.
+  const fs::path module(ORVO_TEST_STRINGS_MODULE);
+  const fs::path parent = module.parent_path();
+  const fs::path previous = fs::current_path();
+  fs::current_path(parent.parent_path());
+  const std::u16string relative = FromUtf8((parent.filename() / module.filename()).string());
+  const struct {
+    std::u16string path;
+    std::string reason;
+  } cases[] = {
+      {FromUtf8(module.filename().string()), "not a full path: " + module.filename().string()},
+      {relative, "not a full path: " + ToUtf8(relative)},
+      {u"./" + relative, "not a full path: ./" + ToUtf8(relative)},
+      {u"", "not a full path: "},
+      {std::u16string(u"/tmp/x\0/y.dll", 13), std::string("not a full path: /tmp/x\0/y.dll", 30)},
+  };
+  for (const auto& c : cases) {
+    const auto loaded = CModule::Load(c.path);
+    EXPECT_FALSE(loaded) << ToUtf8(c.path);
+    EXPECT_EQ(loaded.Error(), c.reason);
+  }
+  EXPECT_FALSE(IsMapped(kStringsModule));
+  fs::current_path(previous);
 }
 
-TEST(Module, RefusesAPathWithoutAFolder) {
-  // The test's own search path would find the file by its bare name; it must not be asked.
-  const std::u16string bareName = FromUtf8(fs::path(ORVO_TEST_STRINGS_MODULE).filename().string());
-  std::string error;
-  EXPECT_FALSE(CModule::Load(bareName, error).has_value());
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(CModule::Load(u"", error).has_value());
-  EXPECT_FALSE(CModule::Load(std::u16string(u"/tmp/x\0/y.dll", 13), error).has_value());
+TEST(Module, RefusesWhatIsNotARegularFileBeforeTheLoaderWaitsOnIt) {
+  char pattern[] = "/tmp/orvo-module-test-XXXXXX";
+  const fs::path folder = ::mkdtemp(pattern);
+  ASSERT_EQ(::mkfifo((folder / "fifo.so").c_str(), 0600), 0);
+  const std::pair<fs::path, std::string> kCases[] = {
+      {folder / "fifo.so", "a FIFO"}, {"/dev/zero", "a device"}, {folder, "a folder"}};
+  for (const auto& [path, kind] : kCases) {
+    const auto loaded = CModule::Load(FromUtf8(path.string()));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.Error(), path.string() + " is " + kind + ", not a module file");
+  }
+  fs::remove_all(folder);
 }
 
 TEST(Module, ReportsTheLoadersReason) {
-  std::string error;
-  EXPECT_FALSE(CModule::Load(u"/nonexistent/folder/VELMIRAb.dll", error).has_value());
-  EXPECT_NE(error.find("VELMIRAb.dll"), std::string::npos) << error;
+  const auto missing = CModule::Load(u"/nonexistent/folder/VELMIRAb.dll");
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.Error().find("VELMIRAb.dll"), std::string::npos) << missing.Error();
 
   char pattern[] = "/tmp/orvo-module-test-XXXXXX";
   const fs::path folder = ::mkdtemp(pattern);
   std::ofstream(folder / "NotAModule.dll") << "plain text, not a module\n";
-  EXPECT_FALSE(CModule::Load(FromUtf8((folder / "NotAModule.dll").string()), error).has_value());
-  EXPECT_FALSE(error.empty());
+  const auto text = CModule::Load(FromUtf8((folder / "NotAModule.dll").string()));
+  EXPECT_FALSE(text);
+  EXPECT_FALSE(text.Error().empty());
   fs::remove_all(folder);
 }
 
 TEST(Module, EachReferenceIsGivenUpByItsOwnObject) {
-  std::string error;
   ASSERT_FALSE(IsMapped(kStringsModule));
-  auto first = CModule::Load(kStringsModule, error);
-  auto second = CModule::Load(kStringsModule, error);
+  auto first = CModule::Load(kStringsModule);
+  auto second = CModule::Load(kStringsModule);
   ASSERT_TRUE(first && second);
   EXPECT_TRUE(IsMapped(kStringsModule));
 
   CModule moved = std::move(*first);
-  first.reset();
-  EXPECT_NE(moved.Strings(), nullptr);
-  second.reset();
+  { const CModule released = std::move(*second); }
   EXPECT_TRUE(IsMapped(kStringsModule));
-  EXPECT_EQ(FindString(moved.Strings(), 100), u"Short");
 
-  moved = std::move(*CModule::Load(kPlainModule, error));
+  moved = std::move(*CModule::Load(kPlainModule));
   EXPECT_FALSE(IsMapped(kStringsModule));
   EXPECT_TRUE(IsMapped(kPlainModule));
 }

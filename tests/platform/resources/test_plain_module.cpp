@@ -1,4 +1,5 @@
-// A module that loads but carries no string table. Its resource section holds a 2 x 2 bitmap 5.
+// A module that loads but carries no string table. Its resource section holds a 2 x 2 bitmap 5;
+// loaded as code, it leaves a marker (test_module_marker.cpp).
 #include "tests/platform/resources/test_plain_module_bitmap.h"
 
 extern "C" __attribute__((visibility("default"))) int OrvoPlainModuleAnswer() { return 42; }

@@ -92,6 +92,9 @@ grep -q "Language Resource DLL Error in module VELMIRA" "$work/err" || fail "mis
 "$bin/orvo-regsvr" --unregister "$bin/OrvoDiagnosticOCX.so" > /dev/null 2>&1 ||
   "$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" --unregister > /dev/null || fail "unregistration"
 expect_status "not registered" 1 "orvo-regsvr" "$diag" list "$data/small.json"
+mkdir "$work/corrupt" && printf 'no key here\n' > "$work/corrupt/classes_root.reg"
+ORVO_SETTINGS_ROOT="$work/corrupt" expect_status "corrupt store" 1 "classes_root.reg cannot be read: line 1" \
+  "$diag" list "$data/small.json"
 
 [ "$failures" -eq 0 ] && echo "all passed"
 exit "$failures"

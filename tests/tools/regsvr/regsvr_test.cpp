@@ -90,14 +90,29 @@ TEST_F(RegsvrTest, ReportsModulesThatCannotRegister) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("cannot load"), std::string::npos) << missing.err;
 
-  // Settings that cannot be written fail the registration with the store's code.
+  // Settings that cannot be written fail the registration with the store's code and the reason.
   std::ofstream(sandbox.Folder() / "file") << "x";
-  setenv("ORVO_SETTINGS_ROOT", (sandbox.Folder() / "file" / "settings").c_str(), 1);
+  const std::filesystem::path blocked = sandbox.Folder() / "file" / "settings";
+  setenv("ORVO_SETTINGS_ROOT", blocked.c_str(), 1);
   const RunResult failed = Run(Quoted(module.string()));
   setenv("ORVO_SETTINGS_ROOT", sandbox.Folder().c_str(), 1);
   EXPECT_EQ(failed.status, 1);
   EXPECT_EQ(failed.out, "");
-  EXPECT_EQ(failed.err, "E_FAIL (0x80004005): registration failed for " + module.string() + "\n");
+  EXPECT_EQ(failed.err, "E_FAIL (0x80004005): registration failed for " + module.string() +
+                            "\norvo-regsvr: the settings store " + (blocked / "classes_root.reg").string() +
+                            " cannot be read: Not a directory\norvo-regsvr: the settings store " +
+                            (blocked / "current_user.reg").string() + " cannot be read: Not a directory\n");
+}
+
+TEST_F(RegsvrTest, ACorruptStoreIsNamedWithItsLineAndFault) {
+  std::ofstream(sandbox.Folder() / "classes_root.reg")
+      << "; classes\n[CLSID\\{00000000-0000-0000-0000-000000000001}]\n@=sz:\"Some class\"\n\"Version\"=sz:1.0\n";
+  const RunResult failed = Run(Quoted(module.string()));
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.err, "E_FAIL (0x80004005): registration failed for " + module.string() +
+                            "\norvo-regsvr: the settings store " + (sandbox.Folder() / "classes_root.reg").string() +
+                            " cannot be read: line 4: the value data: a quoted text expected\n");
+  EXPECT_FALSE(ClassRegistered());
 }
 
 TEST_F(RegsvrTest, UsageErrorsAndHelp) {

@@ -30,6 +30,15 @@ expect "other root" 1 "" "no value 'SharedPath'" get 'HKCU\SOFTWARE\HARVELL\OBRI
 expect "delete" 0 "" "" delete "$key" SharedPath
 expect "get deleted" 1 "" "no value 'SharedPath'" get "$key" SharedPath
 expect "delete again" 1 "" "no value 'SharedPath' to delete" delete "$key" SharedPath
+# A key goes only while it holds nothing; the keys above it stay.
+expect "set beside" 0 "" "" set "$key" Other "kept"
+expect "delete a key with a value" 1 "" "is not empty" delete-key "$key"
+expect "delete a key with a sub-key" 1 "" "is not empty" delete-key 'HKLM\SOFTWARE\HARVELL'
+expect "delete the value" 0 "" "" delete "$key" Other
+expect "delete the empty key" 0 "" "" delete-key "$key"
+expect "the key is gone" 1 "" "no key" delete-key "$key"
+expect "the key above stayed, and goes once empty" 0 "" "" delete-key 'HKLM\SOFTWARE\HARVELL\OBRIX'
+expect "no key named" 1 "" "names no key" delete-key 'HKLM'
 expect "unknown root" 2 "" "unknown root in 'HKXX" get 'HKXX\SOFTWARE' SharedPath
 expect "too few arguments" 2 "" "usage: orvo-settings" get "$key"
 expect "unknown command" 2 "" "usage: orvo-settings" list "$key" SharedPath

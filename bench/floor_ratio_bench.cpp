@@ -1,0 +1,273 @@
+// The control's work on realistic buffers, each measured beside its floor: the cheapest way to do
+// the same work on the same machine (see paired_timing.h). Entries come from the module-data
+// generator, since the cost of sorting and exporting depends on real texts.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "bench/generated_connection.h"
+#include "bench/paired_timing.h"
+#include "host/data_object_replies.h"
+#include "platform/text/wide_integer.h"
+#include "platform/ui/headless/headless_backend.h"
+#include "platform/ui/headless/headless_dialog.h"
+#include "platform/ui/headless/headless_host_window.h"
+#include "platform/ui/headless/headless_list_view.h"
+#include "tests/support/com_arrays.h"
+#include "tests/support/control_fixture.h"
+
+// Bytes the process holds on the heap, for the memory the control keeps after a reading.
+namespace {
+std::atomic<long long> heapBytes{0};
+}  // namespace
+
+// The replacement pair hands malloc's blocks out through operator new and back to free, which
+// the compiler cannot tell from a mismatched pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  void* block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) throw std::bad_alloc();
+  heapBytes.fetch_add(static_cast<long long>(malloc_usable_size(block)), std::memory_order_relaxed);
+  return block;
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* block) noexcept {
+  if (block == nullptr) return;
+  heapBytes.fetch_sub(static_cast<long long>(malloc_usable_size(block)), std::memory_order_relaxed);
+  std::free(block);
+}
+void operator delete[](void* block) noexcept { operator delete(block); }
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+void operator delete[](void* block, std::size_t) noexcept { operator delete(block); }
+#pragma GCC diagnostic pop
+
+namespace orvo::bench {
+namespace {
+
+using test::kEventColumn;
+using test::kEventList;
+using test::kNumberColumn;
+using test::kSaveButton;
+
+// The generated buffer's control on the headless backend, the dialog at its template size.
+class CHeadlessBuffer {
+ public:
+  explicit CHeadlessBuffer(int entries) : installed(&backend), connection(entries, &backend.CreateHostWindow()) {
+    dialog = platform::ui::CHeadlessDialog::From(connection.control->ControlWindow());
+    dialog->Resize({600, 407});
+  }
+
+  void Connect() {
+    connection.Connect();
+    backend.PumpMessages();
+  }
+
+  void Update() {
+    std::int32_t error = 0;
+    connection.automation->UpdateDiagBuff(&error);
+    backend.PumpMessages();
+  }
+
+  // The host's own part of a reading: the standard buffer in English, built and put into arrays.
+  void HostAnswer() const {
+    platform::Variant names = test::StringArray({u"Language"});
+    platform::Variant values = test::StringArray({u"ENGLISH"});
+    std::int32_t error = 0;
+    connection.featureHost->GetDataObject(platform::BStr(u"Diagnostic"), &names, &values, &error);
+    benchmark::DoNotOptimize(names);
+  }
+
+  host::AttributeReply Reply() const {
+    return host::BuildDataObjectReply(*connection.data, u"Diagnostic", u"ENGLISH");
+  }
+
+  platform::ui::CHeadlessListView& List() const { return *dialog->FindListView(kEventList); }
+
+  // The texts of one column, top to bottom.
+  std::vector<std::u16string> Column(int column) const {
+    std::vector<std::u16string> texts;
+    for (int row = 0; row < List().ItemCount(); ++row) texts.push_back(List().ItemText(row, column));
+    return texts;
+  }
+
+  // Brings the rows back into buffer order with clicks on "No.".
+  void OrderByNumber() {
+    for (int clicks = 0; clicks < 2 && List().ItemText(0, kNumberColumn) != u"1"; ++clicks)
+      List().ClickHeader(kNumberColumn);
+  }
+
+  // Installs the backend for the control's lifetime.
+  struct CInstalled {
+    explicit CInstalled(platform::ui::IBackend* backend) { platform::ui::InstallBackend(backend); }
+    ~CInstalled() { platform::ui::InstallBackend(nullptr); }
+  };
+
+  platform::ui::CHeadlessBackend backend;
+  CInstalled installed;
+  CGeneratedConnection connection;
+  platform::ui::CHeadlessDialog* dialog = nullptr;
+};
+
+// A click on "Event" from buffer order, beside a stable sort of the same texts taken once into an
+// array.
+void BM_SortByEvent(benchmark::State& state) {
+  CHeadlessBuffer buffer(static_cast<int>(state.range(0)));
+  buffer.Connect();
+  buffer.OrderByNumber();
+  const std::vector<std::u16string> keys = buffer.Column(kEventColumn);
+  CPairTimes times;
+  for (auto _ : state) {
+    std::vector<std::uint32_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0u);
+    const double floor = SecondsOf([&] {
+      std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    });
+    const double work = SecondsOf([&] { buffer.List().ClickHeader(kEventColumn); });
+    times.Add(state, work, floor);
+    benchmark::DoNotOptimize(order.data());
+    buffer.OrderByNumber();
+  }
+  times.Report(state);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SortByEvent)->Apply(BufferSizes)->Complexity(benchmark::oNLogN);
+
+// Clicks on "No.", which alternate between descending and ascending, beside a stable sort of the
+// numbers taken once into an array, in the same direction.
+void BM_SortByNumber(benchmark::State& state) {
+  CHeadlessBuffer buffer(static_cast<int>(state.range(0)));
+  buffer.Connect();
+  std::vector<int> numbers;
+  for (const std::u16string& text : buffer.Column(kNumberColumn)) numbers.push_back(platform::WToI(text));
+  std::vector<std::uint32_t> order(numbers.size());
+  std::iota(order.begin(), order.end(), 0u);
+  bool descending = buffer.List().ItemText(0, kNumberColumn) == u"1";
+  CPairTimes times;
+  for (auto _ : state) {
+    const double floor = SecondsOf([&] {
+      std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return descending ? numbers[a] > numbers[b] : numbers[a] < numbers[b];
+      });
+    });
+    const double work = SecondsOf([&] { buffer.List().ClickHeader(kNumberColumn); });
+    times.Add(state, work, floor);
+    descending = !descending;
+  }
+  times.Report(state);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SortByNumber)->Apply(BufferSizes)->Complexity(benchmark::oNLogN);
+
+// One plain write of `size` bytes into a new file of `folder`, synchronised and renamed into
+// place as a save does it.
+void PlainWrite(const std::filesystem::path& folder, const std::string& bytes) {
+  const std::filesystem::path temporary = folder / ".floor.tmp";
+  const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file < 0) return;
+  benchmark::DoNotOptimize(::write(file, bytes.data(), bytes.size()));
+  ::fsync(file);
+  ::close(file);
+  std::filesystem::rename(temporary, folder / "Floor.txt");
+  const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory < 0) return;
+  ::fsync(directory);
+  ::close(directory);
+}
+
+// The Save button in standard access, beside one plain write of as many bytes with the same
+// synchronisations.
+void BM_ExportStandard(benchmark::State& state) {
+  CHeadlessBuffer buffer(static_cast<int>(state.range(0)));
+  buffer.Connect();
+  const std::filesystem::path folder = buffer.connection.settings.Folder();
+  const std::filesystem::path log = folder / "EventLog.txt";
+  const auto save = [&] {
+    buffer.backend.QueueSaveFileAnswer(log.u16string());
+    buffer.dialog->ClickChild(kSaveButton);
+  };
+  save();
+  std::error_code failure;
+  const auto size = std::filesystem::file_size(log, failure);
+  if (failure || size == 0) {
+    state.SkipWithError("no event log was written");
+    return;
+  }
+  const std::string bytes(static_cast<std::size_t>(size), 'x');
+  CPairTimes times;
+  for (auto _ : state) {
+    const double floor = SecondsOf([&] { PlainWrite(folder, bytes); });
+    const double work = SecondsOf(save);
+    times.Add(state, work, floor);
+  }
+  times.Report(state);
+  state.counters["bytes"] = static_cast<double>(size);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ExportStandard)->Apply(BufferSizes)->Complexity(benchmark::oN);
+
+// The control's share of a standard reading (the Update button, less the host's own answer),
+// beside copying the reply's strings once. The host's answer is timed in the same iteration.
+void BM_ReadingShare(benchmark::State& state) {
+  CHeadlessBuffer buffer(static_cast<int>(state.range(0)));
+  buffer.Connect();
+  const host::AttributeReply reply = buffer.Reply();
+  CPairTimes times;
+  for (auto _ : state) {
+    const double floor = SecondsOf([&] {
+      std::vector<std::u16string> copies;
+      copies.reserve(reply.names.size() + reply.values.size());
+      for (const std::u16string& name : reply.names) copies.push_back(name);
+      for (const std::u16string& value : reply.values) copies.push_back(value);
+      benchmark::DoNotOptimize(copies.data());
+    });
+    const double host = SecondsOf([&] { buffer.HostAnswer(); });
+    const double reading = SecondsOf([&] { buffer.Update(); });
+    times.Add(state, std::max(reading - host, 0.0), floor);
+  }
+  times.Report(state);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadingShare)->Apply(BufferSizes)->Complexity(benchmark::oN);
+
+long long Utf16Bytes(const std::vector<std::u16string>& texts) {
+  long long bytes = 0;
+  for (const std::u16string& text : texts) bytes += static_cast<long long>(text.size()) * 2;
+  return bytes;
+}
+
+// The heap the control holds after a standard reading, beside the reply's UTF-16 bytes.
+void BM_HeapAfterReading(benchmark::State& state) {
+  CHeadlessBuffer buffer(static_cast<int>(state.range(0)));
+  const host::AttributeReply reply = buffer.Reply();
+  const long long replyBytes = Utf16Bytes(reply.names) + Utf16Bytes(reply.values);
+  long long held = 0;
+  for (auto _ : state) {
+    const long long before = heapBytes.load();
+    const double seconds = SecondsOf([&] { buffer.Connect(); });
+    held = heapBytes.load() - before;
+    state.SetIterationTime(seconds);
+    buffer.connection.Disconnect();
+    buffer.connection.featureHost->ClearCalls();
+  }
+  state.counters["held_MiB"] = static_cast<double>(held) / (1 << 20);
+  state.counters["reply_MiB"] = static_cast<double>(replyBytes) / (1 << 20);
+  state.counters["ratio"] = replyBytes > 0 ? static_cast<double>(held) / static_cast<double>(replyBytes) : 0;
+}
+BENCHMARK(BM_HeapAfterReading)->Apply(BufferSizes)->Iterations(1);
+
+}  // namespace
+}  // namespace orvo::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+#pragma once
+// Timing a work beside its floor: every iteration runs the floor and the work once each, in turn,
+// so both see the same machine. The reported time is the work's; the counter "ratio" is the
+// median of the work's times over the median of the floor's.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace orvo::bench {
+
+template <typename Step>
+double SecondsOf(Step&& step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline double Median(std::vector<double> samples) {
+  if (samples.empty()) return 0;
+  std::sort(samples.begin(), samples.end());
+  const std::size_t middle = samples.size() / 2;
+  return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+class CPairTimes {
+ public:
+  void Add(benchmark::State& state, double work, double floor) {
+    state.SetIterationTime(work);
+    works.push_back(work);
+    floors.push_back(floor);
+  }
+  void Report(benchmark::State& state) const {
+    const double floor = Median(floors);
+    const double work = Median(works);
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["work_ms"] = work * 1e3;
+    state.counters["ratio"] = floor > 0 ? work / floor : 0;
+  }
+
+ private:
+  std::vector<double> works;
+  std::vector<double> floors;
+};
+
+// 1,000, 10,000 and 99,999 entries, timed by hand.
+inline void BufferSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(1'000)->Arg(10'000)->Arg(99'999)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
+}  // namespace orvo::bench

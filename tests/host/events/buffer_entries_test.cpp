@@ -1,0 +1,45 @@
+#include "host/events/buffer_entries.h"
+
+#include <gtest/gtest.h>
+
+namespace orvo::events {
+namespace {
+
+TEST(ReadBufferEntries, TakesTheNumberedAttributesOfAStandardReply) {
+  host::AttributeReply reply;
+  reply.names = {u"Count", u"TimeDiff", u"EventID_1", u"EventHex_1", u"EventLong_0", u"EventID_7", u"EventID_x", u"Time_0"};
+  reply.values = {u"2", u"3", u"2C40", u"2C40A0120000000100020003", u"Pump started", u"FFFF", u"EEEE", u"06:15:00.250 am"};
+  const BufferEntries entries = ReadBufferEntries(reply, false);
+  EXPECT_EQ(entries.count, u"2");
+  ASSERT_EQ(entries.entries.size(), 2u);
+  EXPECT_EQ(entries.entries[0].longText, u"Pump started");
+  EXPECT_EQ(entries.entries[0].time, u"06:15:00.250 am");
+  EXPECT_EQ(entries.entries[0].eventId, u"");
+  EXPECT_EQ(entries.entries[1].eventId, u"2C40");
+  EXPECT_EQ(entries.entries[1].hex, u"2C40A0120000000100020003");
+}
+
+TEST(ReadBufferEntries, CutsTheExtendedBufferIntoSixFieldsPerEntry) {
+  host::AttributeReply reply;
+  reply.names = {u"Count", u"Buffer"};
+  reply.values = {u"2", u"t0@d0@s0@l0@1101@1101A0@t1@d1@@l1\r\nmore@2C40@2C40A0@extra@"};
+  const BufferEntries entries = ReadBufferEntries(reply, true);
+  ASSERT_EQ(entries.entries.size(), 2u);
+  EXPECT_EQ(entries.entries[0].shortText, u"s0");
+  EXPECT_EQ(entries.entries[0].hex, u"1101A0");
+  EXPECT_EQ(entries.entries[1].shortText, u"");
+  EXPECT_EQ(entries.entries[1].longText, u"l1\r\nmore");
+  EXPECT_EQ(entries.entries[1].eventId, u"2C40");
+}
+
+TEST(ReadBufferEntries, ACountOfNoEntriesGivesNone) {
+  for (const char16_t* count : {u"0", u"-4", u"", u"many"}) {
+    host::AttributeReply reply;
+    reply.names = {u"Count", u"EventID_0"};
+    reply.values = {count, u"1101"};
+    EXPECT_TRUE(ReadBufferEntries(reply, false).entries.empty());
+  }
+}
+
+}  // namespace
+}  // namespace orvo::events

@@ -1,0 +1,45 @@
+#!/bin/bash
+# cpack -G DEB makes a package that holds exactly what an installation below /usr holds,
+# declares what the programs need (the libraries they link, found by dpkg-shlibdeps, and what
+# they load by name: Qt's platform plugins and the fonts), and has maintainer scripts that
+# register and unregister through the installed register-component.
+set -u
+cmake="$1" cpack="$2" build="$3" source="$4" with_panel="$5"
+. "$source/tests/tools/cli_test_setup.sh"
+
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" > "$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  echo "FAILED: cpack -G DEB"
+  exit 1
+fi
+deb="$(ls "$work"/package/*.deb)"
+
+DESTDIR="$work/staged" "$cmake" --install "$build" --prefix /usr > /dev/null || fail "cmake --install with DESTDIR"
+(cd "$work/staged" && find . ! -type d | sort) > "$work/installed"
+dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sort > "$work/packaged"
+cmp -s "$work/installed" "$work/packaged" ||
+  { fail "the package holds other files than an installation"; diff "$work/installed" "$work/packaged" | head; }
+
+depends="$(dpkg-deb -f "$deb" Depends)"
+needed="libc6 libstdc++6 fonts-liberation2 fonts-dejavu-core fonts-noto-cjk"
+[ "$with_panel" = 1 ] && needed="$needed libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins"
+for package in $needed; do
+  case ", $depends," in
+    *", $package,"* | *", $package ("*) ;;
+    *) fail "Depends lacks $package: $depends" ;;
+  esac
+done
+
+dpkg-deb -e "$deb" "$work/control"
+for script in postinst prerm postrm; do
+  [ -x "$work/control/$script" ] || fail "no $script"
+  sh -n "$work/control/$script" || fail "$script does not parse"
+done
+grep -q "^\./usr/lib/orvo/register-component$" "$work/packaged" || fail "no register-component in the package"
+grep -q "ORVO_SETTINGS_ROOT=/var/lib/orvo/settings /usr/lib/orvo/register-component register$" \
+  "$work/control/postinst" || fail "postinst does not register in the system's store"
+grep -q "ORVO_SETTINGS_ROOT=/var/lib/orvo/settings /usr/lib/orvo/register-component unregister$" \
+  "$work/control/prerm" || fail "prerm does not unregister from the system's store"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "all passed"

@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <string_view>
+
+namespace orvo::diag {
+
+// Makes sure a closed standard output stays an error to write to, and that a reader that went
+// away (a closed pipe) is reported rather than ending the process without a word.
+void GuardStandardOutput();
+
+// Writes to standard output; throws CDiagError when it cannot be written (closed, full).
+void WriteStandardOutput(std::string_view bytes);
+void FlushStandardOutput();
+
+// Refuses an output path that names a folder, before anything is done.
+void CheckOutputPath(const std::filesystem::path& output);
+
+// Writes `bytes` to `output` through a temporary file beside it renamed into place, so that a
+// failure leaves no half-written file and an old file is replaced whole.
+void WriteOutputFile(const std::filesystem::path& output, std::string_view bytes);
+
+}  // namespace orvo::diag
