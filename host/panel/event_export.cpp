@@ -4,14 +4,13 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "host/events/buffer_entries.h"
 #include "host/events/event_formats.h"
+#include "host/events/list_rows.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
 #include "host/panel/event_list.h"
 #include "host/panel/feature_session.h"
 #include "platform/text/utf.h"
-#include "platform/text/wide_integer.h"
 #include "platform/ui/qt/qt_prompts.h"
 #include "platform/ui/qt/qt_text.h"
 
@@ -23,9 +22,6 @@ using platform::ui::ToU16;
 constexpr platform::ui::ControlId kTextRadioId = 208;
 constexpr platform::ui::ControlId kHexRadioId = 209;
 constexpr platform::ui::ControlId kSaveButtonId = 229;
-constexpr int kNumberColumn = 0;
-constexpr int kEventColumn = 3;
-constexpr std::u16string_view kLineEnd = u"\r\n";
 
 // A message of the export in the panel's language.
 std::string Translated(const char* text) { return QCoreApplication::translate("ExportBytes", text).toStdString(); }
@@ -43,65 +39,37 @@ void Click(QAbstractButton* button) {
   QCoreApplication::sendPostedEvents();
 }
 
-std::vector<std::u16string> EventCells(const CEventList& list) {
-  std::vector<std::u16string> cells(static_cast<std::size_t>(list.RowCount()));
-  for (int row = 0; row < list.RowCount(); ++row)
-    cells[static_cast<std::size_t>(row)] = ToU16(list.Cell(row, kEventColumn));
+// The cells of every row, as the list shows them now.
+events::ListCells Cells(const CEventList& list) {
+  events::ListCells cells(static_cast<std::size_t>(list.RowCount()));
+  for (int row = 0; row < list.RowCount(); ++row) {
+    for (int column = 0; column < CEventList::kColumns; ++column)
+      cells[static_cast<std::size_t>(row)].push_back(ToU16(list.Cell(row, column)));
+  }
   return cells;
 }
 
 }  // namespace
 
 std::vector<events::EventRow> CollectEventCells(CEventList& list, CFeatureSession& session) {
-  std::vector<events::EventRow> rows(static_cast<std::size_t>(list.RowCount()));
-  if (rows.empty()) return rows;
+  if (list.RowCount() == 0) return {};
   // The Event column of the other format, by a click on its radio button and one back.
   QAbstractButton* hexRadio = ButtonOf(session, kHexRadioId);
   const bool hex = hexRadio && hexRadio->isChecked();
-  const std::vector<std::u16string> cells = EventCells(list);
+  const events::ListCells cells = Cells(list);
   Click(ButtonOf(session, hex ? kTextRadioId : kHexRadioId));
-  const std::vector<std::u16string> otherCells = EventCells(list);
+  const events::ListCells otherCells = Cells(list);
   Click(ButtonOf(session, hex ? kHexRadioId : kTextRadioId));
-
-  const host::HostCall* call = session.LastBufferCall();
-  const events::BufferEntries entries =
-      call ? events::ReadBufferEntries(host::BuildDataObjectReply(session.Data(), call->dataObject, call->language),
-                                       call->dataObject == host::kDiagnosticExObject)
-           : events::BufferEntries{};
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    events::EventRow& row = rows[r];
-    const int index = static_cast<int>(r);
-    row.number = platform::WToI(ToU16(list.Cell(index, kNumberColumn)));
-    row.time = ToU16(list.Cell(index, 1));
-    row.date = ToU16(list.Cell(index, 2));
-    row.event = cells[r];
-    const std::u16string other = r < otherCells.size() ? otherCells[r] : std::u16string();
-    row.labelledId = hex ? row.event : other;
-    const std::u16string& textCell = hex ? other : row.event;
-    // A Text-format cell that shows the labelled ID stands for an empty short text.
-    row.shortText = textCell == row.labelledId ? u"" : textCell;
-    row.count = entries.count;
-    const auto entry = static_cast<std::size_t>(row.number - 1);
-    if (row.number >= 1 && entry < entries.entries.size()) {
-      row.eventId = entries.entries[entry].eventId;
-      row.longText = entries.entries[entry].longText;
-      row.hex = entries.entries[entry].hex;
-    }
-    row.state = events::ReadEventState(row.hex);
-  }
-  return rows;
+  return events::ListEventRows(cells, otherCells, hex,
+                               events::BufferEntriesOfCall(session.Data(), session.LastBufferCall()));
 }
 
 std::vector<events::EventRow> CollectEventRows(CEventList& list, CFeatureSession& session) {
   std::vector<events::EventRow> rows = CollectEventCells(list, session);
   const int marked = list.MarkedRow();
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    events::EventRow& row = rows[r];
     list.SelectRow(static_cast<int>(r));
-    row.details = list.DetailText();
-    // The details end with the state line whenever the record is long enough to have one.
-    const std::size_t lineEnd = row.details.rfind(kLineEnd);
-    if (row.state && lineEnd != std::u16string::npos) row.stateText = row.details.substr(lineEnd + kLineEnd.size());
+    events::SetRowDetails(rows[r], list.DetailText());
   }
   if (marked >= 0) list.SelectRow(marked);
   return rows;
