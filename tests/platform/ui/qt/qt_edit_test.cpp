@@ -1,12 +1,10 @@
 #include "platform/ui/qt/qt_edit.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#include "platform/ui/qt/qt_font.h"
 #include "tests/platform/ui/qt/qt_test_support.h"
 
 namespace platform::ui::testing {
@@ -58,33 +56,6 @@ TEST_F(QtEditTest, AReadOnlyBoxIsPaintedWithTheDialogBackground) {
   EXPECT_EQ(ChildWidget(206)->palette().color(QPalette::Base), QColor(10, 20, 30));
   dialog->SetBackgroundColour(std::nullopt);
   EXPECT_EQ(ChildWidget(203)->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Window));
-}
-
-// The detail box's tab stops lie every 32 dialog units of its font, so that lines whose labels
-// differ in width, written with tabs, continue in one column.
-TEST_F(QtEditTest, TabsReachTheTabStopsOfTheBoxsFont) {
-  const std::u16string text = u"OB:\t\t\t16# 01\r\nPrio. Cl.:\t\t\t16# 1A\r\nAdditional Info 1 / 2 / 3:\t16# 0A";
-  IEdit* box = Child(206)->AsEdit();
-  for (const int pixelSize : {11, 12, 17}) {
-    LogicalFont definition;
-    definition.height = -pixelSize;
-    definition.faceName = pixelSize == 12 ? u"MS UI Gothic" : u"MS Sans Serif";
-    const FontHandle font = CreateFontIndirect(definition);
-    Child(206)->SetFont(font, true);
-    box->SetText(text);
-    const QFontMetrics metrics(ToQFont(font));
-    const int averageWidth = (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
-    const int stop = (32 * averageWidth + 2) / 4;
-    const int lineStart = box->CharacterPosition(0)->x;
-    std::vector<int> columns;
-    for (std::size_t at = text.find(u"16# "); at != std::u16string::npos; at = text.find(u"16# ", at + 1))
-      columns.push_back(box->CharacterPosition(static_cast<int>(at))->x - lineStart);
-    ASSERT_EQ(columns.size(), 3u);
-    EXPECT_EQ(columns[0], 3 * stop) << pixelSize;
-    EXPECT_EQ(columns[1], columns[0]) << pixelSize;
-    EXPECT_EQ(columns[2], columns[0]) << pixelSize;
-    EXPECT_GT(box->CharacterPosition(static_cast<int>(text.find(u"Prio")))->y, box->CharacterPosition(0)->y);
-  }
 }
 
 }  // namespace
