@@ -47,4 +47,41 @@ std::optional<std::int32_t> NumberedAttributeRow(std::u16string_view name, std::
   return AttributeInteger(name.substr(prefix.size()));
 }
 
+namespace {
+
+// The row a numbered name stands for when its digits are exactly those NumberedAttributeName
+// writes (no sign, no leading zero), so that the name is the one a lookup of that row would ask for.
+std::optional<std::int32_t> CanonicalRow(std::u16string_view digits, std::int32_t rows) {
+  if (digits.empty() || (digits.size() > 1 && digits[0] == u'0')) return std::nullopt;
+  std::int64_t row = 0;
+  for (const char16_t digit : digits) {
+    if (digit < u'0' || digit > u'9') return std::nullopt;
+    row = row * 10 + (digit - u'0');
+    if (row >= rows) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(row);
+}
+
+}  // namespace
+
+std::vector<std::vector<std::int32_t>> NumberedAttributePositions(const CSafeArrayStringData& names,
+                                                                  const std::vector<std::u16string_view>& prefixes,
+                                                                  std::int32_t rows) {
+  const std::size_t count = rows > 0 ? static_cast<std::size_t>(rows) : 0;
+  std::vector<std::vector<std::int32_t>> positions(prefixes.size(), std::vector<std::int32_t>(count, -1));
+  const bool visited = names.VisitTexts([&](std::int32_t position, std::u16string_view name) {
+    for (std::size_t p = 0; p < prefixes.size(); ++p) {
+      if (!name.starts_with(prefixes[p])) continue;
+      const std::optional<std::int32_t> row = CanonicalRow(name.substr(prefixes[p].size()), rows);
+      if (row && positions[p][static_cast<std::size_t>(*row)] < 0) positions[p][static_cast<std::size_t>(*row)] = position;
+    }
+  });
+  if (visited) return positions;
+  // An array that cannot be read in place answers name by name, as any lookup would.
+  for (std::size_t p = 0; p < prefixes.size(); ++p)
+    for (std::int32_t row = 0; row < rows; ++row)
+      positions[p][static_cast<std::size_t>(row)] = FindAttribute(NumberedAttributeName(prefixes[p], row), names);
+  return positions;
+}
+
 }  // namespace orvo

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/diag_buffer_exception.h"
 #include "core/safe_array_data.h"
@@ -44,5 +45,12 @@ std::u16string NumberedAttributeName(std::u16string_view prefix, std::int32_t ro
 // The row of a name that begins with `prefix`: the integer reading of the rest ("Time_07" is
 // row 7, "Time_" alone row 0). None when the name does not begin with the prefix.
 std::optional<std::int32_t> NumberedAttributeRow(std::u16string_view name, std::u16string_view prefix);
+
+// For each prefix and each row below `rows`, the position FindAttribute gives the row's name
+// (NumberedAttributeName of prefix and row) in `names`, or -1: found for all rows in one pass
+// over the array, where a whole buffer would otherwise cost one lookup per name.
+std::vector<std::vector<std::int32_t>> NumberedAttributePositions(const CSafeArrayStringData& names,
+                                                                  const std::vector<std::u16string_view>& prefixes,
+                                                                  std::int32_t rows);
 
 }  // namespace orvo

@@ -294,26 +294,39 @@ void COrvoDiagnosticControl::RefreshDiagnosticBuffer() {
   }
 }
 
-void COrvoDiagnosticControl::ReadDiagnosticBuffer() { ReadBuffer(BufferAccess::Standard); }
+void COrvoDiagnosticControl::ReadDiagnosticBuffer() { (void)ReadBuffer(BufferAccess::Standard); }
 
-void COrvoDiagnosticControl::ReadDiagnosticBufferEx() { ReadBuffer(BufferAccess::Extended); }
+void COrvoDiagnosticControl::ReadDiagnosticBufferEx() { (void)ReadBuffer(BufferAccess::Extended); }
 
-void COrvoDiagnosticControl::ReadBuffer(BufferAccess access) {
-  if (languageName.empty() || !featureHost) return;
+COrvoDiagnosticControl::ReadingOutcome COrvoDiagnosticControl::ReadBuffer(BufferAccess access) {
+  if (languageName.empty() || !featureHost) return ReadingOutcome::Done;
   const bool extended = access == BufferAccess::Extended;
   try {
     Step step = StartReading(*this, extended ? u"Diagnostic_Ex" : u"Diagnostic");
+    // A host that ended the feature inside the request still hands its reply back: without a
+    // host nothing of it is shown or kept.
+    if (!featureHost) {
+      ClearEventView();
+      return ReadingOutcome::EndedByHost;
+    }
     if (step == Step::Next) step = extended ? ReadExtendedReply(*this) : ReadStandardReply(*this);
-    if (step == Step::Abandon) return AbandonReading();
+    if (step == Step::Abandon) {
+      AbandonReading();
+      return ReadingOutcome::Done;
+    }
     // A standard reading lets the list see the first row's click only once it has returned.
     FinishReading(!extended);
+    return ReadingOutcome::Done;
   } catch (const platform::ComError&) {
     DropHost();
+    return ReadingOutcome::HostLost;
   } catch (const std::bad_alloc&) {
     // The platform could not make the texts or arrays of a request: the host cannot be served.
     DropHost();
+    return ReadingOutcome::HostLost;
   } catch (...) {
     AbandonReading();
+    return ReadingOutcome::Done;
   }
 }
 

@@ -63,6 +63,7 @@ HRESULT COrvoDiagnosticControl::ConnectFeature(const platform::BStr& /*featureNa
       } else if (object == u"DiagnosticLanguage") {
         languageAttributes.Clear();
         orvo::GetDataObject(*featureHost, object, languageAttributes, *error);
+        if (!featureHost) return EndedByHost(names, namesTaken, dataObjectNames, available, error);
         if (*error != 0) {
           // A reply with an error is not to be used, whatever the host left in the arrays.
           languageAttributes.Clear();
@@ -74,6 +75,7 @@ HRESULT COrvoDiagnosticControl::ConnectFeature(const platform::BStr& /*featureNa
       } else if (object == u"Personality") {
         personalityAttributes.Clear();
         orvo::GetDataObject(*featureHost, object, personalityAttributes, *error);
+        if (!featureHost) return EndedByHost(names, namesTaken, dataObjectNames, available, error);
       }
     }
 
@@ -82,12 +84,10 @@ HRESULT COrvoDiagnosticControl::ConnectFeature(const platform::BStr& /*featureNa
       updateButton.Enable(true);
       orvo::RegisterCallback(*featureHost, static_cast<IFeatureCallback*>(this), callbackCookie, *error);
       if (*error != 0) callbackCookie = -1;
-      if (extendedOffered)
-        ReadDiagnosticBufferEx();
-      else
-        ReadDiagnosticBuffer();
+      const ReadingOutcome outcome = ReadBuffer(extendedOffered ? BufferAccess::Extended : BufferAccess::Standard);
       // A reading that lost the host leaves no feature: the connection failed after all.
-      if (!featureHost) throw CHostLostWhileReading{};
+      if (outcome == ReadingOutcome::HostLost) throw CHostLostWhileReading{};
+      if (outcome == ReadingOutcome::EndedByHost) return EndedByHost(names, namesTaken, dataObjectNames, available, error);
     } else {
       *available = 0;
       updateButton.Enable(false);
@@ -107,6 +107,21 @@ HRESULT COrvoDiagnosticControl::ConnectFeature(const platform::BStr& /*featureNa
     *error = 1;
     return S_FALSE;
   }
+}
+
+// The host ended the feature itself while it was asked for a data object, as CloseFeature or
+// DisconnectFeature do: that is its choice, not a failure, so nothing is reported, and the reply
+// it still handed back is not kept.
+HRESULT COrvoDiagnosticControl::EndedByHost(CSafeArrayStringData& names, bool namesTaken,
+                                            platform::Variant* dataObjectNames, std::int32_t* available,
+                                            std::int32_t* error) {
+  if (namesTaken) names.Detach(*dataObjectNames);
+  languageAttributes.Clear();
+  personalityAttributes.Clear();
+  bufferAttributes.Clear();
+  *available = 0;
+  *error = 0;
+  return S_OK;
 }
 
 HRESULT COrvoDiagnosticControl::DisconnectFeature(std::int32_t* error) {

@@ -21,8 +21,9 @@ HRESULT COrvoDiagnosticControl::AttachHelpHost(IHelpHost* help, std::int32_t* er
   try {
     ReleaseHelpHost(error);
     helpService = platform::ComPtr<IHelpHost>(help);
-    // Without a service nothing can be shown, so the Help button stays as it is.
-    if (helpService) helpButton.Enable(true);
+    // A host that hands no service has no help to show: the Help button ends disabled rather
+    // than inviting a click that can do nothing.
+    helpButton.Enable(static_cast<bool>(helpService));
     *error = 0;
     return S_OK;
   } catch (const platform::ComError&) {

@@ -30,6 +30,8 @@ void UnregisterCallback(IFeatureHost& host, std::int32_t cookie, std::int32_t& e
   platform::ThrowIfFailed(host.UnregisterCallback(cookie, &error));
 }
 
-void ShowHelp(IHelpHost& help, std::int32_t helpContext) { platform::ThrowIfFailed(help.ShowHelp(helpContext)); }
+// The help service's result is not looked at: a service that fails to show a topic goes unnoticed.
+// Only a component error its code raises reaches the caller.
+void ShowHelp(IHelpHost& help, std::int32_t helpContext) { (void)help.ShowHelp(helpContext); }
 
 }  // namespace orvo

@@ -18,6 +18,7 @@ namespace orvo {
 void GetDataObject(IFeatureHost& host, std::u16string_view name, AttributeSet& set, std::int32_t& error);
 void RegisterCallback(IFeatureHost& host, IFeatureCallback* callback, std::int32_t& cookie, std::int32_t& error);
 void UnregisterCallback(IFeatureHost& host, std::int32_t cookie, std::int32_t& error);
+// Unlike the other calls, a failing result of the help service is not raised.
 void ShowHelp(IHelpHost& help, std::int32_t helpContext);
 
 }  // namespace orvo

@@ -107,7 +107,11 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   // children. Without a backend no window is made.
   platform::ui::IDialog* CreateControlWindow(platform::ui::IWindow* parent);
   void DestroyControlWindow();
-  platform::ui::IDialog* ControlWindow() const { return dialogWindow.get(); }
+  // The dialog while it exists. One that went with its parent window is no window at all: the
+  // control then draws its placeholder, and the next activation makes a new one.
+  platform::ui::IDialog* ControlWindow() const {
+    return dialogWindow && !dialogWindow->IsDestroyed() ? dialogWindow.get() : nullptr;
+  }
 
   // Dialog messages, routed in the order of the dialog's routing table.
   std::optional<platform::ui::LResult> HandleMessage(const platform::ui::Message& message) override;
@@ -248,7 +252,13 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   EventDetailLabels DetailLabels() const;
   // The reading of either access, from the request to the selected first row (core/).
   enum class BufferAccess { Standard, Extended };
-  void ReadBuffer(BufferAccess access);
+  // How a reading ended: with its rows or abandoned, with the host lost (a component error), or
+  // with the feature ended by the host itself while it was asked for the buffer.
+  enum class ReadingOutcome { Done, HostLost, EndedByHost };
+  ReadingOutcome ReadBuffer(BufferAccess access);
+  // Ends a connection the host ended itself during one of its data-object requests (core/).
+  HRESULT EndedByHost(CSafeArrayStringData& names, bool namesTaken, platform::Variant* dataObjectNames,
+                      std::int32_t* available, std::int32_t* error);
   // Selects the first row as a click does and shows its details (core/, after a reading).
   void FinishReading(bool queueSelection);
   // Ends a reading that met bad data (core/).

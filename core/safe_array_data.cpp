@@ -215,6 +215,14 @@ bool CSafeArrayStringData::BuildIndex() const {
   return true;
 }
 
+bool CSafeArrayStringData::VisitTexts(const std::function<void(std::int32_t, std::u16string_view)>& visit) const {
+  const CAccessLock lock(Array());
+  const platform::BStr* elements = lock.Texts();
+  if (!elements) return false;
+  for (std::int32_t i = 0, count = GetCount(); i < count; ++i) visit(i, elements[i].View());
+  return true;
+}
+
 std::int32_t CSafeArrayStringData::Scan(std::u16string_view text) const {
   const std::int32_t count = GetCount();
   for (std::int32_t i = 0; i < count; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,9 @@ class CSafeArrayStringData final : public CSafeArrayComplexData<VT_BSTR, platfor
   // in unchanged contents cost no scan: the first position of every text is kept in an index,
   // built on the first lookup after a change.
   std::int32_t IndexOf(std::u16string_view text) const;
+  // Calls `visit` with the position and text of every element in order, reading them in place.
+  // False, without a call, when the array cannot be accessed as texts.
+  bool VisitTexts(const std::function<void(std::int32_t, std::u16string_view)>& visit) const;
 
  private:
   // One place of the index: the position of the first element with a text, and part of that

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/attribute_set.h"
 #include "core/buffer_limits.h"
 #include "core/diag_buffer_exception.h"
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/event_log_text.h"
+#include "platform/file/safe_save.h"
 #include "platform/text/utf.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/wait_cursor.h"
@@ -18,7 +20,7 @@ namespace {
 
 using platform::ui::IBackend;
 
-CEventLogFile::WriteFunction g_writeFunction = nullptr;
+const platform::file::FileCalls* g_fileCalls = nullptr;
 
 constexpr std::uint32_t kCaptionStringId = 615;
 constexpr std::uint32_t kSaveFailedStringId = 678;
@@ -61,9 +63,9 @@ EventLogLabels LoadLabels(const COrvoDiagnosticControl& control, const LabelIds&
   return labels;
 }
 
-std::u16string Value(const AttributeSet& set, std::u16string_view name) { return GetAttributeValue(name, set, false); }
+constexpr std::size_t kWritePiece = std::size_t{1} << 20;
 
-std::u16string Numbered(std::u16string_view prefix, int row) { return NumberedAttributeName(prefix, row); }
+std::u16string Value(const AttributeSet& set, std::u16string_view name) { return GetAttributeValue(name, set, false); }
 
 ModuleIdentity ReadModuleIdentity(const AttributeSet& personality) {
   return ModuleIdentity{Value(personality, u"Name"), Value(personality, u"ProductCode"),
@@ -74,37 +76,69 @@ std::u16string Element(const std::vector<std::u16string>& column, int row) {
   return static_cast<std::size_t>(row) < column.size() ? column[static_cast<std::size_t>(row)] : std::u16string();
 }
 
+// Where each entry's attributes stand in a standard reply, found for all entries at once.
+class CStandardEntries {
+ public:
+  CStandardEntries(const AttributeSet& buffer, int count)
+      : buffer(buffer),
+        positions(NumberedAttributePositions(buffer.names, {u"EventID_", u"EventLong_", u"EventHex_", u"Time_", u"Date_"},
+                                             count)) {}
+
+  EventLogEntry Entry(int row) const {
+    return EventLogEntry{Value(kId, row), Value(kLong, row), Value(kHex, row), Value(kTime, row), Value(kDate, row)};
+  }
+
+ private:
+  enum Field { kId, kLong, kHex, kTime, kDate };
+  // As GetAttributeValue answers: the value at the name's place, "" for a name that is missing.
+  std::u16string Value(Field field, int row) const {
+    const std::int32_t position = positions[field][static_cast<std::size_t>(row)];
+    return position >= 0 ? buffer.values.GetAt(position) : std::u16string();
+  }
+
+  const AttributeSet& buffer;
+  std::vector<std::vector<std::int32_t>> positions;
+};
+
 // The entry as the host numbered it. An extended reading keeps the entries in its own table,
 // so both access modes write the same blocks.
-EventLogEntry ReadEntry(const COrvoDiagnosticControl& control, int row) {
+EventLogEntry ReadEntry(const COrvoDiagnosticControl& control, const CStandardEntries* standard, int row) {
   if (control.extendedAccess) {
     const ExtendedTable& table = control.extendedTable;
     return EventLogEntry{Element(table.eventIds, row), Element(table.longTexts, row), Element(table.hexTexts, row),
                          Element(table.times, row), Element(table.dates, row)};
   }
-  const AttributeSet& buffer = control.bufferAttributes;
-  return EventLogEntry{Value(buffer, Numbered(u"EventID_", row)), Value(buffer, Numbered(u"EventLong_", row)),
-                       Value(buffer, Numbered(u"EventHex_", row)), Value(buffer, Numbered(u"Time_", row)),
-                       Value(buffer, Numbered(u"Date_", row))};
+  return standard->Entry(row);
 }
 
 // Writes the whole log, or leaves whatever had the chosen name as it was and says why not.
-bool WriteEventLog(const COrvoDiagnosticControl& control, const std::filesystem::path& path,
-                   const EventLogLabels& labels, std::u16string_view countText, int count, std::string& error) {
-  CEventLogFile file(g_writeFunction);
-  if (!file.Open(path, error)) return false;
-  if (!file.Write(BuildEventLogHeader(labels, ReadModuleIdentity(control.personalityAttributes)), error)) return false;
+platform::file::CFileStatus WriteEventLog(const COrvoDiagnosticControl& control, const std::filesystem::path& path,
+                                          const EventLogLabels& labels, std::u16string_view countText, int count) {
+  platform::file::SaveOptions options;
+  options.calls = g_fileCalls;
+  platform::file::CSafeSave file(options);
+  if (auto opened = file.Open(path); !opened) return opened;
+  // The blocks gather into pieces of about a mebibyte, so a large buffer costs few writes.
+  std::string pending;
+  platform::AppendUtf16LittleEndian(
+      pending, BuildEventLogHeader(labels, ReadModuleIdentity(control.personalityAttributes)));
+  const std::optional<CStandardEntries> standard =
+      control.extendedAccess ? std::nullopt : std::optional<CStandardEntries>(std::in_place, control.bufferAttributes, count);
   for (int row = 0; row < count; ++row) {
-    const std::u16string block =
-        BuildEventLogEntry(row + 1, countText, ReadEntry(control, row), control.hexFormat, labels);
-    if (!file.Write(block, error)) return false;
+    platform::AppendUtf16LittleEndian(pending, BuildEventLogEntry(row + 1, countText,
+                                                                  ReadEntry(control, standard ? &*standard : nullptr, row),
+                                                                  control.hexFormat, labels));
+    if (pending.size() < kWritePiece) continue;
+    if (auto written = file.Write(pending); !written) return written;
+    pending.clear();
   }
-  return file.Commit(error);
+  if (auto written = file.Write(pending); !written) return written;
+  return file.Commit();
 }
 
 }  // namespace
 
-void SetEventLogWriteFunction(CEventLogFile::WriteFunction write) { g_writeFunction = write; }
+void SetEventLogFileCalls(const platform::file::FileCalls* calls) { g_fileCalls = calls; }
 
 void COrvoDiagnosticControl::ExportEventLog() {
   IBackend* backend = platform::ui::Backend();
@@ -133,7 +167,10 @@ void COrvoDiagnosticControl::ExportEventLog() {
     if (count == 0 || count > kMostBufferEntries) return;
 
     const platform::ui::CWaitCursor waitCursor;
-    saved = WriteEventLog(*this, std::filesystem::path(platform::ToUtf8(*chosen)), labels, countText, count, error);
+    const platform::file::CFileStatus status =
+        WriteEventLog(*this, std::filesystem::path(platform::ToUtf8(*chosen)), labels, countText, count);
+    saved = static_cast<bool>(status);
+    error = status.Reason();
   } catch (...) {
     // Running out of memory half-way is a failed save like any other; the file was abandoned.
     saved = false;

@@ -1,10 +1,11 @@
 #pragma once
-#include "dialog/event_log_file.h"
+#include "platform/file/file_calls.h"
 
 namespace orvo {
 
-// The write the Save command's event log file uses: the system's own unless one is installed
-// here. Null puts the system's own back. Tests install a device that fills up.
-void SetEventLogWriteFunction(CEventLogFile::WriteFunction write);
+// The system calls the Save command's event log file goes through: the system's own unless others
+// are installed here. Null puts the system's own back. Tests install a device that fills up and a
+// folder that takes no new files.
+void SetEventLogFileCalls(const platform::file::FileCalls* calls);
 
 }  // namespace orvo

@@ -1,9 +1,9 @@
 #include "dialog/event_log_text.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "platform/text/case.h"
+#include "platform/text/label_text.h"
 
 namespace orvo {
 namespace {
@@ -11,11 +11,6 @@ namespace {
 constexpr std::u16string_view kHexPrefix = u"16# ";
 constexpr std::u16string_view kLineEnd = u"\r\n";
 constexpr std::size_t kMinimumHexLength = 24;
-
-std::u16string WithoutColons(std::u16string text) {
-  text.erase(std::remove(text.begin(), text.end(), u':'), text.end());
-  return text;
-}
 
 std::u16string Decimal(int number) {
   const std::string digits = std::to_string(number);
@@ -60,7 +55,7 @@ std::u16string BuildEventLogEntry(int number, std::u16string_view countText,
   std::u16string out;
   out.append(labels.entryWord).append(u" ").append(Decimal(number)).append(u" ");
   out.append(labels.positionWord).append(u" ").append(countText).append(u": ");
-  out.append(WithoutColons(labels.idLabel)).append(u" ");
+  out.append(platform::WithoutColons(labels.idLabel)).append(u" ");
   out.append(kHexPrefix).append(platform::UpperCase(entry.eventId)).append(kLineEnd);
   if (hexFormat) {
     out.append(HexDetails(platform::UpperCase(entry.hexText), labels));

@@ -28,6 +28,13 @@ std::optional<LResult> COrvoDiagnosticControl::HandleMessage(const Message& mess
     case WM_SETFOCUS:
       RestoreDialogFocus(*this);
       return 0;
+    case WM_KILLFOCUS:
+      if (embedding) embedding->OnFocusLeft();
+      break;
+    case WM_MOUSEACTIVATE:
+      // The click itself goes on as usual once the control is the active object.
+      if (embedding) embedding->OnMouseActivate();
+      break;
     case WM_COMMAND:
       if (IsKillFocusCommand(HiWord(message.wParam))) NoteFocusLoss(*this, LoWord(message.wParam));
       break;

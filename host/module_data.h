@@ -1,11 +1,17 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvo::host {
+
+// The languages a module's event texts can be in, as their names appear in module data.
+inline constexpr std::array<std::string_view, 7> kModuleLanguages{"ENGLISH", "GERMAN",   "FRENCH", "SPANISH",
+                                                                  "ITALIAN", "JAPANESE", "CHINESE"};
 
 // Index of a text in ModuleData::texts. Texts repeat a lot across a buffer (the same event in
 // seven languages, thousands of times), so each distinct text is stored once.

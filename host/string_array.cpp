@@ -28,11 +28,14 @@ class CNewArray {
 
 }  // namespace
 
-platform::Variant MakeStringArray(const std::vector<std::u16string>& texts) {
+platform::Variant MakeStringArray(std::vector<std::u16string> texts) {
   CNewArray array(VT_BSTR, texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    platform::ThrowIfFailed(platform::SafeArrayPutElement(array.Get(), static_cast<std::int32_t>(i),
-                                                          platform::BStr(texts[i])));
+  // The texts move into the elements: a reply of 100 MB of event text is not copied again here.
+  void* data = nullptr;
+  platform::ThrowIfFailed(platform::SafeArrayAccessData(array.Get(), &data));
+  auto* elements = static_cast<platform::BStr*>(data);
+  for (std::size_t i = 0; i < texts.size(); ++i) elements[i] = platform::BStr(std::move(texts[i]));
+  platform::ThrowIfFailed(platform::SafeArrayUnaccessData(array.Get()));
   return array.Release();
 }
 

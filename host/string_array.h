@@ -6,9 +6,9 @@
 
 namespace orvo::host {
 
-// A variant holding a string array (VT_ARRAY | VT_BSTR) with the texts in order. Throws
-// platform::ComError when the platform cannot make the array.
-platform::Variant MakeStringArray(const std::vector<std::u16string>& texts);
+// A variant holding a string array (VT_ARRAY | VT_BSTR) with the texts in order; a caller done
+// with its texts moves them in. Throws platform::ComError when the platform cannot make the array.
+platform::Variant MakeStringArray(std::vector<std::u16string> texts);
 
 // A variant holding an array of variants (VT_ARRAY | VT_VARIANT) whose element i holds the
 // string array of lists[i]. Throws platform::ComError as above.

@@ -50,6 +50,8 @@ class COrvoControlEmbedding final : public IControlEmbedding,
   // IControlEmbedding
   void* FindInterface(const IID& iid) override;
   platform::ui::IWindow* SiteWindow() const override;
+  void OnMouseActivate() override;
+  void OnFocusLeft() override;
 
   // IUnknown, for every interface: the controlling unknown's.
   HRESULT QueryInterface(const IID& iid, void** object) override;
@@ -163,7 +165,9 @@ class COrvoControlEmbedding final : public IControlEmbedding,
  private:
   // In-place activation (embedding_in_place.cpp).
   HRESULT ActivateInPlace(bool uiActivate, platform::ui::IWindow* parent, const platform::ui::Rect* position);
-  HRESULT ActivateUserInterface();
+  // A click that activates the control puts the focus where it clicked itself.
+  enum class ActivationFocus { ToWindow, LeftToTheClick };
+  HRESULT ActivateUserInterface(ActivationFocus focus = ActivationFocus::ToWindow);
   // The ambient background colour for the dialog, or the system colours in high contrast.
   void ApplyAmbientBackground();
   // A repaint: the window redraws when active, else the view's advise sink hears of a change.

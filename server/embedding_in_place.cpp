@@ -50,10 +50,21 @@ HRESULT COrvoControlEmbedding::ActivateInPlace(bool uiActivate, platform::ui::IW
   return S_OK;
 }
 
-HRESULT COrvoControlEmbedding::ActivateUserInterface() {
+void COrvoControlEmbedding::OnMouseActivate() {
+  if (inPlaceActive && !uiActive) ActivateUserInterface(ActivationFocus::LeftToTheClick);
+}
+
+void COrvoControlEmbedding::OnFocusLeft() {
+  platform::ComPtr<IOleControlSite> site;
+  if (!inPlaceActive || !clientSite || FAILED(clientSite.As(site)) || !site) return;
+  site->OnFocus(false);
+}
+
+HRESULT COrvoControlEmbedding::ActivateUserInterface(ActivationFocus focus) {
   uiActive = true;
   inPlaceSite->OnUIActivate();
-  if (platform::ui::IDialog* window = control.ControlWindow(); window && !window->HasFocus()) window->SetFocus();
+  platform::ui::IDialog* window = control.ControlWindow();
+  if (focus == ActivationFocus::ToWindow && window && !window->HasFocus()) window->SetFocus();
   auto* self = static_cast<IOleInPlaceActiveObject*>(this);
   if (frame) frame->SetActiveObject(self, nullptr);
   if (documentWindow) documentWindow->SetActiveObject(self, nullptr);

@@ -5,6 +5,7 @@
 
 #include "platform/registry/reg_key.h"
 #include "platform/resources/data_module.h"
+#include "platform/text/label_text.h"
 #include "platform/text/utf.h"
 
 namespace orvo::events {
@@ -62,7 +63,7 @@ EventLogLabels LabelsOf(const platform::resources::StringTable* table, std::u16s
   labels.set = set;
   for (const LabelIds& ids : kLabelIds) labels.*ids.label = Label(table, offered ? ids.offered : ids.notOffered);
   for (std::uint32_t id : kColumnHeads[offered ? 0 : 1]) labels.columnHeads += Label(table, id);
-  std::erase(labels.idLabel, u':');
+  labels.idLabel = platform::WithoutColons(labels.idLabel);
   return labels;
 }
 

@@ -25,25 +25,22 @@ Expected<std::string> ReadFileBytes(const std::filesystem::path& file) {
 
 Expected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
                                             const std::vector<EventLogLabels>& labelSets) {
-  // The start of a file tells a saved log from module data; the module-data reader reads the
-  // rest itself.
-  std::string start(kDetectionBytes, '\0');
-  std::ifstream stream(file, std::ios::binary);
-  stream.read(start.data(), static_cast<std::streamsize>(start.size()));
-  start.resize(static_cast<std::size_t>(stream.gcount()) & ~std::size_t{1});
-  if (stream.gcount() > 0 && LooksLikeEventLog(start, labelSets)) {
-    const Expected<std::string> bytes = ReadFileBytes(file);
-    if (!bytes) return Failure{bytes.Error()};
-    const Expected<SavedEventLog> log = ReadSavedEventLog(DecodeEventLogBytes(*bytes), labelSets);
-    if (!log) return Failure{file.string() + ": " + log.Error()};
-    return ImportEventLog(*log);
-  }
-  // UTF-16 text is no module data; without the labels it cannot be read as a log either.
-  if (labelSets.empty() && start.find('\0') != std::string::npos)
-    return Failure{file.string() + ": reads as a saved event log, but no language module could be loaded to read "
-                                   "its labels (does SharedPath name their folder?)"};
   try {
-    return host::LoadModuleDataFile(file);
+    // Read as module data is read (a regular file, of bounded size, opened without waiting);
+    // the start of the bytes tells a saved log from module data.
+    const host::CModuleDataText text = host::ReadModuleDataText(file);
+    std::string_view start = text.View().substr(0, kDetectionBytes);
+    start = start.substr(0, start.size() & ~std::size_t{1});
+    if (!start.empty() && LooksLikeEventLog(start, labelSets)) {
+      const Expected<SavedEventLog> log = ReadSavedEventLog(DecodeEventLogBytes(text.View()), labelSets);
+      if (!log) return Failure{file.string() + ": " + log.Error()};
+      return ImportEventLog(*log);
+    }
+    // UTF-16 text is no module data; without the labels it cannot be read as a log either.
+    if (labelSets.empty() && start.find('\0') != std::string_view::npos)
+      return Failure{file.string() + ": reads as a saved event log, but no language module could be loaded to read "
+                                     "its labels (does SharedPath name their folder?)"};
+    return host::ParseModuleDataText(text, file.string());
   } catch (const std::exception& error) {
     return Failure{error.what()};
   }

@@ -14,3 +14,14 @@ struct IOleControl : IUnknown {
  protected:
   ~IOleControl() = default;
 };
+
+// The container's side of a control's site, as far as controls here use it: whether the control
+// holds the keyboard focus.
+struct IOleControlSite : IUnknown {
+  static constexpr IID Iid = platform::MakeGuid("B196B289-BAB4-101A-B69C-00AA00341D07");
+
+  virtual HRESULT OnFocus(bool gotFocus) = 0;
+
+ protected:
+  ~IOleControlSite() = default;
+};

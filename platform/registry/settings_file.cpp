@@ -13,10 +13,16 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/file/file_descriptor.h"
+#include "platform/file/safe_save.h"
+#include "platform/file/whole_file.h"
 #include "platform/registry/settings_text.h"
 
 namespace platform::registry {
 namespace {
+
+// What a store file that did not exist before gets: the settings are no secret.
+constexpr mode_t kStoreFileMode = 0644;
 
 const char* RootDisplayName(Root root) {
   switch (root) {
@@ -27,68 +33,25 @@ const char* RootDisplayName(Root root) {
   return "";
 }
 
-class CFileDescriptor {
- public:
-  explicit CFileDescriptor(int fd) : fd_(fd) {}
-  CFileDescriptor(const CFileDescriptor&) = delete;
-  CFileDescriptor& operator=(const CFileDescriptor&) = delete;
-  ~CFileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const { return fd_; }
-  bool Valid() const { return fd_ >= 0; }
-  int Release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
+using platform::file::CFileDescriptor;
 
 enum class FileState { Missing, Read, Unreadable };
 
 FileState ReadWholeFile(const std::filesystem::path& path, std::string& content) {
-  CFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.Valid()) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
-  content.clear();
-  char chunk[8192];
-  for (;;) {
-    const ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
-    if (count == 0) return FileState::Read;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return FileState::Unreadable;
-    }
-    content.append(chunk, static_cast<std::size_t>(count));
-  }
+  platform::file::CFileResult<std::string> read = platform::file::ReadWholeFile(path);
+  if (!read) return read.Status().Code() == ENOENT ? FileState::Missing : FileState::Unreadable;
+  content = std::move(*read);
+  return FileState::Read;
 }
 
-bool WriteAll(int fd, const std::string& content) {
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t count = ::write(fd, content.data() + written, content.size() - written);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    written += static_cast<std::size_t>(count);
-  }
-  return true;
-}
-
-// Writes a sibling temporary file to the disk and renames it over the target, so a reader sees
-// either the old file or the new one, never a part of either, even after a crash.
+// A reader sees either the old file or the new one, never a part of either, even after a crash:
+// readers take no lock, so the store is never written in place.
 bool ReplaceFile(const std::filesystem::path& path, const std::string& content) {
-  std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-  CFileDescriptor file(::mkstemp(temporary.data()));
-  if (!file.Valid()) return false;
-  const bool written = ::fchmod(file.Get(), 0644) == 0 && WriteAll(file.Get(), content) && ::fsync(file.Get()) == 0;
-  const bool closed = ::close(file.Release()) == 0;
-  if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  CFileDescriptor folder(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Valid()) ::fsync(folder.Get());
-  return true;
+  platform::file::SaveOptions options;
+  options.newFileMode = kStoreFileMode;
+  options.fallback = platform::file::InPlaceFallback::Refused;
+  platform::file::CSafeSave file(options);
+  return file.Open(path) && file.Write(content) && file.Commit();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/text/utf.h"
 
+#include <bit>
+#include <cstring>
+
 #include <cstdint>
 
 namespace platform {
@@ -95,6 +98,26 @@ std::u16string FromUtf8(std::string_view text) {
     i += length;
   }
   return out;
+}
+
+std::string ToUtf16LittleEndian(std::u16string_view text) {
+  std::string bytes;
+  AppendUtf16LittleEndian(bytes, text);
+  return bytes;
+}
+
+void AppendUtf16LittleEndian(std::string& bytes, std::u16string_view text) {
+  const std::size_t start = bytes.size();
+  bytes.resize(start + text.size() * 2);
+  char* out = bytes.data() + start;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out, text.data(), text.size() * 2);
+    return;
+  }
+  for (const char16_t unit : text) {
+    *out++ = static_cast<char>(unit & 0xFF);
+    *out++ = static_cast<char>(unit >> 8);
+  }
 }
 
 }  // namespace platform

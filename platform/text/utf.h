@@ -9,4 +9,9 @@ namespace platform {
 std::string ToUtf8(std::u16string_view text);
 std::u16string FromUtf8(std::string_view text);
 
+// The code units as a file stores them: two bytes each, the low one first, without a byte-order mark.
+std::string ToUtf16LittleEndian(std::u16string_view text);
+// The same appended to `bytes`, which is cheaper for a text written piece by piece.
+void AppendUtf16LittleEndian(std::string& bytes, std::u16string_view text);
+
 }  // namespace platform

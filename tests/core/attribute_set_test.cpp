@@ -131,6 +131,27 @@ TEST(AttributeSetTest, ARowIsLookedUpOnlyInItsPlainDecimalName) {
   EXPECT_EQ(GetAttributeValue(NumberedAttributeName(u"EventID_", 4), set, false), u"2B");
 }
 
+// The one-pass positions must be exactly what a lookup of each row's name finds: leading zeros,
+// signs, rows out of range and later duplicates do not count, and a name that begins with two
+// prefixes counts for both.
+TEST(AttributeSetTest, NumberedPositionsAreWhatEachLookupFinds) {
+  const AttributeSet set = Set({u"Count", u"Time_1", u"Date_0", u"Time_01", u"Time_+2", u"Time_2", u"Time_1",
+                                u"Time_3", u"Time_x", u"Time_", u"Time_Z", u"Time_00", u"Time_0"},
+                               {});
+  const std::vector<std::u16string_view> prefixes{u"Time_", u"Date_", u"Time_Z"};
+  const std::int32_t rows = 3;
+  const std::vector<std::vector<std::int32_t>> positions = NumberedAttributePositions(set.names, prefixes, rows);
+  ASSERT_EQ(positions.size(), prefixes.size());
+  for (std::size_t p = 0; p < prefixes.size(); ++p) {
+    ASSERT_EQ(positions[p].size(), static_cast<std::size_t>(rows));
+    for (std::int32_t row = 0; row < rows; ++row)
+      EXPECT_EQ(positions[p][static_cast<std::size_t>(row)],
+                FindAttribute(NumberedAttributeName(prefixes[p], row), set.names))
+          << "prefix " << p << " row " << row;
+  }
+  EXPECT_EQ(positions[0], (std::vector<std::int32_t>{12, 1, 5}));
+}
+
 TEST(AttributeSetTest, SetRequestAndClearReplaceTheWholeSet) {
   AttributeSet set = Set({u"Count", u"Time_0"}, {u"1", u"10:00"});
   set.SetRequest(u"Language", u"ENGLISH");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <string>
 #include <vector>
 
@@ -395,6 +397,58 @@ TEST_F(CBufferReadingTest, UpdateReadsTheBufferAgain) {
   Pump();
   EXPECT_EQ(errorId, 0);
   ExpectFilled(4);
+}
+
+// Memory that runs out while the host's reply is taken in leaves the host unserved: the control
+// gives it up, as for a component error, without a message.
+TEST_F(CBufferReadingTest, RunningOutOfMemoryWhileReadingIsTheLossOfTheHost) {
+  ConnectStandard(StandardReply(SampleEntries(2)));
+  host.duringGetDataObject = [](const std::u16string&) { throw std::bad_alloc(); };
+  const std::size_t boxesBefore = backend.MessageBoxes().size();
+  ASSERT_TRUE(ClickChild(kUpdateButton));
+  EXPECT_EQ(control->featureHost, nullptr);
+  EXPECT_EQ(host.references, 1u);
+  EXPECT_EQ(RowCount(), 0);
+  EXPECT_TRUE(ListCommandsDisabled());
+  EXPECT_EQ(backend.MessageBoxes().size(), boxesBefore);
+}
+
+// A row the list cannot take abandons the reading as a whole; the host stays.
+TEST_F(CBufferReadingTest, ARowTheListCannotTakeAbandonsTheReading) {
+  for (const bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "extended" : "standard");
+    List().RefuseRowsBeyond(std::nullopt);
+    if (extended) {
+      ConnectExtended(ExtendedReply(SampleEntries(2)));
+    } else {
+      ConnectStandard(StandardReply(SampleEntries(2)));
+    }
+    ASSERT_EQ(RowCount(), 2);
+    List().RefuseRowsBeyond(2);
+    RereadWith(extended ? ExtendedReply(SampleEntries(3)) : StandardReply(SampleEntries(3)));
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_TRUE(ListCommandsDisabled());
+    EXPECT_NE(control->featureHost, nullptr);
+    EXPECT_EQ(TextOf(kPositionBox), u"");
+  }
+  List().RefuseRowsBeyond(std::nullopt);
+}
+
+// The reading itself gives the list the focus, wherever the focus was when it began.
+TEST_F(CBufferReadingTest, AFinishedReadingGivesTheListTheFocus) {
+  for (const bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "extended" : "standard");
+    if (extended) {
+      ConnectExtended(ExtendedReply(SampleEntries(2)));
+    } else {
+      ConnectStandard(StandardReply(SampleEntries(2)));
+    }
+    dialog->FindChild(kUpdateButton)->SetFocus();
+    ASSERT_EQ(backend.FocusWindow(), dialog->FindChild(kUpdateButton));
+    std::int32_t errorId = -1;
+    ASSERT_EQ(automation->UpdateDiagBuff(&errorId), S_OK);
+    EXPECT_EQ(backend.FocusWindow(), &List());
+  }
 }
 
 TEST_F(CBufferReadingTest, ReadsAFullBufferInEitherAccess) {

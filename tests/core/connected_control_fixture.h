@@ -19,10 +19,10 @@ class ConnectedControlTest : public CControlFixture {
     host.replies[u"DiagnosticLanguage"] = {{u"Count", u"Language0", u"Language1"}, {u"2", u"ENGLISH", u"GERMAN"}};
     host.replies[u"Personality"] = {{u"Name", u"Rack", u"Slot"}, {u"Orvo CX-240", u"0", u"2"}};
     host.replies[u"Diagnostic"] = {{u"Count", u"Time_0", u"Date_0", u"EventShort_0", u"EventID_0"},
-                                   {u"1", u"14:05:09.123", u"07.03.09", u"STOP by switch", u"4302"}};
+                                   {u"1", u"14:05:09.123", u"07.03.09", u"Watchdog armed", u"4302"}};
     host.replies[u"Diagnostic_Ex"] = {
         {u"Count", u"Buffer"},
-        {u"1", u"14:05:09.123@07.03.09@STOP by switch@The CPU went to STOP.@4302@4302FE01C40100000A3B0000@"}};
+        {u"1", u"14:05:09.123@07.03.09@Watchdog armed@The cycle watchdog is running.@4302@4302FE01C40100000A3B0000@"}};
   }
 
   using CControlFixture::Connect;

@@ -63,6 +63,8 @@ class CSiteEmbedding final : public IControlEmbedding {
   explicit CSiteEmbedding(platform::ui::IWindow* site) : site(site) {}
   void* FindInterface(const IID&) override { return nullptr; }
   platform::ui::IWindow* SiteWindow() const override { return site; }
+  void OnMouseActivate() override {}
+  void OnFocusLeft() override {}
 
  private:
   platform::ui::IWindow* site;
@@ -82,13 +84,14 @@ TEST_F(ControlObjectTest, TheCriticalErrorIsOwnedByTheControlsWindowElseTheSites
   object.ReportCriticalError();
   object.AttachEmbedding(std::make_unique<CSiteEmbedding>(&site));
   object.ReportCriticalError();
-  ASSERT_NE(object.CreateControlWindow(&site), nullptr);
+  platform::ui::IDialog* window = object.CreateControlWindow(&site);
+  ASSERT_NE(window, nullptr);
   object.ReportCriticalError();
   // A window the container has destroyed is no owner any more.
-  object.ControlWindow()->Destroy();
+  window->Destroy();
   object.ReportCriticalError();
 
-  const std::vector<platform::ui::IWindow*> expectedOwners{nullptr, &site, object.ControlWindow(), &site};
+  const std::vector<platform::ui::IWindow*> expectedOwners{nullptr, &site, window, &site};
   ASSERT_EQ(backend.MessageBoxes().size(), expectedOwners.size());
   for (std::size_t i = 0; i < expectedOwners.size(); ++i) {
     const platform::ui::MessageBoxRecord& box = backend.MessageBoxes()[i];

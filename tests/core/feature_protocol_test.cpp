@@ -324,6 +324,24 @@ TEST_F(FeatureProtocolTest, TeardownGivesBackEveryReference) {
   EXPECT_EQ(help.references, 1u);
 }
 
+// Released while still connected, by a host that keeps only the cookie of its registration: the
+// teardown itself ends the registration and gives back the host and the help service.
+TEST_F(FeatureProtocolTest, TeardownWhileConnectedEndsTheRegistrationItself) {
+  test::CFakeHelpHost help;
+  ASSERT_EQ(Connect(host, {u"DiagnosticLanguage", u"Diagnostic"}).available, 1);
+  std::int32_t error = 0;
+  control->AttachHelpHost(&help, &error);
+  host.registered.clear();
+  host.calls.clear();
+  automation->Release();
+  automation = nullptr;
+  control = nullptr;
+  ASSERT_EQ(host.CallNames(), std::vector<std::string>{"UnregisterCallback"});
+  EXPECT_EQ(host.calls[0].cookie, 41);
+  EXPECT_EQ(host.references, 1u);
+  EXPECT_EQ(help.references, 1u);
+}
+
 TEST_F(FeatureProtocolTest, LateBoundConnectionWorksLikeTheDirectOne) {
   ComPtr<IFeatureAccess> access;
   automation->get_FeatureAccess(access.ReleaseAndGetAddressOf());
@@ -339,6 +357,49 @@ TEST_F(FeatureProtocolTest, LateBoundConnectionWorksLikeTheDirectOne) {
   DispParams disconnect{{Variant::ByRef(&error)}};
   EXPECT_EQ(access->Invoke(2, IID{}, 0, DISPATCH_METHOD, &disconnect, nullptr), S_OK);
   EXPECT_EQ(host.references, 1u);
+}
+
+// A host may end the feature itself while it is asked for any data object of the connection, and
+// still hand its reply back. Ending on purpose is no failure: no message, nothing of the reply
+// kept, no rows, and every reference given back.
+TEST_F(FeatureProtocolTest, AHostThatEndsTheFeatureInsideARequestEndsItQuietly) {
+  const struct {
+    std::u16string object;
+    bool extended;
+    bool byClose;
+  } cases[] = {
+      {u"DiagnosticLanguage", false, true}, {u"Personality", false, true}, {u"Diagnostic", false, true},
+      {u"Diagnostic", false, false},        {u"Diagnostic_Ex", true, true},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(platform::ToUtf8(entry.object) + (entry.byClose ? " by CloseFeature" : " by DisconnectFeature"));
+    ASSERT_EQ(automation->AccessDiagEx(entry.extended ? 1 : 0), S_OK);
+    CFakeFeatureHost ending = host;
+    ending.duringGetDataObject = [&](const std::u16string& name) {
+      if (name != entry.object) return;
+      std::int32_t error = -1;
+      if (entry.byClose) {
+        control->CloseFeature(0);
+        ending.registered.clear();
+      } else {
+        control->DisconnectFeature(&error);
+      }
+    };
+    const Connection outcome =
+        Connect(ending, {u"DiagnosticLanguage", u"Personality", entry.extended ? u"Diagnostic_Ex" : u"Diagnostic"});
+    EXPECT_EQ(outcome.result, S_OK);
+    EXPECT_EQ(outcome.available, 0);
+    EXPECT_EQ(outcome.error, 0);
+    EXPECT_TRUE(backend.MessageBoxes().empty());
+    EXPECT_FALSE(control->featureHost);
+    EXPECT_EQ(ending.references, 1u);
+    EXPECT_TRUE(ending.registered.empty());
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_EQ(control->languageAttributes.names.GetCount(), 0);
+    EXPECT_EQ(control->personalityAttributes.names.GetCount(), 0);
+    EXPECT_EQ(control->bufferAttributes.names.GetCount(), 0);
+    EXPECT_FALSE(IsEnabled(test::kSaveButton));
+  }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class HelpCommandsTest : public test::ConnectedControlTest {
   }
   void ConnectWithEventId(std::u16string eventId) {
     host.replies[u"Diagnostic"] = {{u"Count", u"EventShort_0", u"EventID_0", u"EventHex_0"},
-                                   {u"1", u"STOP by switch", std::move(eventId), u"4302FE01C40100000A3B0000"}};
+                                   {u"1", u"Watchdog armed", std::move(eventId), u"4302FE01C40100000A3B0000"}};
     Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
     backend.PumpMessages();
   }
@@ -54,6 +54,32 @@ TEST_F(HelpCommandsTest, AttachingASecondServiceGivesUpTheFirst) {
   EXPECT_EQ(error, 0);
   EXPECT_EQ(second.references, 1u);
   EXPECT_FALSE(IsEnabled(214));
+}
+
+// No service at all: whatever was held is given up and the Help button ends disabled, also when
+// it had been left enabled without a service.
+TEST_F(HelpCommandsTest, AttachingNoServiceDisablesTheHelpButton) {
+  for (const bool heldBefore : {true, false}) {
+    SCOPED_TRACE(heldBefore ? "a service was held" : "the button was enabled without a service");
+    CFakeHelpHost earlier;
+    Attach(earlier);
+    if (!heldBefore) {
+      ConnectWithEventId(u"4302");
+      control->CloseFeature(0);
+      host.registered.clear();
+      ASSERT_FALSE(control->helpService);
+    }
+    ASSERT_TRUE(IsEnabled(214));
+    std::int32_t error = -1;
+    EXPECT_EQ(control->AttachHelpHost(nullptr, &error), S_OK);
+    EXPECT_EQ(error, 0);
+    EXPECT_FALSE(control->helpService);
+    EXPECT_EQ(earlier.references, 1u);
+    EXPECT_FALSE(IsEnabled(214));
+    ASSERT_TRUE(dialog->PressF1());
+    EXPECT_TRUE(earlier.shown.empty());
+    EXPECT_TRUE(backend.MessageBoxes().empty());
+  }
 }
 
 TEST_F(HelpCommandsTest, ReleasingWithNothingAttachedLeavesTheButtonAlone) {
@@ -96,13 +122,13 @@ TEST_F(HelpCommandsTest, HelpOnEventWithoutASelectionMarkDoesNothing) {
   EXPECT_TRUE(help.shown.empty());
 }
 
-TEST_F(HelpCommandsTest, AServiceThatFailsIsTheLossOfTheHost) {
+TEST_F(HelpCommandsTest, AServiceThatRaisesTheComponentErrorIsTheLossOfTheHost) {
   // The Help button and Help on Event.
   for (const platform::ui::ControlId button : {214, 210}) {
     CFakeHelpHost failing;
     Attach(failing);
     ConnectWithEventId(u"4302");
-    failing.failWith = kHostFailure;
+    failing.raiseComponentError = kHostFailure;
     const std::size_t boxes = backend.MessageBoxes().size();
     ASSERT_TRUE(dialog->ClickChild(button));
     EXPECT_FALSE(control->featureHost) << button;
@@ -135,9 +161,29 @@ TEST_F(HelpCommandsTest, AnyOtherFailureOfTheServiceIsNotTheLossOfTheHost) {
   EXPECT_EQ(RowCount(), 1);
 }
 
-TEST_F(HelpCommandsTest, TheHostsHelpRequestFailingReportsIt) {
+// A service that reports through its result that it could not show the topic goes unnoticed:
+// the host is still there, and the user still has the list and the help.
+TEST_F(HelpCommandsTest, AFailingResultOfTheServiceGoesUnnoticed) {
   Attach(help);
+  ConnectWithEventId(u"4302");
   help.failWith = kHostFailure;
+  ASSERT_TRUE(dialog->ClickChild(214));
+  ASSERT_TRUE(dialog->ClickChild(210));
+  ASSERT_TRUE(dialog->PressF1());
+  std::int32_t error = -1;
+  EXPECT_EQ(control->ShowFeatureHelp(&error), S_OK);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{131174, 216386, 131174, 131174}));
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+  EXPECT_TRUE(control->featureHost);
+  EXPECT_TRUE(control->helpService);
+  EXPECT_EQ(RowCount(), 1);
+  EXPECT_TRUE(IsEnabled(214));
+}
+
+TEST_F(HelpCommandsTest, TheHostsHelpRequestRaisingReportsIt) {
+  Attach(help);
+  help.raiseComponentError = kHostFailure;
   std::int32_t error = -1;
   EXPECT_EQ(control->ShowFeatureHelp(&error), S_FALSE);
   EXPECT_EQ(error, 0);

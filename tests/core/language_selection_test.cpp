@@ -43,8 +43,7 @@ TEST_F(LanguageSelectionTest, ANewNameReloadsTextsAndReadsAgainUnderTheWaitCurso
   EXPECT_EQ(backend.CursorHistory().size(), cursors + 2);
   EXPECT_EQ(backend.CursorHistory()[cursors], platform::ui::Cursor::Wait);
   EXPECT_EQ(backend.CurrentCursor(), platform::ui::Cursor::Arrow);
-  EXPECT_EQ(dialog->Child(229)->Text(), control->LoadText(629));
-  EXPECT_NE(control->LoadText(629), u"Save");
+  EXPECT_EQ(dialog->Child(229)->Text(), u"Speichern");
 }
 
 TEST_F(LanguageSelectionTest, ALanguageTheHostLacksSwitchesToTheAlternativeLabels) {
@@ -78,7 +77,7 @@ TEST_F(LanguageSelectionTest, AnUnknownSpellingKeepsItsNameAndLoadsEnglish) {
 TEST_F(LanguageSelectionTest, NotConnectedReCaptionsButReadsNothing) {
   SetLanguage(u"ITALIAN");
   EXPECT_TRUE(host.calls.empty());
-  EXPECT_EQ(dialog->Child(211)->Text(), control->LoadText(622));
+  EXPECT_EQ(dialog->Child(211)->Text(), u"Aggiorna");
   EXPECT_FALSE(control->diagLanguageAvailable);
 }
 

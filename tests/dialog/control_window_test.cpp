@@ -62,8 +62,7 @@ TEST_F(ControlWindowTest, DestroyingReleasesTheChildrenAndANewWindowStartsAfresh
 
 TEST_F(ControlWindowTest, AWindowThatGoesWithItsParentReleasesItsChildren) {
   hostWindow->Destroy();
-  ASSERT_NE(control->ControlWindow(), nullptr);
-  EXPECT_TRUE(control->ControlWindow()->IsDestroyed());
+  EXPECT_EQ(control->ControlWindow(), nullptr) << "a dialog that is gone is no window";
   EXPECT_FALSE(control->eventList.IsBound());
   EXPECT_FALSE(control->closeButton.IsBound());
 

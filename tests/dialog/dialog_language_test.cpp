@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/text/utf.h"
 #include "tests/support/control_fixture.h"
 
 namespace orvo::test {
@@ -95,14 +96,31 @@ TEST_F(DialogLanguageTest, ChineseTakesThePlatformsDefaultFontAndNoneOfOurs) {
   chinese->Release();
 }
 
-TEST_F(DialogLanguageTest, CaptionsAreTheTextsOfTheirStringIds) {
-  const std::pair<platform::ui::ControlId, std::uint32_t> captions[] = {
-      {202, 616}, {204, 617}, {207, 618}, {208, 619}, {209, 620},
-      {210, 621}, {211, 622}, {231, 623}, {214, 624}, {229, 629}};
-  for (auto& child : captions) dialog->FindChild(child.first)->SetText(u"stale");
-  control->ApplyDialogLanguage();
-  for (auto [id, stringId] : captions) EXPECT_EQ(TextOf(id), control->LoadText(stringId)) << id;
-  EXPECT_EQ(TextOf(kCloseButton), u"x");
+// The captions are the language's own texts, written out here rather than looked up the way the
+// control looks them up, so a wrong ID or a wrong table shows.
+TEST_F(DialogLanguageTest, CaptionsAreTheTextsOfTheLanguage) {
+  const platform::ui::ControlId children[] = {202, 204, 207, 208, 209, 210, 211, 231, 214, 229};
+  const struct {
+    std::u16string_view language;
+    std::u16string_view captions[std::size(children)];
+  } cases[] = {
+      {u"ENGLISH",
+       {u"Details on Event:", u"Event ID:", u"Format:", u"Text", u"Hex", u"Help on Event", u"Update",
+        u"Time including CPU/local time difference", u"Help", u"Save"}},
+      {u"GERMAN",
+       {u"Details zum Ereignis:", u"Ereignis-ID:", u"Format:", u"Text", u"Hex", u"Hilfe zum Ereignis",
+        u"Aktualisieren", u"Uhrzeit einschlie\u00DFlich Differenz CPU/Ortszeit", u"Hilfe", u"Speichern"}},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(platform::ToUtf8(entry.language));
+    ASSERT_EQ(automation->put_LanguageIdentifier(platform::BStr(std::u16string(entry.language))), S_OK);
+    for (const platform::ui::ControlId id : children) dialog->FindChild(id)->SetText(u"stale");
+    control->ApplyDialogLanguage();
+    for (std::size_t i = 0; i < std::size(children); ++i) {
+      EXPECT_EQ(TextOf(children[i]), entry.captions[i]) << children[i];
+    }
+    EXPECT_EQ(TextOf(kCloseButton), u"x");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "dialog/event_log_export.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -40,7 +41,24 @@ struct FillingDevice {
     room -= taken;
     return ::write(descriptor, data, taken);
   }
+  static int Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 };
+constexpr platform::file::FileCalls kFillingDevice{FillingDevice::Open, FillingDevice::Write};
+
+// A folder that takes no new files, however privileged the process; with `existingToo` no file in
+// it may be written at all.
+struct ClosedFolder {
+  static inline bool existingToo = false;
+  static int Open(const char* path, int flags, mode_t mode) {
+    if ((flags & O_CREAT) != 0 || existingToo) {
+      errno = EACCES;
+      return -1;
+    }
+    return ::open(path, flags, mode);
+  }
+  static ssize_t Write(int descriptor, const void* data, std::size_t size) { return ::write(descriptor, data, size); }
+};
+constexpr platform::file::FileCalls kClosedFolder{ClosedFolder::Open, ClosedFolder::Write};
 
 class EventLogExportTest : public CControlFixture {
  protected:
@@ -52,7 +70,7 @@ class EventLogExportTest : public CControlFixture {
     target = folder / "EventLog.txt";
   }
   void TearDown() override {
-    SetEventLogWriteFunction(nullptr);
+    SetEventLogFileCalls(nullptr);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     CControlFixture::TearDown();
@@ -207,6 +225,34 @@ TEST_F(EventLogExportTest, PrimaryLabelsWhenTheHostHasTextsInTheLanguage) {
             std::u16string::npos);
 }
 
+// The ID label loses its colon, of either width, and the blank French typography puts before it,
+// so every language's line reads as one phrase.
+TEST_F(EventLogExportTest, TheIdLabelEndsCleanlyInEveryLanguage) {
+  const struct {
+    std::u16string_view language;
+    std::u16string_view line;
+  } cases[] = {
+      {u"GERMAN", u"Ereignis 1 von 1: Ereignis-ID 16# 4302\r\n"},
+      {u"ENGLISH", u"Event 1 of 1: Event ID 16# 4302\r\n"},
+      {u"FRENCH", u"\u00C9v\u00E9nement 1 sur 1: ID d'\u00E9v\u00E9nement 16# 4302\r\n"},
+      {u"SPANISH", u"Evento 1 de 1: ID de evento 16# 4302\r\n"},
+      {u"ITALIAN", u"Evento 1 di 1: ID evento 16# 4302\r\n"},
+      {u"JAPANESE", u"\u30A4\u30D9\u30F3\u30C8 1 / 1: \u30A4\u30D9\u30F3\u30C8 ID 16# 4302\r\n"},
+      {u"CHINESE", u"\u4E8B\u4EF6 1 / 1: \u4E8B\u4EF6 ID 16# 4302\r\n"},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(platform::ToUtf8(entry.language));
+    const std::u16string language(entry.language);
+    ASSERT_EQ(automation->put_LanguageIdentifier(platform::BStr(language)), S_OK);
+    ASSERT_EQ(ConnectStandard(StandardReply({Entry(u"4302", u"4302FE01C40100000A3B0000")}), {language}).result, S_OK);
+    ASSERT_TRUE(control->diagLanguageAvailable);
+    Save(target);
+    EXPECT_NE(Utf16(target).find(entry.line), std::u16string::npos);
+    std::int32_t error = -1;
+    ASSERT_EQ(control->DisconnectFeature(&error), S_OK);
+  }
+}
+
 TEST_F(EventLogExportTest, ExtendedAccessWritesTheSameFileAsStandardAccess) {
   std::vector<DiagnosticEntry> entries = SampleEntries(4);
   entries[2].hexText = u"4302FE01C4";
@@ -262,7 +308,7 @@ TEST_F(EventLogExportTest, AFullDeviceKeepsTheEarlierFileAndTellsTheUserWhy) {
   ASSERT_EQ(ConnectStandard(StandardReply(SampleEntries(3))).result, S_OK);
   std::ofstream(target, std::ios::binary) << "earlier log";
   FillingDevice::room = 2 * kHeader.size() + 10;
-  SetEventLogWriteFunction(FillingDevice::Write);
+  SetEventLogFileCalls(&kFillingDevice);
   Save(target);
 
   EXPECT_EQ(Bytes(target), "earlier log");
@@ -291,6 +337,42 @@ TEST_F(EventLogExportTest, AFolderThatCannotBeWrittenTellsTheUserWhy) {
   EXPECT_EQ(text.substr(0, control->LoadText(678).size() + 1), control->LoadText(678) + u"\n");
   EXPECT_GT(text.size(), control->LoadText(678).size() + 1);
   EXPECT_FALSE(fs::exists("/sys/EventLog.txt"));
+}
+
+// A shared log folder: the earlier log may be written but no file may be added beside it, so the
+// log is written into the earlier file itself. A folder where nothing may be written says why.
+TEST_F(EventLogExportTest, AFolderThatTakesNoNewFilesStillTakesTheLog) {
+  ASSERT_EQ(ConnectStandard(StandardReply({Entry(u"4302", u"4302FE01C40100000A3B0000")})).result, S_OK);
+  std::ofstream(target, std::ios::binary) << "an earlier log, longer than the new one will be";
+  SetEventLogFileCalls(&kClosedFolder);
+  ClosedFolder::existingToo = false;
+  Save(target);
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+  EXPECT_EQ(Utf16(target), std::u16string(kHeader) + Block(1, u"1", u"4302", u"Long text", u"Incoming event"));
+
+  ClosedFolder::existingToo = true;
+  Save(target);
+  Save(folder / "Other.txt");
+  ASSERT_EQ(backend.MessageBoxes().size(), 2u);
+  for (const platform::ui::MessageBoxRecord& box : backend.MessageBoxes()) {
+    EXPECT_EQ(box.text, control->LoadText(678) + u"\nPermission denied");
+  }
+  EXPECT_EQ(FolderEntries(), std::vector<fs::path>{target});
+}
+
+// A device is written into and stays a device: the bytes vanish into one, the other is full.
+TEST_F(EventLogExportTest, ADeviceIsWrittenIntoNeverReplaced) {
+  ASSERT_EQ(ConnectStandard(StandardReply(SampleEntries(2))).result, S_OK);
+  fs::create_symlink("/dev/null", target);
+  Save(target);
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+  EXPECT_TRUE(fs::is_symlink(target));
+  EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null")));
+
+  Save("/dev/full");
+  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend.MessageBoxes()[0].text, control->LoadText(678) + u"\nNo space left on device");
+  EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/full")));
 }
 
 }  // namespace

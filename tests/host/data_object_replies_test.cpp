@@ -103,7 +103,7 @@ TEST(DataObjectRepliesTest, LanguagesAndPersonality) {
 
 TEST(DataObjectRepliesTest, OptionalFieldsLeaveTheirAttributesOut) {
   const ModuleData data = ParseModuleData(
-      R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "",
+      R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302FE01C40100000A3B0000",
                        "texts": {"GERMAN": {"short": "Ablaufüberwachung"}, "ENGLISH": {"long": "Watchdog"}}}]})",
       "minimal.json");
   EXPECT_EQ(BuildDataObjectReply(data, kDiagnosticObject, u"GERMAN").names.size(), 7u);

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/text/utf.h"
@@ -83,7 +84,7 @@ TEST_F(ModuleDataFileTest, FieldsAreTakenOver) {
     "entries": [
       {"timestamp": "2009-02-28T23:59:59", "eventId": "4302", "hex": "4302fe01c40100000a3b0000",
        "texts": {"ITALIAN": {"short": "Avvio", "long": "Avvio\r\nfinito"}, "GERMAN": {"short": "Avvio"}}},
-      {"timestamp": "2012-02-29T00:00:00.001", "eventId": "02004302", "hex": ""}
+      {"timestamp": "2012-02-29T00:00:00.001", "eventId": "02004302", "hex": "02004302FE01C40100000A3B0000"}
     ]
   })"));
   EXPECT_EQ(data.personality.name, u"CPU 1");
@@ -104,6 +105,25 @@ TEST_F(ModuleDataFileTest, FieldsAreTakenOver) {
   EXPECT_EQ(data.entries[0].texts[0].shortText, data.entries[0].texts[1].shortText);
   EXPECT_EQ(data.entries[0].texts[1].longText, kEmptyText);
   EXPECT_TRUE(data.entries[1].texts.empty());
+}
+
+TEST_F(ModuleDataFileTest, EachEntryKeepsItsOwnTextsAndEqualTextsAreStoredOnce) {
+  // The same event ID with other texts, and a text written once plainly and once with escapes.
+  const std::string head = R"({"timestamp": "2011-05-04T08:15:00.250", "eventId": "5A10", "hex": "5A10C2000000000000000000", )";
+  const ModuleData data = ParseModuleData(
+      R"({"entries": [)" + head + R"("texts": {"ENGLISH": {"short": "Feed pump started", "long": "Pump 1"}}},)" + head +
+          R"("texts": {"ENGLISH": {"short": "Feed pump stopped", "long": "Pump 1"}}},)" + head +
+          R"("texts": {"ENGLISH": {"short": "Feed pump st\u0061rted"}, "GERMAN": {"short": "Pump 1"}}}]})",
+      "events.json");
+  ASSERT_EQ(data.entries.size(), 3u);
+  const auto shortOf = [&](std::size_t entry) { return data.Text(data.entries[entry].texts[0].shortText); };
+  EXPECT_EQ(shortOf(0), u"Feed pump started");
+  EXPECT_EQ(shortOf(1), u"Feed pump stopped");
+  EXPECT_EQ(shortOf(2), u"Feed pump started");
+  EXPECT_EQ(data.entries[2].texts[0].shortText, data.entries[0].texts[0].shortText);
+  EXPECT_EQ(data.entries[2].texts[0].longText, kEmptyText);
+  EXPECT_EQ(data.entries[2].texts[1].shortText, data.entries[0].texts[0].longText);
+  EXPECT_EQ(data.texts.size(), 4u);  // "", "Feed pump started", "Pump 1", "Feed pump stopped"
 }
 
 TEST_F(ModuleDataFileTest, FilesThatCannotBeReadNameTheFileAndTheReason) {
@@ -149,58 +169,178 @@ TEST_F(ModuleDataFileTest, WrongFieldsGiveOneLineNamingTheField) {
     std::string text;
     std::string problem;
   };
-  const std::string entry = R"("timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302")";
+  const std::string entry = R"("timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302FE01C40100000A3B0000")";
   const Case cases[] = {
-      {"[]", "expected an object at the top level, found an array"},
-      {R"({"timediff": 2})", "unknown field \"timediff\""},
-      {R"({"timeDiff": "2"})", "timeDiff: expected an integer, found a string"},
-      {R"({"timeDiff": 2.5})", "timeDiff: expected an integer, found a number with a fraction"},
-      {R"({"timeDiff": 3000000000})", "timeDiff: 3000000000 is out of the 32-bit range"},
-      {R"({"languages": ["ENGLISH", 7]})", "languages[1]: expected a string, found an integer"},
-      {R"({"languages": "ENGLISH"})", "languages: expected an array of strings, found a string"},
-      {R"({"fallbackLanguage": null})", "fallbackLanguage: expected a string, found null"},
-      {R"({"personality": {"Rack": true}})", "personality.Rack: expected a string or an integer, found a boolean"},
-      {R"({"personality": {"Name": 5}})", "personality.Name: expected a string, found an integer"},
-      {R"({"personality": {"Serial": "1"}})", "personality: unknown field \"Serial\""},
-      {R"({"entries": {}})", "entries: expected an array of objects, found an object"},
-      {R"({"entries": [{)" + entry + R"(}, 5]})", "entries[1]: expected an object, found an integer"},
-      {R"({"entries": [[]]})", "entries[0]: expected an object, found an array"},
-      {R"({"entries": [], "entries": []})", "entries: is given more than once"},
-      {R"({"entries": [{"eventId": "4302", "hex": ""}]})", "entries[0]: the field \"timestamp\" is missing"},
-      {R"({"entries": [{)" + entry + R"(, "state": 1}]})", "entries[0]: unknown field \"state\""},
-      {R"({"entries": [{"timestamp": 20090307, "eventId": "4302", "hex": ""}]})",
-       "entries[0].timestamp: expected a string, found an integer"},
-      {R"({"entries": [{"timestamp": "2009-02-29T10:00:00.000", "eventId": "4302", "hex": ""}]})",
-       "entries[0].timestamp: \"2009-02-29T10:00:00.000\" is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)"},
-      {R"({"entries": [{"timestamp": "2009-03-07T24:00:00.000", "eventId": "4302", "hex": ""}]})",
-       "entries[0].timestamp: \"2009-03-07T24:00:00.000\" is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)"},
-      {R"({"entries": [{"timestamp": "2009-03-07 14:05:09.12", "eventId": "4302", "hex": ""}]})",
-       "entries[0].timestamp: \"2009-03-07 14:05:09.12\" is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)"},
-      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "43G2", "hex": ""}]})",
-       "entries[0].eventId: \"43G2\" is not a hexadecimal event ID"},
-      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "", "hex": ""}]})",
-       "entries[0].eventId: \"\" is not a hexadecimal event ID"},
+      {"[]", "1:1: expected an object at the top level, found an array"},
+      {R"({"timediff": 2})", "1:2: unknown field \"timediff\""},
+      {R"({"timeDiff": "2"})", "1:14: timeDiff: expected an integer, found a string"},
+      {R"({"timeDiff": 2.5})", "1:14: timeDiff: expected an integer, found a number with a fraction"},
+      {R"({"timeDiff": 3000000000})", "1:14: timeDiff: 3000000000 is out of the 32-bit range"},
+      {R"({"languages": ["ENGLISH", 7]})", "1:27: languages[1]: expected a string, found an integer"},
+      {R"({"languages": "ENGLISH"})", "1:15: languages: expected an array of strings, found a string"},
+      {R"({"fallbackLanguage": null})", "1:22: fallbackLanguage: expected a string, found null"},
+      {R"({"personality": {"Rack": true}})", "1:26: personality.Rack: expected a string or an integer, found a boolean"},
+      {R"({"personality": {"Name": 5}})", "1:26: personality.Name: expected a string, found an integer"},
+      {R"({"personality": {"Serial": "1"}})", "1:18: personality: unknown field \"Serial\""},
+      {R"({"entries": {}})", "1:13: entries: expected an array of objects, found an object"},
+      {R"({"entries": [{)" + entry + R"(}, 5]})", "1:110: entries[1]: expected an object, found an integer"},
+      {R"({"entries": [[]]})", "1:14: entries[0]: expected an object, found an array"},
+      {R"({"entries": [], "entries": []})", "1:17: entries: is given more than once"},
+      {R"({"entries": [{"eventId": "4302", "hex": "4302FE01C40100000A3B0000"}]})", "1:14: entries[0]: the field \"timestamp\" is missing"},
+      {R"({"entries": [{)" + entry + R"(, "state": 1}]})", "1:109: entries[0]: unknown field \"state\""},
+      {R"({"entries": [{"timestamp": 20090307, "eventId": "4302", "hex": "4302FE01C40100000A3B0000"}]})",
+       "1:28: entries[0].timestamp: expected a string, found an integer"},
+      {R"({"entries": [{"timestamp": "2009-02-29T10:00:00.000", "eventId": "4302", "hex": "4302FE01C40100000A3B0000"}]})",
+       "1:28: entries[0].timestamp: \"2009-02-29T10:00:00.000\" is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)"},
+      {R"({"entries": [{"timestamp": "2009-03-07T24:00:00.000", "eventId": "4302", "hex": "4302FE01C40100000A3B0000"}]})",
+       "1:28: entries[0].timestamp: \"2009-03-07T24:00:00.000\" is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)"},
+      {R"({"entries": [{"timestamp": "2009-03-07 14:05:09.12", "eventId": "4302", "hex": "4302FE01C40100000A3B0000"}]})",
+       "1:28: entries[0].timestamp: \"2009-03-07 14:05:09.12\" is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)"},
+      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "43G2", "hex": "4302FE01C40100000A3B0000"}]})",
+       "1:66: entries[0].eventId: \"43G2\" is not a hexadecimal event ID"},
+      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "", "hex": "4302FE01C40100000A3B0000"}]})",
+       "1:66: entries[0].eventId: \"\" is not a hexadecimal event ID"},
       {R"({"entries": [{)" + entry + R"(}, {"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "43 02"}]})",
-       "entries[1].hex: \"43 02\" is not a text of hexadecimal digits"},
+       "1:177: entries[1].hex: \"43 02\" is not a text of hexadecimal digits"},
       {R"({"entries": [{)" + entry + R"(, "texts": {"GERMAN": {"short": ["a"]}}}]})",
-       "entries[0].texts.GERMAN.short: expected a string, found an array"},
+       "1:139: entries[0].texts.GERMAN.short: expected a string, found an array"},
       {R"({"entries": [{)" + entry + R"(, "texts": {"GERMAN": "Ablaufüberwachung"}}]})",
-       "entries[0].texts.GERMAN: expected an object, found a string"},
+       "1:129: entries[0].texts.GERMAN: expected an object, found a string"},
       {R"({"entries": [{)" + entry + R"(, "texts": {"GERMAN": {"kurz": "a"}}}]})",
-       "entries[0].texts.GERMAN: unknown field \"kurz\""},
-      {R"({"dataObjects": {"Diagnostic": {"names": [1]}}})", "dataObjects.Diagnostic.names[0]: expected a string, found an integer"},
-      {R"({"dataObjects": {"Diagnostic": {"error": "1"}}})", "dataObjects.Diagnostic.error: expected an integer, found a string"},
+       "1:130: entries[0].texts.GERMAN: unknown field \"kurz\""},
+      {R"({"dataObjects": {"Diagnostic": {"names": [1]}}})", "1:43: dataObjects.Diagnostic.names[0]: expected a string, found an integer"},
+      {R"({"dataObjects": {"Diagnostic": {"error": "1"}}})", "1:42: dataObjects.Diagnostic.error: expected an integer, found a string"},
       {R"({"dataObjects": {"Diagnostic": {"byLanguage": {"GERMAN": {"values": {}}}}}})",
-       "dataObjects.Diagnostic.byLanguage.GERMAN.values: expected an array of strings, found an object"},
+       "1:69: dataObjects.Diagnostic.byLanguage.GERMAN.values: expected an array of strings, found an object"},
       {R"({"dataObjects": {"Diagnostic": {"byLanguage": {"GERMAN": {"byLanguage": {}}}}}})",
-       "dataObjects.Diagnostic.byLanguage.GERMAN: unknown field \"byLanguage\""},
-      {R"({"dataObjects": {"Diagnostic": []}})", "dataObjects.Diagnostic: expected an object, found an array"},
-      {R"({"offered": [null]})", "offered[0]: expected a string, found null"},
+       "1:59: dataObjects.Diagnostic.byLanguage.GERMAN: unknown field \"byLanguage\""},
+      {R"({"dataObjects": {"Diagnostic": []}})", "1:32: dataObjects.Diagnostic: expected an object, found an array"},
+      {R"({"offered": [null]})", "1:14: offered[0]: expected a string, found null"},
       {R"({"attributeNames": {"Diagnostic": "TimeDiff"}})",
-       "attributeNames.Diagnostic: expected an array of strings, found a string"},
+       "1:35: attributeNames.Diagnostic: expected an array of strings, found a string"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ErrorOf(c.text), Name() + ": " + c.problem) << c.text;
+    EXPECT_EQ(ErrorOf(c.text), Name() + ":" + c.problem) << c.text;
+  }
+}
+
+TEST_F(ModuleDataFileTest, HostileValuesAreFaultsWithTheirPlace) {
+  struct Case {
+    std::string text;
+    std::string problem;  // after the file's name
+  };
+  const std::string entry = R"("timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302FE01C40100000A3B0000")";
+  const std::string withTime = R"({"entries": [{"eventId": "4302", "hex": "4302FE01C40100000A3B0000", "timestamp": )";
+  std::string manyObjects = R"({"dataObjects": {)";
+  for (int i = 0; i < 40; ++i) manyObjects += "\"Object" + std::to_string(i) + "\": {}, ";
+  manyObjects += R"("Object7": {}}})";
+  const Case cases[] = {
+      // Numbers beyond what any type holds.
+      {R"({"timeDiff":1e400})", ":1:13: timeDiff: expected an integer, found a number with a fraction"},
+      {R"({"personality": {"Slot": -1e400}})", ":1:26: personality.Slot: expected an integer, found a number with a fraction"},
+      {R"({"description": 1e400})", ":1:17: description: expected a string, found a number with a fraction"},
+      {R"({"dataObjects": {"Diagnostic": {"error": 123456789012345678901234567890}}})",
+       ":1:42: dataObjects.Diagnostic.error: 123456789012345678901234567890 is out of the 32-bit range"},
+      {R"({"timeDiff": 18446744073709551615})", ":1:14: timeDiff: 18446744073709551615 is out of the 32-bit range"},
+      // A key given twice, wherever it is and however it is written.
+      {R"({"timeDiff": 1, "timeDiff": 2})", ":1:17: timeDiff: is given more than once"},
+      {R"({"timeDiff": 1, "time\u0044iff": 2})", ":1:17: timeDiff: is given more than once"},
+      {R"({"personality": {"Name": "A", "Name": "B"}})", ":1:31: personality.Name: is given more than once"},
+      {R"({"entries": [{)" + entry + R"(, "hex": "4302FE01C40100000A3B0000"}]})",
+       ":1:109: entries[0].hex: is given more than once"},
+      {R"({"entries": [{)" + entry + R"(, "texts": {"GERMAN": {}, "GERMAN": {}}}]})",
+       ":1:133: entries[0].texts.GERMAN: is given more than once"},
+      {R"({"entries": [{)" + entry + R"(, "texts": {"GERMAN": {"long": "a", "long": "b"}}}]})",
+       ":1:143: entries[0].texts.GERMAN.long: is given more than once"},
+      {R"({"dataObjects": {"Diagnostic": {}, "Diagnostic": {}}})", ":1:36: dataObjects.Diagnostic: is given more than once"},
+      {manyObjects, ":1:" + std::to_string(manyObjects.size() - 14) + ": dataObjects.Object7: is given more than once"},
+      {R"({"dataObjects": {"D": {"byLanguage": {"GERMAN": {}, "GERMAN": {}}}}})",
+       ":1:53: dataObjects.D.byLanguage.GERMAN: is given more than once"},
+      {R"({"attributeNames": {"D": [], "D": []}})", ":1:30: attributeNames.D: is given more than once"},
+      // There is no year 0, as there is no 30 February.
+      {withTime + R"("0000-01-01T00:00:00.000"}]})",
+       ":1:82: entries[0].timestamp: \"0000-01-01T00:00:00.000\" is not a valid timestamp (expected "
+       "YYYY-MM-DDThh:mm:ss.mmm)"},
+      {withTime + R"("2009-02-30T10:00:00"}]})",
+       ":1:82: entries[0].timestamp: \"2009-02-30T10:00:00\" is not a valid timestamp (expected "
+       "YYYY-MM-DDThh:mm:ss.mmm)"},
+      // A record has the length of its event ID's kind.
+      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302"}]})",
+       ":1:81: entries[0].hex: \"4302\" has 4 digits; a record has 24 (a 4-digit event ID) or 28 (an 8-digit one)"},
+      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": ""}]})",
+       ":1:81: entries[0].hex: \"\" has 0 digits; a record has 24 (a 4-digit event ID) or 28 (an 8-digit one)"},
+      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302FE01C40100000A3B000000"}]})",
+       ":1:81: entries[0].hex: \"4302FE01C40100000A3B000000\" has 26 digits; a record has 24 (a 4-digit event ID) or "
+       "28 (an 8-digit one)"},
+      // Languages are the seven, written as they are.
+      {R"({"languages": ["ENGLISH", "english"]})",
+       ":1:27: languages[1]: unknown language \"english\" (the languages are ENGLISH, GERMAN, FRENCH, SPANISH, "
+       "ITALIAN, JAPANESE and CHINESE)"},
+      {R"({"fallbackLanguage": "KLINGON"})",
+       ":1:22: fallbackLanguage: unknown language \"KLINGON\" (the languages are ENGLISH, GERMAN, FRENCH, SPANISH, "
+       "ITALIAN, JAPANESE and CHINESE)"},
+      {"{\n  \"entries\": [{" + entry + ",\n    \"texts\": {\"DUTCH\": {\"short\": \"Aan\"}}}]}",
+       ":3:15: entries[0].texts: unknown language \"DUTCH\" (the languages are ENGLISH, GERMAN, FRENCH, SPANISH, "
+       "ITALIAN, JAPANESE and CHINESE)"},
+      // Nesting deeper than any field has is a wrong type, read without recursion.
+      {R"({"description": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       ":1:17: description: expected a string, found an array"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorOf(c.text), Name() + c.problem) << c.text.substr(0, 200);
+  }
+}
+
+TEST_F(ModuleDataFileTest, ASyntaxErrorWinsOverAWrongField) {
+  struct Case {
+    std::string text;
+    std::string message;  // after the file's name
+  };
+  const Case cases[] = {
+      {R"({"timeDiff": "2"} x)", ":1:19: syntax error while parsing value - invalid literal; last read: '\"2\"} x'; "
+                               "expected end of input"},
+      {R"({"timeDiff": "2"}})", ":1:18: syntax error while parsing value - unexpected '}'; expected end of input"},
+      {R"({"timeDiff": tru})", ":1:17: syntax error while parsing value - invalid literal; last read: '\"timeDiff\": tru}'"},
+      {R"({"description": "\ud800"})",
+       ":1:24: syntax error while parsing value - invalid string: surrogate U+D800..U+DBFF must be followed by "
+       "U+DC00..U+DFFF; last read: '\"\\ud800\"'"},
+      // Broken structure right after a string the reader takes from the file as it stands.
+      {R"({"description": "Orvo CX-200": [{{{"x"}}} {}}]})",
+       ":1:30: syntax error while parsing object - unexpected ':'; expected '}'"},
+      // The JSON library would take the first NUL for the end of the text.
+      {std::string(R"({"timeDiff": "2"})") + std::string(3, '\0'),
+       ":1:18: syntax error while parsing value - unexpected <U+0000>; expected end of input"},
+      {R"({"timeDiff": 1.})", ":1:16: syntax error while parsing value - invalid number; expected digit after '.'; "
+                            "last read: '1.}'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorOf(c.text), Name() + c.message) << c.text;
+  }
+}
+
+TEST_F(ModuleDataFileTest, OnlyRegularFilesOfAtMostOneGibibyteAreRead) {
+  const fs::path fifo = folder / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path tooLarge = folder / "large.json";
+  std::ofstream(tooLarge).close();
+  fs::resize_file(tooLarge, kModuleDataFileLimit + 1);
+  struct Case {
+    fs::path file;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {fifo, "cannot be read: it is a FIFO, not a regular file"},
+      {"/dev/zero", "cannot be read: it is a character device, not a regular file"},
+      {folder, "cannot be read: Is a directory"},
+      {tooLarge, "cannot be read: it has 1073741825 bytes, more than the 1 GiB a module-data file may have"},
+  };
+  for (const Case& c : cases) {
+    try {
+      LoadModuleDataFile(c.file);
+      ADD_FAILURE() << c.file << " loaded";
+    } catch (const CModuleDataError& error) {
+      EXPECT_EQ(std::string(error.what()), c.file.string() + ": " + c.reason);
+    }
   }
 }
 
@@ -217,23 +357,26 @@ TEST_F(ModuleDataFileTest, TextQuotedFromTheFileStaysOnOneLine) {
     std::string text;
     std::string message;  // after the file's name
   };
-  const std::string entry = R"("timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302")";
+  const std::string entry = R"("timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302FE01C40100000A3B0000")";
   const Case cases[] = {
-      {R"({"personality": {"Na\nme": "x"}})", ": personality: unknown field \"Na<U+000A>me\""},
-      {R"({"\u001b[31mred": 1})", ": unknown field \"<U+001B>[31mred\""},
-      {R"({"entries": [{"timestamp": "2009\n03", "eventId": "4302", "hex": ""}]})",
-       ": entries[0].timestamp: \"2009<U+000A>03\" is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)"},
-      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "43\r\n02", "hex": ""}]})",
-       ": entries[0].eventId: \"43<U+000D><U+000A>02\" is not a hexadecimal event ID"},
+      {R"({"personality": {"Na\nme": "x"}})", ":1:18: personality: unknown field \"Na<U+000A>me\""},
+      {R"({"\u001b[31mred": 1})", ":1:2: unknown field \"<U+001B>[31mred\""},
+      {R"({"entries": [{"timestamp": "2009\n03", "eventId": "4302", "hex": "4302FE01C40100000A3B0000"}]})",
+       ":1:28: entries[0].timestamp: \"2009<U+000A>03\" is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)"},
+      {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "43\r\n02", "hex": "4302FE01C40100000A3B0000"}]})",
+       ":1:66: entries[0].eventId: \"43<U+000D><U+000A>02\" is not a hexadecimal event ID"},
       {R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "43\t02"}]})",
-       ": entries[0].hex: \"43<U+0009>02\" is not a text of hexadecimal digits"},
+       ":1:81: entries[0].hex: \"43<U+0009>02\" is not a text of hexadecimal digits"},
       // Keys the file chooses itself become part of the path.
-      {R"({"entries": [{)" + entry + R"(, "texts": {"GER\u2028MAN": {"kurz": "a"}}}]})",
-       ": entries[0].texts.GER<U+2028>MAN: unknown field \"kurz\""},
+      {R"({"dataObjects": {"Diagnostic": {"byLanguage": {"GER\u2028MAN": {"kurz": "a"}}}}})",
+       ":1:65: dataObjects.Diagnostic.byLanguage.GER<U+2028>MAN: unknown field \"kurz\""},
+      {R"({"entries": [{)" + entry + R"(, "texts": {"GER\u2028MAN": {"short": "a"}}}]})",
+       ":1:119: entries[0].texts: unknown language \"GER<U+2028>MAN\" (the languages are ENGLISH, GERMAN, FRENCH, "
+       "SPANISH, ITALIAN, JAPANESE and CHINESE)"},
       {R"({"dataObjects": {"Diag\u0085nostic": []}})",
-       ": dataObjects.Diag<U+0085>nostic: expected an object, found an array"},
+       ":1:38: dataObjects.Diag<U+0085>nostic: expected an object, found an array"},
       {R"({"attributeNames": {"A\u0000\u007f": 1}})",
-       ": attributeNames.A<U+0000><U+007F>: expected an array of strings, found an integer"},
+       ":1:38: attributeNames.A<U+0000><U+007F>: expected an array of strings, found an integer"},
       // The parser quotes a token of its own; it names control characters below a space only.
       {"{\"a\x7F\\x\": 1}",
        ":1:6: syntax error while parsing object key - invalid string: forbidden character after backslash; "
@@ -296,7 +439,7 @@ TEST_F(ModuleDataFileTest, AFileNameIsShownOnOneLineAndKeptAsItIs) {
     FAIL() << "a wrong field loaded";
   } catch (const CModuleDataError& error) {
     EXPECT_EQ(std::string(error.what()),
-              (folder / "line<U+000A>break.json").string() + ": timeDiff: expected an integer, found an array");
+              (folder / "line<U+000A>break.json").string() + ":1:14: timeDiff: expected an integer, found an array");
     EXPECT_EQ(error.File(), file.string());
   }
   const fs::path missing = folder / "tab\tmissing.json";
@@ -314,7 +457,7 @@ TEST_F(ModuleDataFileTest, TextInMemoryIsNamedBySource) {
     ParseModuleData(R"({"timeDiff": []})", "generated");
     FAIL() << "a wrong field loaded";
   } catch (const CModuleDataError& error) {
-    EXPECT_STREQ(error.what(), "generated: timeDiff: expected an integer, found an array");
+    EXPECT_STREQ(error.what(), "generated:1:14: timeDiff: expected an integer, found an array");
     EXPECT_EQ(error.File(), "generated");
   }
 }

@@ -88,7 +88,7 @@ TEST_F(LanguageSourceTest, TheNameChoosesTheModuleAndStaysAsGiven) {
   };
   const Case kCases[] = {
       {u"GERMAN", u"Details zum Ereignis:"},   {u"ENGLISH", u"Details on Event:"},
-      {u"FRENCH", u"Détails de l'événement :"}, {u"SPANISH", u"Detalles del evento:"},
+      {u"FRENCH", u"Détails de l'événement\u00A0:"}, {u"SPANISH", u"Detalles del evento:"},
       {u"ITALIAN", u"Dettagli sull'evento:"},   {u"JAPANESE", u"イベントの詳細:"},
       {u"CHINESE", u"事件详细信息："},          {u"german", u"Details on Event:"},
       {u"KOREAN", u"Details on Event:"},
@@ -222,7 +222,7 @@ TEST_F(LanguageSourceTest, TextsStayWhenTheFileIsCutAfterTheLoad) {
   ASSERT_EQ(Load(u"FRENCH"), u"FRENCH");
   fs::resize_file(shared / "OCX" / "VELMIRAc.dll", 64);
   EXPECT_EQ(source.LoadText(622), u"Actualiser");
-  EXPECT_EQ(source.LoadWholeText(616), u"Détails de l'événement :");
+  EXPECT_EQ(source.LoadWholeText(616), u"Détails de l'événement\u00A0:");
 }
 
 TEST_F(LanguageSourceTest, ARelativeSharedFolderIsAFailedLoad) {

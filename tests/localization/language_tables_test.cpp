@@ -126,6 +126,48 @@ TEST_P(LanguageTablesTest, ModuleCarriesEveryIdWithTheEnglishLayout) {
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageTablesTest, ::testing::Values('a', 'b', 'c', 'd', 'e', 'j', 'z'),
                          [](const ::testing::TestParamInfo<char>& info) { return std::string(1, info.param); });
 
+// Texts as a technical writer of each language put them, with that language's typography: French
+// keeps a no-break space before its colons, Chinese writes the full-width colon.
+TEST(LanguageTables, EachLanguageReadsAsItsWritersPutIt) {
+  const struct {
+    char code;
+    std::uint32_t id;
+    std::u16string text;
+  } cases[] = {
+      {'a', 678, u"Das Protokoll konnte nicht gespeichert werden."},
+      {'a', 644, u"Steckplatz:\t\t\t\t"},
+      {'c', 617, u"ID d'\u00E9v\u00E9nement\u00A0:"},
+      {'c', 631, u"Classe de prio.\u00A0:\t\t"},
+      {'c', 644, u"Emplacement\u00A0:\t\t\t\t"},
+      {'d', 644, u"Ranura:\t\t\t\t"},
+      {'d', 617, u"ID de evento:"},
+      {'e', 644, u"Posto connettore:\t\t\t\t"},
+      {'j', 631, u"\u512A\u5148\u5EA6\u30AF\u30E9\u30B9:\t\t"},
+      {'j', 648, u"\u512A\u5148\u5EA6\u30AF\u30E9\u30B9:\t"},
+      {'z', 617, u"\u4E8B\u4EF6 ID\uFF1A"},
+  };
+  for (const auto& entry : cases) {
+    const std::string path = std::string(ORVO_LANGUAGE_MODULE_DIR) + "/VELMIRA" + entry.code + ".dll";
+    const auto module = CDataModule::Load(platform::FromUtf8(path));
+    ASSERT_TRUE(module.has_value()) << module.Error();
+    EXPECT_EQ(FindString(module->Strings(), entry.id), entry.text) << entry.code << " " << entry.id;
+  }
+}
+
+TEST(LanguageTables, FrenchPutsANoBreakSpaceBeforeEveryColon) {
+  const auto module = CDataModule::Load(platform::FromUtf8(std::string(ORVO_LANGUAGE_MODULE_DIR) + "/VELMIRAc.dll"));
+  ASSERT_TRUE(module.has_value()) << module.Error();
+  int colons = 0;
+  for (std::uint32_t id = 615; id <= 653; ++id) {
+    const std::u16string text(FindString(module->Strings(), id).value_or(u""));
+    for (std::size_t at = text.find(u':'); at != std::u16string::npos; at = text.find(u':', at + 1)) {
+      ++colons;
+      EXPECT_TRUE(at > 0 && (text[at - 1] == u'\u00A0' || text[at - 1] == u'\u202F')) << id;
+    }
+  }
+  EXPECT_GE(colons, 10);
+}
+
 TEST(OwnStringTable, HoldsTheEnglishPrimaryTextsOnly) {
   const StringTable* table = OwnStringTable();
   ASSERT_NE(table, nullptr);

@@ -206,15 +206,40 @@ TEST_P(CDetailScrollBarsTest, EachBarShowsExactlyWhenTheTextExceedsTheBox) {
     }
   }
 
-  // A text exactly as tall as the box needs no bar.
-  if (client.cy % 20 == 0) {
-    control->SetDetailText(u"");
-    control->SetDetailText(Block(fittingLines, 2));
-    EXPECT_FALSE(Bar(ScrollBar::Vertical).visible);
-  }
   ASSERT_FALSE(measuredFonts.empty());
   const platform::ui::FontHandle boxFont = Edit(kDetailBox).GetFont();
   EXPECT_EQ(measuredFonts.back(), boxFont ? &boxFont->Definition() : nullptr);
+}
+
+// The boundary itself: a text exactly as tall and as wide as the box needs no bar, one pixel more
+// in either direction needs that direction's bar. A text that fits asks for no range at all, so
+// the ranges of the texts before it stay as they were.
+TEST_P(CDetailScrollBarsTest, ATextExactlyTheSizeOfTheBoxGetsNoBar) {
+  Read(SampleEntries(1));
+  control->SetDetailText(u"");
+  const Size client = Edit(kDetailBox).ClientSize();
+  ASSERT_GT(client.cx, 2);
+  ASSERT_GT(client.cy, 2);
+  const struct {
+    const char* name;
+    Size extent;
+    bool vertical;
+    bool horizontal;
+  } cases[] = {
+      {"one pixel taller", {1, client.cy + 1}, true, false},
+      {"one pixel wider", {client.cx + 1, 1}, false, true},
+      {"exactly the box", client, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend.SetTextMeasurer([&c](const LogicalFont*, std::u16string_view) { return c.extent; });
+    control->SetDetailText(u"");
+    control->SetDetailText(u"x");
+    EXPECT_EQ(Bar(ScrollBar::Vertical).visible, c.vertical);
+    EXPECT_EQ(Bar(ScrollBar::Horizontal).visible, c.horizontal);
+  }
+  EXPECT_EQ(Bar(ScrollBar::Vertical).maximum, client.cy + 1);
+  EXPECT_EQ(Bar(ScrollBar::Horizontal).maximum, client.cx + 1);
 }
 
 TEST_P(CDetailScrollBarsTest, AShownEventGetsItsBars) {

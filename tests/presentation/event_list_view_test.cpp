@@ -28,6 +28,36 @@ Texts NumbersFromTo(int first, int last) {
 
 using CEventListViewTest = CEventViewTest;
 
+// Back in Text format, a row without a short text shows its labelled ID again, the others their
+// short texts.
+TEST_P(CEventListViewTest, BackInTextFormatARowWithoutAShortTextShowsItsLabelledId) {
+  std::vector<DiagnosticEntry> entries = SampleEntries(2);
+  entries[1].shortText.clear();
+  Read(entries);
+  ASSERT_TRUE(ClickChild(kHexRadio));
+  ASSERT_EQ(List().ItemText(0, kEventColumn), u"Event ID:16# 4300");
+  ASSERT_TRUE(ClickChild(kTextRadio));
+  EXPECT_EQ(List().ItemText(0, kEventColumn), u"Event 1");
+  EXPECT_EQ(List().ItemText(1, kEventColumn), u"Event ID:16# 4301");
+}
+
+// A row's state change shows the row that carries the selection mark, whichever row the
+// notification names.
+TEST_P(CEventListViewTest, AStateChangeShowsTheRowWithTheSelectionMark) {
+  Read(SampleEntries(3));
+  List().SetSelectionMark(1);
+  platform::ui::NotifyInfo info;
+  info.idFrom = kEventList;
+  info.code = platform::ui::LVN_ITEMCHANGED;
+  info.item = 2;
+  info.newState = platform::ui::LVIS_SELECTED | platform::ui::LVIS_FOCUSED;
+  platform::ui::Message message{platform::ui::WM_NOTIFY};
+  message.notify = &info;
+  control->HandleMessage(message);
+  EXPECT_EQ(TextOf(kPositionBox), u"2 of 3");
+  EXPECT_EQ(TextOf(kEventIdBox), u"16# 4301");
+}
+
 TEST_P(CEventListViewTest, NumberSortAlternatesAndAnEventSortResetsIt) {
   Read(SampleEntries(12));
   ASSERT_TRUE(ClickHeader(kNumberColumn));
@@ -219,10 +249,10 @@ TEST_P(CEventListViewTest, TheColumnsAreFittedToTheList) {
   ASSERT_EQ(List().ColumnCount(), 4);
   const int eventWidth = std::max(0, List().ClientSize().cx - 195);
   const platform::ui::ListColumn expected[] = {
-      {control->LoadText(625), ColumnAlignment::Center, 30},
-      {control->LoadText(626), ColumnAlignment::Center, 95},
-      {control->LoadText(627), ColumnAlignment::Center, 70},
-      {control->LoadText(628), ColumnAlignment::Left, eventWidth},
+      {u"No.", ColumnAlignment::Center, 30},
+      {u"Time", ColumnAlignment::Center, 95},
+      {u"Date", ColumnAlignment::Center, 70},
+      {u"Event", ColumnAlignment::Left, eventWidth},
   };
   for (int i = 0; i < 4; ++i) EXPECT_EQ(List().Column(i), expected[i]) << "column " << i;
 }
@@ -288,22 +318,20 @@ using CEventColumnsTest = CControlFixture;
 TEST_F(CEventColumnsTest, FourColumnsOnlyTakeTheCaptionsOfTheLanguage) {
   ASSERT_EQ(List().ColumnCount(), 4);
   ASSERT_EQ(automation->put_LanguageIdentifier(platform::BStr(u"GERMAN")), S_OK);
-  ASSERT_NE(control->LoadText(625), u"No.");
   List().SetColumnWidth(3, 123);
   control->SetUpEventColumns();
   ASSERT_EQ(List().ColumnCount(), 4);
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(List().Column(i).caption, control->LoadText(625 + static_cast<std::uint32_t>(i))) << "column " << i;
-  }
+  const std::u16string_view german[] = {u"Nr.", u"Uhrzeit", u"Datum", u"Ereignis"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(List().Column(i).caption, german[i]) << "column " << i;
   EXPECT_EQ(List().Column(3).width, 123);
 }
 
 TEST_F(CEventColumnsTest, AnyOtherNumberOfColumnsIsMadeAfresh) {
   const platform::ui::ListColumn created[] = {
-      {control->LoadText(625), ColumnAlignment::Center, 30},
-      {control->LoadText(626), ColumnAlignment::Center, 95},
-      {control->LoadText(627), ColumnAlignment::Center, 70},
-      {control->LoadText(628), ColumnAlignment::Left, 190},
+      {u"No.", ColumnAlignment::Center, 30},
+      {u"Time", ColumnAlignment::Center, 95},
+      {u"Date", ColumnAlignment::Center, 70},
+      {u"Event", ColumnAlignment::Left, 190},
   };
   for (const int kept : {3, 0}) {
     SCOPED_TRACE(kept);

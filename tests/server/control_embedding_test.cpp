@@ -281,6 +281,68 @@ TEST_F(EmbeddingTest, ActivationMakesTheDialogAndDeactivationDestroysIt) {
   EXPECT_EQ(site.references, 1u) << "the control gives back every reference to the site";
 }
 
+// The container's window goes, and the dialog with it, while the control is still in place: the
+// control has no window now, draws its placeholder, and a later activation with a new parent
+// makes a new dialog and initialises it.
+TEST_F(EmbeddingTest, ADialogThatWentWithItsParentCountsAsNoWindow) {
+  platform::ui::CHeadlessHostWindow& first = backend.CreateHostWindow(Rect::FromXYWH(0, 0, 700, 500));
+  CTestSite site(&first, Rect::FromXYWH(0, 0, 600, 400));
+  ASSERT_EQ(Activate(site), S_OK);
+  CHeadlessDialog* gone = ControlDialog();
+  ASSERT_NE(gone, nullptr);
+  first.Destroy();
+
+  platform::ui::IWindow* none = nullptr;
+  EXPECT_EQ(Query<IOleWindow>(control.Get())->GetWindow(&none), E_FAIL);
+  const auto view = Query<IViewObject>(control.Get());
+  platform::ole::CPictureSurface picture(120, 60, Rgb(255, 255, 255));
+  const Rect bounds{0, 0, 120, 60};
+  ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, &picture, &bounds, nullptr, nullptr, 0), S_OK);
+  ASSERT_EQ(picture.Texts().size(), 1u);
+  EXPECT_EQ(picture.Texts()[0].text, u"ATL Composite Control");
+
+  // The container makes a new window and activates the control again with it as the parent.
+  site.window = &container;
+  site.position = Rect::FromXYWH(10, 20, 600, 400);
+  ASSERT_EQ(Query<IOleObject>(control.Get())->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, &site, 0, &container, nullptr),
+            S_OK);
+  CHeadlessDialog* dialog = ControlDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->IsDestroyed());
+  EXPECT_EQ(dialog->Parent(), &container);
+  EXPECT_TRUE(dialog->IsVisible());
+  EXPECT_EQ(dialog->Placement(), Rect::FromXYWH(10, 20, 600, 400));
+  EXPECT_EQ(dialog->FindListView(201)->ColumnCount(), 4) << "the new window is initialised";
+
+  ASSERT_EQ(Query<IOleObject>(control.Get())->Close(OLECLOSE_NOSAVE), S_OK);
+  ASSERT_EQ(Query<IOleObject>(control.Get())->SetClientSite(nullptr), S_OK);
+  EXPECT_EQ(site.references, 1u);
+}
+
+// A click in the control makes an object that is only active in place the container's active
+// object, once; the focus leaving the control for the container's window is told to the site.
+TEST_F(EmbeddingTest, AClickMakesTheControlUiActiveAndTheSiteHearsOfTheFocus) {
+  CTestSite site(&container, Rect::FromXYWH(0, 0, 600, 400));
+  ASSERT_EQ(Activate(site), S_OK);
+  ASSERT_EQ(site.uiActivations, 0);
+  CHeadlessDialog* dialog = ControlDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->FindListView(201)->Click());
+  EXPECT_EQ(site.uiActivations, 1);
+  EXPECT_TRUE(dialog->HasFocus() || dialog->FocusedChild() != nullptr);
+  ASSERT_TRUE(dialog->FindListView(201)->Click());
+  EXPECT_EQ(site.uiActivations, 1) << "an active object stays active";
+  EXPECT_TRUE(site.focusNotices.empty());
+
+  dialog->FindListView(201)->SetFocus();
+  container.SetFocus();
+  EXPECT_EQ(site.focusNotices, std::vector<bool>{false});
+
+  ASSERT_EQ(Query<IOleObject>(control.Get())->Close(OLECLOSE_NOSAVE), S_OK);
+  ASSERT_EQ(Query<IOleObject>(control.Get())->SetClientSite(nullptr), S_OK);
+  EXPECT_EQ(site.references, 1u);
+}
+
 TEST_F(EmbeddingTest, ASiteThatRefusesInPlaceActivationGetsNoWindow) {
   CTestSite site(&container, Rect::FromXYWH(0, 0, 100, 100));
   site.allowInPlace = false;

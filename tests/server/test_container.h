@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/com/com_ptr.h"
 #include "platform/com/dispatch.h"
 #include "platform/ole/advise_sink.h"
 #include "platform/ole/in_place.h"
+#include "platform/ole/ole_control.h"
 #include "platform/ole/ole_object.h"
 
 namespace orvo::test {
@@ -13,7 +15,7 @@ namespace orvo::test {
 // The test's container: the site of one control, in a window of the test's, with an ambient
 // background colour. It lives on the test's stack; its reference count shows whether the
 // control gives back every reference it took.
-class CTestSite final : public IOleClientSite, public IOleInPlaceSite, public IDispatch {
+class CTestSite final : public IOleClientSite, public IOleInPlaceSite, public IOleControlSite, public IDispatch {
  public:
   CTestSite(platform::ui::IWindow* window, platform::ui::Rect position) : window(window), position(position) {}
 
@@ -25,6 +27,8 @@ class CTestSite final : public IOleClientSite, public IOleInPlaceSite, public ID
     } else if (iid == IOleInPlaceSite::Iid || iid == IOleWindow::Iid) {
       if (!inPlaceSiteAvailable) return E_NOINTERFACE;
       *object = static_cast<IOleInPlaceSite*>(this);
+    } else if (iid == IOleControlSite::Iid) {
+      *object = static_cast<IOleControlSite*>(this);
     } else if (iid == IDispatch::Iid) {
       if (!ambientAvailable) return E_NOINTERFACE;
       *object = static_cast<IDispatch*>(this);
@@ -56,6 +60,12 @@ class CTestSite final : public IOleClientSite, public IOleInPlaceSite, public ID
   }
   HRESULT OnShowWindow(bool) override { return S_OK; }
   HRESULT RequestNewObjectLayout() override { return E_NOTIMPL; }
+
+  // IOleControlSite
+  HRESULT OnFocus(bool gotFocus) override {
+    focusNotices.push_back(gotFocus);
+    return S_OK;
+  }
 
   // IOleWindow, IOleInPlaceSite
   HRESULT GetWindow(platform::ui::IWindow** result) override {
@@ -123,6 +133,7 @@ class CTestSite final : public IOleClientSite, public IOleInPlaceSite, public ID
   bool allowInPlace = true;
 
   ULONG references = 1;
+  std::vector<bool> focusNotices;
   int saves = 0;
   int shows = 0;
   int inPlaceActivations = 0;

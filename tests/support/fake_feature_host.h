@@ -8,6 +8,7 @@
 
 #include "interfaces/feature_host.h"
 #include "interfaces/help_host.h"
+#include "platform/com/com_error.h"
 #include "platform/com/com_ptr.h"
 #include "platform/text/utf.h"
 #include "tests/support/com_arrays.h"
@@ -73,6 +74,11 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
   std::map<std::string, HRESULT> failures;
   std::int32_t registerError = 0;
   std::int32_t nextCookie = 41;
+  // Replies of any form by data-object name, answered with error 0 and taking precedence over
+  // `replies`: a host may hand back what is not a pair of text arrays.
+  std::map<std::u16string, std::pair<platform::Variant, platform::Variant>> rawReplies;
+  // Runs inside GetDataObject before the reply is handed back: a host may end the feature there.
+  std::function<void(const std::u16string& name)> duringGetDataObject;
 
   std::vector<Call> calls;
   std::vector<platform::ComPtr<IFeatureCallback>> registered;
@@ -81,8 +87,15 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
                         std::int32_t* error) override {
     Call call{"GetDataObject", name.Str(), Texts(*names), Texts(*values), 0};
     calls.push_back(call);
+    if (duringGetDataObject) duringGetDataObject(call.name);
     if (HRESULT hr = Failure("GetDataObject"); FAILED(hr)) return hr;
     if (HRESULT hr = Failure("GetDataObject " + platform::ToUtf8(call.name)); FAILED(hr)) return hr;
+    if (const auto raw = rawReplies.find(call.name); raw != rawReplies.end()) {
+      *names = raw->second.first;
+      *values = raw->second.second;
+      *error = 0;
+      return S_OK;
+    }
     const Reply* reply = Find(call);
     if (!reply) {
       *error = 1;
@@ -154,16 +167,18 @@ class CFakeFeatureHost final : public CFakeDual<IFeatureHost> {
 };
 
 // A scripted help service that records the context numbers and fails on demand: with a failing
-// result (which the control's wrapper raises as the host's component error) or by throwing
-// anything else.
+// result, by raising the host's component error, or by throwing anything else.
 class CFakeHelpHost final : public CFakeDual<IHelpHost> {
  public:
   std::vector<std::int32_t> shown;
   HRESULT failWith = S_OK;
+  // A failing code here is raised as the host's component error.
+  HRESULT raiseComponentError = S_OK;
   bool throwOther = false;
 
   HRESULT ShowHelp(std::int32_t helpContext) override {
     shown.push_back(helpContext);
+    if (FAILED(raiseComponentError)) throw platform::ComError(raiseComponentError);
     if (throwOther) throw std::runtime_error("the help viewer broke down");
     return failWith;
   }

@@ -10,7 +10,19 @@ namespace {
 
 constexpr Size kDefaultBaseUnits{6, 13};
 
+// The dialog a window belongs to: the dialog itself or the dialog of a child.
+CHeadlessDialog* DialogOf(CHeadlessWindow* window) {
+  if (!window) return nullptr;
+  return window->Dialog() ? window->Dialog() : CHeadlessDialog::From(window);
+}
+
 }  // namespace
+
+void CHeadlessBackend::SetFocusWindow(CHeadlessWindow* window) {
+  CHeadlessDialog* left = DialogOf(focusWindow);
+  focusWindow = window;
+  if (left && left != DialogOf(window) && !left->IsDestroyed()) left->Deliver(Message{WM_KILLFOCUS});
+}
 
 CHeadlessBackend::CHeadlessBackend() {
   sysColors[COLOR_BTNFACE] = Rgb(240, 240, 240);

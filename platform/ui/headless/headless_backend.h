@@ -124,7 +124,9 @@ class CHeadlessBackend : public IBackend {
   void UnregisterWindow(CHeadlessWindow& window);
   // The window is gone for the user: no focus, not active, nothing queued for it.
   void ForgetWindow(CHeadlessWindow& window);
-  void SetFocusWindow(CHeadlessWindow* window) { focusWindow = window; }
+  // A dialog whose window and children all lose the focus to a window outside it gets
+  // WM_KILLFOCUS.
+  void SetFocusWindow(CHeadlessWindow* window);
   void RegisterDialog(CHeadlessDialog& dialog) { dialogs.push_back(&dialog); }
   void UnregisterDialog(CHeadlessDialog& dialog);
   void DestroyChildDialogs(const CHeadlessHostWindow& host);

@@ -58,7 +58,7 @@ int CHeadlessListView::WidestTextWidth(int column) const {
 }
 
 int CHeadlessListView::InsertItem(int index, std::u16string_view text) {
-  if (index < 0) return -1;
+  if (index < 0 || (rowLimit && ItemCount() >= *rowLimit)) return -1;
   const int at = std::min(index, ItemCount());
   Row row;
   row.texts.emplace_back(text);
@@ -142,6 +142,7 @@ bool CHeadlessListView::ClickRow(int row) {
 
 bool CHeadlessListView::ClickHeader(int column) {
   if (!AcceptsUserInput() || column < 0 || column >= ColumnCount()) return false;
+  MouseActivateDialog();
   behaviour.HeaderClicked(column);
   return true;
 }

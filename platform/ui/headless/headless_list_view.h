@@ -82,6 +82,9 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
   // input or the row or column does not exist.
   bool ClickRow(int row);
   bool ClickHeader(int column);
+  // A list that runs out of memory once it holds `rowsTaken` rows: every later InsertItem fails.
+  // Null takes rows again without a limit.
+  void RefuseRowsBeyond(std::optional<int> rowsTaken) { rowLimit = rowsTaken; }
   // Inspection.
   std::vector<int> SelectedRows() const { return behaviour.SelectedRows(); }
   int FocusedRow() const { return behaviour.FocusedRow(); }
@@ -108,6 +111,7 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
   std::vector<ListColumn> columns;
   std::vector<Row> rows;
   CListBehaviour behaviour;
+  std::optional<int> rowLimit;
   // The first row shown; rows above it are scrolled out of the client area.
   int topRow = 0;
   FontHandle headerFont;

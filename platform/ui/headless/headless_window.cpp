@@ -105,11 +105,17 @@ std::unique_ptr<IDrawingSurface> CHeadlessWindow::GetDrawingSurface() {
 
 bool CHeadlessWindow::ClickAt(Point clientPoint) {
   if (!AcceptsUserInput() || !FitsMessagePoint(clientPoint)) return false;
+  MouseActivateDialog();
   const auto x = static_cast<std::uint16_t>(clientPoint.x);
   const auto y = static_cast<std::uint16_t>(clientPoint.y);
   SendMessage(Message{WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(x, y)});
   SendMessage(Message{WM_LBUTTONUP, 0, MakeLParam(x, y)});
   return true;
+}
+
+void CHeadlessWindow::MouseActivateDialog() {
+  CHeadlessDialog* owner = dialog ? dialog : CHeadlessDialog::From(this);
+  if (owner && !owner->IsDestroyed()) owner->Deliver(Message{WM_MOUSEACTIVATE});
 }
 
 bool CHeadlessWindow::Click() {

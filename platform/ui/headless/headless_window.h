@@ -89,6 +89,8 @@ class CHeadlessWindow : public virtual IWindow {
   // The window's own handling of a message that got through SendMessage's checks.
   virtual LResult ProcessMessage(const Message& message);
   bool AcceptsInputMessages() const;
+  // A mouse button goes down in this window: its dialog gets WM_MOUSEACTIVATE first.
+  void MouseActivateDialog();
   // Marks the window destroyed: it loses the focus and its queued messages.
   void MarkDestroyed();
   void SetPlacement(const Rect& rect) { placement = rect; }

@@ -1,7 +1,10 @@
 #include "platform/ui/qt/qt_dialog.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QWidget>
@@ -47,6 +50,10 @@ class CDialogWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override {
     if (owner_ && owner_->OnChildEvent(this, event)) return;
     QWidget::keyPressEvent(event);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (owner_ && owner_->OnChildEvent(this, event)) return;
+    QWidget::mousePressEvent(event);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (owner_ && owner_->OnChildEvent(watched, event)) return true;
@@ -149,6 +156,8 @@ void CQtDialog::AddChild(std::unique_ptr<CQtWindow> child, const ChildTemplate& 
   if ((childTemplate.style & kDisabledStyle) != 0) widget->setEnabled(false);
   widget->setVisible((childTemplate.style & WS_VISIBLE) != 0);
   widget->installEventFilter(Widget());
+  // A list takes its clicks in its viewport, which has to be watched for them as well.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) area->viewport()->installEventFilter(Widget());
   child->SetOwnerDialog(this);
   child->ApplyDialogBackground(std::nullopt);
   children_.push_back(std::move(child));
@@ -226,10 +235,19 @@ bool CQtDialog::OnChildEvent(QObject* watched, QEvent* event) {
     SendMessage(Message{WM_HELP});
     return true;
   }
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+    const std::shared_ptr<DispatchState> state = dispatch_;
+    SendMessage(Message{WM_MOUSEACTIVATE});
+    // A handler that let go of the dialog leaves no widget for the press.
+    return !state->alive;
+  }
   if (event->type() == QEvent::FocusOut) {
     for (const std::unique_ptr<CQtWindow>& child : children_) {
       if (child->Widget() == watched) child->OnFocusLost();
     }
+    // The focus already sits where it goes: outside the dialog, the dialog has lost it.
+    QWidget* now = QApplication::focusWidget();
+    if (!destroyed_ && Widget() && (!now || !Widget()->isAncestorOf(now))) SendMessage(Message{WM_KILLFOCUS});
   }
   return false;
 }

@@ -18,7 +18,9 @@ namespace platform::ui {
 // converted with the base units of its font; every child gets the template's font.
 //
 // What reaches the message handler: WM_SIZE whenever the client size changes, WM_SETFOCUS when
-// the dialog itself gets the keyboard focus, WM_HELP for F1 anywhere in the dialog, the
+// the dialog itself gets the keyboard focus, WM_KILLFOCUS when the focus leaves the dialog and
+// its children for a window outside it, WM_MOUSEACTIVATE before a mouse button press anywhere
+// in the dialog is handled (Qt has given the focus by then), WM_HELP for F1 anywhere in the dialog, the
 // children's notifications (WM_COMMAND, WM_NOTIFY), and WM_DESTROY then WM_NCDESTROY when the
 // window goes, by Destroy or with its parent widget. A message the handler declines gets the
 // default processing: WM_SETFOCUS gives the focus to the first child that takes it by Tab,

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "platform/ui/qt/qt_text.h"
@@ -66,10 +67,20 @@ std::optional<std::u16string> CQtPrompts::GetSaveFileName(const SaveFileRequest&
   dialog.setOption(QFileDialog::DontConfirmOverwrite, (request.flags & OFN_OVERWRITEPROMPT) == 0);
   dialog.setDirectory(QDir::currentPath());
   if (!request.initialName.empty()) dialog.selectFile(ToQString(request.initialName));
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList files = dialog.selectedFiles();
-  if (files.isEmpty()) return std::nullopt;
-  return ToU16(QDir::toNativeSeparators(files.first()));
+  // The dialog itself accepts a typed name in a folder that does not exist; with
+  // OFN_PATHMUSTEXIST such a name is refused and the user asked again, whichever dialog Qt shows.
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    const QString folder = QFileInfo(files.first()).absolutePath();
+    if ((request.flags & OFN_PATHMUSTEXIST) == 0 || QFileInfo(folder).isDir()) {
+      return ToU16(QDir::toNativeSeparators(files.first()));
+    }
+    QMessageBox::warning(&dialog, dialog.windowTitle(),
+                         QDir::toNativeSeparators(folder) +
+                             QStringLiteral("\nThe folder does not exist. Check the path and try again."));
+  }
 }
 
 int CScriptedPrompts::MessageBox(const MessageBoxRequest& request) {

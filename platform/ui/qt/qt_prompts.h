@@ -30,9 +30,10 @@ class IPrompts {
 // QMessageBox and QFileDialog, modal over the owner's window (or the active window without an
 // owner). The message box shows its text as plain text with one OK button and the icon of the
 // style (MB_ICONERROR and its kin), stays on top with MB_TOPMOST and is application-modal; it
-// answers IDOK however it is closed. The save dialog asks for a file that need not exist, in a
-// folder that must, with the request's filter, default suffix and initial name, and asks before
-// replacing a file only with OFN_OVERWRITEPROMPT.
+// answers IDOK however it is closed. The save dialog asks for a file that need not exist with the
+// request's filter, default suffix and initial name, and asks before replacing a file only with
+// OFN_OVERWRITEPROMPT. With OFN_PATHMUSTEXIST a name in a folder that does not exist is refused
+// with a warning naming the folder, and the dialog asks again.
 class CQtPrompts : public IPrompts {
  public:
   int MessageBox(const MessageBoxRequest& request) override;

@@ -1,6 +1,7 @@
 #include "platform/registry/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -158,6 +159,30 @@ TEST(SettingsFile, AFileThatIsNotASettingsFileIsNeverReplaced) {
   EXPECT_FALSE(CRegKey::Create(Root::LocalMachine, u"SOFTWARE").has_value());
   EXPECT_FALSE(ModifyRoot(Root::LocalMachine, [](SettingsKey&) { return true; }));
   EXPECT_EQ(ReadFile(file), foreign);
+}
+
+// A settings write killed before its rename leaves a temporary file beside the store, named with
+// its process id; the next write clears the leftover away and keeps the store's permissions.
+TEST(SettingsFile, TheNextWriteRemovesWhatAKilledWriteLeftBehind) {
+  orvo::test::CTemporarySettingsFolder settings;
+  auto key = CRegKey::Create(Root::LocalMachine, u"SOFTWARE\\Test");
+  ASSERT_TRUE(key.has_value());
+  ASSERT_TRUE(key->SetString(u"Value", u"first"));
+  const fs::path file = RootFile(settings, Root::LocalMachine);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  const pid_t killed = Spawn([] {
+    ::raise(SIGKILL);
+    return true;
+  });
+  EXPECT_FALSE(Succeeded(killed));
+  const fs::path leftover = settings.Folder() / (".orvo-save-" + std::to_string(killed) + "-0123456789abcdef.tmp");
+  std::ofstream(leftover) << "half a store";
+  EXPECT_NE(ReadFile(file).find("first"), std::string::npos);
+
+  ASSERT_TRUE(key->SetString(u"Value", u"second"));
+  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_NE(ReadFile(file).find("second"), std::string::npos);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ expect_status "nothing to export" 1 "nothing to save" "$diag" export "$data/coun
 
 # Bad files get one clear line.
 expect_status "syntax error" 1 "syntax_error.json:2:32" "$diag" list "$data/syntax_error.json"
-expect_status "wrong type" 1 "wrong_type.json: languages" "$diag" list "$data/wrong_type.json"
-expect_status "a line break in a field name" 1 'line_break_in_field.json: personality: unknown field "Na<U+000A>me"' \
+expect_status "wrong type" 1 "wrong_type.json:1:15: languages" "$diag" list "$data/wrong_type.json"
+expect_status "a line break in a field name" 1 'line_break_in_field.json:1:18: personality: unknown field "Na<U+000A>me"' \
   "$diag" list "$data/line_break_in_field.json"
 [ "$(wc -l < "$work/err")" -eq 1 ] || fail "a line break in a field name: not one line: $(cat "$work/err")"
 expect_status "missing file" 1 "missing.json" "$diag" list "$data/missing.json"

@@ -20,7 +20,7 @@ class EditConformanceTest : public ConformanceTest<Driver> {
 TYPED_TEST_SUITE(EditConformanceTest, Backends, BackendNames);
 
 TYPED_TEST(EditConformanceTest, TextComesBackAsItWasSetLineBreaksIncluded) {
-  const std::u16string lines = u"OB 1\r\nPriority class 1\r\n\r\nDatID 1: 16# C1";
+  const std::u16string lines = u"Handler 1\r\nPriority class 1\r\n\r\nDatID 1: 16# C1";
   this->Edit(kBox).SetText(lines);
   EXPECT_EQ(this->Edit(kBox).Text(), lines);
   EXPECT_TRUE(this->Edit(kBox).IsMultiLine());

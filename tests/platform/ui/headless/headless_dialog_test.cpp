@@ -34,6 +34,32 @@ class HeadlessDialogTest : public ::testing::Test {
   std::unique_ptr<CHeadlessDialog> dialog;
 };
 
+// A mouse button that goes down anywhere in the dialog mouse-activates the dialog before the
+// press itself is handled.
+TEST_F(HeadlessDialogTest, AClickMouseActivatesTheDialogFirst) {
+  dialog->Show(true);
+  ASSERT_TRUE(dialog->ClickChild(33));
+  const std::vector<std::uint32_t> codes = Codes(handler);
+  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes.front(), WM_MOUSEACTIVATE);
+  EXPECT_EQ(handler.OfCode(WM_MOUSEACTIVATE).size(), 1u);
+}
+
+// Focus that moves among the dialog's own windows stays in the dialog; focus that goes to a
+// window outside it is lost to the dialog, which hears of it once.
+TEST_F(HeadlessDialogTest, TheDialogHearsWhenTheFocusLeavesIt) {
+  CHeadlessHostWindow& outside = backend.CreateHostWindow();
+  dialog->FindChild(10)->SetFocus();
+  dialog->FindChild(33)->SetFocus();
+  dialog->SetFocus();
+  EXPECT_TRUE(handler.OfCode(WM_KILLFOCUS).empty());
+  dialog->FindChild(21)->SetFocus();
+  outside.SetFocus();
+  EXPECT_EQ(handler.OfCode(WM_KILLFOCUS).size(), 1u);
+  outside.SetFocus();
+  EXPECT_EQ(handler.OfCode(WM_KILLFOCUS).size(), 1u);
+}
+
 TEST_F(HeadlessDialogTest, ChildrenComeFromTheTemplateInTabOrder) {
   const DialogTemplate source = SampleTemplate();
   ASSERT_EQ(dialog->Children().size(), source.children.size());

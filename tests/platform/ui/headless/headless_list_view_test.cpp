@@ -174,7 +174,9 @@ TEST_F(HeadlessListViewTest, HeaderClickNotifiesFromControlZeroWithTheColumn) {
   EXPECT_EQ(notes[0].notify->code, HDN_ITEMCLICKW);
   EXPECT_EQ(notes[0].notify->item, 1);
   EXPECT_FALSE(list->ClickHeader(2));
-  EXPECT_EQ(handler.messages.size(), 1u);
+  // The click mouse-activates the dialog first.
+  ASSERT_EQ(handler.messages.size(), 2u);
+  EXPECT_EQ(handler.messages[0].message.code, WM_MOUSEACTIVATE);
 }
 
 TEST_F(HeadlessListViewTest, DisabledListIgnoresClicksKeysAndSentPresses) {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
+#include <QAbstractScrollArea>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -155,6 +157,47 @@ TEST_F(QtDialogTest, FocusOnTheDialogGoesToTheFirstTabStopWhenTheHandlerDeclines
   EXPECT_EQ(handler.Of(WM_COMMAND).back().wParam, MakeWParam(210, BN_KILLFOCUS));
 }
 
+// A press anywhere in the dialog, the list's rows included, mouse-activates it before the press
+// is handled (Qt has moved the focus by then).
+TEST_F(QtDialogTest, APressMouseActivatesTheDialogFirst) {
+  QTest::mouseClick(ChildWidget(210), Qt::LeftButton);
+  std::vector<std::uint32_t> codes;
+  for (const ReceivedMessage& received : handler.messages) {
+    if (received.code != WM_NOTIFY) codes.push_back(received.code);
+  }
+  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes.front(), WM_MOUSEACTIVATE);
+  EXPECT_EQ(handler.Of(WM_MOUSEACTIVATE).size(), 1u);
+  ASSERT_FALSE(handler.Of(WM_COMMAND).empty());
+  EXPECT_EQ(handler.Of(WM_COMMAND).back().wParam, MakeWParam(210, BN_CLICKED));
+  auto* list = qobject_cast<QAbstractScrollArea*>(ChildWidget(201));
+  ASSERT_NE(list, nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(handler.Of(WM_MOUSEACTIVATE).size(), 2u);
+}
+
+// The focus moving among the dialog's children stays in the dialog; moving to a widget outside
+// it, the dialog has lost the focus.
+TEST(QtDialog, TheDialogHearsWhenTheFocusLeavesIt) {
+  CQtBackend backend;
+  CRecordingHandler handler;
+  handler.declineAll = true;
+  QWidget mainWindow;
+  QLineEdit outside(&mainWindow);
+  const std::unique_ptr<IDialog> dialog = backend.CreateDialog(SampleTemplate(), backend.WrapWidget(&mainWindow));
+  dialog->SetMessageHandler(&handler);
+  dialog->Show(true);
+  mainWindow.show();
+  mainWindow.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+  dialog->Child(201)->SetFocus();
+  dialog->Child(210)->SetFocus();
+  EXPECT_TRUE(handler.Of(WM_KILLFOCUS).empty());
+  outside.setFocus();
+  ASSERT_TRUE(outside.hasFocus());
+  EXPECT_EQ(handler.Of(WM_KILLFOCUS).size(), 1u);
+}
+
 TEST_F(QtDialogTest, DestroySendsDestroyThenNcDestroyLastAndLeavesInertChildren) {
   bool childAliveAtDestroy = false;
   handler.onMessage = [&](const Message& message) {
@@ -242,7 +285,7 @@ TEST_F(QtDialogTest, ScreenshotShowsTheFilledDialog) {
     list->InsertItem(r, std::u16string(1, static_cast<char16_t>(u'1' + r)));
     list->SetItemText(r, 1, u"12:34:56:789");
     list->SetItemText(r, 2, u"24.12.2024");
-    list->SetItemText(r, 3, u"STOP by stop switch");
+    list->SetItemText(r, 3, u"Watchdog armed");
   }
   list->SendMessage(LeftButtonDownMessage(Point{5, list->ItemRect(1)->top + 2}));
   Child(206)->SetText(u"Details\r\nIncoming event\r\nステート");

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +20,19 @@ void AnswerNextModal(Answer answer) {
   QTimer::singleShot(0, [answer] {
     auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
+    answer(*dialog);
+  });
+}
+
+// Runs `answer` on the next modal dialog of that kind, waiting for it to open.
+template <typename Dialog, typename Answer>
+void AnswerWhenModal(Answer answer) {
+  QTimer::singleShot(10, [answer] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      AnswerWhenModal<Dialog>(answer);
+      return;
+    }
     answer(*dialog);
   });
 }
@@ -104,6 +118,49 @@ TEST(ScriptedPrompts, AnswersFromItsQueueThenItsStandingAnswerAndKeepsTheRequest
   EXPECT_EQ(prompts.MessageBox(MessageBoxRequest{nullptr, u"text", u"caption", 0x40010}), IDOK);
   ASSERT_EQ(prompts.MessageBoxes().size(), 1u);
   EXPECT_EQ(prompts.MessageBoxes()[0].style, 0x40010u);
+}
+
+
+// A name typed into a folder that does not exist is refused with a warning and asked for again,
+// unless the request allows such a path.
+TEST(QtPrompts, TheSaveDialogRefusesAMissingFolderWhenThePathMustExist) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString missing = folder.filePath(QStringLiteral("gone/report.txt"));
+  // The user types the whole path into the name box.
+  const auto chooseMissing = [missing](QFileDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(missing);
+    QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+  };
+  QString warning;
+  int dialogsShown = 0;
+  AnswerWhenModal<QFileDialog>([&](QFileDialog& dialog) {
+    ++dialogsShown;
+    chooseMissing(dialog);
+    AnswerWhenModal<QMessageBox>([&](QMessageBox& box) {
+      warning = box.text();
+      box.button(QMessageBox::Ok)->click();
+      AnswerWhenModal<QFileDialog>([&](QFileDialog& again) {
+        ++dialogsShown;
+        again.reject();
+      });
+    });
+  });
+  CQtPrompts prompts;
+  SaveFileRequest request{nullptr, u"Text Files (*.txt)|*.txt||", u"txt", u"EventLog",
+                          OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST};
+  EXPECT_EQ(prompts.GetSaveFileName(request), std::nullopt);
+  EXPECT_EQ(dialogsShown, 2);
+  EXPECT_EQ(warning, folder.filePath(QStringLiteral("gone")) +
+                         QStringLiteral("\nThe folder does not exist. Check the path and try again."));
+
+  request.flags = OFN_OVERWRITEPROMPT;
+  AnswerWhenModal<QFileDialog>(chooseMissing);
+  const std::optional<std::u16string> path = prompts.GetSaveFileName(request);
+  ASSERT_TRUE(path.has_value());
+  EXPECT_EQ(ToQString(*path), missing);
 }
 
 }  // namespace

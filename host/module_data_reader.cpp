@@ -1,0 +1,610 @@
+#include "host/module_data_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <chrono>
+#include <limits>
+#include <optional>
+#include <simdjson.h>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+#include <utility>
+
+#include "host/json_syntax_check.h"
+#include "host/module_data_error.h"
+#include "host/module_data_message.h"
+#include "platform/text/utf.h"
+
+namespace orvo::host {
+namespace {
+
+namespace od = simdjson::ondemand;
+
+static_assert(kModuleDataPadding >= simdjson::SIMDJSON_PADDING);
+
+using FieldNames = std::span<const std::string_view>;
+
+constexpr std::string_view kTopLevelFields[] = {"personality", "languages",  "fallbackLanguage",
+                                                "timeDiff",    "entries",    "dataObjects",
+                                                "offered",     "attributeNames", "description"};
+enum TopLevelField { kPersonality, kLanguages, kFallbackLanguage, kTimeDiff, kEntries, kDataObjects, kOffered,
+                     kAttributeNames, kDescription };
+constexpr std::string_view kPersonalityFields[] = {"Name", "ProductCode", "SWRelease", "Rack", "Slot"};
+constexpr std::string_view kEntryFields[] = {"timestamp", "eventId", "hex", "texts"};
+enum EntryField { kTimestamp, kEventId, kHex, kTexts };
+constexpr std::string_view kTextFields[] = {"short", "long"};
+constexpr std::string_view kRawObjectFields[] = {"names", "values", "error", "byLanguage"};
+constexpr std::string_view kRawReplyFields[] = {"names", "values", "error"};
+enum RawField { kNames, kValues, kError, kByLanguage };
+
+// The lengths of a raw record in hexadecimal digits: for a 4-digit and an 8-digit event ID.
+constexpr std::size_t kShortRecordDigits = 24;
+constexpr std::size_t kLongRecordDigits = 28;
+
+// A field that is not what it should be, found while reading; it is reported only once the
+// whole text is known to be JSON, so that a syntax error always wins.
+struct FieldFault {
+  std::size_t offset = 0;
+  std::string path;
+  std::string problem;
+};
+
+template <typename T>
+T Take(simdjson::simdjson_result<T>&& result) {
+  if (result.error()) throw simdjson::simdjson_error(result.error());
+  return std::move(result).value_unsafe();
+}
+
+std::string Member(const std::string& path, std::string_view key) {
+  const std::string shown = OneLine(key, kShownFileText);
+  return path.empty() ? shown : path + "." + shown;
+}
+
+std::string Element(const std::string& path, std::size_t index) {
+  return path + "[" + std::to_string(index) + "]";
+}
+
+int FieldIndex(FieldNames names, std::string_view key) {
+  const auto it = std::find(names.begin(), names.end(), key);
+  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+bool IsHexDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+  });
+}
+
+bool IsModuleLanguage(std::string_view name) {
+  return std::find(kModuleLanguages.begin(), kModuleLanguages.end(), name) != kModuleLanguages.end();
+}
+
+std::string UnknownLanguage(std::string_view name) {
+  return "unknown language " + Quoted(name) +
+         " (the languages are ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN, JAPANESE and CHINESE)";
+}
+
+// Text checked to be ASCII (hexadecimal digits) widens character by character.
+std::u16string WidenAscii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
+
+// Reads fixed-width decimal digits; false when any of them is not a digit.
+bool ReadDigits(std::string_view text, std::size_t at, std::size_t width, int& value) {
+  value = 0;
+  for (std::size_t i = at; i < at + width; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
+// "YYYY-MM-DDThh:mm:ss" with an optional ".mmm", naming a day that exists. The calendar starts
+// with year 1: there is no year 0.
+std::optional<EntryTimestamp> ParseTimestamp(std::string_view text) {
+  if (text.size() != 19 && text.size() != 23) return std::nullopt;
+  if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') return std::nullopt;
+  EntryTimestamp t;
+  if (!ReadDigits(text, 0, 4, t.year) || !ReadDigits(text, 5, 2, t.month) || !ReadDigits(text, 8, 2, t.day) ||
+      !ReadDigits(text, 11, 2, t.hour) || !ReadDigits(text, 14, 2, t.minute) || !ReadDigits(text, 17, 2, t.second))
+    return std::nullopt;
+  if (text.size() == 23 && (text[19] != '.' || !ReadDigits(text, 20, 3, t.millisecond))) return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year(t.year), std::chrono::month(static_cast<unsigned>(t.month)),
+                                         std::chrono::day(static_cast<unsigned>(t.day))};
+  if (t.year < 1 || !date.ok() || t.hour > 23 || t.minute > 59 || t.second > 59) return std::nullopt;
+  return t;
+}
+
+// The keys of one object, to find one given twice. Most objects have a handful of keys, which a
+// plain scan finds fastest; an object of many keys gets a hash set, so a hostile file of a million
+// keys costs no more than reading it.
+class CKeySet {
+ public:
+  bool Add(std::string_view key) {
+    if (!many.empty()) return many.insert(key).second;
+    if (std::find(few.begin(), few.begin() + count, key) != few.begin() + count) return false;
+    if (count < few.size()) {
+      few[count++] = key;
+      return true;
+    }
+    many.insert(few.begin(), few.end());
+    return many.insert(key).second;
+  }
+
+ private:
+  std::array<std::string_view, 16> few;
+  std::size_t count = 0;
+  std::unordered_set<std::string_view> many;
+};
+
+// The texts an event ID's last entry had, by language and field ("short", "long").
+struct EventTexts {
+  static constexpr TextId kUnset = std::numeric_limits<TextId>::max();
+  struct Text {
+    std::string_view utf8;
+    TextId id = kUnset;
+  };
+  std::array<Text, kModuleLanguages.size() * 2> texts;
+};
+inline constexpr TextId kNoText = EventTexts::kUnset;
+// How many event IDs have their recent texts remembered: a controller knows a few hundred events.
+constexpr std::size_t kRecentEventIds = 4096;
+
+// A string field of an entry, kept until the entry's object has ended.
+struct EntryString {
+  std::string_view text;
+  std::size_t offset = 0;
+};
+
+// Event texts are long and many: a hash that takes 32 bytes at a step, in four independent lanes
+// the processor computes side by side.
+struct TextHash {
+  std::size_t operator()(std::string_view text) const noexcept {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    constexpr std::size_t kLanes = 4, kWord = sizeof(std::uint64_t), kStep = kLanes * kWord;
+    std::uint64_t lanes[kLanes] = {text.size(), 1, 2, 3};
+    std::size_t i = 0;
+    for (; i + kStep <= text.size(); i += kStep) {
+      for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i + lane * kWord, kWord);
+        lanes[lane] = std::rotl((lanes[lane] ^ word) * kMultiplier, 29);
+      }
+    }
+    std::uint64_t hash = lanes[0] ^ std::rotl(lanes[1], 16) ^ std::rotl(lanes[2], 32) ^ std::rotl(lanes[3], 48);
+    for (; i < text.size(); i += kWord) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + i, std::min(kWord, text.size() - i));
+      hash = std::rotl((hash ^ word) * kMultiplier, 29);
+    }
+    hash *= kMultiplier;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+  }
+};
+
+class CModuleDataReader {
+ public:
+  CModuleDataReader(std::string_view text, const std::string& source) : text(text), source(source) {}
+
+  ModuleData Read() {
+    std::optional<FieldFault> fault;
+    try {
+      ReadDocument();
+      return std::move(data);
+    } catch (const FieldFault& found) {
+      fault = found;
+    } catch (const simdjson::simdjson_error& error) {
+      // The JSON library below explains this in its own words; its position is the fallback.
+      fault = FieldFault{lastOffset, "", simdjson::error_message(error.error())};
+    }
+    const std::string shown = OneLine(source, kShownWhole);
+    if (const auto syntax = FindJsonSyntaxError(text)) throw CModuleDataError(source, shown + ":" + *syntax);
+    throw CModuleDataError(source, shown + ":" + PositionIn(text, fault->offset) + ": " +
+                                       (fault->path.empty() ? fault->problem : fault->path + ": " + fault->problem));
+  }
+
+ private:
+  std::size_t OffsetOf(const char* at) {
+    lastOffset = static_cast<std::size_t>(at - text.data());
+    return lastOffset;
+  }
+  std::size_t OffsetOf(od::value& value) { return OffsetOf(value.raw_json_token().data()); }
+
+  [[noreturn]] static void Fail(std::size_t offset, std::string path, std::string problem) {
+    throw FieldFault{offset, std::move(path), std::move(problem)};
+  }
+
+  template <typename Value>
+  static std::string KindOf(od::json_type type, Value& value) {
+    switch (type) {
+      case od::json_type::string:
+        return "a string";
+      case od::json_type::number:
+        return Take(value.get_number_type()) == od::number_type::floating_point_number ? "a number with a fraction"
+                                                                                        : "an integer";
+      case od::json_type::boolean:
+        return "a boolean";
+      case od::json_type::null:
+        return "null";
+      case od::json_type::array:
+        return "an array";
+      case od::json_type::object:
+        break;
+    }
+    return "an object";
+  }
+
+  // The value's type, or a failure naming `expected` and what was found instead.
+  template <typename Path>
+  void Require(od::value& value, od::json_type type, const char* expected, const Path& path) {
+    const od::json_type found = Take(value.type());
+    if (found != type) Fail(OffsetOf(value), path(), std::string("expected ") + expected + ", found " + KindOf(found, value));
+  }
+
+  // Calls onField(key, keyOffset, value) for every field of the object; a key that comes twice
+  // is a fault, whichever object it is in.
+  template <typename Path, typename OnField>
+  void ForEachField(od::object object, const Path& path, OnField&& onField) {
+    CKeySet keys;
+    for (auto item : object) {
+      od::field field = Take(std::move(item));
+      const std::size_t keyOffset = OffsetOf(field.key().raw() - 1);
+      const std::string_view key = KeyOf(field);
+      if (!keys.Add(key)) Fail(keyOffset, Member(path(), key), "is given more than once");
+      onField(key, keyOffset, field.value());
+    }
+  }
+
+  // The same for an object whose keys are among `allowed`, passing the key's index in it; a key
+  // that is not is the fault unknown(key).
+  template <typename Path, typename Unknown, typename OnKey>
+  void ForEachKnownKey(od::value& value, FieldNames allowed, const Path& path, const Unknown& unknown, OnKey&& onKey) {
+    Require(value, od::json_type::object, "an object", path);
+    std::uint32_t seen = 0;
+    for (auto item : Take(value.get_object())) {
+      od::field field = Take(std::move(item));
+      const std::size_t keyOffset = OffsetOf(field.key().raw() - 1);
+      const std::string_view key = KeyOf(field);
+      const int index = FieldIndex(allowed, key);
+      if (index < 0) Fail(keyOffset, path(), unknown(key));
+      if (!MarkSeen(seen, static_cast<std::size_t>(index))) Fail(keyOffset, Member(path(), key), "is given more than once");
+      onKey(index, key, field.value());
+    }
+  }
+
+  template <typename Path, typename OnField>
+  void ForEachKnownField(od::value& value, FieldNames allowed, const Path& path, OnField&& onField) {
+    const auto unknown = [](std::string_view key) { return "unknown field " + Quoted(key); };
+    ForEachKnownKey(value, allowed, path, unknown,
+                    [&](int index, std::string_view, od::value& field) { onField(index, field); });
+  }
+
+  // A key without escapes is taken from the file as it stands; it ends at its closing quote, which
+  // the parser has already found.
+  static std::string_view KeyOf(od::field& field) {
+    const char* const start = field.key().raw();
+    const char* end = start;
+    while (*end != '"' && *end != '\\') ++end;
+    if (*end == '"') return {start, static_cast<std::size_t>(end - start)};
+    return Take(field.unescaped_key());
+  }
+
+  // False when `index` was seen before.
+  static bool MarkSeen(std::uint32_t& seen, std::size_t index) {
+    const std::uint32_t bit = std::uint32_t{1} << index;
+    if ((seen & bit) != 0) return false;
+    seen |= bit;
+    return true;
+  }
+
+  template <typename Path>
+  std::string_view String(od::value& value, const Path& path) {
+    // The token's first character tells a string; anything else is a fault worked out in full.
+    const std::string_view token = value.raw_json_token();
+    if (token.empty() || token.front() != '"') Require(value, od::json_type::string, "a string", path);
+    // A string without escapes is its own text in the file: it is taken from there rather than
+    // copied once more into the parser's buffer. The token runs from its quote to the next token.
+    // Either way the value is consumed: the parser checks the structure only around values it
+    // has read, not around those it skips.
+    const std::string_view inside = token.substr(1, token.rfind('"') - 1);
+    if (inside.find('\\') != std::string_view::npos) return Take(value.get_string());
+    Take(value.get_raw_json_string());
+    return inside;
+  }
+
+  template <typename Path>
+  std::u16string Text(od::value& value, const Path& path) {
+    return platform::FromUtf8(String(value, path));
+  }
+
+  template <typename Path>
+  std::int32_t Int32(od::value& value, const Path& path) {
+    Require(value, od::json_type::number, "an integer", path);
+    const od::number_type type = Take(value.get_number_type());
+    if (type == od::number_type::floating_point_number)
+      Fail(OffsetOf(value), path(), "expected an integer, found a number with a fraction");
+    constexpr auto low = std::numeric_limits<std::int32_t>::min(), high = std::numeric_limits<std::int32_t>::max();
+    if (type == od::number_type::signed_integer) {
+      const std::int64_t number = Take(value.get_int64());
+      if (number >= low && number <= high) return static_cast<std::int32_t>(number);
+    }
+    std::string_view token = value.raw_json_token();
+    token = token.substr(0, token.find_last_not_of(" \t\r\n") + 1);
+    Fail(OffsetOf(value), path(), OneLine(token, kShownFileText) + " is out of the 32-bit range");
+  }
+
+  template <typename Path>
+  std::vector<std::u16string> TextList(od::value& value, const Path& path) {
+    Require(value, od::json_type::array, "an array of strings", path);
+    std::vector<std::u16string> texts;
+    for (auto item : Take(value.get_array())) {
+      od::value element = Take(std::move(item));
+      texts.push_back(Text(element, [&] { return Element(path(), texts.size()); }));
+    }
+    return texts;
+  }
+
+  template <typename Path>
+  std::u16string Language(od::value& value, const Path& path) {
+    const std::string_view name = String(value, path);
+    if (!IsModuleLanguage(name)) Fail(OffsetOf(value), path(), UnknownLanguage(name));
+    return WidenAscii(name);
+  }
+
+  TextId Intern(std::string_view text) {
+    if (text.empty()) return kEmptyText;
+    const auto [it, added] = textIds.try_emplace(text, static_cast<TextId>(data.texts.size()));
+    if (added) data.texts.push_back(platform::FromUtf8(text));
+    return it->second;
+  }
+
+  // The index in ModuleData::textLanguages of the module language `known`, added when it is new.
+  std::uint32_t TextLanguage(std::size_t known) {
+    if (textLanguageOf[known] == kNoTextLanguage) {
+      textLanguageOf[known] = static_cast<std::uint32_t>(data.textLanguages.size());
+      data.textLanguages.push_back(WidenAscii(kModuleLanguages[known]));
+    }
+    return textLanguageOf[known];
+  }
+
+  void ReadDocument() {
+    od::parser parser;
+    od::document document =
+        Take(parser.iterate(simdjson::padded_string_view(text.data(), text.size(), text.size() + kModuleDataPadding)));
+    const od::json_type type = Take(document.type());
+    if (type != od::json_type::object)
+      Fail(OffsetOf(Take(document.raw_json_token()).data()), "",
+           "expected an object at the top level, found " + KindOf(type, document));
+    ReadTopLevel(Take(document.get_object()));
+    // A location inside the text after the object is something after it.
+    if (!document.current_location().error()) throw simdjson::simdjson_error(simdjson::TRAILING_CONTENT);
+  }
+
+  void ReadTopLevel(od::object root) {
+    bool languagesGiven = false;
+    const auto top = [] { return std::string(); };
+    ForEachField(root, top, [&](std::string_view key, std::size_t keyOffset, od::value& value) {
+      const auto path = [key] { return std::string(key); };
+      switch (FieldIndex(kTopLevelFields, key)) {
+        case kPersonality:
+          return ReadPersonality(value);
+        case kLanguages:
+          languagesGiven = true;
+          return ReadLanguages(value);
+        case kFallbackLanguage:
+          data.fallbackLanguage = Language(value, path);
+          return;
+        case kTimeDiff:
+          data.timeDiff = Int32(value, path);
+          return;
+        case kEntries:
+          return ReadEntries(value);
+        case kDataObjects:
+          return ReadRawObjects(value);
+        case kOffered:
+          data.offered = TextList(value, path);
+          return;
+        case kAttributeNames:
+          return ReadAttributeNames(value);
+        case kDescription:
+          String(value, path);
+          return;
+        default:
+          Fail(keyOffset, "", "unknown field " + Quoted(key));
+      }
+    });
+    if (!languagesGiven) data.languages = data.textLanguages;
+  }
+
+  void ReadLanguages(od::value& value) {
+    const auto path = [] { return std::string("languages"); };
+    Require(value, od::json_type::array, "an array of strings", path);
+    for (auto item : Take(value.get_array())) {
+      od::value element = Take(std::move(item));
+      data.languages.push_back(Language(element, [&] { return Element(path(), data.languages.size()); }));
+    }
+  }
+
+  void ReadPersonality(od::value& value) {
+    const auto path = [] { return std::string("personality"); };
+    ModulePersonality& p = data.personality;
+    std::u16string* const targets[] = {&p.name, &p.productCode, &p.swRelease, &p.rack, &p.slot};
+    ForEachKnownField(value, kPersonalityFields, path, [&](int index, od::value& field) {
+      const std::string_view name = kPersonalityFields[index];
+      const auto fieldPath = [&] { return Member(path(), name); };
+      // Rack and slot are numbers to most hosts, texts to some.
+      const bool mayBeNumber = name == "Rack" || name == "Slot";
+      const od::json_type type = Take(field.type());
+      if (mayBeNumber && type == od::json_type::number) {
+        *targets[index] = WidenAscii(std::to_string(Int32(field, fieldPath)));
+        return;
+      }
+      if (mayBeNumber && type != od::json_type::string)
+        Fail(OffsetOf(field), fieldPath(), "expected a string or an integer, found " + KindOf(type, field));
+      *targets[index] = Text(field, fieldPath);
+    });
+  }
+
+  void ReadEntries(od::value& value) {
+    const auto path = [] { return std::string("entries"); };
+    Require(value, od::json_type::array, "an array of objects", path);
+    for (auto item : Take(value.get_array())) {
+      od::value element = Take(std::move(item));
+      ReadEntry(element, data.entries.size());
+    }
+  }
+
+  void ReadEntry(od::value& value, std::size_t index) {
+    const auto path = [index] { return Element("entries", index); };
+    const std::size_t start = OffsetOf(value);
+    EntryString strings[3];
+    bool given[3] = {};
+    ModuleEntry entry;
+    ForEachKnownField(value, kEntryFields, path, [&](int field, od::value& fieldValue) {
+      const auto fieldPath = [&] { return Member(path(), kEntryFields[field]); };
+      if (field == kTexts)
+        return ReadEntryTexts(fieldValue, fieldPath, entry, given[kEventId] ? RecentTexts(strings[kEventId].text) : nullptr);
+      const std::size_t offset = OffsetOf(fieldValue);
+      strings[field] = EntryString{String(fieldValue, fieldPath), offset};
+      given[field] = true;
+    });
+    for (const int required : {kTimestamp, kEventId, kHex}) {
+      if (!given[required]) Fail(start, path(), "the field " + Quoted(kEntryFields[required]) + " is missing");
+    }
+    const auto at = [&](int field) { return Member(path(), kEntryFields[field]); };
+    const EntryString& timestamp = strings[kTimestamp];
+    const auto parsed = ParseTimestamp(timestamp.text);
+    if (!parsed)
+      Fail(timestamp.offset, at(kTimestamp),
+           Quoted(timestamp.text) + " is not a valid timestamp (expected YYYY-MM-DDThh:mm:ss.mmm)");
+    entry.timestamp = *parsed;
+    const EntryString& eventId = strings[kEventId];
+    if (eventId.text.empty() || !IsHexDigits(eventId.text))
+      Fail(eventId.offset, at(kEventId), Quoted(eventId.text) + " is not a hexadecimal event ID");
+    entry.eventId = WidenAscii(eventId.text);
+    const EntryString& hex = strings[kHex];
+    if (!IsHexDigits(hex.text))
+      Fail(hex.offset, at(kHex), Quoted(hex.text) + " is not a text of hexadecimal digits");
+    if (hex.text.size() != kShortRecordDigits && hex.text.size() != kLongRecordDigits)
+      Fail(hex.offset, at(kHex),
+           Quoted(hex.text) + " has " + std::to_string(hex.text.size()) +
+               " digits; a record has 24 (a 4-digit event ID) or 28 (an 8-digit one)");
+    entry.hex = WidenAscii(hex.text);
+    data.entries.push_back(std::move(entry));
+  }
+
+  template <typename Path>
+  void ReadEntryTexts(od::value& value, const Path& path, ModuleEntry& entry, EventTexts* recent) {
+    // Every language at most once: one allocation for them all.
+    entry.texts.reserve(kModuleLanguages.size());
+    ForEachKnownKey(value, kModuleLanguages, path, UnknownLanguage,
+                    [&](int known, std::string_view language, od::value& texts) {
+                      const auto languagePath = [&] { return Member(path(), language); };
+                      EntryTexts read;
+                      read.language = TextLanguage(static_cast<std::size_t>(known));
+                      ForEachKnownField(texts, kTextFields, languagePath, [&](int field, od::value& text) {
+                        const std::string_view utf8 =
+                            String(text, [&] { return Member(languagePath(), kTextFields[field]); });
+                        const std::size_t slot = static_cast<std::size_t>(known) * std::size(kTextFields) +
+                                                 static_cast<std::size_t>(field);
+                        (field == 0 ? read.shortText : read.longText) = InternRecent(utf8, recent, slot);
+                      });
+                      entry.texts.push_back(read);
+                    });
+  }
+
+  // The recent texts of an event ID; none once so many event IDs have come that remembering more
+  // would cost more memory than the texts it saves from hashing.
+  EventTexts* RecentTexts(std::string_view eventId) {
+    if (const auto it = recentTexts.find(eventId); it != recentTexts.end()) return &it->second;
+    if (recentTexts.size() >= kRecentEventIds) return nullptr;
+    return &recentTexts[eventId];
+  }
+
+  // Intern, asking first the texts that the entry's event ID had last time: an event comes with
+  // the same texts nearly always, and comparing one text is cheaper than hashing it.
+  TextId InternRecent(std::string_view text, EventTexts* recent, std::size_t slot) {
+    if (!recent) return Intern(text);
+    EventTexts::Text& last = recent->texts[slot];
+    if (last.id != kNoText && last.utf8 == text) return last.id;
+    last = {text, Intern(text)};
+    return last.id;
+  }
+
+  // Raw objects are few and small: their paths are built as they are read.
+  RawReply ReadRawReply(od::value& value, FieldNames allowed, const std::string& path, RawDataObject* object) {
+    const auto replyPath = [&] { return path; };
+    RawReply reply;
+    ForEachKnownField(value, allowed, replyPath, [&](int field, od::value& fieldValue) {
+      const auto fieldPath = [&] { return Member(path, allowed[field]); };
+      switch (field) {
+        case kNames:
+          reply.names = TextList(fieldValue, fieldPath);
+          return;
+        case kValues:
+          reply.values = TextList(fieldValue, fieldPath);
+          return;
+        case kError:
+          reply.error = Int32(fieldValue, fieldPath);
+          return;
+        default:
+          ReadByLanguage(fieldValue, fieldPath(), *object);
+      }
+    });
+    return reply;
+  }
+
+  void ReadByLanguage(od::value& value, const std::string& path, RawDataObject& object) {
+    const auto languagesPath = [&] { return path; };
+    Require(value, od::json_type::object, "an object", languagesPath);
+    ForEachField(Take(value.get_object()), languagesPath, [&](std::string_view language, std::size_t, od::value& reply) {
+      object.byLanguage[platform::FromUtf8(language)] =
+          ReadRawReply(reply, kRawReplyFields, Member(path, language), nullptr);
+    });
+  }
+
+  void ReadRawObjects(od::value& value) {
+    const auto path = [] { return std::string("dataObjects"); };
+    Require(value, od::json_type::object, "an object", path);
+    ForEachField(Take(value.get_object()), path, [&](std::string_view name, std::size_t, od::value& objectValue) {
+      RawDataObject object;
+      object.reply = ReadRawReply(objectValue, kRawObjectFields, Member(path(), name), &object);
+      data.rawObjects[platform::FromUtf8(name)] = std::move(object);
+    });
+  }
+
+  void ReadAttributeNames(od::value& value) {
+    const auto path = [] { return std::string("attributeNames"); };
+    Require(value, od::json_type::object, "an object", path);
+    ForEachField(Take(value.get_object()), path, [&](std::string_view name, std::size_t, od::value& names) {
+      data.attributeNames[platform::FromUtf8(name)] = TextList(names, [&] { return Member(path(), name); });
+    });
+  }
+
+  static std::array<std::uint32_t, kModuleLanguages.size()> MakeNoTextLanguages() {
+    std::array<std::uint32_t, kModuleLanguages.size()> none;
+    none.fill(kNoTextLanguage);
+    return none;
+  }
+
+  std::string_view text;
+  const std::string& source;
+  ModuleData data;
+  // Keys are views into the parser's own copies of the strings, alive while the text is read.
+  std::unordered_map<std::string_view, TextId, TextHash> textIds;
+  // By event ID, the texts its last entry had; the views stay valid while the text is read.
+  std::unordered_map<std::string_view, EventTexts> recentTexts;
+  static constexpr std::uint32_t kNoTextLanguage = std::numeric_limits<std::uint32_t>::max();
+  std::array<std::uint32_t, kModuleLanguages.size()> textLanguageOf = MakeNoTextLanguages();
+  std::size_t lastOffset = 0;
+};
+
+}  // namespace
+
+ModuleData ReadModuleData(std::string_view paddedText, const std::string& source) {
+  return CModuleDataReader(paddedText, source).Read();
+}
+
+}  // namespace orvo::host

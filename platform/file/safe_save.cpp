@@ -1,0 +1,199 @@
+#include "platform/file/safe_save.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/file/save_leftovers.h"
+
+namespace platform::file {
+namespace {
+
+// Enough attempts that only a folder flooded with our own leftovers runs out of names.
+constexpr int kNameAttempts = 100;
+// As many links as the system itself follows before it gives up with ELOOP.
+constexpr int kMostLinks = 40;
+constexpr mode_t kEveryonesReadWrite = 0666;
+constexpr mode_t kAnyWritePermission = 0222;
+constexpr mode_t kPermissionBits = 07777;
+
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+// The name a link leads to in the end, whether or not anything has that name yet.
+CFileResult<std::filesystem::path> FollowLinks(std::filesystem::path path) {
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat found {};
+    if (::lstat(path.c_str(), &found) != 0 || !S_ISLNK(found.st_mode)) return path;
+    char text[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), text, sizeof text);
+    if (length < 0) return CFileStatus::Failure(errno);
+    if (static_cast<std::size_t>(length) == sizeof text) return CFileStatus::Failure(ENAMETOOLONG);
+    const std::filesystem::path next(std::string(text, static_cast<std::size_t>(length)));
+    path = next.is_absolute() ? next : FolderOf(path) / next;
+  }
+  return CFileStatus::Failure(ELOOP);
+}
+
+CFileStatus Blocking(int descriptor) {
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) return CFileStatus::Failure(errno);
+  return {};
+}
+
+// Makes the rename itself durable. The file is already in place when this runs, so a folder that
+// cannot be synchronised does not make the save a failure.
+void SyncFolder(const std::filesystem::path& folder) {
+  const CFileDescriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.Valid()) ::fsync(opened.Get());
+}
+
+CFileStatus Sync(int descriptor, CSafeSave::Way way) {
+  int synced;
+  do {
+    synced = ::fsync(descriptor);
+  } while (synced != 0 && errno == EINTR);
+  if (synced == 0) return {};
+  // A pipe or a terminal written in place has nothing to synchronise.
+  if (way == CSafeSave::Way::WritingInPlace && (errno == EINVAL || errno == EROFS)) return {};
+  return CFileStatus::Failure(errno);
+}
+
+}  // namespace
+
+CSafeSave::CSafeSave(SaveOptions saveOptions)
+    : options(saveOptions), calls(saveOptions.calls != nullptr ? *saveOptions.calls : SystemFileCalls()) {}
+
+CSafeSave::~CSafeSave() { Abandon(); }
+
+CFileStatus CSafeSave::Open(const std::filesystem::path& chosen) {
+  Abandon();
+  struct stat found {};
+  if (::stat(chosen.c_str(), &found) == 0) return OpenExisting(chosen, found);
+  if (errno != ENOENT) return CFileStatus::Failure(errno);
+  return OpenMissing(chosen);
+}
+
+CFileStatus CSafeSave::OpenExisting(const std::filesystem::path& chosen, const struct stat& found) {
+  if (S_ISREG(found.st_mode) && (found.st_mode & kAnyWritePermission) == 0) return CFileStatus::Failure(EACCES);
+  // Opening for writing changes nothing yet and says whether the file may be written at all (a
+  // read-only mount, a file of someone else's); a pipe nobody reads is refused instead of waiting.
+  CFileDescriptor existing(calls.open(chosen.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+  if (!existing.Valid()) return CFileStatus::Failure(errno);
+  struct stat opened {};
+  if (::fstat(existing.Get(), &opened) != 0) return CFileStatus::Failure(errno);
+  if (CFileStatus blocking = Blocking(existing.Get()); !blocking) return blocking;
+  if (!S_ISREG(opened.st_mode)) {
+    descriptor = std::move(existing);
+    way = Way::WritingInPlace;
+    return {};
+  }
+  const CFileResult<std::filesystem::path> target = FollowLinks(chosen);
+  if (!target) return target.Status();
+  const CFileStatus created = CreateTemporary(*target, &opened);
+  if (created || options.fallback == InPlaceFallback::Refused) return created;
+  if (::ftruncate(existing.Get(), 0) != 0) return CFileStatus::Failure(errno);
+  descriptor = std::move(existing);
+  way = Way::WritingInPlace;
+  return {};
+}
+
+CFileStatus CSafeSave::OpenMissing(const std::filesystem::path& chosen) {
+  const CFileResult<std::filesystem::path> target = FollowLinks(chosen);
+  if (!target) return target.Status();
+  const CFileStatus created = CreateTemporary(*target, nullptr);
+  if (created || options.fallback == InPlaceFallback::Refused) return created;
+  CFileDescriptor file(calls.open((*target).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, CreationMode()));
+  if (!file.Valid()) return CFileStatus::Failure(errno);
+  if (options.newFileMode && ::fchmod(file.Get(), *options.newFileMode) != 0) return CFileStatus::Failure(errno);
+  descriptor = std::move(file);
+  way = Way::WritingInPlace;
+  return {};
+}
+
+CFileStatus CSafeSave::CreateTemporary(const std::filesystem::path& target, const struct stat* earlier) {
+  const std::filesystem::path folder = FolderOf(target);
+  RemoveStaleTemporaries(folder);
+  int lastError = EEXIST;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::filesystem::path candidate = TemporaryNameBeside(folder);
+    CFileDescriptor file(calls.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode()));
+    if (!file.Valid()) {
+      lastError = errno;
+      if (lastError != EEXIST && lastError != EINTR) break;
+      continue;
+    }
+    const std::optional<mode_t> mode =
+        earlier != nullptr ? std::optional<mode_t>(earlier->st_mode & kPermissionBits) : options.newFileMode;
+    if (mode && ::fchmod(file.Get(), *mode) != 0) {
+      lastError = errno;
+      ::unlink(candidate.c_str());
+      break;
+    }
+    descriptor = std::move(file);
+    way = Way::ReplacingByRename;
+    targetPath = target;
+    temporaryPath = candidate;
+    return {};
+  }
+  return CFileStatus::Failure(lastError);
+}
+
+mode_t CSafeSave::CreationMode() const { return options.newFileMode.value_or(kEveryonesReadWrite); }
+
+CFileStatus CSafeSave::Write(std::string_view bytes) {
+  if (!descriptor.Valid()) return CFileStatus::Failure(EBADF);
+  while (!bytes.empty()) {
+    const ssize_t written = calls.write(descriptor.Get(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      // A write that makes no progress without saying why is taken as a full device.
+      const CFileStatus failure = CFileStatus::Failure(written < 0 ? errno : ENOSPC);
+      Abandon();
+      return failure;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
+CFileStatus CSafeSave::Commit() {
+  if (!descriptor.Valid()) return CFileStatus::Failure(EBADF);
+  if (const CFileStatus synced = Sync(descriptor.Get(), way); !synced) {
+    Abandon();
+    return synced;
+  }
+  // The data is on the device already, and an interrupted close releases the descriptor anyway.
+  if (::close(descriptor.Release()) != 0 && errno != EINTR) {
+    const CFileStatus failure = CFileStatus::Failure(errno);
+    Abandon();
+    return failure;
+  }
+  if (way == Way::ReplacingByRename) {
+    if (::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
+      const CFileStatus failure = CFileStatus::Failure(errno);
+      Abandon();
+      return failure;
+    }
+    temporaryPath.clear();
+    SyncFolder(FolderOf(targetPath));
+  }
+  way = Way::Closed;
+  return {};
+}
+
+void CSafeSave::Abandon() {
+  descriptor.Reset();
+  if (!temporaryPath.empty()) {
+    ::unlink(temporaryPath.c_str());
+    temporaryPath.clear();
+  }
+  way = Way::Closed;
+}
+
+}  // namespace platform::file
