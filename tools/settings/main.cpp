@@ -24,7 +24,8 @@ constexpr const char* kUsage =
     "       orvo-settings delete KEY NAME\n"
     "       orvo-settings delete-key KEY     (only a key without values and sub-keys)\n"
     "KEY starts with its root, HKLM, HKCU or HKCR, e.g. 'HKLM\\SOFTWARE\\HARVELL\\OBRIX\\Global'.\n"
-    "The store lives in $ORVO_SETTINGS_ROOT when set, else in the system's settings folder.\n";
+    "The store lives in $ORVO_SETTINGS_ROOT when set; else in the user's own store when it exists\n"
+    "(${XDG_DATA_HOME:-~/.local/share}/orvo/settings); else in the system's (/var/lib/orvo/settings).\n";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "orvo-settings: %s\n", message.c_str());
