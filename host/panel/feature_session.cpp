@@ -45,14 +45,19 @@ CFeatureSession::CFeatureSession(QString moduleDataFile, std::shared_ptr<const h
   platform::ui::IWindow* containerWindow = backend.WrapWidget(&container);
   HRESULT result = S_OK;
   control = host::CEmbeddedControl::Create(*containerWindow, ContainerRect(container.size()), result);
-  if (!control)
+  if (!control) {
+    // The activation's own reason (a store that cannot be read, a module that is no full path)
+    // follows, in the words the settings store and the loader give it.
+    const std::string reason = platform::ActivationFailureText();
     throw CPanelError(
         Translated(
             QT_TRANSLATE_NOOP("CFeatureSession",
                               "The diagnostic control cannot be created (%1). Is OrvoDiagnosticOCX registered in "
                               "the settings store %2 (orvo-regsvr)?"))
             .arg(HexResult(result), QString::fromStdString(platform::registry::SettingsFolder().string()))
-            .toStdString());
+            .toStdString() +
+        (reason.empty() ? "" : "\n" + reason));
+  }
   if (settings.backColour.isValid()) SetBackColour(settings.backColour);
   result = control->Activate();
   if (FAILED(result) || !control->Window())
