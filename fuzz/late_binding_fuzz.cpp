@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host.replies[u"DiagnosticLanguage"] = {{u"Count", u"Language0"}, {u"1", u"ENGLISH"}};
   host.replies[u"Personality"] = {{u"Name"}, {u"CPU"}};
   host.replies[u"Diagnostic"] = {{u"Count", u"Time_0", u"Date_0", u"EventShort_0", u"EventID_0"},
-                                 {u"1", u"14:05:09.123", u"07.03.09", u"STOP", u"4302"}};
+                                 {u"1", u"14:05:09.123", u"07.03.09", u"Watchdog armed", u"4302"}};
   orvo::test::CFakeHelpHost help;
 
   void* object = nullptr;

@@ -8,6 +8,7 @@ namespace orvo::panel {
 
 const char* const kPanelUsage =
     "usage: orvo-panel [FILE] [--language NAME] [--extended] [--screenshot OUT.png] [--help-folder DIR]\n"
+    "                  [--help]\n"
     "\n"
     "  FILE                the module-data file to serve (default: the bundled samples/module-data.json)\n"
     "  --language NAME     the control's language: ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN,\n"
@@ -15,9 +16,12 @@ const char* const kPanelUsage =
     "  --extended          extended access (the Diagnostic_Ex data object)\n"
     "  --screenshot OUT    renders the window into the PNG file OUT and ends; needs no display\n"
     "  --help-folder DIR   the folder of the help pages (CONTEXT.html)\n"
+    "  --help, -h          shows this text and ends\n"
     "\n"
-    "The control is activated through the settings store ($ORVO_SETTINGS_ROOT): its module must be\n"
-    "registered (orvo-regsvr) and SharedPath must name the folder of the language modules.\n";
+    "The control is activated through the settings store: the folder $ORVO_SETTINGS_ROOT names,\n"
+    "else the user's own store when it exists (${XDG_DATA_HOME:-~/.local/share}/orvo/settings),\n"
+    "else the system's (/var/lib/orvo/settings). Its module must be registered there (orvo-regsvr)\n"
+    "and SharedPath must name the folder of the language modules.\n";
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "localization/own_strings.h"
@@ -65,6 +66,9 @@ const std::map<std::uint32_t, std::uint32_t> kAlternatives{
     {670, 645}, {671, 646}, {672, 647}, {673, 648}, {674, 649}, {675, 628}, {676, 617}, {677, 641},
 };
 
+// The labels of the five Hex lines of the detail box, whose values share one column.
+const std::set<std::uint32_t> kDetailLabels{630, 631, 632, 633, 634};
+
 std::size_t TrailingTabs(std::u16string_view text) {
   const auto last = text.find_last_not_of(u'\t');
   return last == std::u16string_view::npos ? text.size() : text.size() - last - 1;
@@ -93,8 +97,16 @@ TEST_P(LanguageTablesTest, ModuleCarriesEveryIdWithTheEnglishLayout) {
     EXPECT_FALSE(text->empty()) << code << " " << id;
     const auto alternative = kAlternatives.find(id);
     const std::u16string& english = kEnglish.at(alternative == kAlternatives.end() ? id : alternative->second);
-    // The layouts line up on the trailing tabs, and a tab anywhere else would break them.
-    EXPECT_EQ(TrailingTabs(*text), TrailingTabs(english)) << code << " " << id;
+    // The layouts line up on the trailing tabs, and a tab anywhere else would break them. A
+    // detail label one tab stop of the detail box wider (or narrower) than the English reaches
+    // the values' column with one tab less (or more).
+    if (kDetailLabels.count(id) != 0) {
+      EXPECT_LE(TrailingTabs(*text), TrailingTabs(english) + 1) << code << " " << id;
+      EXPECT_GE(TrailingTabs(*text) + 1, TrailingTabs(english)) << code << " " << id;
+      EXPECT_GE(TrailingTabs(*text), 1u) << code << " " << id;
+    } else {
+      EXPECT_EQ(TrailingTabs(*text), TrailingTabs(english)) << code << " " << id;
+    }
     EXPECT_EQ(Tabs(*text), TrailingTabs(*text)) << code << " " << id;
     // Longer labels would be cut by the lookup; only the critical message is shown whole.
     if (id != 642) {
@@ -125,12 +137,12 @@ TEST(LanguageTables, EachLanguageReadsAsItsWritersPutIt) {
       {'a', 678, u"Das Protokoll konnte nicht gespeichert werden."},
       {'a', 644, u"Steckplatz:\t\t\t\t"},
       {'c', 617, u"ID d'\u00E9v\u00E9nement\u00A0:"},
-      {'c', 631, u"Classe de prio.\u00A0:\t\t\t"},
+      {'c', 631, u"Classe de prio.\u00A0:\t\t"},
       {'c', 644, u"Emplacement\u00A0:\t\t\t\t"},
       {'d', 644, u"Ranura:\t\t\t\t"},
       {'d', 617, u"ID de evento:"},
       {'e', 644, u"Posto connettore:\t\t\t\t"},
-      {'j', 631, u"\u512A\u5148\u5EA6\u30AF\u30E9\u30B9:\t\t\t"},
+      {'j', 631, u"\u512A\u5148\u5EA6\u30AF\u30E9\u30B9:\t\t"},
       {'j', 648, u"\u512A\u5148\u5EA6\u30AF\u30E9\u30B9:\t"},
       {'z', 617, u"\u4E8B\u4EF6 ID\uFF1A"},
   };

@@ -54,6 +54,7 @@ inline constexpr platform::ui::ControlId kEventList = 201;
 inline constexpr platform::ui::ControlId kPositionBox = 203;
 inline constexpr platform::ui::ControlId kEventIdBox = 205;
 inline constexpr platform::ui::ControlId kDetailBox = 206;
+inline constexpr platform::ui::ControlId kHexRadio = 209;
 inline constexpr platform::ui::ControlId kHelpOnEventButton = 210;
 inline constexpr platform::ui::ControlId kUpdateButton = 211;
 inline constexpr platform::ui::ControlId kHelpButton = 214;
