@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "interfaces/feature_host.h"
 #include "interfaces/error_parameter.h"
+#include "interfaces/feature_host.h"
 #include "platform/com/bstr.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/member_invoker.h"

@@ -29,15 +29,16 @@ struct IFeatureCallback : IDispatch {
 
 namespace orvo::members {
 
-inline constexpr std::array kNotifyFeature{platform::ParamDescription{u"notification", VT_I4, 0, nullptr, PARAMFLAG_FIN},
-                                           platform::ParamDescription{u"data", VT_VARIANT, 0, nullptr, PARAMFLAG_FIN}};
+inline constexpr std::array kNotifyFeature{
+    platform::ParamDescription{u"notification", VT_I4, 0, nullptr, PARAMFLAG_FIN},
+    platform::ParamDescription{u"data", VT_VARIANT, 0, nullptr, PARAMFLAG_FIN}};
 inline constexpr std::array kCloseFeature{platform::ParamDescription{u"value", VT_I4, 0, nullptr, PARAMFLAG_FIN}};
 
 inline constexpr std::array kFeatureCallback{
     platform::MemberDescription{IFeatureCallback::DispidNotifyFeature, INVOKE_FUNC, u"NotifyFeature", u"",
                                 kNotifyFeature, platform::InvokeOperation<&IFeatureCallback::NotifyFeature>},
-    platform::MemberDescription{IFeatureCallback::DispidCloseFeature, INVOKE_FUNC, u"CloseFeature", u"",
-                                kCloseFeature, platform::InvokeOperation<&IFeatureCallback::CloseFeature>},
+    platform::MemberDescription{IFeatureCallback::DispidCloseFeature, INVOKE_FUNC, u"CloseFeature", u"", kCloseFeature,
+                                platform::InvokeOperation<&IFeatureCallback::CloseFeature>},
 };
 
 }  // namespace orvo::members

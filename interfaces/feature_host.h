@@ -70,12 +70,12 @@ inline constexpr std::array kUnregisterCallback{
 };
 
 inline constexpr std::array kFeatureHost{
-    platform::MemberDescription{IFeatureHost::DispidGetDataObject, INVOKE_FUNC, u"GetDataObject", u"",
-                                kGetDataObject, platform::InvokeOperation<&IFeatureHost::GetDataObject>},
-    platform::MemberDescription{IFeatureHost::DispidSetDataObject, INVOKE_FUNC, u"SetDataObject", u"",
-                                kSetDataObject, platform::InvokeOperation<&IFeatureHost::SetDataObject>},
-    platform::MemberDescription{IFeatureHost::DispidGetModuleName, INVOKE_FUNC, u"GetModuleName", u"",
-                                kGetModuleName, platform::InvokeOperation<&IFeatureHost::GetModuleName>},
+    platform::MemberDescription{IFeatureHost::DispidGetDataObject, INVOKE_FUNC, u"GetDataObject", u"", kGetDataObject,
+                                platform::InvokeOperation<&IFeatureHost::GetDataObject>},
+    platform::MemberDescription{IFeatureHost::DispidSetDataObject, INVOKE_FUNC, u"SetDataObject", u"", kSetDataObject,
+                                platform::InvokeOperation<&IFeatureHost::SetDataObject>},
+    platform::MemberDescription{IFeatureHost::DispidGetModuleName, INVOKE_FUNC, u"GetModuleName", u"", kGetModuleName,
+                                platform::InvokeOperation<&IFeatureHost::GetModuleName>},
     platform::MemberDescription{IFeatureHost::DispidShowStatusText, INVOKE_FUNC, u"ShowStatusText", u"",
                                 kShowStatusText, platform::InvokeOperation<&IFeatureHost::ShowStatusText>},
     platform::MemberDescription{IFeatureHost::DispidRegisterCallback, INVOKE_FUNC, u"RegisterCallback", u"",

@@ -47,9 +47,11 @@ using platform::ParamDescription;
 
 inline constexpr std::array kFeatureAccessGet{
     ParamDescription{u"ppIFeature", VT_USERDEFINED, 2, &IFeatureAccess::Iid, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}};
-inline constexpr std::array kTextGet{ParamDescription{u"pVal", VT_BSTR, 1, nullptr, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}};
+inline constexpr std::array kTextGet{
+    ParamDescription{u"pVal", VT_BSTR, 1, nullptr, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}};
 inline constexpr std::array kTextPut{ParamDescription{u"", VT_BSTR, 0, nullptr, PARAMFLAG_FIN}};
-inline constexpr std::array kIntegerGet{ParamDescription{u"pVal", VT_I4, 1, nullptr, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}};
+inline constexpr std::array kIntegerGet{
+    ParamDescription{u"pVal", VT_I4, 1, nullptr, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}};
 inline constexpr std::array kIntegerPut{ParamDescription{u"", VT_I4, 0, nullptr, PARAMFLAG_FIN}};
 inline constexpr std::array kAccessDiagEx{ParamDescription{u"isDiagEx", VT_I4, 0, nullptr, PARAMFLAG_FIN}};
 inline constexpr std::array kUpdateDiagBuff{ParamDescription{u"pErrorID", VT_I4, 1, nullptr, PARAMFLAG_FOUT}};
@@ -64,12 +66,12 @@ inline constexpr std::array kOrvoDiagnosticControl{
     MemberDescription{IOrvoDiagnosticControl::DispidLanguageIdentifier, INVOKE_PROPERTYPUT, u"LanguageIdentifier",
                       u"property LanguageIdentifier", kTextPut,
                       InvokeOperation<&IOrvoDiagnosticControl::put_LanguageIdentifier>},
-    MemberDescription{IOrvoDiagnosticControl::DispidResizable, INVOKE_PROPERTYGET, u"Resizable",
-                      u"property Resizable", kIntegerGet, InvokeOperation<&IOrvoDiagnosticControl::get_Resizable>},
-    MemberDescription{IOrvoDiagnosticControl::DispidResizable, INVOKE_PROPERTYPUT, u"Resizable",
-                      u"property Resizable", kIntegerPut, InvokeOperation<&IOrvoDiagnosticControl::put_Resizable>},
-    MemberDescription{IOrvoDiagnosticControl::DispidAccessDiagEx, INVOKE_FUNC, u"AccessDiagEx",
-                      u"method AccessDiagEx", kAccessDiagEx, InvokeOperation<&IOrvoDiagnosticControl::AccessDiagEx>},
+    MemberDescription{IOrvoDiagnosticControl::DispidResizable, INVOKE_PROPERTYGET, u"Resizable", u"property Resizable",
+                      kIntegerGet, InvokeOperation<&IOrvoDiagnosticControl::get_Resizable>},
+    MemberDescription{IOrvoDiagnosticControl::DispidResizable, INVOKE_PROPERTYPUT, u"Resizable", u"property Resizable",
+                      kIntegerPut, InvokeOperation<&IOrvoDiagnosticControl::put_Resizable>},
+    MemberDescription{IOrvoDiagnosticControl::DispidAccessDiagEx, INVOKE_FUNC, u"AccessDiagEx", u"method AccessDiagEx",
+                      kAccessDiagEx, InvokeOperation<&IOrvoDiagnosticControl::AccessDiagEx>},
     MemberDescription{IOrvoDiagnosticControl::DispidUpdateDiagBuff, INVOKE_FUNC, u"UpdateDiagBuff",
                       u"method UpdateDiagBuff", kUpdateDiagBuff,
                       InvokeOperation<&IOrvoDiagnosticControl::UpdateDiagBuff>},

@@ -31,7 +31,8 @@ constexpr std::array kClassInterfaces{
 
 constexpr std::array kOwnTypes{
     TypeDescription{TKIND_DISPATCH, IOrvoDiagnosticControl::Iid, u"IOrvoDiagnosticControl",
-                    u"IOrvoDiagnosticControl Interface", kDualFlags, kAfterDispatch, members::kOrvoDiagnosticControl, {}},
+                    u"IOrvoDiagnosticControl Interface", kDualFlags, kAfterDispatch,
+                    members::kOrvoDiagnosticControl, {}},
     TypeDescription{TKIND_COCLASS, CLSID_OrvoDiagnosticControl, u"OrvoDiagnosticControl",
                     u"OrvoDiagnosticControl Class", TYPEFLAG_FCANCREATE, 0, {}, kClassInterfaces},
 };

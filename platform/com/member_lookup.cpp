@@ -18,8 +18,8 @@ bool SameMemberName(std::u16string_view a, std::u16string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return Lower(x) == Lower(y); });
 }
 
-HRESULT FindDispatchIds(std::span<const MemberDescription> members, const std::u16string* names,
-                        std::uint32_t count, DISPID* ids) {
+HRESULT FindDispatchIds(std::span<const MemberDescription> members, const std::u16string* names, std::uint32_t count,
+                        DISPID* ids) {
   if (!ids || (count > 0 && !names)) return E_POINTER;
   if (count == 0) return S_OK;
   std::fill(ids, ids + count, DISPID_UNKNOWN);
@@ -30,8 +30,7 @@ HRESULT FindDispatchIds(std::span<const MemberDescription> members, const std::u
   return count == 1 ? S_OK : DISP_E_UNKNOWNNAME;
 }
 
-const MemberDescription* FindInvokedMember(std::span<const MemberDescription> members, DISPID id,
-                                           std::uint16_t flags) {
+const MemberDescription* FindInvokedMember(std::span<const MemberDescription> members, DISPID id, std::uint16_t flags) {
   const MemberDescription* found = nullptr;
   for (const MemberDescription& member : members) {
     if (member.id != id || (static_cast<std::uint16_t>(member.kind) & flags) == 0) continue;

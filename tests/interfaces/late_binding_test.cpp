@@ -169,8 +169,7 @@ TEST_F(LateBindingTest, AnArgumentOfAnotherKindIsRefused) {
                        " of kind " + std::to_string(wrong.Type()));
           DispParams params{FittingArguments(member)};
           params.args[p] = wrong;
-          EXPECT_EQ(side.object->Invoke(member.id, IID{}, 0, static_cast<std::uint16_t>(member.kind), &params,
-                                        nullptr),
+          EXPECT_EQ(side.object->Invoke(member.id, IID{}, 0, static_cast<std::uint16_t>(member.kind), &params, nullptr),
                     DISP_E_TYPEMISMATCH);
           EXPECT_TRUE(PlacesUntouched());
         }
@@ -197,10 +196,10 @@ TEST_F(LateBindingTest, ACallOfAnotherKindFindsNoMember) {
         EXPECT_TRUE(PlacesUntouched());
       }
     }
-    const DISPID pastTheLast =
-        std::max_element(side.members.begin(), side.members.end(), [](const auto& a, const auto& b) {
-          return a.id < b.id;
-        })->id + 1;
+    const DISPID pastTheLast = std::max_element(side.members.begin(), side.members.end(),
+                                                [](const auto& a, const auto& b) { return a.id < b.id; })
+                                   ->id +
+                               1;
     DispParams none;
     EXPECT_EQ(side.object->Invoke(pastTheLast, IID{}, 0, DISPATCH_METHOD, &none, nullptr), DISP_E_MEMBERNOTFOUND)
         << side.label;

@@ -29,9 +29,11 @@ struct ISample : IDispatch {
   ~ISample() = default;
 };
 
-constexpr std::array kCountGet{platform::ParamDescription{u"value", VT_I4, 1, nullptr, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}};
+constexpr std::array kCountGet{
+    platform::ParamDescription{u"value", VT_I4, 1, nullptr, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}};
 constexpr std::array kCountPut{platform::ParamDescription{u"value", VT_I4, 0, nullptr, PARAMFLAG_FIN}};
-constexpr std::array kNameGet{platform::ParamDescription{u"name", VT_BSTR, 1, nullptr, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}};
+constexpr std::array kNameGet{
+    platform::ParamDescription{u"name", VT_BSTR, 1, nullptr, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}};
 constexpr std::array kSelfGet{
     platform::ParamDescription{u"self", VT_USERDEFINED, 2, &ISample::Iid, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}};
 constexpr std::array kFill{platform::ParamDescription{u"out", VT_I4, 1, nullptr, PARAMFLAG_FOUT},
@@ -54,8 +56,10 @@ constexpr std::array kSampleMembers{
                                 platform::InvokeOperation<&ISample::get_Name>},
     platform::MemberDescription{kSelf, INVOKE_PROPERTYGET, u"Self", u"", kSelfGet,
                                 platform::InvokeOperation<&ISample::get_Self>},
-    platform::MemberDescription{kFillMember, INVOKE_FUNC, u"Fill", u"", kFill, platform::InvokeOperation<&ISample::Fill>},
-    platform::MemberDescription{kFailMember, INVOKE_FUNC, u"Fail", u"", kFail, platform::InvokeOperation<&ISample::Fail>},
+    platform::MemberDescription{kFillMember, INVOKE_FUNC, u"Fill", u"", kFill,
+                                platform::InvokeOperation<&ISample::Fill>},
+    platform::MemberDescription{kFailMember, INVOKE_FUNC, u"Fail", u"", kFail,
+                                platform::InvokeOperation<&ISample::Fail>},
 };
 
 // What each failure of Fail does.
