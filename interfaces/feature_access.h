@@ -45,10 +45,10 @@ inline constexpr std::array kConnectFeature{
 };
 
 inline constexpr std::array kFeatureAccess{
-    platform::MemberDescription{IFeatureAccess::DispidConnectFeature, INVOKE_FUNC, u"ConnectFeature", u"",
-                                kConnectFeature, platform::InvokeOperation<&IFeatureAccess::ConnectFeature>},
-    platform::MemberDescription{IFeatureAccess::DispidDisconnectFeature, INVOKE_FUNC, u"DisconnectFeature", u"",
-                                kErrorOnly, platform::InvokeOperation<&IFeatureAccess::DisconnectFeature>},
+    platform::Member<&IFeatureAccess::ConnectFeature>(IFeatureAccess::DispidConnectFeature, INVOKE_FUNC,
+                                                      u"ConnectFeature", u"", kConnectFeature),
+    platform::Member<&IFeatureAccess::DisconnectFeature>(IFeatureAccess::DispidDisconnectFeature, INVOKE_FUNC,
+                                                         u"DisconnectFeature", u"", kErrorOnly),
 };
 
 }  // namespace orvo::members

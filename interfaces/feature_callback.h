@@ -35,10 +35,10 @@ inline constexpr std::array kNotifyFeature{
 inline constexpr std::array kCloseFeature{platform::ParamDescription{u"value", VT_I4, 0, nullptr, PARAMFLAG_FIN}};
 
 inline constexpr std::array kFeatureCallback{
-    platform::MemberDescription{IFeatureCallback::DispidNotifyFeature, INVOKE_FUNC, u"NotifyFeature", u"",
-                                kNotifyFeature, platform::InvokeOperation<&IFeatureCallback::NotifyFeature>},
-    platform::MemberDescription{IFeatureCallback::DispidCloseFeature, INVOKE_FUNC, u"CloseFeature", u"", kCloseFeature,
-                                platform::InvokeOperation<&IFeatureCallback::CloseFeature>},
+    platform::Member<&IFeatureCallback::NotifyFeature>(IFeatureCallback::DispidNotifyFeature, INVOKE_FUNC,
+                                                       u"NotifyFeature", u"", kNotifyFeature),
+    platform::Member<&IFeatureCallback::CloseFeature>(IFeatureCallback::DispidCloseFeature, INVOKE_FUNC,
+                                                      u"CloseFeature", u"", kCloseFeature),
 };
 
 }  // namespace orvo::members

@@ -70,18 +70,18 @@ inline constexpr std::array kUnregisterCallback{
 };
 
 inline constexpr std::array kFeatureHost{
-    platform::MemberDescription{IFeatureHost::DispidGetDataObject, INVOKE_FUNC, u"GetDataObject", u"", kGetDataObject,
-                                platform::InvokeOperation<&IFeatureHost::GetDataObject>},
-    platform::MemberDescription{IFeatureHost::DispidSetDataObject, INVOKE_FUNC, u"SetDataObject", u"", kSetDataObject,
-                                platform::InvokeOperation<&IFeatureHost::SetDataObject>},
-    platform::MemberDescription{IFeatureHost::DispidGetModuleName, INVOKE_FUNC, u"GetModuleName", u"", kGetModuleName,
-                                platform::InvokeOperation<&IFeatureHost::GetModuleName>},
-    platform::MemberDescription{IFeatureHost::DispidShowStatusText, INVOKE_FUNC, u"ShowStatusText", u"",
-                                kShowStatusText, platform::InvokeOperation<&IFeatureHost::ShowStatusText>},
-    platform::MemberDescription{IFeatureHost::DispidRegisterCallback, INVOKE_FUNC, u"RegisterCallback", u"",
-                                kRegisterCallback, platform::InvokeOperation<&IFeatureHost::RegisterCallback>},
-    platform::MemberDescription{IFeatureHost::DispidUnregisterCallback, INVOKE_FUNC, u"UnregisterCallback", u"",
-                                kUnregisterCallback, platform::InvokeOperation<&IFeatureHost::UnregisterCallback>},
+    platform::Member<&IFeatureHost::GetDataObject>(IFeatureHost::DispidGetDataObject, INVOKE_FUNC, u"GetDataObject",
+                                                   u"", kGetDataObject),
+    platform::Member<&IFeatureHost::SetDataObject>(IFeatureHost::DispidSetDataObject, INVOKE_FUNC, u"SetDataObject",
+                                                   u"", kSetDataObject),
+    platform::Member<&IFeatureHost::GetModuleName>(IFeatureHost::DispidGetModuleName, INVOKE_FUNC, u"GetModuleName",
+                                                   u"", kGetModuleName),
+    platform::Member<&IFeatureHost::ShowStatusText>(IFeatureHost::DispidShowStatusText, INVOKE_FUNC, u"ShowStatusText",
+                                                    u"", kShowStatusText),
+    platform::Member<&IFeatureHost::RegisterCallback>(IFeatureHost::DispidRegisterCallback, INVOKE_FUNC,
+                                                      u"RegisterCallback", u"", kRegisterCallback),
+    platform::Member<&IFeatureHost::UnregisterCallback>(IFeatureHost::DispidUnregisterCallback, INVOKE_FUNC,
+                                                        u"UnregisterCallback", u"", kUnregisterCallback),
 };
 
 }  // namespace orvo::members

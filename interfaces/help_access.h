@@ -35,12 +35,12 @@ inline constexpr std::array kAttachHelpHost{
     platform::ParamDescription{u"error", VT_I4, 1, nullptr, PARAMFLAG_FOUT}};
 
 inline constexpr std::array kHelpAccess{
-    platform::MemberDescription{IHelpAccess::DispidAttachHelpHost, INVOKE_FUNC, u"AttachHelpHost", u"", kAttachHelpHost,
-                                platform::InvokeOperation<&IHelpAccess::AttachHelpHost>},
-    platform::MemberDescription{IHelpAccess::DispidReleaseHelpHost, INVOKE_FUNC, u"ReleaseHelpHost", u"", kErrorOnly,
-                                platform::InvokeOperation<&IHelpAccess::ReleaseHelpHost>},
-    platform::MemberDescription{IHelpAccess::DispidShowFeatureHelp, INVOKE_FUNC, u"ShowFeatureHelp", u"", kErrorOnly,
-                                platform::InvokeOperation<&IHelpAccess::ShowFeatureHelp>},
+    platform::Member<&IHelpAccess::AttachHelpHost>(IHelpAccess::DispidAttachHelpHost, INVOKE_FUNC, u"AttachHelpHost",
+                                                   u"", kAttachHelpHost),
+    platform::Member<&IHelpAccess::ReleaseHelpHost>(IHelpAccess::DispidReleaseHelpHost, INVOKE_FUNC, u"ReleaseHelpHost",
+                                                    u"", kErrorOnly),
+    platform::Member<&IHelpAccess::ShowFeatureHelp>(IHelpAccess::DispidShowFeatureHelp, INVOKE_FUNC, u"ShowFeatureHelp",
+                                                    u"", kErrorOnly),
 };
 
 }  // namespace orvo::members

@@ -27,8 +27,7 @@ namespace orvo::members {
 inline constexpr std::array kShowHelp{platform::ParamDescription{u"helpContext", VT_I4, 0, nullptr, PARAMFLAG_FIN}};
 
 inline constexpr std::array kHelpHost{
-    platform::MemberDescription{IHelpHost::DispidShowHelp, INVOKE_FUNC, u"ShowHelp", u"", kShowHelp,
-                                platform::InvokeOperation<&IHelpHost::ShowHelp>},
+    platform::Member<&IHelpHost::ShowHelp>(IHelpHost::DispidShowHelp, INVOKE_FUNC, u"ShowHelp", u"", kShowHelp),
 };
 
 }  // namespace orvo::members

@@ -41,8 +41,7 @@ inline constexpr IID IID_IOrvoDiagnosticControl = IOrvoDiagnosticControl::Iid;
 
 namespace orvo::members {
 
-using platform::InvokeOperation;
-using platform::MemberDescription;
+using platform::Member;
 using platform::ParamDescription;
 
 inline constexpr std::array kFeatureAccessGet{
@@ -57,24 +56,22 @@ inline constexpr std::array kAccessDiagEx{ParamDescription{u"isDiagEx", VT_I4, 0
 inline constexpr std::array kUpdateDiagBuff{ParamDescription{u"pErrorID", VT_I4, 1, nullptr, PARAMFLAG_FOUT}};
 
 inline constexpr std::array kOrvoDiagnosticControl{
-    MemberDescription{IOrvoDiagnosticControl::DispidFeatureAccess, INVOKE_PROPERTYGET, u"FeatureAccess",
-                      u"property FeatureAccess", kFeatureAccessGet,
-                      InvokeOperation<&IOrvoDiagnosticControl::get_FeatureAccess>},
-    MemberDescription{IOrvoDiagnosticControl::DispidLanguageIdentifier, INVOKE_PROPERTYGET, u"LanguageIdentifier",
-                      u"property LanguageIdentifier", kTextGet,
-                      InvokeOperation<&IOrvoDiagnosticControl::get_LanguageIdentifier>},
-    MemberDescription{IOrvoDiagnosticControl::DispidLanguageIdentifier, INVOKE_PROPERTYPUT, u"LanguageIdentifier",
-                      u"property LanguageIdentifier", kTextPut,
-                      InvokeOperation<&IOrvoDiagnosticControl::put_LanguageIdentifier>},
-    MemberDescription{IOrvoDiagnosticControl::DispidResizable, INVOKE_PROPERTYGET, u"Resizable", u"property Resizable",
-                      kIntegerGet, InvokeOperation<&IOrvoDiagnosticControl::get_Resizable>},
-    MemberDescription{IOrvoDiagnosticControl::DispidResizable, INVOKE_PROPERTYPUT, u"Resizable", u"property Resizable",
-                      kIntegerPut, InvokeOperation<&IOrvoDiagnosticControl::put_Resizable>},
-    MemberDescription{IOrvoDiagnosticControl::DispidAccessDiagEx, INVOKE_FUNC, u"AccessDiagEx", u"method AccessDiagEx",
-                      kAccessDiagEx, InvokeOperation<&IOrvoDiagnosticControl::AccessDiagEx>},
-    MemberDescription{IOrvoDiagnosticControl::DispidUpdateDiagBuff, INVOKE_FUNC, u"UpdateDiagBuff",
-                      u"method UpdateDiagBuff", kUpdateDiagBuff,
-                      InvokeOperation<&IOrvoDiagnosticControl::UpdateDiagBuff>},
+    Member<&IOrvoDiagnosticControl::get_FeatureAccess>(IOrvoDiagnosticControl::DispidFeatureAccess, INVOKE_PROPERTYGET,
+                                                       u"FeatureAccess", u"property FeatureAccess", kFeatureAccessGet),
+    Member<&IOrvoDiagnosticControl::get_LanguageIdentifier>(IOrvoDiagnosticControl::DispidLanguageIdentifier,
+                                                            INVOKE_PROPERTYGET, u"LanguageIdentifier",
+                                                            u"property LanguageIdentifier", kTextGet),
+    Member<&IOrvoDiagnosticControl::put_LanguageIdentifier>(IOrvoDiagnosticControl::DispidLanguageIdentifier,
+                                                            INVOKE_PROPERTYPUT, u"LanguageIdentifier",
+                                                            u"property LanguageIdentifier", kTextPut),
+    Member<&IOrvoDiagnosticControl::get_Resizable>(IOrvoDiagnosticControl::DispidResizable, INVOKE_PROPERTYGET,
+                                                   u"Resizable", u"property Resizable", kIntegerGet),
+    Member<&IOrvoDiagnosticControl::put_Resizable>(IOrvoDiagnosticControl::DispidResizable, INVOKE_PROPERTYPUT,
+                                                   u"Resizable", u"property Resizable", kIntegerPut),
+    Member<&IOrvoDiagnosticControl::AccessDiagEx>(IOrvoDiagnosticControl::DispidAccessDiagEx, INVOKE_FUNC,
+                                                  u"AccessDiagEx", u"method AccessDiagEx", kAccessDiagEx),
+    Member<&IOrvoDiagnosticControl::UpdateDiagBuff>(IOrvoDiagnosticControl::DispidUpdateDiagBuff, INVOKE_FUNC,
+                                                    u"UpdateDiagBuff", u"method UpdateDiagBuff", kUpdateDiagBuff),
 };
 
 }  // namespace orvo::members

@@ -18,6 +18,8 @@ HRESULT InvokeMember(std::span<const MemberDescription> members, IDispatch& obje
 
 namespace detail {
 
+constexpr bool IsResult(const ParamDescription& p) { return (p.flags & PARAMFLAG_FRETVAL) != 0; }
+
 // How one checked argument reaches a parameter of the operation, by the parameter's C++ type; a
 // result parameter is a local place whose value becomes the call's result when it succeeds.
 template <typename P>
@@ -26,6 +28,7 @@ class CPassed;
 template <>
 class CPassed<std::int32_t> {
  public:
+  static constexpr bool Fits(const ParamDescription& p) { return p.vt == VT_I4 && p.indirection == 0; }
   CPassed(const CDispatchArguments& args, std::size_t index) : value(args.Int(index)) {}
   std::int32_t Get() { return value; }
   void Store(Variant*) {}
@@ -37,6 +40,7 @@ class CPassed<std::int32_t> {
 template <>
 class CPassed<const BStr&> {
  public:
+  static constexpr bool Fits(const ParamDescription& p) { return p.vt == VT_BSTR && p.indirection == 0; }
   CPassed(const CDispatchArguments& args, std::size_t index) : text(&args.Text(index)) {}
   const BStr& Get() { return *text; }
   void Store(Variant*) {}
@@ -48,6 +52,7 @@ class CPassed<const BStr&> {
 template <>
 class CPassed<Variant*> {
  public:
+  static constexpr bool Fits(const ParamDescription& p) { return p.vt == VT_VARIANT && p.indirection == 1; }
   CPassed(const CDispatchArguments& args, std::size_t index) : variant(args.At(index)) {}
   Variant* Get() { return variant; }
   void Store(Variant*) {}
@@ -59,6 +64,7 @@ class CPassed<Variant*> {
 template <>
 class CPassed<const Variant&> {
  public:
+  static constexpr bool Fits(const ParamDescription& p) { return p.vt == VT_VARIANT && p.indirection == 0; }
   CPassed(const CDispatchArguments& args, std::size_t index) : variant(args.At(index)) {}
   const Variant& Get() { return *variant; }
   void Store(Variant*) {}
@@ -71,6 +77,7 @@ class CPassed<const Variant&> {
 template <>
 class CPassed<std::int32_t*> {
  public:
+  static constexpr bool Fits(const ParamDescription& p) { return p.vt == VT_I4 && p.indirection == 1; }
   CPassed(const CDispatchArguments& args, std::size_t index)
       : place(args.IsResult(index) ? nullptr : args.IntOut(index)) {}
   std::int32_t* Get() { return place ? place : &value; }
@@ -86,6 +93,7 @@ class CPassed<std::int32_t*> {
 template <>
 class CPassed<BStr*> {
  public:
+  static constexpr bool Fits(const ParamDescription& p) { return p.vt == VT_BSTR && p.indirection == 1 && IsResult(p); }
   CPassed(const CDispatchArguments&, std::size_t) {}
   BStr* Get() { return &text; }
   void Store(Variant* result) {
@@ -100,6 +108,9 @@ class CPassed<BStr*> {
 template <typename I>
 class CPassed<I*> {
  public:
+  static constexpr bool Fits(const ParamDescription& p) {
+    return p.vt == VT_USERDEFINED && p.indirection == 1 && p.userType && *p.userType == I::Iid && !IsResult(p);
+  }
   CPassed(const CDispatchArguments& args, std::size_t index) : object(args.Interface<I>(index)) {}
   I* Get() { return object; }
   void Store(Variant*) {}
@@ -112,6 +123,9 @@ class CPassed<I*> {
 template <typename I>
 class CPassed<I**> {
  public:
+  static constexpr bool Fits(const ParamDescription& p) {
+    return p.vt == VT_USERDEFINED && p.indirection == 2 && p.userType && *p.userType == I::Iid && IsResult(p);
+  }
   CPassed(const CDispatchArguments&, std::size_t) {}
   I** Get() { return object.ReleaseAndGetAddressOf(); }
   void Store(Variant* result) {
@@ -129,6 +143,18 @@ struct OperationOf<HRESULT (I::*)(Params...)> {
   using Interface = I;
   using Passed = std::tuple<CPassed<Params>...>;
   static constexpr std::size_t count = sizeof...(Params);
+
+  // Whether a row's parameters describe these: one each, of the same type, and only the last
+  // one the result.
+  static constexpr bool Describe(std::span<const ParamDescription> params) {
+    if (params.size() != count) return false;
+    std::size_t index = 0;
+    const bool eachFits = (... && CPassed<Params>::Fits(params[index++]));
+    for (std::size_t i = 0; i + 1 < params.size(); ++i) {
+      if (IsResult(params[i])) return false;
+    }
+    return eachFits;
+  }
 };
 
 template <auto Method, std::size_t... Index>
@@ -150,6 +176,15 @@ template <auto Method>
 HRESULT InvokeOperation(IDispatch& object, const CDispatchArguments& args, Variant* result) {
   return detail::CallOperation<Method>(object, args, result,
                                        std::make_index_sequence<detail::OperationOf<decltype(Method)>::count>());
+}
+
+// One row of an interface's member table, calling Method. A row whose parameters do not describe
+// Method's does not compile, so the table and the interface's declaration cannot drift apart.
+template <auto Method>
+consteval MemberDescription Member(MEMBERID id, INVOKEKIND kind, std::u16string_view name,
+                                   std::u16string_view helpString, std::span<const ParamDescription> params) {
+  if (!detail::OperationOf<decltype(Method)>::Describe(params)) throw "the parameters do not describe the operation";
+  return MemberDescription{id, kind, name, helpString, params, &InvokeOperation<Method>};
 }
 
 }  // namespace platform

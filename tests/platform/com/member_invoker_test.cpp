@@ -48,18 +48,12 @@ constexpr DISPID kFillMember = 4;
 constexpr DISPID kFailMember = 5;
 
 constexpr std::array kSampleMembers{
-    platform::MemberDescription{kCount, INVOKE_PROPERTYGET, u"Count", u"", kCountGet,
-                                platform::InvokeOperation<&ISample::get_Count>},
-    platform::MemberDescription{kCount, INVOKE_PROPERTYPUT, u"Count", u"", kCountPut,
-                                platform::InvokeOperation<&ISample::put_Count>},
-    platform::MemberDescription{kName, INVOKE_PROPERTYGET, u"Name", u"", kNameGet,
-                                platform::InvokeOperation<&ISample::get_Name>},
-    platform::MemberDescription{kSelf, INVOKE_PROPERTYGET, u"Self", u"", kSelfGet,
-                                platform::InvokeOperation<&ISample::get_Self>},
-    platform::MemberDescription{kFillMember, INVOKE_FUNC, u"Fill", u"", kFill,
-                                platform::InvokeOperation<&ISample::Fill>},
-    platform::MemberDescription{kFailMember, INVOKE_FUNC, u"Fail", u"", kFail,
-                                platform::InvokeOperation<&ISample::Fail>},
+    platform::Member<&ISample::get_Count>(kCount, INVOKE_PROPERTYGET, u"Count", u"", kCountGet),
+    platform::Member<&ISample::put_Count>(kCount, INVOKE_PROPERTYPUT, u"Count", u"", kCountPut),
+    platform::Member<&ISample::get_Name>(kName, INVOKE_PROPERTYGET, u"Name", u"", kNameGet),
+    platform::Member<&ISample::get_Self>(kSelf, INVOKE_PROPERTYGET, u"Self", u"", kSelfGet),
+    platform::Member<&ISample::Fill>(kFillMember, INVOKE_FUNC, u"Fill", u"", kFill),
+    platform::Member<&ISample::Fail>(kFailMember, INVOKE_FUNC, u"Fail", u"", kFail),
 };
 
 // What each failure of Fail does.
