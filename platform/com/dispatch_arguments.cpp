@@ -8,9 +8,9 @@ CDispatchArguments::CDispatchArguments(const MemberDescription& member, DispPara
     : member(member), params(params), interfaces(member.params.size()) {}
 
 HRESULT CDispatchArguments::Check() {
-  const auto passed = static_cast<std::size_t>(
-      std::count_if(member.params.begin(), member.params.end(),
-                    [](const ParamDescription& param) { return (param.flags & PARAMFLAG_FRETVAL) == 0; }));
+  const auto passed =
+      static_cast<std::size_t>(std::count_if(member.params.begin(), member.params.end(),
+                                             [](const ParamDescription& param) { return !IsResultParameter(param); }));
   if ((params ? params->args.size() : 0) != passed) return DISP_E_BADPARAMCOUNT;
   for (std::size_t i = 0; i < passed; ++i) {
     if (const HRESULT hr = CheckOne(i); FAILED(hr)) return hr;

@@ -22,7 +22,7 @@ class CDispatchArguments {
   // S_OK when the call fits the member; read the arguments only then.
   HRESULT Check();
 
-  bool IsResult(std::size_t index) const { return (member.params[index].flags & PARAMFLAG_FRETVAL) != 0; }
+  bool IsResult(std::size_t index) const { return IsResultParameter(member.params[index]); }
   std::int32_t Int(std::size_t index) const { return At(index)->Int(); }
   const BStr& Text(std::size_t index) const { return At(index)->Str(); }
   std::int32_t* IntOut(std::size_t index) const { return At(index)->IntRef(); }

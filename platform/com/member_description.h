@@ -20,6 +20,9 @@ struct ParamDescription {
   std::uint16_t flags = PARAMFLAG_FIN;
 };
 
+// A result parameter is not passed by a late-bound caller: its value is the call's result.
+constexpr bool IsResultParameter(const ParamDescription& param) { return (param.flags & PARAMFLAG_FRETVAL) != 0; }
+
 // Calls the member's operation on an object of its interface, with arguments already checked
 // against the member's parameters; a result parameter is handed back through result.
 using MemberInvoker = HRESULT (*)(IDispatch& object, const CDispatchArguments& args, Variant* result);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <span>
 #include <tuple>
-#include <type_traits>
 #include <utility>
 
 #include "platform/com/dispatch_arguments.h"
@@ -17,8 +16,6 @@ HRESULT InvokeMember(std::span<const MemberDescription> members, IDispatch& obje
                      DispParams* params, Variant* result);
 
 namespace detail {
-
-constexpr bool IsResult(const ParamDescription& p) { return (p.flags & PARAMFLAG_FRETVAL) != 0; }
 
 // How one checked argument reaches a parameter of the operation, by the parameter's C++ type; a
 // result parameter is a local place whose value becomes the call's result when it succeeds.
@@ -93,7 +90,9 @@ class CPassed<std::int32_t*> {
 template <>
 class CPassed<BStr*> {
  public:
-  static constexpr bool Fits(const ParamDescription& p) { return p.vt == VT_BSTR && p.indirection == 1 && IsResult(p); }
+  static constexpr bool Fits(const ParamDescription& p) {
+    return p.vt == VT_BSTR && p.indirection == 1 && IsResultParameter(p);
+  }
   CPassed(const CDispatchArguments&, std::size_t) {}
   BStr* Get() { return &text; }
   void Store(Variant* result) {
@@ -109,7 +108,7 @@ template <typename I>
 class CPassed<I*> {
  public:
   static constexpr bool Fits(const ParamDescription& p) {
-    return p.vt == VT_USERDEFINED && p.indirection == 1 && p.userType && *p.userType == I::Iid && !IsResult(p);
+    return p.vt == VT_USERDEFINED && p.indirection == 1 && p.userType && *p.userType == I::Iid && !IsResultParameter(p);
   }
   CPassed(const CDispatchArguments& args, std::size_t index) : object(args.Interface<I>(index)) {}
   I* Get() { return object; }
@@ -124,7 +123,7 @@ template <typename I>
 class CPassed<I**> {
  public:
   static constexpr bool Fits(const ParamDescription& p) {
-    return p.vt == VT_USERDEFINED && p.indirection == 2 && p.userType && *p.userType == I::Iid && IsResult(p);
+    return p.vt == VT_USERDEFINED && p.indirection == 2 && p.userType && *p.userType == I::Iid && IsResultParameter(p);
   }
   CPassed(const CDispatchArguments&, std::size_t) {}
   I** Get() { return object.ReleaseAndGetAddressOf(); }
@@ -151,7 +150,7 @@ struct OperationOf<HRESULT (I::*)(Params...)> {
     std::size_t index = 0;
     const bool eachFits = (... && CPassed<Params>::Fits(params[index++]));
     for (std::size_t i = 0; i + 1 < params.size(); ++i) {
-      if (IsResult(params[i])) return false;
+      if (IsResultParameter(params[i])) return false;
     }
     return eachFits;
   }
