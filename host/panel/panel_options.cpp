@@ -10,7 +10,8 @@ const char* const kPanelUsage =
     "usage: orvo-panel [FILE] [--language NAME] [--extended] [--screenshot OUT.png] [--help-folder DIR]\n"
     "                  [--help]\n"
     "\n"
-    "  FILE                the module-data file to serve (default: the bundled samples/module-data.json)\n"
+    "  FILE                the module-data file to serve, or an event log the control saved\n"
+    "                      (default: the bundled samples/module-data.json)\n"
     "  --language NAME     the control's language: ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN,\n"
     "                      JAPANESE, CHINESE, or any other name\n"
     "  --extended          extended access (the Diagnostic_Ex data object)\n"
@@ -50,7 +51,7 @@ PanelOptions ParsePanelOptions(const QStringList& arguments) {
     } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
       throw CPanelUsageError("unknown option " + argument.toStdString());
     } else if (options.file) {
-      throw CPanelUsageError("one module-data file at a time, not also " + argument.toStdString());
+      throw CPanelUsageError("one file at a time, not also " + argument.toStdString());
     } else {
       options.file = argument;
     }
