@@ -216,9 +216,8 @@ int CheckFile(const fs::path& root, const std::string& file) {
       for (const Library& library : kLibraries) {
         const bool named = std::any_of(library.prefixes.begin(), library.prefixes.end(),
                                        [&](std::string_view p) { return include.path.starts_with(p); });
-        const bool placed = std::any_of(library.folders.begin(), library.folders.end(), [&](std::string_view f) {
-          return FolderOf(file) == f || IsUnder(file, f);
-        });
+        const bool placed = std::any_of(library.folders.begin(), library.folders.end(),
+                                        [&](std::string_view f) { return IsUnder(file, f); });
         if (!named || placed) continue;
         std::string folders;
         for (std::string_view folder : library.folders) folders += (folders.empty() ? "" : ", ") + std::string(folder) + "/";
