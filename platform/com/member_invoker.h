@@ -103,12 +103,20 @@ class CPassed<BStr*> {
   BStr text;
 };
 
+// Whether the parameter's interface is I. The tables name each interface by its identifier's
+// address, so the check compares addresses: a test of the address against null is no constant
+// expression in a build whose sanitizers instrument such tests.
+template <typename I>
+constexpr bool NamesInterface(const ParamDescription& p) {
+  return p.userType == &I::Iid;
+}
+
 // An interface parameter.
 template <typename I>
 class CPassed<I*> {
  public:
   static constexpr bool Fits(const ParamDescription& p) {
-    return p.vt == VT_USERDEFINED && p.indirection == 1 && p.userType && *p.userType == I::Iid && !IsResultParameter(p);
+    return p.vt == VT_USERDEFINED && p.indirection == 1 && NamesInterface<I>(p) && !IsResultParameter(p);
   }
   CPassed(const CDispatchArguments& args, std::size_t index) : object(args.Interface<I>(index)) {}
   I* Get() { return object; }
@@ -123,7 +131,7 @@ template <typename I>
 class CPassed<I**> {
  public:
   static constexpr bool Fits(const ParamDescription& p) {
-    return p.vt == VT_USERDEFINED && p.indirection == 2 && p.userType && *p.userType == I::Iid && IsResultParameter(p);
+    return p.vt == VT_USERDEFINED && p.indirection == 2 && NamesInterface<I>(p) && IsResultParameter(p);
   }
   CPassed(const CDispatchArguments&, std::size_t) {}
   I** Get() { return object.ReleaseAndGetAddressOf(); }
