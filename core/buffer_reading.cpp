@@ -43,7 +43,7 @@ void KeepTimeDifference(COrvoDiagnosticControl& control, std::int32_t halfHours)
 }
 
 std::int32_t IntegerAttribute(const AttributeSet& set, std::u16string_view name) {
-  return AttributeInteger(GetAttributeValue(name, set, false));
+  return AttributeInteger(GetAttributeValue(name, set, MissingAttribute::ReadsEmpty));
 }
 
 // The part of every row's ID text before the ID itself.
@@ -238,7 +238,7 @@ class CBufferFields {
 
 Step ReadExtendedReply(COrvoDiagnosticControl& control) {
   const AttributeSet& reply = control.bufferAttributes;
-  const std::u16string buffer = GetAttributeValue(u"Buffer", reply, false);
+  const std::u16string buffer = GetAttributeValue(u"Buffer", reply, MissingAttribute::ReadsEmpty);
   const std::int32_t count = IntegerAttribute(reply, u"Count");
   if (count < 0 || count > kMostBufferEntries) return Step::Abandon;
   const auto entries = static_cast<std::size_t>(count);
@@ -280,7 +280,7 @@ std::u16string COrvoDiagnosticControl::ChooseDiagnosticLanguage(std::u16string_v
   if (offered(u"ENGLISH")) return u"ENGLISH";
   if (offered(u"GERMAN")) return u"GERMAN";
   if (FindAttribute(u"Language_", languageAttributes.names) >= 0)
-    return GetAttributeValue(u"Language_", languageAttributes, false);
+    return GetAttributeValue(u"Language_", languageAttributes, MissingAttribute::ReadsEmpty);
   return u"";
 }
 

@@ -65,7 +65,9 @@ EventLogLabels LoadLabels(const COrvoDiagnosticControl& control, const LabelIds&
 
 constexpr std::size_t kWritePiece = std::size_t{1} << 20;
 
-std::u16string Value(const AttributeSet& set, std::u16string_view name) { return GetAttributeValue(name, set, false); }
+std::u16string Value(const AttributeSet& set, std::u16string_view name) {
+  return GetAttributeValue(name, set, MissingAttribute::ReadsEmpty);
+}
 
 ModuleIdentity ReadModuleIdentity(const AttributeSet& personality) {
   return ModuleIdentity{Value(personality, u"Name"), Value(personality, u"ProductCode"),
@@ -158,7 +160,7 @@ void COrvoDiagnosticControl::ExportEventLog() {
     const EventLogLabels labels = LoadLabels(*this, diagLanguageAvailable ? kPrimaryLabels : kAlternativeLabels);
     std::u16string countText;
     try {
-      countText = GetAttributeValue(u"Count", bufferAttributes, true);
+      countText = GetAttributeValue(u"Count", bufferAttributes, MissingAttribute::Throws);
     } catch (const CDiagBufferException&) {
       return;
     }

@@ -50,7 +50,7 @@ bool COrvoDiagnosticControl::ShowEventDetails(int row, bool useHexFormat) {
   try {
     EventDetailSource source;
     source.numberText = eventList.ItemText(row, 0);
-    source.countText = GetAttributeValue(u"Count", bufferAttributes, false);
+    source.countText = GetAttributeValue(u"Count", bufferAttributes, MissingAttribute::ReadsEmpty);
     const int n = platform::WToI(source.numberText);
     if (extendedAccess) {
       source.eventIdText = ElementOf(extendedTable.eventIds, n);
@@ -58,7 +58,7 @@ bool COrvoDiagnosticControl::ShowEventDetails(int row, bool useHexFormat) {
       source.hexText = ElementOf(extendedTable.hexTexts, n);
     } else if (n >= 1) {
       const auto attribute = [&](std::u16string_view prefix) {
-        return GetAttributeValue(NumberedAttributeName(prefix, n - 1), bufferAttributes, false);
+        return GetAttributeValue(NumberedAttributeName(prefix, n - 1), bufferAttributes, MissingAttribute::ReadsEmpty);
       };
       source.eventIdText = attribute(u"EventID_");
       source.longText = attribute(u"EventLong_");

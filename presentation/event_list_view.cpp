@@ -136,7 +136,7 @@ void COrvoDiagnosticControl::RefreshEventTexts() {
   eventHelpButton.Enable(false);
   try {
     if (bufferAttributes.names.GetCount() == 0) return;
-    if (AttributeInteger(GetAttributeValue(u"Count", bufferAttributes, false)) == 0) return;
+    if (AttributeInteger(GetAttributeValue(u"Count", bufferAttributes, MissingAttribute::ReadsEmpty)) == 0) return;
     for (int row = 0, rows = eventList.ItemCount(); row < rows; ++row) {
       if (const EventItemRecord* record = RowRecord(row))
         eventList.SetItemText(row, kEventColumn, EventColumnText(*record, hexFormat));
