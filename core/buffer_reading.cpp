@@ -11,6 +11,7 @@
 #include "core/buffer_limits.h"
 #include "core/host_calls.h"
 #include "core/orvo_diagnostic_control.h"
+#include "interfaces/language_string_ids.h"
 #include "platform/com/com_error.h"
 #include "platform/text/case.h"
 #include "platform/ui/backend.h"
@@ -48,7 +49,8 @@ std::int32_t IntegerAttribute(const AttributeSet& set, std::u16string_view name)
 
 // The part of every row's ID text before the ID itself.
 std::u16string IdTextLead(const COrvoDiagnosticControl& control) {
-  return control.LoadText(control.diagLanguageAvailable ? 617 : 676).append(kHexPrefix);
+  return control.LoadText(control.diagLanguageAvailable ? string_ids::kEventIdLabel : string_ids::kAltEventIdLabel)
+      .append(kHexPrefix);
 }
 
 // Asks the host for the buffer data object of the access mode, in the language it has event

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "interfaces/language_string_ids.h"
 #include "platform/ui/messages.h"
 
 namespace orvo {
@@ -13,16 +14,16 @@ struct DialogCaption {
 
 // The children whose captions follow the language, with the string ID of each caption.
 inline constexpr std::array<DialogCaption, 10> kDialogCaptions = {{
-    {202, 616},
-    {204, 617},
-    {207, 618},
-    {208, 619},
-    {209, 620},
-    {210, 621},
-    {211, 622},
-    {231, 623},
-    {214, 624},
-    {229, 629},
+    {202, string_ids::kDetailsLabel},
+    {204, string_ids::kEventIdLabel},
+    {207, string_ids::kFormatLabel},
+    {208, string_ids::kTextOption},
+    {209, string_ids::kHexOption},
+    {210, string_ids::kEventHelpButton},
+    {211, string_ids::kUpdateButton},
+    {231, string_ids::kTimeDiffCheck},
+    {214, string_ids::kHelpButton},
+    {229, string_ids::kSaveButton},
 }};
 
 }  // namespace orvo

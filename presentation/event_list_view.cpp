@@ -7,6 +7,7 @@
 
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/dialog_layout.h"
+#include "interfaces/language_string_ids.h"
 #include "platform/com/com_error.h"
 #include "presentation/event_sort.h"
 
@@ -17,7 +18,7 @@ using platform::ui::CheckState;
 using platform::ui::ColumnAlignment;
 using platform::ui::ListColumn;
 
-constexpr std::uint32_t kFirstColumnCaption = 625;
+constexpr std::uint32_t kFirstColumnCaption = string_ids::kNumberColumn;
 constexpr int kEventColumnCount = 4;
 constexpr int kEventColumn = 3;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "interfaces/language_string_ids.h"
 #include "tests/core/connected_control_fixture.h"
 
 namespace orvo {
@@ -62,14 +63,14 @@ TEST_F(LanguageSelectionTest, AnEmptyNameMeansEnglish) {
   SetLanguage(u"GERMAN");
   SetLanguage(u"");
   EXPECT_EQ(Language(), u"ENGLISH");
-  EXPECT_EQ(control->LoadText(629), u"Save");
+  EXPECT_EQ(control->LoadText(string_ids::kSaveButton), u"Save");
 }
 
 TEST_F(LanguageSelectionTest, AnUnknownSpellingKeepsItsNameAndLoadsEnglish) {
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
   SetLanguage(u"german");
   EXPECT_EQ(Language(), u"german");
-  EXPECT_EQ(control->LoadText(629), u"Save");
+  EXPECT_EQ(control->LoadText(string_ids::kSaveButton), u"Save");
   EXPECT_FALSE(control->diagLanguageAvailable);
   EXPECT_TRUE(backend.MessageBoxes().empty());
 }
@@ -99,7 +100,7 @@ TEST_F(LanguageSelectionTest, AMissingModuleIsReportedAndTheOldTextsStay) {
   EXPECT_EQ(box.text, u"No se han localizado los recursos para el idioma seleccionado.");
   EXPECT_EQ(box.style, 0x40010u);
   EXPECT_EQ(box.owner, nullptr);
-  EXPECT_EQ(control->LoadText(629), u"Save");
+  EXPECT_EQ(control->LoadText(string_ids::kSaveButton), u"Save");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "interfaces/language_string_ids.h"
 #include "tests/support/control_fixture.h"
 
 namespace orvo::test {
@@ -70,8 +71,11 @@ TEST_F(DialogSizingTest, CaptionsAreMeasuredInTheSurfacesOwnFont) {
 // Each child is as wide as its own caption measures: a distinct width per string ID shows which
 // caption each child was measured by.
 TEST_F(DialogSizingTest, EachChildTakesTheWidthOfItsOwnCaption) {
-  const std::map<std::uint32_t, int> measured = {{616, 41}, {617, 43}, {618, 47}, {619, 53}, {620, 59},
-                                                 {621, 61}, {622, 67}, {623, 71}, {624, 79}, {629, 83}};
+  const std::map<std::uint32_t, int> measured = {{string_ids::kDetailsLabel, 41}, {string_ids::kEventIdLabel, 43},
+                                                 {string_ids::kFormatLabel, 47},  {string_ids::kTextOption, 53},
+                                                 {string_ids::kHexOption, 59},    {string_ids::kEventHelpButton, 61},
+                                                 {string_ids::kUpdateButton, 67}, {string_ids::kTimeDiffCheck, 71},
+                                                 {string_ids::kHelpButton, 79},   {string_ids::kSaveButton, 83}};
   std::map<std::u16string, int> extents;
   for (const auto& [stringId, width] : measured) {
     const std::u16string caption = control->LoadText(stringId);
