@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "interfaces/dialog_control_ids.h"
 #include "interfaces/language_string_ids.h"
 #include "platform/ui/messages.h"
 
@@ -14,16 +15,16 @@ struct DialogCaption {
 
 // The children whose captions follow the language, with the string ID of each caption.
 inline constexpr std::array<DialogCaption, 10> kDialogCaptions = {{
-    {202, string_ids::kDetailsLabel},
-    {204, string_ids::kEventIdLabel},
-    {207, string_ids::kFormatLabel},
-    {208, string_ids::kTextOption},
-    {209, string_ids::kHexOption},
-    {210, string_ids::kEventHelpButton},
-    {211, string_ids::kUpdateButton},
-    {231, string_ids::kTimeDiffCheck},
-    {214, string_ids::kHelpButton},
-    {229, string_ids::kSaveButton},
+    {control_ids::kDetailsLabel, string_ids::kDetailsLabel},
+    {control_ids::kEventIdLabel, string_ids::kEventIdLabel},
+    {control_ids::kFormatLabel, string_ids::kFormatLabel},
+    {control_ids::kTextRadio, string_ids::kTextOption},
+    {control_ids::kHexRadio, string_ids::kHexOption},
+    {control_ids::kEventHelpButton, string_ids::kEventHelpButton},
+    {control_ids::kUpdateButton, string_ids::kUpdateButton},
+    {control_ids::kTimeDiffCheck, string_ids::kTimeDiffCheck},
+    {control_ids::kHelpButton, string_ids::kHelpButton},
+    {control_ids::kSaveButton, string_ids::kSaveButton},
 }};
 
 }  // namespace orvo

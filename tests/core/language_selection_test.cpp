@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "interfaces/dialog_control_ids.h"
 #include "interfaces/language_string_ids.h"
 #include "tests/core/connected_control_fixture.h"
 
@@ -44,7 +45,7 @@ TEST_F(LanguageSelectionTest, ANewNameReloadsTextsAndReadsAgainUnderTheWaitCurso
   EXPECT_EQ(backend.CursorHistory().size(), cursors + 2);
   EXPECT_EQ(backend.CursorHistory()[cursors], platform::ui::Cursor::Wait);
   EXPECT_EQ(backend.CurrentCursor(), platform::ui::Cursor::Arrow);
-  EXPECT_EQ(dialog->Child(229)->Text(), u"Speichern");
+  EXPECT_EQ(dialog->Child(control_ids::kSaveButton)->Text(), u"Speichern");
 }
 
 TEST_F(LanguageSelectionTest, ALanguageTheHostLacksSwitchesToTheAlternativeLabels) {
@@ -54,7 +55,7 @@ TEST_F(LanguageSelectionTest, ALanguageTheHostLacksSwitchesToTheAlternativeLabel
   // Event texts come in English, the first fallback.
   EXPECT_EQ(host.calls.back().requestValues, std::vector<std::u16string>{u"ENGLISH"});
   // The captions are French, the labels beside the English event texts English.
-  EXPECT_EQ(dialog->Child(211)->Text(), u"Actualiser");
+  EXPECT_EQ(dialog->Child(control_ids::kUpdateButton)->Text(), u"Actualiser");
   ASSERT_NE(control->RowRecord(0), nullptr);
   EXPECT_EQ(control->RowRecord(0)->idText, u"Event ID:16# 4302");
 }
@@ -78,7 +79,7 @@ TEST_F(LanguageSelectionTest, AnUnknownSpellingKeepsItsNameAndLoadsEnglish) {
 TEST_F(LanguageSelectionTest, NotConnectedReCaptionsButReadsNothing) {
   SetLanguage(u"ITALIAN");
   EXPECT_TRUE(host.calls.empty());
-  EXPECT_EQ(dialog->Child(211)->Text(), u"Aggiorna");
+  EXPECT_EQ(dialog->Child(control_ids::kUpdateButton)->Text(), u"Aggiorna");
   EXPECT_FALSE(control->diagLanguageAvailable);
 }
 

@@ -50,7 +50,8 @@ TEST_F(MessageRoutingTest, OnlyTheClickOfAButtonIsACommand) {
 }
 
 TEST_F(MessageRoutingTest, ClicksOfOtherControlsAreNotHandled) {
-  for (const platform::ui::ControlId id : {201, 202, 203, 205, 206, 0, 32780}) {
+  for (const platform::ui::ControlId id :
+       {kEventList, kDetailsLabel, kPositionBox, kEventIdBox, kDetailBox, 0, 32780}) {
     EXPECT_EQ(Send(CommandMessage(id, platform::ui::BN_CLICKED)), std::nullopt) << id;
   }
 }

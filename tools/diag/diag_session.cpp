@@ -10,6 +10,7 @@
 #include "host/events/buffer_entries.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
+#include "interfaces/dialog_control_ids.h"
 #include "platform/com/activation.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
@@ -20,15 +21,15 @@
 namespace orvo::diag {
 namespace {
 
-constexpr platform::ui::ControlId kEventList = 201;
-constexpr platform::ui::ControlId kPositionBox = 203;
-constexpr platform::ui::ControlId kEventIdBox = 205;
-constexpr platform::ui::ControlId kDetailBox = 206;
-constexpr platform::ui::ControlId kTextRadio = 208;
-constexpr platform::ui::ControlId kHexRadio = 209;
-constexpr platform::ui::ControlId kUpdateButton = 211;
-constexpr platform::ui::ControlId kSaveButton = 229;
-constexpr platform::ui::ControlId kTimeDiffCheck = 231;
+using control_ids::kEventList;
+using control_ids::kPositionBox;
+using control_ids::kEventIdBox;
+using control_ids::kDetailBox;
+using control_ids::kTextRadio;
+using control_ids::kHexRadio;
+using control_ids::kUpdateButton;
+using control_ids::kSaveButton;
+using control_ids::kTimeDiffCheck;
 constexpr int kNumberColumn = 0;
 constexpr int kTimeColumn = 1;
 constexpr int kDateColumn = 2;
@@ -75,7 +76,8 @@ CDiagSession::CDiagSession(const DiagOptions& options)
     throw CDiagError(message);
   }
   hr = control->Activate();
-  if (FAILED(hr) || !control->Window()) throw CDiagError("cannot activate the diagnostic control (" + HexResult(hr) + ")");
+  if (FAILED(hr) || !control->Window())
+    throw CDiagError("cannot activate the diagnostic control (" + HexResult(hr) + ")");
   control->SetPosition(kControlPlace);
 
   if (options.language)
@@ -212,9 +214,10 @@ std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
 
   const host::HostCall* call = LastBufferCall();
   const events::BufferEntries entries =
-      call ? events::ReadBufferEntries(host::BuildDataObjectReply(featureHost->Data(), call->dataObject, call->language),
-                                       call->dataObject == host::kDiagnosticExObject)
-           : events::BufferEntries{};
+      call
+          ? events::ReadBufferEntries(host::BuildDataObjectReply(featureHost->Data(), call->dataObject, call->language),
+                                      call->dataObject == host::kDiagnosticExObject)
+          : events::BufferEntries{};
   for (std::size_t r = 0; r < rows.size(); ++r) {
     events::EventRow& row = rows[r];
     row.number = platform::WToI(cells[r][kNumberColumn]);
@@ -292,7 +295,8 @@ void CDiagSession::Export(const std::filesystem::path& output) {
   if (backend.SaveFileRequests().size() == requests) throw CDiagError("the control did not ask where to save");
   // A failed save has told the user why, on standard error.
   if (backend.MessageBoxes().size() != boxes) throw CDiagError("the event log was not saved to " + output.string());
-  if (!std::filesystem::exists(target, ignored)) throw CDiagError("the event log was not written to " + output.string());
+  if (!std::filesystem::exists(target, ignored))
+    throw CDiagError("the event log was not written to " + output.string());
 }
 
 }  // namespace orvo::diag
