@@ -93,8 +93,8 @@ class CStandardEntries {
  public:
   CStandardEntries(const AttributeSet& buffer, int count)
       : buffer(buffer),
-        positions(NumberedAttributePositions(buffer.names,
-                                             {u"EventID_", u"EventLong_", u"EventHex_", u"Time_", u"Date_"}, count)) {}
+        positions(NumberedAttributePositions(buffer.names, {u"EventID_", u"EventLong_", u"EventHex_", u"Time_", u"Date_"},
+                                             count)) {}
 
   EventLogEntry Entry(int row) const {
     return EventLogEntry{Value(kId, row), Value(kLong, row), Value(kHex, row), Value(kTime, row), Value(kDate, row)};
@@ -135,12 +135,11 @@ platform::file::CFileStatus WriteEventLog(const COrvoDiagnosticControl& control,
   platform::AppendUtf16LittleEndian(
       pending, BuildEventLogHeader(labels, ReadModuleIdentity(control.personalityAttributes)));
   const std::optional<CStandardEntries> standard =
-      control.extendedAccess ? std::nullopt
-                             : std::optional<CStandardEntries>(std::in_place, control.bufferAttributes, count);
+      control.extendedAccess ? std::nullopt : std::optional<CStandardEntries>(std::in_place, control.bufferAttributes, count);
   for (int row = 0; row < count; ++row) {
-    platform::AppendUtf16LittleEndian(
-        pending, BuildEventLogEntry(row + 1, countText, ReadEntry(control, standard ? &*standard : nullptr, row),
-                                    control.hexFormat, labels));
+    platform::AppendUtf16LittleEndian(pending, BuildEventLogEntry(row + 1, countText,
+                                                                  ReadEntry(control, standard ? &*standard : nullptr, row),
+                                                                  control.hexFormat, labels));
     if (pending.size() < kWritePiece) continue;
     if (auto written = file.Write(pending); !written) return written;
     pending.clear();

@@ -146,8 +146,7 @@ TEST_F(EventLogExportTest, WritesTheHeaderAndATextBlockAsUtf16WithoutAByteOrderM
   Save(target);
   EXPECT_EQ(Utf16(target), std::u16string(kHeader) + Block(1, u"1", u"4302", u"Long text", u"Incoming event"));
   EXPECT_EQ(Bytes(target).substr(0, 4), std::string("D\0i\0", 4));
-  EXPECT_EQ(SaveCursors(),
-            (std::vector<platform::ui::Cursor>{platform::ui::Cursor::Wait, platform::ui::Cursor::Arrow}));
+  EXPECT_EQ(SaveCursors(), (std::vector<platform::ui::Cursor>{platform::ui::Cursor::Wait, platform::ui::Cursor::Arrow}));
   EXPECT_TRUE(backend.MessageBoxes().empty());
   EXPECT_EQ(FolderEntries(), std::vector<fs::path>{target});
 }
@@ -322,8 +321,7 @@ TEST_F(EventLogExportTest, AFullDeviceKeepsTheEarlierFileAndTellsTheUserWhy) {
   EXPECT_EQ(box.text, control->LoadText(string_ids::kSaveFailed) + u"\n" + platform::FromUtf8(std::strerror(ENOSPC)));
   EXPECT_EQ(box.style, platform::ui::MB_OK | platform::ui::MB_ICONERROR);
   // The wait cursor is taken back.
-  EXPECT_EQ(SaveCursors(),
-            (std::vector<platform::ui::Cursor>{platform::ui::Cursor::Wait, platform::ui::Cursor::Arrow}));
+  EXPECT_EQ(SaveCursors(), (std::vector<platform::ui::Cursor>{platform::ui::Cursor::Wait, platform::ui::Cursor::Arrow}));
 }
 
 TEST_F(EventLogExportTest, AFolderThatCannotBeWrittenTellsTheUserWhy) {

@@ -92,9 +92,7 @@ std::size_t TrailingTabs(std::u16string_view text) {
   return last == std::u16string_view::npos ? text.size() : text.size() - last - 1;
 }
 
-std::size_t Tabs(std::u16string_view text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\t'));
-}
+std::size_t Tabs(std::u16string_view text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\t')); }
 
 std::size_t Count(const StringTable* table) { return table ? table->count : 0; }
 

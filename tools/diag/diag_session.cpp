@@ -76,8 +76,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
     throw CDiagError(message);
   }
   hr = control->Activate();
-  if (FAILED(hr) || !control->Window())
-    throw CDiagError("cannot activate the diagnostic control (" + HexResult(hr) + ")");
+  if (FAILED(hr) || !control->Window()) throw CDiagError("cannot activate the diagnostic control (" + HexResult(hr) + ")");
   control->SetPosition(kControlPlace);
 
   if (options.language)
@@ -214,10 +213,9 @@ std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
 
   const host::HostCall* call = LastBufferCall();
   const events::BufferEntries entries =
-      call
-          ? events::ReadBufferEntries(host::BuildDataObjectReply(featureHost->Data(), call->dataObject, call->language),
-                                      call->dataObject == host::kDiagnosticExObject)
-          : events::BufferEntries{};
+      call ? events::ReadBufferEntries(host::BuildDataObjectReply(featureHost->Data(), call->dataObject, call->language),
+                                       call->dataObject == host::kDiagnosticExObject)
+           : events::BufferEntries{};
   for (std::size_t r = 0; r < rows.size(); ++r) {
     events::EventRow& row = rows[r];
     row.number = platform::WToI(cells[r][kNumberColumn]);
@@ -295,8 +293,7 @@ void CDiagSession::Export(const std::filesystem::path& output) {
   if (backend.SaveFileRequests().size() == requests) throw CDiagError("the control did not ask where to save");
   // A failed save has told the user why, on standard error.
   if (backend.MessageBoxes().size() != boxes) throw CDiagError("the event log was not saved to " + output.string());
-  if (!std::filesystem::exists(target, ignored))
-    throw CDiagError("the event log was not written to " + output.string());
+  if (!std::filesystem::exists(target, ignored)) throw CDiagError("the event log was not written to " + output.string());
 }
 
 }  // namespace orvo::diag
