@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "interfaces/close_feature_command.h"
 #include "interfaces/dialog_control_ids.h"
+#include "interfaces/help_contexts.h"
 #include "platform/ui/headless/headless_dialog.h"
 #include "tests/core/connected_control_fixture.h"
 
@@ -47,7 +49,7 @@ TEST_F(HelpCommandsTest, AttachingASecondServiceGivesUpTheFirst) {
   EXPECT_EQ(second.references, 2u);
   EXPECT_TRUE(IsEnabled(control_ids::kHelpButton));
   ASSERT_TRUE(dialog->ClickChild(control_ids::kHelpButton));
-  EXPECT_EQ(second.shown, std::vector<std::int32_t>{131174});
+  EXPECT_EQ(second.shown, std::vector<std::int32_t>{kGeneralHelpContext});
   EXPECT_TRUE(first.shown.empty());
 
   std::int32_t error = -1;
@@ -102,7 +104,7 @@ TEST_F(HelpCommandsTest, HelpOnEventAsksForTheEventsTopic) {
   std::int32_t error = -1;
   control->ShowFeatureHelp(&error);
   // F1 and the host's request show the general topic, not the event's.
-  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{216386, 131174, 131174}));
+  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{216386, kGeneralHelpContext, kGeneralHelpContext}));
 }
 
 TEST_F(HelpCommandsTest, HelpOnEventWithoutAnIdShowsTheBaseTopic) {
@@ -155,7 +157,7 @@ TEST_F(HelpCommandsTest, AnyOtherFailureOfTheServiceIsNotTheLossOfTheHost) {
   std::int32_t error = -1;
   EXPECT_EQ(control->ShowFeatureHelp(&error), S_FALSE);
   EXPECT_EQ(error, 1);
-  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{131174, 216386, 131174}));
+  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{kGeneralHelpContext, 216386, kGeneralHelpContext}));
   EXPECT_TRUE(backend.MessageBoxes().empty());
   EXPECT_TRUE(control->featureHost);
   EXPECT_TRUE(control->helpService);
@@ -174,7 +176,7 @@ TEST_F(HelpCommandsTest, AFailingResultOfTheServiceGoesUnnoticed) {
   std::int32_t error = -1;
   EXPECT_EQ(control->ShowFeatureHelp(&error), S_OK);
   EXPECT_EQ(error, 0);
-  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{131174, 216386, 131174, 131174}));
+  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{kGeneralHelpContext, 216386, kGeneralHelpContext, kGeneralHelpContext}));
   EXPECT_TRUE(backend.MessageBoxes().empty());
   EXPECT_TRUE(control->featureHost);
   EXPECT_TRUE(control->helpService);
@@ -214,7 +216,7 @@ TEST_F(HelpCommandsTest, TheCloseButtonPostsTheCloseCommandToTheMainWindow) {
   ASSERT_EQ(hostWindow->ReceivedMessages().size(), 1u);
   const platform::ui::Message& command = hostWindow->ReceivedMessages()[0];
   EXPECT_EQ(command.code, platform::ui::WM_COMMAND);
-  EXPECT_EQ(command.wParam, 32780u);
+  EXPECT_EQ(command.wParam, kCloseFeatureCommand);
   EXPECT_EQ(command.lParam, 0);
 
   backend.SetActiveTopLevelWindow(nullptr);
