@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/buffer_limits.h"
+#include "core/extended_buffer_fields.h"
 #include "core/host_calls.h"
 #include "core/orvo_diagnostic_control.h"
 #include "interfaces/language_string_ids.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr std::u16string_view kHexPrefix = u"16# ";
 constexpr std::size_t kFieldsPerEntry = 6;
-constexpr char16_t kFieldEnd = u'@';
 
 enum Column { kNumberColumn = 0, kTimeColumn = 1, kDateColumn = 2, kEventColumn = 3 };
 
@@ -212,32 +212,6 @@ Step ReadStandardReply(COrvoDiagnosticControl& control) {
   return WalkStandardReply(control, count);
 }
 
-// The fields of an extended "Buffer" text, each ended by "@". A buffer that ends before the
-// last field of its last entry has been ended is not a buffer of that many entries.
-class CBufferFields {
- public:
-  explicit CBufferFields(std::u16string_view buffer) : rest(buffer) {}
-
-  static bool Holds(std::u16string_view buffer, std::size_t fields) {
-    std::size_t found = 0;
-    for (char16_t c : buffer) {
-      if (c == kFieldEnd && ++found == fields) return true;
-    }
-    return fields == 0;
-  }
-
-  // The next field; only to be asked as often as Holds confirmed.
-  std::u16string_view Next() {
-    const std::size_t end = rest.find(kFieldEnd);
-    const std::u16string_view field = rest.substr(0, end);
-    rest.remove_prefix(end + 1);
-    return field;
-  }
-
- private:
-  std::u16string_view rest;
-};
-
 Step ReadExtendedReply(COrvoDiagnosticControl& control) {
   const AttributeSet& reply = control.bufferAttributes;
   const std::u16string buffer = GetAttributeValue(u"Buffer", reply, MissingAttribute::ReadsEmpty);
@@ -253,11 +227,11 @@ Step ReadExtendedReply(COrvoDiagnosticControl& control) {
   if (reply.names.GetCount() == 0) return Step::Finish;
   KeepTimeDifference(control, IntegerAttribute(reply, u"TimeDiff"));
   if (count == 0) return Step::Finish;
-  if (!CBufferFields::Holds(buffer, entries * kFieldsPerEntry)) return Step::Abandon;
+  if (!CExtendedBufferFields::Holds(buffer, entries * kFieldsPerEntry)) return Step::Abandon;
   if (InsertRows(control, count) == Step::Abandon) return Step::Abandon;
 
   const std::u16string idLead = IdTextLead(control);
-  CBufferFields fields(buffer);
+  CExtendedBufferFields fields(buffer);
   for (std::size_t e = 0; e < entries; ++e) {
     const int row = static_cast<int>(e);
     table.times[e] = fields.Next();

@@ -90,13 +90,9 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   HRESULT ReleaseHelpHost(std::int32_t* error) override;
   HRESULT ShowFeatureHelp(std::int32_t* error) override;
 
-  // Late binding, per dual interface.
+  // Type information for late binding, per dual interface.
   HRESULT DispatchTypeInfoCount(const IID& interfaceId, std::uint32_t* count) override;
   HRESULT DispatchTypeInfo(const IID& interfaceId, std::uint32_t index, ITypeInfo** info) override;
-  HRESULT DispatchIdsOfNames(const IID& interfaceId, const std::u16string* names, std::uint32_t count,
-                             DISPID* ids) override;
-  HRESULT DispatchInvoke(const IID& interfaceId, DISPID id, std::uint16_t flags, DispParams* params,
-                         platform::Variant* result) override;
 
   // The embedding: the container-facing interfaces, answered after the control's own.
   void AttachEmbedding(std::unique_ptr<IControlEmbedding> embedding);

@@ -86,8 +86,9 @@ bool LimitSizing(Rect& proposed, const Rect& current, std::int32_t resizable) {
   return true;
 }
 
-EventColumnWidths FitEventColumnWidths(int listClientWidth) {
+EventColumnWidths FitEventColumnWidths(int listClientWidth, int numberTextWidth) {
   EventColumnWidths widths;
+  widths.no = std::max(kMinimumNumberColumnWidth, numberTextWidth);
   widths.event = std::max(0, listClientWidth - (widths.no + widths.time + widths.date));
   return widths;
 }

@@ -61,8 +61,13 @@ struct EventColumnWidths {
   friend bool operator==(const EventColumnWidths&, const EventColumnWidths&) = default;
 };
 
-// The fitted widths for a list of that client width. A list narrower than the three fixed columns
-// gives the Event column no width rather than a negative one.
-EventColumnWidths FitEventColumnWidths(int listClientWidth);
+// The narrowest the "No." column is fitted to.
+inline constexpr int kMinimumNumberColumnWidth = 30;
+
+// The fitted widths for a list of that client width whose widest number text needs
+// `numberTextWidth` pixels: the "No." column shows every number whole, and is never narrower than
+// kMinimumNumberColumnWidth. A list narrower than the three other columns gives the Event column
+// no width rather than a negative one.
+EventColumnWidths FitEventColumnWidths(int listClientWidth, int numberTextWidth);
 
 }  // namespace orvo

@@ -2,7 +2,7 @@
 // arguments of any kind and number, the host and help service among them. Nothing may crash, leak
 // or keep a reference once the control is gone, whatever a late-bound caller passes.
 //
-// Input: records of four bytes (interface, dispatch ID, flags, argument count) each followed by
+// Input: records of four bytes (interface, member, flags, argument count) each followed by
 // its arguments; an argument is a kind byte and its payload (an integer, a text, a place for a
 // result, a string array, a list of string arrays or one of the interfaces at hand).
 #include <array>
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host.replies[u"DiagnosticLanguage"] = {{u"Count", u"Language0"}, {u"1", u"ENGLISH"}};
   host.replies[u"Personality"] = {{u"Name"}, {u"CPU"}};
   host.replies[u"Diagnostic"] = {{u"Count", u"Time_0", u"Date_0", u"EventShort_0", u"EventID_0"},
-                                 {u"1", u"14:05:09.123", u"07.03.09", u"STOP", u"4302"}};
+                                 {u"1", u"14:05:09.123", u"07.03.09", u"Watchdog armed", u"4302"}};
   orvo::test::CFakeHelpHost help;
 
   void* object = nullptr;
@@ -77,10 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   automation->QueryInterface(IHelpAccess::Iid, reinterpret_cast<void**>(&targets[2]));
   automation->QueryInterface(IFeatureCallback::Iid, reinterpret_cast<void**>(&targets[3]));
 
+  const std::array members{IOrvoDiagnosticControl::Members(), IFeatureAccess::Members(), IHelpAccess::Members(),
+                           IFeatureCallback::Members()};
+
   std::array<std::int32_t, 8> places{};
   for (int call = 0; call < 32 && !input.Empty(); ++call) {
-    IDispatch* target = targets[input.Byte() % targets.size()];
-    const DISPID id = static_cast<DISPID>(input.Byte() % 8);
+    const std::size_t which = input.Byte() % targets.size();
+    IDispatch* target = targets[which];
+    // A member of the target's table, or past its end the byte itself, which may name none.
+    const std::uint8_t pick = input.Byte() % 8;
+    const DISPID id = pick < members[which].size() ? members[which][pick].id : static_cast<DISPID>(pick);
     const auto flags = static_cast<std::uint16_t>(input.Byte() % 16);
     DispParams params;
     for (int n = input.Byte() % 7; n > 0; --n) {

@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "host/data_object_replies.h"
-#include "host/dispatch_members.h"
 #include "host/string_array.h"
 #include "platform/com/com_error.h"
+#include "platform/com/member_invoker.h"
+#include "platform/com/member_lookup.h"
 
 namespace orvo::host {
 namespace {
@@ -16,11 +17,6 @@ using platform::BStr;
 using platform::Variant;
 
 int liveHosts = 0;
-
-constexpr DispatchMember kMembers[] = {
-    {u"GetDataObject", 1},    {u"SetDataObject", 2},    {u"GetModuleName", 3},
-    {u"ShowStatusText", 4},   {u"RegisterCallback", 5}, {u"UnregisterCallback", 6},
-};
 
 // The value of the request attribute "Language", or "" when the request has none.
 std::u16string RequestedLanguage(const Variant* names, const Variant* values) {
@@ -38,20 +34,6 @@ HostCall CallOf(HostOperation operation) {
   call.operation = operation;
   return call;
 }
-
-// The arguments of a late-bound call, in call order.
-class CCallArguments {
- public:
-  explicit CCallArguments(DispParams* params) : params(params) {}
-
-  bool HasCount(std::size_t count) const { return (params ? params->args.size() : 0) == count; }
-  Variant* At(std::size_t index) const { return &params->args[index]; }
-  bool IsText(std::size_t index) const { return At(index)->Type() == VT_BSTR; }
-  std::int32_t* IntOut(std::size_t index) const { return At(index)->IntRef(); }
-
- private:
-  DispParams* params;
-};
 
 }  // namespace
 
@@ -161,50 +143,11 @@ HRESULT CFeatureHost::GetTypeInfo(std::uint32_t, LCID, ITypeInfo** info) { retur
 
 HRESULT CFeatureHost::GetIDsOfNames(const IID&, const std::u16string* names, std::uint32_t count, LCID,
                                     DISPID* ids) {
-  return FindDispatchIds(kMembers, names, count, ids);
+  return platform::FindDispatchIds(Members(), names, count, ids);
 }
 
 HRESULT CFeatureHost::Invoke(DISPID id, const IID&, LCID, std::uint16_t flags, DispParams* params, Variant* result) {
-  if ((flags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET)) == 0) return DISP_E_MEMBERNOTFOUND;
-  const CCallArguments args(params);
-  switch (id) {
-    case 1:
-    case 2: {
-      if (!args.HasCount(4)) return DISP_E_BADPARAMCOUNT;
-      if (!args.IsText(0) || !args.IntOut(3)) return DISP_E_TYPEMISMATCH;
-      const BStr name = args.At(0)->Str();
-      if (id == 1) return GetDataObject(name, args.At(1), args.At(2), args.IntOut(3));
-      return SetDataObject(name, *args.At(1), *args.At(2), args.IntOut(3));
-    }
-    case 3: {
-      if (!args.HasCount(0)) return DISP_E_BADPARAMCOUNT;
-      BStr name;
-      const HRESULT hr = GetModuleName(&name);
-      if (SUCCEEDED(hr) && result) *result = Variant(name);
-      return hr;
-    }
-    case 4:
-      if (!args.HasCount(1)) return DISP_E_BADPARAMCOUNT;
-      if (!args.IsText(0)) return DISP_E_TYPEMISMATCH;
-      return ShowStatusText(args.At(0)->Str());
-    case 5: {
-      if (!args.HasCount(3)) return DISP_E_BADPARAMCOUNT;
-      const Variant* callbackArg = args.At(0);
-      if ((!callbackArg->IsEmpty() && callbackArg->Type() != VT_UNKNOWN) || !args.IntOut(1) || !args.IntOut(2))
-        return DISP_E_TYPEMISMATCH;
-      platform::ComPtr<IFeatureCallback> callback;
-      if (callbackArg->Unknown())
-        callbackArg->Unknown()->QueryInterface(IFeatureCallback::Iid, callback.ReleaseAndGetVoidAddress());
-      if (callbackArg->Unknown() && !callback) return DISP_E_TYPEMISMATCH;
-      return RegisterCallback(callback.Get(), args.IntOut(1), args.IntOut(2));
-    }
-    case 6:
-      if (!args.HasCount(2)) return DISP_E_BADPARAMCOUNT;
-      if (args.At(0)->Type() != VT_I4 || !args.IntOut(1)) return DISP_E_TYPEMISMATCH;
-      return UnregisterCallback(args.At(0)->Int(), args.IntOut(1));
-    default:
-      return DISP_E_MEMBERNOTFOUND;
-  }
+  return platform::InvokeMember(Members(), static_cast<IFeatureHost&>(*this), id, flags, params, result);
 }
 
 HRESULT CFeatureHost::GetDataObject(const BStr& name, Variant* names, Variant* values, std::int32_t* error) {

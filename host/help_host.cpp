@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include "host/dispatch_members.h"
+#include "platform/com/member_invoker.h"
+#include "platform/com/member_lookup.h"
 
 namespace orvo::host {
 namespace {
 
 int liveHelpHosts = 0;
-
-constexpr DispatchMember kMembers[] = {{u"ShowHelp", 1}};
 
 }  // namespace
 
@@ -30,15 +29,12 @@ HRESULT CHelpHost::GetTypeInfoCount(std::uint32_t* count) { return platform::NoT
 HRESULT CHelpHost::GetTypeInfo(std::uint32_t, LCID, ITypeInfo** info) { return platform::NoTypeInfo(info); }
 
 HRESULT CHelpHost::GetIDsOfNames(const IID&, const std::u16string* names, std::uint32_t count, LCID, DISPID* ids) {
-  return FindDispatchIds(kMembers, names, count, ids);
+  return platform::FindDispatchIds(Members(), names, count, ids);
 }
 
 HRESULT CHelpHost::Invoke(DISPID id, const IID&, LCID, std::uint16_t flags, DispParams* params,
-                          platform::Variant*) {
-  if (id != 1 || (flags & DISPATCH_METHOD) == 0) return DISP_E_MEMBERNOTFOUND;
-  if (!params || params->args.size() != 1) return DISP_E_BADPARAMCOUNT;
-  if (params->args[0].Type() != VT_I4) return DISP_E_TYPEMISMATCH;
-  return ShowHelp(params->args[0].Int());
+                          platform::Variant* result) {
+  return platform::InvokeMember(Members(), static_cast<IHelpHost&>(*this), id, flags, params, result);
 }
 
 HRESULT CHelpHost::ShowHelp(std::int32_t helpContext) {

@@ -61,7 +61,7 @@ void COrvoDiagnosticControl::SetUpEventColumns() {
 }
 
 void COrvoDiagnosticControl::FitEventColumns() {
-  const EventColumnWidths widths = FitEventColumnWidths(eventList.ClientSize().cx);
+  const EventColumnWidths widths = FitEventColumnWidths(eventList.ClientSize().cx, eventList.WidestTextWidth(0));
   eventList.SetColumnWidth(0, widths.no);
   eventList.SetColumnWidth(1, widths.time);
   eventList.SetColumnWidth(2, widths.date);

@@ -28,12 +28,11 @@ CFeaturePlaceholder::CFeaturePlaceholder(QWidget* parent) : QWidget(parent) {
 
 void CFeaturePlaceholder::SetReason(Reason newReason, const QString& detail) {
   reason = newReason;
-  QString text = reason == Reason::FeatureClosed ? QStringLiteral("The feature \"Diagnostic Buffer\" is closed.")
-                                                 : QStringLiteral("No module data is open.");
+  QString text = reason == Reason::FeatureClosed ? tr("The feature \"Diagnostic Buffer\" is closed.")
+                                                 : tr("No module data is open.");
   if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
   message->setText(text);
-  button->setText(reason == Reason::FeatureClosed ? QStringLiteral("&Open it again")
-                                                  : QStringLiteral("&Open module data..."));
+  button->setText(reason == Reason::FeatureClosed ? tr("&Open it again") : tr("&Open module data..."));
 }
 
 QString CFeaturePlaceholder::Message() const { return message->text(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 
@@ -11,6 +12,8 @@ namespace orvo::panel {
 // feature, with a button that opens it again, or no module data, with a button that opens a
 // file.
 class CFeaturePlaceholder : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(CFeaturePlaceholder)
+
  public:
   enum class Reason { FeatureClosed, NoModuleData };
 

@@ -1,9 +1,12 @@
 #include "host/panel/feature_session.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <cstdio>
 
+#include "host/data_object_replies.h"
 #include "platform/com/activation.h"
+#include "platform/registry/settings_location.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace orvo::panel {
@@ -12,11 +15,14 @@ namespace {
 // The border a user drags to make a window larger or smaller to the right and below.
 constexpr platform::ui::WParam kSizingBottomRight = 8;
 
-std::string HexResult(HRESULT result) {
+QString HexResult(HRESULT result) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
-  return text;
+  return QString::fromLatin1(text);
 }
+
+// A message of the session in the panel's language.
+QString Translated(const char* text) { return QCoreApplication::translate("CFeatureSession", text); }
 
 platform::ui::Rect ContainerRect(QSize size) { return platform::ui::Rect::FromXYWH(0, 0, size.width(), size.height()); }
 
@@ -39,13 +45,26 @@ CFeatureSession::CFeatureSession(QString moduleDataFile, std::shared_ptr<const h
   platform::ui::IWindow* containerWindow = backend.WrapWidget(&container);
   HRESULT result = S_OK;
   control = host::CEmbeddedControl::Create(*containerWindow, ContainerRect(container.size()), result);
-  if (!control)
-    throw CPanelError("The diagnostic control cannot be created (" + HexResult(result) +
-                      "). Is OrvoDiagnosticOCX registered in the settings store (orvo-regsvr)?");
+  if (!control) {
+    // The activation's own reason (a store that cannot be read, a module that is no full path)
+    // follows, in the words the settings store and the loader give it.
+    const std::string reason = platform::ActivationFailureText();
+    throw CPanelError(
+        Translated(
+            QT_TRANSLATE_NOOP("CFeatureSession",
+                              "The diagnostic control cannot be created (%1). Is OrvoDiagnosticOCX registered in "
+                              "the settings store %2 (orvo-regsvr)?"))
+            .arg(HexResult(result), QString::fromStdString(platform::registry::SettingsFolder().string()))
+            .toStdString() +
+        (reason.empty() ? "" : "\n" + reason));
+  }
   if (settings.backColour.isValid()) SetBackColour(settings.backColour);
   result = control->Activate();
   if (FAILED(result) || !control->Window())
-    throw CPanelError("The diagnostic control cannot be activated (" + HexResult(result) + ").");
+    throw CPanelError(
+        Translated(QT_TRANSLATE_NOOP("CFeatureSession", "The diagnostic control cannot be activated (%1)."))
+            .arg(HexResult(result))
+            .toStdString());
   open = true;
   PlaceAtContainerSize();
 
@@ -80,12 +99,14 @@ std::u16string CFeatureSession::Language() const {
 }
 
 void CFeatureSession::Reload() {
-  std::int32_t error = 0;
-  control->Automation().UpdateDiagBuff(&error);
+  Read([this] {
+    std::int32_t error = 0;
+    control->Automation().UpdateDiagBuff(&error);
+  });
 }
 
 void CFeatureSession::SetLanguage(const std::u16string& language) {
-  control->Automation().put_LanguageIdentifier(platform::BStr(language));
+  Read([this, &language] { control->Automation().put_LanguageIdentifier(platform::BStr(language)); });
 }
 
 void CFeatureSession::SetExtended(bool extendedAccess) {
@@ -144,7 +165,10 @@ void CFeatureSession::Reopen() {
   control->SetPosition(ContainerRect(container.size()));
   const HRESULT result = control->Activate();
   if (FAILED(result) || !control->Window())
-    throw CPanelError("The diagnostic control cannot be activated again (" + HexResult(result) + ").");
+    throw CPanelError(
+        Translated(QT_TRANSLATE_NOOP("CFeatureSession", "The diagnostic control cannot be activated again (%1)."))
+            .arg(HexResult(result))
+            .toStdString());
   open = true;
   PlaceAtContainerSize();
   if (backColour) control->SetBackColour(backColour);
@@ -161,17 +185,50 @@ void CFeatureSession::Connect() {
   try {
     platform::Variant names = featureHost->DataObjectNamesArgument();
     platform::Variant lists = featureHost->AttributeNameListsArgument();
-    result = control->FeatureAccess().ConnectFeature(platform::BStr(kFeatureName), featureHost.Get(), &names, &lists,
-                                                     &available, &error);
+    Read([&] {
+      result = control->FeatureAccess().ConnectFeature(platform::BStr(kFeatureName), featureHost.Get(), &names, &lists,
+                                                       &available, &error);
+    });
   } catch (const std::exception& failure) {
-    throw CPanelError(std::string("The feature cannot be connected: ") + failure.what());
+    throw CPanelError(Translated(QT_TRANSLATE_NOOP("CFeatureSession", "The feature cannot be connected: %1"))
+                          .arg(QString::fromUtf8(failure.what()))
+                          .toStdString());
   }
   if (result != S_OK || error != 0)
-    throw CPanelError("The diagnostic control could not connect to the module data (" + HexResult(result) + ").");
+    throw CPanelError(Translated(QT_TRANSLATE_NOOP("CFeatureSession",
+                                                   "The diagnostic control could not connect to the module data (%1)."))
+                          .arg(HexResult(result))
+                          .toStdString());
   offered = available != 0;
   control->HelpAccess().AttachHelpHost(helpService.Get(), &error);
 }
 
 void CFeatureSession::PlaceAtContainerSize() { control->SetPosition(ContainerRect(container.size())); }
+
+void CFeatureSession::Read(const std::function<void()>& reading) {
+  const std::size_t before = BufferRequestCount();
+  reading();
+  bufferRequested = BufferRequestCount() > before;
+}
+
+const host::HostCall* CFeatureSession::LastBufferCall() const {
+  const std::vector<host::HostCall>& calls = featureHost->Calls();
+  for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+    if (call->operation == host::HostOperation::GetDataObject &&
+        (call->dataObject == host::kDiagnosticObject || call->dataObject == host::kDiagnosticExObject))
+      return &*call;
+  }
+  return nullptr;
+}
+
+std::size_t CFeatureSession::BufferRequestCount() const {
+  std::size_t count = 0;
+  for (const host::HostCall& call : featureHost->Calls()) {
+    if (call.operation == host::HostOperation::GetDataObject &&
+        (call.dataObject == host::kDiagnosticObject || call.dataObject == host::kDiagnosticExObject))
+      ++count;
+  }
+  return count;
+}
 
 }  // namespace orvo::panel

@@ -74,6 +74,13 @@ class CFeatureSession {
   bool IsOffered() const { return offered; }
   bool IsExtended() const { return extended; }
   std::u16string Language() const;
+  // Whether the last reading the panel started (connecting, Reload, a new language) asked the
+  // host for the buffer. It does not when none of the module's languages will do for the
+  // control's, and the list then stays empty.
+  bool BufferRequested() const { return bufferRequested; }
+  // The host's last answer for the buffer: the data object and language the control asked for;
+  // null before the first.
+  const host::HostCall* LastBufferCall() const;
 
   // Reads the buffer again (UpdateDiagBuff).
   void Reload();
@@ -99,6 +106,9 @@ class CFeatureSession {
  private:
   void Connect();
   void PlaceAtContainerSize();
+  // Runs a reading of the control and notes whether it asked for the buffer.
+  void Read(const std::function<void()>& reading);
+  std::size_t BufferRequestCount() const;
 
   QString file;
   QWidget& container;
@@ -109,6 +119,7 @@ class CFeatureSession {
   bool extended = false;
   bool open = false;
   bool offered = false;
+  bool bufferRequested = false;
 };
 
 }  // namespace orvo::panel

@@ -1,5 +1,6 @@
 #include "host/panel/help_topic.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -55,10 +56,11 @@ QStringList EventsOfContext(std::int32_t context, const host::ModuleData& data, 
 }
 
 QString Meaning(std::int32_t context, const host::ModuleData* data, const QString& language) {
-  if (context == kGeneralHelpContext) return QStringLiteral("general help on the diagnostic buffer");
+  if (context == kGeneralHelpContext) return QCoreApplication::translate("HelpTopic", "general help on the diagnostic buffer");
   const QStringList events = data ? EventsOfContext(context, *data, language) : QStringList();
-  if (events.isEmpty()) return QStringLiteral("help on an event that this module's buffer does not hold");
-  return QStringLiteral("help on event ") + events.join(QStringLiteral("; "));
+  if (events.isEmpty())
+    return QCoreApplication::translate("HelpTopic", "help on an event that this module's buffer does not hold");
+  return QCoreApplication::translate("HelpTopic", "help on event %1").arg(events.join(QStringLiteral("; ")));
 }
 
 }  // namespace

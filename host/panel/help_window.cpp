@@ -9,7 +9,6 @@ namespace orvo::panel {
 
 CHelpWindow::CHelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("helpWindow"));
-  setWindowTitle(QStringLiteral("Orvo Panel Help"));
   heading = new QLabel(this);
   heading->setObjectName(QStringLiteral("helpHeading"));
   heading->setTextFormat(Qt::PlainText);
@@ -22,16 +21,19 @@ CHelpWindow::CHelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   layout->addWidget(heading);
   layout->addWidget(browser, 1);
   resize(560, 460);
+  ApplyTexts();
 }
+
+void CHelpWindow::ApplyTexts() { setWindowTitle(tr("Orvo Panel Help")); }
 
 void CHelpWindow::ShowTopic(const HelpTopic& topic) {
   context = topic.context;
-  heading->setText(QStringLiteral("Help context %1: %2").arg(QString::number(topic.context), topic.meaning));
+  heading->setText(tr("Help context %1: %2").arg(QString::number(topic.context), topic.meaning));
   if (topic.page.isEmpty()) {
     browser->setSource(QUrl());
-    browser->setHtml(QStringLiteral("<h2>Help context ") + QString::number(topic.context) +
-                     QStringLiteral("</h2><p>") + topic.meaning.toHtmlEscaped() +
-                     QStringLiteral("</p><p>The help folder has no page for this number.</p>"));
+    browser->setHtml(QStringLiteral("<h2>") + tr("Help context %1").arg(topic.context).toHtmlEscaped() +
+                     QStringLiteral("</h2><p>") + topic.meaning.toHtmlEscaped() + QStringLiteral("</p><p>") +
+                     tr("The help folder has no page for this number.").toHtmlEscaped() + QStringLiteral("</p>"));
   } else if (const QUrl page = QUrl::fromLocalFile(topic.page); browser->source() == page) {
     browser->reload();
   } else {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QWidget>
 #include <cstdint>
 
@@ -13,10 +14,14 @@ namespace orvo::panel {
 // context number and what it means, and shows the topic's page, or the meaning alone when the
 // help folder has no page of that number.
 class CHelpWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(CHelpWindow)
+
  public:
   explicit CHelpWindow(QWidget* owner);
 
   void ShowTopic(const HelpTopic& topic);
+  // The window's own texts in the panel's current language.
+  void ApplyTexts();
 
   // The topic shown last, 0 before the first.
   std::int32_t Context() const { return context; }

@@ -2,12 +2,13 @@
 // serves a module-data file's data objects to it, and gives it help and the close command.
 #include <QApplication>
 #include <QSettings>
+#include <QStringList>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "host/panel/panel_options.h"
 #include "host/panel/panel_window.h"
+#include "host/panel/platform_notes.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_backend.h"
 #include "platform/ui/qt/qt_prompts.h"
@@ -16,11 +17,8 @@ namespace {
 
 // A screenshot is made offscreen, on a machine without a display as on one with it, unless the
 // caller chose a platform.
-void RenderScreenshotsOffscreen(int argc, char** argv) {
-  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
-  for (int index = 1; index < argc; ++index) {
-    if (std::strcmp(argv[index], "--screenshot") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+void RenderScreenshotsOffscreen(const orvo::panel::PanelOptions& options) {
+  if (options.screenshot && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 int Run(QApplication& application, const orvo::panel::PanelOptions& options) {
@@ -55,14 +53,13 @@ int Run(QApplication& application, const orvo::panel::PanelOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  RenderScreenshotsOffscreen(argc, argv);
-  QApplication application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Orvo"));
-  QApplication::setApplicationName(QStringLiteral("orvo-panel"));
-
+  // The command line is read before there is an application, so that --help and a usage error
+  // need no display.
+  QStringList arguments;
+  for (int index = 1; index < argc; ++index) arguments.push_back(QString::fromLocal8Bit(argv[index]));
   orvo::panel::PanelOptions options;
   try {
-    options = orvo::panel::ParsePanelOptions(QApplication::arguments().mid(1));
+    options = orvo::panel::ParsePanelOptions(arguments);
   } catch (const orvo::panel::CPanelUsageError& error) {
     std::fprintf(stderr, "orvo-panel: %s\n\n%s", error.what(), orvo::panel::kPanelUsage);
     return 2;
@@ -71,5 +68,11 @@ int main(int argc, char** argv) {
     std::fputs(orvo::panel::kPanelUsage, stdout);
     return 0;
   }
+
+  orvo::panel::InstallPlatformNoteFilter();
+  RenderScreenshotsOffscreen(options);
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Orvo"));
+  QApplication::setApplicationName(QStringLiteral("orvo-panel"));
   return Run(application, options);
 }

@@ -8,16 +8,21 @@ namespace orvo::panel {
 
 const char* const kPanelUsage =
     "usage: orvo-panel [FILE] [--language NAME] [--extended] [--screenshot OUT.png] [--help-folder DIR]\n"
+    "                  [--help]\n"
     "\n"
-    "  FILE                the module-data file to serve (default: the bundled samples/module-data.json)\n"
+    "  FILE                the module-data file to serve, or an event log the control saved\n"
+    "                      (default: the bundled samples/module-data.json)\n"
     "  --language NAME     the control's language: ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN,\n"
     "                      JAPANESE, CHINESE, or any other name\n"
     "  --extended          extended access (the Diagnostic_Ex data object)\n"
     "  --screenshot OUT    renders the window into the PNG file OUT and ends; needs no display\n"
     "  --help-folder DIR   the folder of the help pages (CONTEXT.html)\n"
+    "  --help, -h          shows this text and ends\n"
     "\n"
-    "The control is activated through the settings store ($ORVO_SETTINGS_ROOT): its module must be\n"
-    "registered (orvo-regsvr) and SharedPath must name the folder of the language modules.\n";
+    "The control is activated through the settings store: the folder $ORVO_SETTINGS_ROOT names,\n"
+    "else the user's own store when it exists (${XDG_DATA_HOME:-~/.local/share}/orvo/settings),\n"
+    "else the system's (/var/lib/orvo/settings). Its module must be registered there (orvo-regsvr)\n"
+    "and SharedPath must name the folder of the language modules.\n";
 
 namespace {
 
@@ -46,7 +51,7 @@ PanelOptions ParsePanelOptions(const QStringList& arguments) {
     } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
       throw CPanelUsageError("unknown option " + argument.toStdString());
     } else if (options.file) {
-      throw CPanelUsageError("one module-data file at a time, not also " + argument.toStdString());
+      throw CPanelUsageError("one file at a time, not also " + argument.toStdString());
     } else {
       options.file = argument;
     }

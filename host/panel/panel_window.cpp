@@ -1,26 +1,39 @@
 #include "host/panel/panel_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
 
 #include "host/container/embedded_control.h"
 #include "host/container/toolbox_picture.h"
-#include "host/module_data_file.h"
+#include "host/events/event_log_labels.h"
+#include "host/events/viewable_data.h"
 #include "host/panel/control_container.h"
+#include "host/panel/event_clipboard.h"
+#include "host/panel/event_list.h"
 #include "host/panel/feature_placeholder.h"
+#include "host/panel/find_bar.h"
 #include "host/panel/help_topic.h"
 #include "host/panel/help_window.h"
+#include "host/panel/panel_translations.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_image.h"
 #include "platform/ui/qt/qt_text.h"
@@ -32,9 +45,17 @@ using platform::ui::ToQString;
 using platform::ui::ToU16;
 
 const QString kTitle = QStringLiteral("Orvo Panel");
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kLastFolderKey = QStringLiteral("lastFolder");
+const QString kWatchFileKey = QStringLiteral("watchFile");
 
 // Rounds of event handling that let the control's posted messages and the repaints run.
 constexpr int kSettleRounds = 4;
+// A rewrite comes as several changes; the file is read once they have stopped this long.
+constexpr int kReloadDelayMilliseconds = 200;
+constexpr int kStatusMilliseconds = 10000;
+constexpr int kTimeColumn = 1;
+constexpr int kDateColumn = 2;
 
 std::filesystem::path FilePath(const QString& file) { return std::filesystem::path(file.toStdString()); }
 
@@ -47,6 +68,18 @@ void ShowControlIcon(QWidget& window) {
       QIcon(platform::ui::ToQPixmap(platform::ui::Image{picture->width, picture->height, std::move(picture->pixels)})));
 }
 
+// What a module-data file or a saved event log serves, as orvo-diag reads either.
+events::Expected<host::ModuleData> LoadFeatureData(const QString& file) {
+  return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::LanguageModuleFolder()));
+}
+
+// An event as the user tells it apart from the others after the file changed.
+struct EventKey {
+  QString time;
+  QString date;
+  std::u16string eventId;
+};
+
 }  // namespace
 
 CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelOptions& options,
@@ -54,14 +87,19 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
     : backend(windowBackend),
       helpFolderOption(options.helpFolder),
       applicationFolder(QCoreApplication::applicationDirPath()),
-      recentFiles(std::move(settings)) {
+      windowSettings(std::make_unique<QSettings>(settings->fileName(), settings->format())),
+      translator(std::make_unique<QTranslator>()) {
+  recentFiles = std::make_unique<CRecentFiles>(std::move(settings));
   setObjectName(QStringLiteral("panelWindow"));
   setWindowTitle(kTitle);
   ShowControlIcon(*this);
   featureSettings.extended = options.extended;
   if (options.language) featureSettings.language = ToU16(*options.language);
+  lastFolder = windowSettings->value(kLastFolderKey, QDir::currentPath()).toString();
+  watchFile = windowSettings->value(kWatchFileKey, true).toBool();
 
-  pages = new QStackedWidget(this);
+  auto* centre = new QWidget(this);
+  pages = new QStackedWidget(centre);
   container = new CControlContainer(pages);
   container->SetResizeHandler([this](QSize size) {
     if (session) session->Place(size);
@@ -75,17 +113,36 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   });
   pages->addWidget(container);
   pages->addWidget(placeholder);
-  setCentralWidget(pages);
+  findBar = new CFindBar(centre);
+  findBar->SetFindHandler([this](SearchDirection direction) { Find(direction); });
+  auto* layout = new QVBoxLayout(centre);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(pages, 1);
+  layout->addWidget(findBar);
+  setCentralWidget(centre);
   helpWindow = new CHelpWindow(this);
+
+  watcher = new QFileSystemWatcher(this);
+  reloadTimer = new QTimer(this);
+  reloadTimer->setSingleShot(true);
+  reloadTimer->setInterval(kReloadDelayMilliseconds);
+  QObject::connect(watcher, &QFileSystemWatcher::fileChanged, this, [this] { reloadTimer->start(); });
+  QObject::connect(reloadTimer, &QTimer::timeout, this, [this] {
+    if (watchFile) ReloadFile();
+  });
 
   menus = std::make_unique<CPanelMenus>(*menuBar(), *this);
   menus->ShowAccess(featureSettings.extended);
   menus->ShowResizable(featureSettings.resizable);
-  menus->ShowRecentFiles(recentFiles.Files());
+  menus->ShowWatchFile(watchFile);
+  menus->ShowRecentFiles(recentFiles->Files());
   BuildStatusBar();
   resize(900, 640);
+  restoreGeometry(windowSettings->value(kGeometryKey).toByteArray());
 
   backend.RegisterHostWindow(this, this);
+  ApplyLanguage();
   OpenFile(options.file.value_or(DefaultModuleDataFile(applicationFolder)));
 }
 
@@ -93,18 +150,19 @@ CPanelWindow::~CPanelWindow() {
   // The control goes before the widgets it lives in.
   session.reset();
   backend.RegisterHostWindow(this, nullptr);
+  QCoreApplication::removeTranslator(translator.get());
 }
 
 bool CPanelWindow::OpenFile(const QString& file) {
-  std::shared_ptr<const host::ModuleData> data;
-  try {
-    data = std::make_shared<const host::ModuleData>(host::LoadModuleDataFile(FilePath(file)));
-  } catch (const host::CModuleDataError& error) {
-    Report(QString::fromUtf8(error.what()));
-    if (!session) openFailure = QString::fromUtf8(error.what());
+  events::Expected<host::ModuleData> loaded = LoadFeatureData(file);
+  if (!loaded) {
+    const QString error = QString::fromStdString(loaded.Error());
+    Report(error);
+    if (!session) openFailure = error;
     ShowFeatureState();
     return false;
   }
+  auto data = std::make_shared<const host::ModuleData>(std::move(*loaded));
 
   // The old feature ends before the new control moves into the container.
   session.reset();
@@ -113,21 +171,84 @@ bool CPanelWindow::OpenFile(const QString& file) {
   settings.backColour = AmbientColour();
   SessionHandlers handlers;
   handlers.showHelp = [this](std::int32_t context) { ShowHelpTopic(context); };
-  handlers.showStatus = [this](const QString& text) { statusBar()->showMessage(text, 10000); };
+  handlers.showStatus = [this](const QString& text) { statusBar()->showMessage(text, kStatusMilliseconds); };
   try {
     session = std::make_unique<CFeatureSession>(QFileInfo(file).absoluteFilePath(), std::move(data), backend,
                                                 *container, settings, std::move(handlers));
   } catch (const CPanelError& error) {
     openFailure = QString::fromUtf8(error.what());
+    WatchOpenFile();
     ShowFeatureState();
     Report(openFailure);
     return false;
   }
   openFailure.clear();
-  recentFiles.Add(file);
-  menus->ShowRecentFiles(recentFiles.Files());
+  recentFiles->Add(file);
+  RememberFolder(file);
+  menus->ShowRecentFiles(recentFiles->Files());
+  WatchOpenFile();
   ShowFeatureState();
   return true;
+}
+
+bool CPanelWindow::ExportTo(ExportFormat format, const QString& file) {
+  if (!session || !session->IsOpen()) return false;
+  CEventList list(session->Dialog());
+  std::string bytes;
+  try {
+    bytes = ExportBytes(format, list, *session, backend);
+  } catch (const CPanelError& error) {
+    Report(QString::fromUtf8(error.what()));
+    return false;
+  }
+  QSaveFile output(file);
+  if (!output.open(QIODevice::WriteOnly) ||
+      output.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+      !output.commit()) {
+    Report(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(file), output.errorString()));
+    return false;
+  }
+  RememberFolder(file);
+  statusBar()->showMessage(tr("Exported to %1").arg(QDir::toNativeSeparators(file)), kStatusMilliseconds);
+  return true;
+}
+
+bool CPanelWindow::Find(SearchDirection direction) {
+  if (!session || !session->IsOpen()) return false;
+  CEventList list(session->Dialog());
+  const CEventSearch search(list, &session->Data());
+  const std::optional<int> row = search.Find(findBar->Text(), list.MarkedRow(), direction);
+  findBar->ShowResult(row.has_value());
+  if (!row) return false;
+  list.SelectRow(*row);
+  return true;
+}
+
+void CPanelWindow::ReloadFile() {
+  if (!session || !session->IsOpen()) return;
+  events::Expected<host::ModuleData> loaded = LoadFeatureData(session->File());
+  // A file caught half written is read again at its next change.
+  if (!loaded) return;
+  CEventList list(session->Dialog());
+  const int marked = list.MarkedRow();
+  std::optional<EventKey> key;
+  if (marked >= 0) key = EventKey{list.Cell(marked, kTimeColumn), list.Cell(marked, kDateColumn), list.EventIdText()};
+  session->Host().ReplaceData(std::make_shared<const host::ModuleData>(std::move(*loaded)));
+  session->Reload();
+  QCoreApplication::sendPostedEvents();
+  CEventList reread(session->Dialog());
+  bool tried = false;
+  bool kept = false;
+  for (int row = 0; key && !kept && row < reread.RowCount(); ++row) {
+    if (reread.Cell(row, kTimeColumn) != key->time || reread.Cell(row, kDateColumn) != key->date) continue;
+    reread.SelectRow(row);
+    tried = true;
+    kept = reread.EventIdText() == key->eventId;
+  }
+  // An event that is gone leaves the first row marked, as the reading left it.
+  if (tried && !kept) reread.SelectRow(0);
+  WatchOpenFile();
+  ShowFeatureState();
 }
 
 void CPanelWindow::CloseFeature() {
@@ -173,25 +294,26 @@ QImage CPanelWindow::Screenshot() {
 bool CPanelWindow::SaveScreenshot(const QString& file) { return Screenshot().save(file, "PNG"); }
 
 void CPanelWindow::OpenModuleData() {
-  const QString folder = session ? QFileInfo(session->File()).absolutePath() : QDir::currentPath();
-  const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open module data"), folder,
-                                                    QStringLiteral("Module data (*.json);;All files (*)"));
+  const QString file = QFileDialog::getOpenFileName(
+      this, tr("Open module data or a saved event log"), lastFolder,
+      tr("Module data and event logs (*.json *.txt);;Module data (*.json);;Saved event logs (*.txt);;All files (*)"));
   if (!file.isEmpty()) OpenFile(file);
 }
 
 void CPanelWindow::OpenRecentFile(const QString& file) {
   if (OpenFile(file) || QFileInfo::exists(file)) return;
-  recentFiles.Remove(file);
-  menus->ShowRecentFiles(recentFiles.Files());
+  recentFiles->Remove(file);
+  menus->ShowRecentFiles(recentFiles->Files());
 }
 
 void CPanelWindow::ClearRecentFiles() {
-  recentFiles.Clear();
-  menus->ShowRecentFiles(recentFiles.Files());
+  recentFiles->Clear();
+  menus->ShowRecentFiles(recentFiles->Files());
 }
 
 void CPanelWindow::Reload() {
   if (session && session->IsOpen()) session->Reload();
+  ShowFeatureState();
 }
 
 void CPanelWindow::Quit() { close(); }
@@ -199,14 +321,14 @@ void CPanelWindow::Quit() { close(); }
 void CPanelWindow::SelectLanguage(const QString& language) {
   featureSettings.language = ToU16(language);
   if (session) session->SetLanguage(featureSettings.language);
+  ApplyLanguage();
   ShowFeatureState();
 }
 
 void CPanelWindow::AskLanguage() {
   bool confirmed = false;
   const QString language =
-      QInputDialog::getText(this, QStringLiteral("Language"),
-                            QStringLiteral("Language name (the control compares it exactly, e.g. KOREAN):"),
+      QInputDialog::getText(this, tr("Language"), tr("Language name (the control compares it exactly, e.g. KOREAN):"),
                             QLineEdit::Normal, LanguageName(), &confirmed);
   if (confirmed && !language.isEmpty()) {
     SelectLanguage(language);
@@ -237,11 +359,54 @@ void CPanelWindow::ShowHelp() {
 }
 
 void CPanelWindow::ShowAbout() {
-  QMessageBox::about(this, QStringLiteral("About Orvo Panel"),
-                     QStringLiteral("<p><b>Orvo Panel</b></p>"
-                                    "<p>The reference host panel of the Orvo diagnostic buffer viewer. It embeds the "
-                                    "diagnostic control, serves a controller module's data from a module-data file, "
-                                    "and gives the control its help service.</p>"));
+  QMessageBox::about(this, tr("About Orvo Panel"),
+                     QStringLiteral("<p><b>Orvo Panel</b></p><p>") +
+                         tr("The reference host panel of the Orvo diagnostic buffer viewer. It embeds the "
+                            "diagnostic control, serves a controller module's data from a module-data file, "
+                            "and gives the control its help service.")
+                             .toHtmlEscaped() +
+                         QStringLiteral("</p>"));
+}
+
+void CPanelWindow::ExportList(ExportFormat format) {
+  if (!session || !session->IsOpen()) return;
+  platform::ui::SaveFileRequest request;
+  request.owner = backend.WrapWidget(this);
+  request.filter = ToU16(ExportFilter(format) + QStringLiteral("|*.") + ExportSuffix(format) + QStringLiteral("||"));
+  request.defaultExtension = ToU16(ExportSuffix(format));
+  request.initialName = ToU16(QDir(lastFolder).filePath(QStringLiteral("EventLog.") + ExportSuffix(format)));
+  request.flags = platform::ui::OFN_OVERWRITEPROMPT;
+  const std::optional<std::u16string> file = backend.GetSaveFileName(request);
+  if (file) ExportTo(format, ToQString(*file));
+}
+
+void CPanelWindow::ShowFindBar() {
+  if (session && session->IsOpen()) findBar->Open();
+}
+
+void CPanelWindow::FindAgain(SearchDirection direction) {
+  if (findBar->Text().isEmpty()) {
+    ShowFindBar();
+    return;
+  }
+  Find(direction);
+}
+
+void CPanelWindow::CopyEvent() {
+  if (!session || !session->IsOpen()) return;
+  const QString text = MarkedEventText(CEventList(session->Dialog()));
+  if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+void CPanelWindow::CopyList() {
+  if (!session || !session->IsOpen()) return;
+  QApplication::clipboard()->setText(ListText(CEventList(session->Dialog())));
+}
+
+void CPanelWindow::SelectWatchFile(bool watch) {
+  watchFile = watch;
+  windowSettings->setValue(kWatchFileKey, watch);
+  WatchOpenFile();
 }
 
 std::optional<platform::ui::LResult> CPanelWindow::HandleMessage(const platform::ui::Message& message) {
@@ -254,6 +419,36 @@ std::optional<platform::ui::LResult> CPanelWindow::HandleMessage(const platform:
 void CPanelWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::PaletteChange && session) session->SetBackColour(AmbientColour());
+}
+
+void CPanelWindow::closeEvent(QCloseEvent* event) {
+  windowSettings->setValue(kGeometryKey, saveGeometry());
+  windowSettings->sync();
+  QMainWindow::closeEvent(event);
+}
+
+void CPanelWindow::ApplyLanguage() {
+  const QString language = LanguageName();
+  if (language != translatedLanguage) {
+    translatedLanguage = language;
+    QCoreApplication::removeTranslator(translator.get());
+    if (LoadPanelTranslation(*translator, language, applicationFolder))
+      QCoreApplication::installTranslator(translator.get());
+  }
+  menus->ApplyTexts();
+  findBar->ApplyTexts();
+  helpWindow->ApplyTexts();
+}
+
+void CPanelWindow::WatchOpenFile() {
+  if (!watcher->files().isEmpty()) watcher->removePaths(watcher->files());
+  // A file replaced by a rename is a new file, watched anew.
+  if (watchFile && session) watcher->addPath(session->File());
+}
+
+void CPanelWindow::RememberFolder(const QString& file) {
+  lastFolder = QFileInfo(file).absolutePath();
+  windowSettings->setValue(kLastFolderKey, lastFolder);
 }
 
 void CPanelWindow::BuildStatusBar() {
@@ -280,12 +475,13 @@ void CPanelWindow::ShowFeatureState() {
     session->Place(container->size());
   } else if (session) {
     placeholder->SetReason(CFeaturePlaceholder::Reason::FeatureClosed,
-                           QStringLiteral("The module data stays loaded: ") + QDir::toNativeSeparators(session->File()));
+                           tr("The module data stays loaded: %1").arg(QDir::toNativeSeparators(session->File())));
     pages->setCurrentWidget(placeholder);
   } else {
     placeholder->SetReason(CFeaturePlaceholder::Reason::NoModuleData, openFailure);
     pages->setCurrentWidget(placeholder);
   }
+  if (!open) findBar->hide();
   menus->ShowFeatureOpen(open);
   menus->ShowLanguage(LanguageName());
   menus->ShowAccess(featureSettings.extended);
@@ -301,21 +497,28 @@ void CPanelWindow::ShowFeatureState() {
     setWindowTitle(kTitle);
     moduleLabel->setText(QString());
   }
-  accessLabel->setText(featureSettings.extended ? QStringLiteral("Extended access") : QStringLiteral("Standard access"));
+  accessLabel->setText(featureSettings.extended ? tr("Extended access") : tr("Standard access"));
   languageLabel->setText(LanguageName());
 
   // Why the list stays empty is said while it is so, and no longer once a feature is offered.
-  const QString notOffered =
-      open && !session->IsOffered()
-          ? QStringLiteral("The module data offers no %1 data object with event-text languages; the list stays empty.")
-                .arg(session->IsExtended() ? QStringLiteral("Diagnostic_Ex") : QStringLiteral("Diagnostic"))
-          : QString();
+  const QString notOffered = open ? EmptyListReason() : QString();
   if (!notOffered.isEmpty()) {
     statusBar()->showMessage(notOffered);
   } else if (!notOfferedMessage.isEmpty() && statusBar()->currentMessage() == notOfferedMessage) {
     statusBar()->clearMessage();
   }
   notOfferedMessage = notOffered;
+}
+
+QString CPanelWindow::EmptyListReason() const {
+  if (!session->IsOffered())
+    return tr("The module data offers no %1 data object with event-text languages; the list stays empty.")
+        .arg(session->IsExtended() ? QStringLiteral("Diagnostic_Ex") : QStringLiteral("Diagnostic"));
+  if (session->BufferRequested()) return QString();
+  QStringList offered;
+  for (const std::u16string& language : session->Data().languages) offered.push_back(ToQString(language));
+  return tr("No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.")
+      .arg(LanguageName(), offered.join(QStringLiteral(", ")));
 }
 
 void CPanelWindow::Report(const QString& text) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
@@ -13,14 +14,18 @@
 #include "platform/ui/qt/qt_backend.h"
 #include "platform/ui/window.h"
 
+class QFileSystemWatcher;
 class QLabel;
 class QSettings;
 class QStackedWidget;
+class QTimer;
+class QTranslator;
 
 namespace orvo::panel {
 
 class CControlContainer;
 class CFeaturePlaceholder;
+class CFindBar;
 class CHelpWindow;
 
 // The panel's main window: the container of the diagnostic control and the host of its feature.
@@ -28,7 +33,13 @@ class CHelpWindow;
 // serves the feature's help requests in its help window, and is the host application's main
 // window to which the control posts its close command. Without an open feature it shows why, with
 // the way back.
+//
+// It remembers its size and place and the folder last used in the panel's settings (QSettings,
+// with the recent files: they are the user's own, not the machine's), watches the open file
+// and reads it again when it is rewritten, and speaks the control's language.
 class CPanelWindow : public QMainWindow, public IPanelCommands, public platform::ui::IMessageHandler {
+  Q_DECLARE_TR_FUNCTIONS(CPanelWindow)
+
  public:
   // The command the control's close button posts to the host's main window.
   static constexpr std::uint16_t kCloseCommand = kCloseFeatureCommand;
@@ -38,10 +49,18 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   CPanelWindow(platform::ui::CQtBackend& backend, const PanelOptions& options, std::unique_ptr<QSettings> settings);
   ~CPanelWindow() override;
 
-  // Opens the file's feature in place of the current one. A file that cannot be used, or a
+  // Opens the file's feature in place of the current one: a module-data file, or an event log
+  // the control saved, read back as orvo-diag import reads it. A file that cannot be used, or a
   // control that cannot be embedded, is reported in a message box; an unusable file leaves the
   // current feature as it was.
   bool OpenFile(const QString& file);
+  // Writes the list in the format to the file; false after telling the user why not.
+  bool ExportTo(ExportFormat format, const QString& file);
+  // Looks for the find bar's text from the marked row on; false when no row holds it.
+  bool Find(SearchDirection direction);
+  // Reads the open file again and presses Update, keeping the marked event marked when it is
+  // still there. What the file watch does when the file is rewritten.
+  void ReloadFile();
   // Ends the feature as the close command does, and offers to open it again.
   void CloseFeature();
   void ReopenFeature();
@@ -51,6 +70,10 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   CPanelMenus& Menus() const { return *menus; }
   CFeaturePlaceholder& Placeholder() const { return *placeholder; }
   CControlContainer& Container() const { return *container; }
+  CFindBar& FindBar() const { return *findBar; }
+  // The folder the open and save dialogs start in.
+  QString LastFolder() const { return lastFolder; }
+  bool IsWatchingFile() const { return watchFile; }
   // Whether the control is shown, rather than the placeholder.
   bool IsShowingControl() const;
   // The control's language as it reports it, or the chosen one while there is no control.
@@ -74,17 +97,30 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   void SelectResizable(bool resizable) override;
   void ShowHelp() override;
   void ShowAbout() override;
+  void ExportList(ExportFormat format) override;
+  void ShowFindBar() override;
+  void FindAgain(SearchDirection direction) override;
+  void CopyEvent() override;
+  void CopyList() override;
+  void SelectWatchFile(bool watch) override;
 
   // IMessageHandler: what is posted to the host's main window.
   std::optional<platform::ui::LResult> HandleMessage(const platform::ui::Message& message) override;
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The panel's own texts in the control's language, and the translator that gives them.
+  void ApplyLanguage();
+  void WatchOpenFile();
+  void RememberFolder(const QString& file);
   void BuildStatusBar();
   void ShowHelpTopic(std::int32_t context);
   void ShowFeatureState();
+  // Why the open feature's list stays empty, or nothing when it need not.
+  QString EmptyListReason() const;
   void Report(const QString& text);
   QColor AmbientColour() const;
 
@@ -92,7 +128,7 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   FeatureSettings featureSettings;
   std::optional<QString> helpFolderOption;
   QString applicationFolder;
-  CRecentFiles recentFiles;
+  std::unique_ptr<CRecentFiles> recentFiles;
   QStackedWidget* pages = nullptr;
   CControlContainer* container = nullptr;
   CFeaturePlaceholder* placeholder = nullptr;
@@ -100,6 +136,15 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   QLabel* moduleLabel = nullptr;
   QLabel* accessLabel = nullptr;
   QLabel* languageLabel = nullptr;
+  CFindBar* findBar = nullptr;
+  QFileSystemWatcher* watcher = nullptr;
+  // Gathers the changes of one rewrite into one reading.
+  QTimer* reloadTimer = nullptr;
+  bool watchFile = true;
+  std::unique_ptr<QSettings> windowSettings;
+  QString lastFolder;
+  std::unique_ptr<QTranslator> translator;
+  QString translatedLanguage;
   std::unique_ptr<CPanelMenus> menus;
   std::unique_ptr<CFeatureSession> session;
   // Why the last file could not be opened, for the placeholder.

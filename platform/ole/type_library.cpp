@@ -6,17 +6,12 @@
 #include <optional>
 
 #include "platform/com/heap_object.h"
+#include "platform/com/member_lookup.h"
 
 namespace platform::ole {
 namespace {
 
 std::atomic<int> liveTypeObjects{0};
-
-bool SameName(std::u16string_view a, std::u16string_view b) {
-  auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
-}
 
 std::size_t TypeCount(const TypeLibraryDescription& library) { return library.types.size() + library.imported.size(); }
 
@@ -133,14 +128,14 @@ class CTypeInfo final : public platform::CHeapObject<CTypeInfo, ITypeInfo>, priv
     if (count == 0) return E_INVALIDARG;
     std::fill(ids, ids + count, DISPID_UNKNOWN);
     const auto member = std::find_if(type.members.begin(), type.members.end(),
-                                     [&](const MemberDescription& m) { return SameName(m.name, names[0]); });
+                                     [&](const MemberDescription& m) { return SameMemberName(m.name, names[0]); });
     if (member == type.members.end()) return DISP_E_UNKNOWNNAME;
     ids[0] = member->id;
     HRESULT hr = S_OK;
     for (std::uint32_t i = 1; i < count; ++i) {
       const auto param =
           std::find_if(member->params.begin(), member->params.end(),
-                       [&](const ParamDescription& p) { return !p.name.empty() && SameName(p.name, names[i]); });
+                       [&](const ParamDescription& p) { return !p.name.empty() && SameMemberName(p.name, names[i]); });
       if (param == member->params.end()) {
         hr = DISP_E_UNKNOWNNAME;
         continue;

@@ -3,29 +3,15 @@
 #include <span>
 #include <string_view>
 
+#include "platform/com/member_description.h"
 #include "platform/com/type_info.h"
 
 namespace platform::ole {
 
 // A type library as a module carries it compiled in: constant tables that the type
 // information objects read. A description and everything it points to must outlive the
-// objects made from it (module data does).
-
-struct ParamDescription {
-  std::u16string_view name;  // empty for a parameter the library leaves unnamed
-  VARTYPE vt = VT_EMPTY;
-  std::uint8_t indirection = 0;
-  const GUID* userType = nullptr;  // the interface of a VT_USERDEFINED parameter
-  std::uint16_t flags = PARAMFLAG_FIN;
-};
-
-struct MemberDescription {
-  MEMBERID id = MEMBERID_NIL;
-  INVOKEKIND kind = INVOKE_FUNC;
-  std::u16string_view name;
-  std::u16string_view helpString;
-  std::span<const ParamDescription> params;
-};
+// objects made from it (module data does). The members of an interface are its own list of
+// member descriptions, the one its dispatch reads as well.
 
 struct ImplementedInterface {
   const GUID* iid = nullptr;

@@ -56,11 +56,6 @@ bool ReplaceFile(const std::filesystem::path& path, const std::string& content) 
 
 }  // namespace
 
-std::filesystem::path SettingsFolder() {
-  const char* moved = std::getenv(kSettingsFolderVariable);
-  return (moved && *moved) ? std::filesystem::path(moved) : std::filesystem::path(kSystemSettingsFolder);
-}
-
 const char* RootFileName(Root root) {
   switch (root) {
     case Root::ClassesRoot: return "classes_root.reg";

@@ -2,18 +2,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/registry/settings_location.h"
 #include "platform/registry/settings_tree.h"
 #include "platform/text/expected.h"
 
 namespace platform::registry {
 
 enum class Root { ClassesRoot, LocalMachine, CurrentUser };
-
-// The folder holding the roots' files: ORVO_SETTINGS_ROOT when set and not empty, otherwise the
-// system's own folder.
-std::filesystem::path SettingsFolder();
-inline constexpr const char* kSettingsFolderVariable = "ORVO_SETTINGS_ROOT";
-inline constexpr const char* kSystemSettingsFolder = "/var/lib/orvo/settings";
 
 // classes_root.reg, local_machine.reg, current_user.reg
 const char* RootFileName(Root root);

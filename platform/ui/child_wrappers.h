@@ -73,6 +73,7 @@ class CListViewWrapper : public CChildWindow {
   void SetColumnWidth(int index, int width) {
     if (list) list->SetColumnWidth(index, width);
   }
+  int WidestTextWidth(int column) const { return list ? list->WidestTextWidth(column) : 0; }
   int ItemCount() const { return list ? list->ItemCount() : 0; }
   int InsertItem(int index, std::u16string_view text) { return list ? list->InsertItem(index, text) : -1; }
   void SetItemText(int row, int column, std::u16string_view text) {

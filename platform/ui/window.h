@@ -84,6 +84,10 @@ class IListView : public virtual IWindow {
   virtual ListColumn Column(int index) const = 0;
   virtual void SetColumnCaption(int index, std::u16string_view caption) = 0;
   virtual void SetColumnWidth(int index, int width) = 0;
+  // The width a column needs to show the widest text of its rows whole in the list's font, the
+  // margins the list draws a cell's text with included; 0 without rows or for a column the list
+  // does not have.
+  virtual int WidestTextWidth(int column) const = 0;
 
   virtual int ItemCount() const = 0;
   // Returns the index of the new row, or -1.
@@ -129,6 +133,10 @@ class IEdit : public virtual IWindow {
   // A range larger than the client area shows the bar.
   virtual void SetScrollRange(ScrollBar bar, int minimum, int maximum, bool redraw) = 0;
   virtual ScrollBarState ScrollBarOf(ScrollBar bar) const = 0;
+  // Where the character at `index` of the text (a line break "\r\n" counts two) begins, in
+  // client coordinates: the left of its cell on its line's top. Tabs reach the box's tab stops,
+  // every kEditTabStopDialogUnits of its font. None for an index outside the text.
+  virtual std::optional<Point> CharacterPosition(int index) const = 0;
 };
 
 enum class CheckState { Unchecked = 0, Checked = 1, Indeterminate = 2 };

@@ -232,13 +232,16 @@ TEST_F(ControlObjectTest, LateBindingReachesTheFiveMembers) {
   auto control = NewControl();
   ComPtr<IDispatch> dispatch;
   control->QueryInterface(IDispatch::Iid, dispatch.ReleaseAndGetVoidAddress());
+  using Control = IOrvoDiagnosticControl;
 
   struct Name {
     std::u16string name;
     DISPID id;
   };
-  for (const Name& n : {Name{u"FeatureAccess", 1}, Name{u"LanguageIdentifier", 2}, Name{u"resizable", 3},
-                        Name{u"AccessDiagEx", 4}, Name{u"UPDATEDIAGBUFF", 5}}) {
+  for (const Name& n :
+       {Name{u"FeatureAccess", Control::DispidFeatureAccess},
+        Name{u"LanguageIdentifier", Control::DispidLanguageIdentifier}, Name{u"resizable", Control::DispidResizable},
+        Name{u"AccessDiagEx", Control::DispidAccessDiagEx}, Name{u"UPDATEDIAGBUFF", Control::DispidUpdateDiagBuff}}) {
     DISPID id = 0;
     EXPECT_EQ(dispatch->GetIDsOfNames(IID{}, &n.name, 1, 0, &id), S_OK) << platform::ToUtf8(n.name);
     EXPECT_EQ(id, n.id);
@@ -249,35 +252,39 @@ TEST_F(ControlObjectTest, LateBindingReachesTheFiveMembers) {
   EXPECT_EQ(id, DISPID_UNKNOWN);
 
   DispParams put{{Variant(std::int32_t{9})}};
-  EXPECT_EQ(dispatch->Invoke(3, IID{}, 0, DISPATCH_PROPERTYPUT, &put, nullptr), S_OK);
+  EXPECT_EQ(dispatch->Invoke(Control::DispidResizable, IID{}, 0, DISPATCH_PROPERTYPUT, &put, nullptr), S_OK);
   Variant result;
   DispParams none;
-  EXPECT_EQ(dispatch->Invoke(3, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result), S_OK);
+  EXPECT_EQ(dispatch->Invoke(Control::DispidResizable, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result), S_OK);
   EXPECT_EQ(result.Int(), 9);
-  EXPECT_EQ(dispatch->Invoke(2, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result), S_OK);
+  EXPECT_EQ(dispatch->Invoke(Control::DispidLanguageIdentifier, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result), S_OK);
   EXPECT_EQ(result.Str().Str(), u"ENGLISH");
   DispParams language{{Variant(u"GERMAN")}};
-  EXPECT_EQ(dispatch->Invoke(2, IID{}, 0, DISPATCH_PROPERTYPUT, &language, nullptr), S_OK);
-  EXPECT_EQ(dispatch->Invoke(2, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result), S_OK);
+  EXPECT_EQ(dispatch->Invoke(Control::DispidLanguageIdentifier, IID{}, 0, DISPATCH_PROPERTYPUT, &language, nullptr),
+            S_OK);
+  EXPECT_EQ(dispatch->Invoke(Control::DispidLanguageIdentifier, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result), S_OK);
   EXPECT_EQ(result.Str().Str(), u"GERMAN");
-  EXPECT_EQ(dispatch->Invoke(1, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result), S_OK);
+  EXPECT_EQ(dispatch->Invoke(Control::DispidFeatureAccess, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result), S_OK);
   ComPtr<IFeatureAccess> access;
   ASSERT_NE(result.Unknown(), nullptr);
   EXPECT_EQ(result.Unknown()->QueryInterface(IFeatureAccess::Iid, access.ReleaseAndGetVoidAddress()), S_OK);
 
   DispParams method{{Variant(std::int32_t{1})}};
-  EXPECT_EQ(dispatch->Invoke(4, IID{}, 0, DISPATCH_METHOD, &method, nullptr), S_OK);
+  EXPECT_EQ(dispatch->Invoke(Control::DispidAccessDiagEx, IID{}, 0, DISPATCH_METHOD, &method, nullptr), S_OK);
   EXPECT_TRUE(Object(control).extendedAccess);
 
   std::int32_t errorId = 3;
   DispParams update{{Variant::ByRef(&errorId)}};
-  EXPECT_EQ(dispatch->Invoke(5, IID{}, 0, DISPATCH_METHOD, &update, nullptr), S_OK);
+  EXPECT_EQ(dispatch->Invoke(Control::DispidUpdateDiagBuff, IID{}, 0, DISPATCH_METHOD, &update, nullptr), S_OK);
   EXPECT_EQ(errorId, 0);
 
-  EXPECT_EQ(dispatch->Invoke(6, IID{}, 0, DISPATCH_METHOD, &none, nullptr), DISP_E_MEMBERNOTFOUND);
-  EXPECT_EQ(dispatch->Invoke(4, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result), DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(dispatch->Invoke(Control::DispidUpdateDiagBuff + 1, IID{}, 0, DISPATCH_METHOD, &none, nullptr),
+            DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(dispatch->Invoke(Control::DispidAccessDiagEx, IID{}, 0, DISPATCH_PROPERTYGET, &none, &result),
+            DISP_E_MEMBERNOTFOUND);
   DispParams wrongKind{{Variant(u"yes")}};
-  EXPECT_EQ(dispatch->Invoke(3, IID{}, 0, DISPATCH_PROPERTYPUT, &wrongKind, nullptr), DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(dispatch->Invoke(Control::DispidResizable, IID{}, 0, DISPATCH_PROPERTYPUT, &wrongKind, nullptr),
+            DISP_E_TYPEMISMATCH);
 }
 
 }  // namespace

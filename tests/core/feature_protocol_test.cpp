@@ -353,13 +353,29 @@ TEST_F(FeatureProtocolTest, LateBoundConnectionWorksLikeTheDirectOne) {
   DispParams params{{Variant(u"Diagnostics"), Variant(ComPtr<IUnknown>(static_cast<IFeatureHost*>(&host))),
                      test::StringArray({u"DiagnosticLanguage", u"Diagnostic"}), test::StringArrayList({}),
                      Variant::ByRef(&available), Variant::ByRef(&error)}};
-  EXPECT_EQ(access->Invoke(1, IID{}, 0, DISPATCH_METHOD, &params, nullptr), S_OK);
+  EXPECT_EQ(access->Invoke(IFeatureAccess::DispidConnectFeature, IID{}, 0, DISPATCH_METHOD, &params, nullptr), S_OK);
   EXPECT_EQ(available, 1);
   EXPECT_EQ(error, 0);
   params = {};
   DispParams disconnect{{Variant::ByRef(&error)}};
-  EXPECT_EQ(access->Invoke(2, IID{}, 0, DISPATCH_METHOD, &disconnect, nullptr), S_OK);
+  EXPECT_EQ(access->Invoke(IFeatureAccess::DispidDisconnectFeature, IID{}, 0, DISPATCH_METHOD, &disconnect, nullptr),
+            S_OK);
   EXPECT_EQ(host.references, 1u);
+}
+
+// A late-bound caller may pass no host, as a direct one may: the operation itself refuses it.
+TEST_F(FeatureProtocolTest, LateBoundConnectionWithoutAHostIsRefusedByTheOperation) {
+  ComPtr<IFeatureAccess> access;
+  automation->get_FeatureAccess(access.ReleaseAndGetAddressOf());
+  std::int32_t available = -1;
+  std::int32_t error = -1;
+  for (Variant noHost : {Variant(), Variant(ComPtr<IUnknown>())}) {
+    DispParams params{{Variant(u"Diagnostics"), noHost, test::StringArray({u"Diagnostic"}), test::StringArrayList({}),
+                       Variant::ByRef(&available), Variant::ByRef(&error)}};
+    EXPECT_EQ(access->Invoke(IFeatureAccess::DispidConnectFeature, IID{}, 0, DISPATCH_METHOD, &params, nullptr),
+              E_POINTER);
+  }
+  EXPECT_TRUE(host.calls.empty());
 }
 
 // A host may end the feature itself while it is asked for any data object of the connection, and

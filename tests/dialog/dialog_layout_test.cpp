@@ -138,8 +138,27 @@ TEST(LimitSizing, KeepsTheCurrentRectangleWhenNotResizable) {
 TEST(FitEventColumnWidths, GivesTheEventColumnTheRestButNeverLessThanNothing) {
   const std::pair<int, int> cases[] = {{590, 395}, {196, 1}, {195, 0}, {100, 0}, {0, 0}};
   for (const auto& [listWidth, eventWidth] : cases) {
-    EXPECT_EQ(FitEventColumnWidths(listWidth), (EventColumnWidths{30, 95, 70, eventWidth}))
+    EXPECT_EQ(FitEventColumnWidths(listWidth, 0), (EventColumnWidths{30, 95, 70, eventWidth}))
         << listWidth;
+  }
+}
+
+TEST(FitEventColumnWidths, TheNumberColumnFitsTheWidestNumberButNeverNarrowerThan30) {
+  struct Case {
+    int listWidth;
+    int numberWidth;
+    EventColumnWidths expected;
+  };
+  const Case cases[] = {
+      {590, 0, {30, 95, 70, 395}},    // an empty list
+      {590, 24, {30, 95, 70, 395}},   // "40" fits in 30
+      {590, 30, {30, 95, 70, 395}},
+      {590, 31, {31, 95, 70, 394}},   // one pixel more is taken from the Event column
+      {590, 47, {47, 95, 70, 378}},   // "99999"
+      {200, 47, {47, 95, 70, 0}},     // nothing left for the Event column
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FitEventColumnWidths(c.listWidth, c.numberWidth), c.expected) << c.listWidth << " " << c.numberWidth;
   }
 }
 

@@ -315,12 +315,19 @@ TEST_F(FeatureHostTest, ModuleNameStatusTextAndReadOnlyData) {
 }
 
 TEST_F(FeatureHostTest, LateBindingReachesTheSixOperations) {
-  const std::u16string members[] = {u"GetDataObject",  u"setdataobject",    u"GETMODULENAME",
-                                    u"ShowStatusText", u"RegisterCallback", u"UnregisterCallback"};
-  for (DISPID expected = 1; expected <= 6; ++expected) {
+  const struct {
+    std::u16string name;
+    DISPID id;
+  } members[] = {{u"GetDataObject", IFeatureHost::DispidGetDataObject},
+                 {u"setdataobject", IFeatureHost::DispidSetDataObject},
+                 {u"GETMODULENAME", IFeatureHost::DispidGetModuleName},
+                 {u"ShowStatusText", IFeatureHost::DispidShowStatusText},
+                 {u"RegisterCallback", IFeatureHost::DispidRegisterCallback},
+                 {u"UnregisterCallback", IFeatureHost::DispidUnregisterCallback}};
+  for (const auto& member : members) {
     DISPID id = 0;
-    EXPECT_EQ(host->GetIDsOfNames(IID{}, &members[expected - 1], 1, 0, &id), S_OK);
-    EXPECT_EQ(id, expected);
+    EXPECT_EQ(host->GetIDsOfNames(IID{}, &member.name, 1, 0, &id), S_OK);
+    EXPECT_EQ(id, member.id);
   }
   const std::u16string unknown = u"ReadBuffer";
   DISPID id = 0;
@@ -333,42 +340,46 @@ TEST_F(FeatureHostTest, LateBindingReachesTheSixOperations) {
   EXPECT_EQ(host->GetTypeInfo(0, 0, &info), E_NOTIMPL);
 
   DispParams get{{Variant(BStr(u"Personality")), MakeStringArray({}), MakeStringArray({}), Variant::ByRef(&error)}};
-  EXPECT_EQ(host->Invoke(1, IID{}, 0, DISPATCH_METHOD, &get, nullptr), S_OK);
+  EXPECT_EQ(host->Invoke(IFeatureHost::DispidGetDataObject, IID{}, 0, DISPATCH_METHOD, &get, nullptr), S_OK);
   EXPECT_EQ(error, 0);
   EXPECT_EQ(ReadStringArray(get.args[2])[0], u"Orvo CX-240");
 
   Variant result;
   DispParams none;
-  EXPECT_EQ(host->Invoke(3, IID{}, 0, DISPATCH_METHOD, &none, &result), S_OK);
+  EXPECT_EQ(host->Invoke(IFeatureHost::DispidGetModuleName, IID{}, 0, DISPATCH_METHOD, &none, &result), S_OK);
   EXPECT_EQ(result.Str().Str(), u"Orvo CX-240");
 
   CCountedCallback callback;
   std::int32_t cookie = 0;
   {
     DispParams add{{Variant(ComPtr<IUnknown>(&callback)), Variant::ByRef(&cookie), Variant::ByRef(&error)}};
-    EXPECT_EQ(host->Invoke(5, IID{}, 0, DISPATCH_METHOD, &add, nullptr), S_OK);
+    EXPECT_EQ(host->Invoke(IFeatureHost::DispidRegisterCallback, IID{}, 0, DISPATCH_METHOD, &add, nullptr), S_OK);
   }
   EXPECT_EQ(error, 0);
   EXPECT_GE(cookie, 1);
   EXPECT_EQ(callback.references, 2u);
   DispParams remove{{Variant(cookie), Variant::ByRef(&error)}};
-  EXPECT_EQ(host->Invoke(6, IID{}, 0, DISPATCH_METHOD, &remove, nullptr), S_OK);
+  EXPECT_EQ(host->Invoke(IFeatureHost::DispidUnregisterCallback, IID{}, 0, DISPATCH_METHOD, &remove, nullptr), S_OK);
   EXPECT_EQ(callback.references, 1u);
 
   // An object that is no callback is refused, and the query leaves its count as it was.
   test::CCountedUnknown stranger;
   {
     DispParams add{{Variant(ComPtr<IUnknown>(&stranger)), Variant::ByRef(&cookie), Variant::ByRef(&error)}};
-    EXPECT_EQ(host->Invoke(5, IID{}, 0, DISPATCH_METHOD, &add, nullptr), DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(host->Invoke(IFeatureHost::DispidRegisterCallback, IID{}, 0, DISPATCH_METHOD, &add, nullptr),
+              DISP_E_TYPEMISMATCH);
   }
   EXPECT_TRUE(stranger.Balanced());
   EXPECT_EQ(stranger.queries, 1);
 
   DispParams wrong{{Variant(BStr(u"Personality"))}};
-  EXPECT_EQ(host->Invoke(1, IID{}, 0, DISPATCH_METHOD, &wrong, nullptr), DISP_E_BADPARAMCOUNT);
+  EXPECT_EQ(host->Invoke(IFeatureHost::DispidGetDataObject, IID{}, 0, DISPATCH_METHOD, &wrong, nullptr),
+            DISP_E_BADPARAMCOUNT);
   DispParams mistyped{{Variant(BStr(u"x")), Variant::ByRef(&error)}};
-  EXPECT_EQ(host->Invoke(6, IID{}, 0, DISPATCH_METHOD, &mistyped, nullptr), DISP_E_TYPEMISMATCH);
-  EXPECT_EQ(host->Invoke(7, IID{}, 0, DISPATCH_METHOD, &none, nullptr), DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(host->Invoke(IFeatureHost::DispidUnregisterCallback, IID{}, 0, DISPATCH_METHOD, &mistyped, nullptr),
+            DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(host->Invoke(IFeatureHost::DispidUnregisterCallback + 1, IID{}, 0, DISPATCH_METHOD, &none, nullptr),
+            DISP_E_MEMBERNOTFOUND);
 }
 
 }  // namespace

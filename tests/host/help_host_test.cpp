@@ -58,12 +58,14 @@ TEST(HelpHostTest, LateBoundShowHelp) {
   const std::u16string name = u"showhelp";
   DISPID id = 0;
   EXPECT_EQ(help->GetIDsOfNames(IID{}, &name, 1, 0, &id), S_OK);
-  EXPECT_EQ(id, 1);
+  EXPECT_EQ(id, IHelpHost::DispidShowHelp);
   DispParams params{{Variant(std::int32_t{216386})}};
-  EXPECT_EQ(help->Invoke(1, IID{}, 0, DISPATCH_METHOD, &params, nullptr), S_OK);
+  EXPECT_EQ(help->Invoke(IHelpHost::DispidShowHelp, IID{}, 0, DISPATCH_METHOD, &params, nullptr), S_OK);
   DispParams mistyped{{Variant(u"216386")}};
-  EXPECT_EQ(help->Invoke(1, IID{}, 0, DISPATCH_METHOD, &mistyped, nullptr), DISP_E_TYPEMISMATCH);
-  EXPECT_EQ(help->Invoke(2, IID{}, 0, DISPATCH_METHOD, &params, nullptr), DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(help->Invoke(IHelpHost::DispidShowHelp, IID{}, 0, DISPATCH_METHOD, &mistyped, nullptr),
+            DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(help->Invoke(IHelpHost::DispidShowHelp + 1, IID{}, 0, DISPATCH_METHOD, &params, nullptr),
+            DISP_E_MEMBERNOTFOUND);
   EXPECT_EQ(help->RequestedContexts(), std::vector<std::int32_t>{216386});
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "interfaces/language_string_ids.h"
@@ -87,6 +88,9 @@ const std::map<std::uint32_t, std::uint32_t> kAlternatives{
     {string_ids::kAltPositionWord, string_ids::kPositionWord},
 };
 
+// The labels of the five Hex lines of the detail box, whose values share one column.
+const std::set<std::uint32_t> kDetailLabels{630, 631, 632, 633, 634};
+
 std::size_t TrailingTabs(std::u16string_view text) {
   const auto last = text.find_last_not_of(u'\t');
   return last == std::u16string_view::npos ? text.size() : text.size() - last - 1;
@@ -115,8 +119,16 @@ TEST_P(LanguageTablesTest, ModuleCarriesEveryIdWithTheEnglishLayout) {
     EXPECT_FALSE(text->empty()) << code << " " << id;
     const auto alternative = kAlternatives.find(id);
     const std::u16string& english = kEnglish.at(alternative == kAlternatives.end() ? id : alternative->second);
-    // The layouts line up on the trailing tabs, and a tab anywhere else would break them.
-    EXPECT_EQ(TrailingTabs(*text), TrailingTabs(english)) << code << " " << id;
+    // The layouts line up on the trailing tabs, and a tab anywhere else would break them. A
+    // detail label one tab stop of the detail box wider (or narrower) than the English reaches
+    // the values' column with one tab less (or more).
+    if (kDetailLabels.count(id) != 0) {
+      EXPECT_LE(TrailingTabs(*text), TrailingTabs(english) + 1) << code << " " << id;
+      EXPECT_GE(TrailingTabs(*text) + 1, TrailingTabs(english)) << code << " " << id;
+      EXPECT_GE(TrailingTabs(*text), 1u) << code << " " << id;
+    } else {
+      EXPECT_EQ(TrailingTabs(*text), TrailingTabs(english)) << code << " " << id;
+    }
     EXPECT_EQ(Tabs(*text), TrailingTabs(*text)) << code << " " << id;
     // Longer labels would be cut by the lookup; only the critical message is shown whole.
     if (id != string_ids::kCriticalErrorMessage) {
@@ -147,12 +159,12 @@ TEST(LanguageTables, EachLanguageReadsAsItsWritersPutIt) {
       {'a', string_ids::kSaveFailed, u"Das Protokoll konnte nicht gespeichert werden."},
       {'a', string_ids::kExportSlot, u"Steckplatz:\t\t\t\t"},
       {'c', string_ids::kEventIdLabel, u"ID d'\u00E9v\u00E9nement\u00A0:"},
-      {'c', string_ids::kDetailPriorityClass, u"Classe de prio.\u00A0:\t\t\t"},
+      {'c', string_ids::kDetailPriorityClass, u"Classe de prio.\u00A0:\t\t"},
       {'c', string_ids::kExportSlot, u"Emplacement\u00A0:\t\t\t\t"},
       {'d', string_ids::kExportSlot, u"Ranura:\t\t\t\t"},
       {'d', string_ids::kEventIdLabel, u"ID de evento:"},
       {'e', string_ids::kExportSlot, u"Posto connettore:\t\t\t\t"},
-      {'j', string_ids::kDetailPriorityClass, u"\u512A\u5148\u5EA6\u30AF\u30E9\u30B9:\t\t\t"},
+      {'j', string_ids::kDetailPriorityClass, u"\u512A\u5148\u5EA6\u30AF\u30E9\u30B9:\t\t"},
       {'j', string_ids::kExportHexPriorityClass, u"\u512A\u5148\u5EA6\u30AF\u30E9\u30B9:\t"},
       {'z', string_ids::kEventIdLabel, u"\u4E8B\u4EF6 ID\uFF1A"},
   };

@@ -4,7 +4,7 @@
 # the installed orvo-diag and orvo-panel doing on the installed sample exactly what the built
 # ones do on the source tree's sample. Unregistering takes away what registering added.
 set -u
-cmake="$1" build="$2" source="$3" shared="$4" with_panel="$5"
+cmake="$1" build="$2" source="$3" shared="$4" with_panel="$5" sanitized="${6:-0}"
 . "$source/tests/tools/cli_test_setup.sh"
 register="$source/packaging/register-component.sh"
 built_module="$(cd "$build/bin" && pwd -P)/OrvoDiagnosticOCX.so"
@@ -31,12 +31,16 @@ fi
 for file in $installed; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
-find "$prefix" -type f | while read -r file; do
-  if { strings -a "$file"; strings -a -el "$file"; } | grep -q -F -e "$source" -e "$build"; then
-    echo "${file#"$prefix/"}"
-  fi
-done > "$work/tree-paths"
-[ -s "$work/tree-paths" ] && fail "these name the build or source tree:" $(cat "$work/tree-paths")
+# A sanitized build is never installed: its instrumentation names every source file in the code
+# itself, where stripping cannot reach. Its installation is checked for everything else.
+if [ "$sanitized" != 1 ]; then
+  find "$prefix" -type f | while read -r file; do
+    if { strings -a "$file"; strings -a -el "$file"; } | grep -q -F -e "$source" -e "$build"; then
+      echo "${file#"$prefix/"}"
+    fi
+  done > "$work/tree-paths"
+  [ -s "$work/tree-paths" ] && fail "these name the build or source tree:" $(cat "$work/tree-paths")
+fi
 
 # The icons are the sizes their folders say: width and height in a PNG's header.
 if [ "$with_panel" = 1 ]; then

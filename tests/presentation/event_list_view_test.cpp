@@ -259,6 +259,34 @@ TEST_P(CEventListViewTest, TheColumnsAreFittedToTheList) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(List().Column(i), expected[i]) << "column " << i;
 }
 
+// The "No." column is as wide as the widest number text of the list in the list's own font,
+// margins included, never narrower than 30; the Event column takes the rest.
+TEST_P(CEventListViewTest, TheNumberColumnFitsTheWidestNumberText) {
+  // A "1" is narrow in the list's font, the other digits wide: the widest text is not the last.
+  const platform::ui::LogicalFont* listFont = nullptr;
+  backend.SetTextMeasurer([&listFont](const platform::ui::LogicalFont* font, std::u16string_view text) {
+    listFont = font;
+    int width = 0;
+    for (const char16_t c : text) width += c == u'1' ? 4 : 12;
+    return platform::ui::Size{width, 13};
+  });
+  constexpr int kMargins = 2 * platform::ui::CHeadlessListView::kCellMargin;
+  struct Case {
+    int entries;
+    int numberWidth;
+  };
+  // 9 rows: "9" is 12 wide; 111 rows: "100" to "109" are 28 wide, "111" only 12; 1,000 rows: "1000"
+  // is 40 wide, and "999" 36.
+  for (const Case c : {Case{9, 30}, Case{111, 28 + kMargins}, Case{1'000, 40 + kMargins}, Case{3, 30}}) {
+    Read(SampleEntries(c.entries));
+    EXPECT_EQ(List().Column(0).width, c.numberWidth) << c.entries;
+    EXPECT_EQ(List().Column(3).width, std::max(0, List().ClientSize().cx - c.numberWidth - 165)) << c.entries;
+    // The list's own font measured the texts.
+    ASSERT_NE(listFont, nullptr);
+    EXPECT_EQ(listFont->height, -11);
+  }
+}
+
 TEST_P(CEventListViewTest, AFullBufferSortsSwitchesAndShowsRowByRow) {
   constexpr int kEntries = 99'999;
   Read(SampleEntries(kEntries));

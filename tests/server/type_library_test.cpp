@@ -84,6 +84,7 @@ TEST_F(TypeLibraryTest, DescribesTheLibrary) {
 
 TEST_F(TypeLibraryTest, DescribesTheMembersOfTheControlInterface) {
   const auto info = TypeOf(IID_IOrvoDiagnosticControl);
+  using Control = IOrvoDiagnosticControl;
   const struct {
     MEMBERID id;
     INVOKEKIND kind;
@@ -91,17 +92,19 @@ TEST_F(TypeLibraryTest, DescribesTheMembersOfTheControlInterface) {
     std::u16string_view help;
     std::vector<ElemDesc> params;
   } members[] = {
-      {1, INVOKE_PROPERTYGET, {u"FeatureAccess", u"ppIFeature"}, u"property FeatureAccess",
+      {Control::DispidFeatureAccess, INVOKE_PROPERTYGET, {u"FeatureAccess", u"ppIFeature"}, u"property FeatureAccess",
        {{{VT_USERDEFINED, 2, 0}, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}}},
-      {2, INVOKE_PROPERTYGET, {u"LanguageIdentifier", u"pVal"}, u"property LanguageIdentifier",
-       {{{VT_BSTR, 1, 0}, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}}},
-      {2, INVOKE_PROPERTYPUT, {u"LanguageIdentifier", u"pVal"}, u"property LanguageIdentifier",
-       {{{VT_BSTR, 0, 0}, PARAMFLAG_FIN}}},
-      {3, INVOKE_PROPERTYGET, {u"Resizable", u"pVal"}, u"property Resizable",
+      {Control::DispidLanguageIdentifier, INVOKE_PROPERTYGET, {u"LanguageIdentifier", u"pVal"},
+       u"property LanguageIdentifier", {{{VT_BSTR, 1, 0}, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}}},
+      {Control::DispidLanguageIdentifier, INVOKE_PROPERTYPUT, {u"LanguageIdentifier", u"pVal"},
+       u"property LanguageIdentifier", {{{VT_BSTR, 0, 0}, PARAMFLAG_FIN}}},
+      {Control::DispidResizable, INVOKE_PROPERTYGET, {u"Resizable", u"pVal"}, u"property Resizable",
        {{{VT_I4, 1, 0}, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}}},
-      {3, INVOKE_PROPERTYPUT, {u"Resizable", u"pVal"}, u"property Resizable", {{{VT_I4, 0, 0}, PARAMFLAG_FIN}}},
-      {4, INVOKE_FUNC, {u"AccessDiagEx", u"isDiagEx"}, u"method AccessDiagEx", {{{VT_I4, 0, 0}, PARAMFLAG_FIN}}},
-      {5, INVOKE_FUNC, {u"UpdateDiagBuff", u"pErrorID"}, u"method UpdateDiagBuff",
+      {Control::DispidResizable, INVOKE_PROPERTYPUT, {u"Resizable", u"pVal"}, u"property Resizable",
+       {{{VT_I4, 0, 0}, PARAMFLAG_FIN}}},
+      {Control::DispidAccessDiagEx, INVOKE_FUNC, {u"AccessDiagEx", u"isDiagEx"}, u"method AccessDiagEx",
+       {{{VT_I4, 0, 0}, PARAMFLAG_FIN}}},
+      {Control::DispidUpdateDiagBuff, INVOKE_FUNC, {u"UpdateDiagBuff", u"pErrorID"}, u"method UpdateDiagBuff",
        {{{VT_I4, 1, 0}, PARAMFLAG_FOUT}}},
   };
   TypeAttr attr;
@@ -145,12 +148,12 @@ TEST_F(TypeLibraryTest, BindsNamesToDispatchIds) {
   const std::u16string call[] = {u"accessdiagex", u"ISDIAGEX"};
   MEMBERID ids[2] = {0, 0};
   ASSERT_EQ(info->GetIDsOfNames(call, 2, ids), S_OK);
-  EXPECT_EQ(ids[0], 4);
+  EXPECT_EQ(ids[0], IOrvoDiagnosticControl::DispidAccessDiagEx);
   EXPECT_EQ(ids[1], 0);
 
   const std::u16string wrongParameter[] = {u"UpdateDiagBuff", u"isDiagEx"};
   EXPECT_EQ(info->GetIDsOfNames(wrongParameter, 2, ids), DISP_E_UNKNOWNNAME);
-  EXPECT_EQ(ids[0], 5);
+  EXPECT_EQ(ids[0], IOrvoDiagnosticControl::DispidUpdateDiagBuff);
   EXPECT_EQ(ids[1], DISPID_UNKNOWN);
   const std::u16string unknown[] = {u"ConnectFeature"};
   EXPECT_EQ(info->GetIDsOfNames(unknown, 1, ids), DISP_E_UNKNOWNNAME);

@@ -73,7 +73,9 @@ const char* const kDiagUsage =
     "\n"
     "ENVIRONMENT\n"
     "  ORVO_SETTINGS_ROOT  the settings store; the control's module must be registered there\n"
-    "                      (orvo-regsvr) and SharedPath must name the language modules' folder\n"
+    "                      (orvo-regsvr) and SharedPath must name the language modules' folder.\n"
+    "                      Unset or empty: the user's own store (orvo/settings in XDG_DATA_HOME,\n"
+    "                      else ~/.local/share) when its folder exists, else /var/lib/orvo/settings\n"
     "\n"
     "EXIT STATUS\n"
     "  0 done, 1 the command failed (a message says why), 2 a bad command line\n";

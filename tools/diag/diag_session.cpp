@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "host/data_object_replies.h"
-#include "host/events/buffer_entries.h"
+#include "host/events/list_rows.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
 #include "interfaces/dialog_control_ids.h"
@@ -31,11 +31,8 @@ using control_ids::kUpdateButton;
 using control_ids::kSaveButton;
 using control_ids::kTimeDiffCheck;
 constexpr int kNumberColumn = 0;
-constexpr int kTimeColumn = 1;
-constexpr int kDateColumn = 2;
 constexpr int kEventColumn = 3;
 constexpr int kColumns = 4;
-constexpr std::u16string_view kLineEnd = u"\r\n";
 // The control's language until the host sets one.
 constexpr const char* kDefaultLanguage = "ENGLISH";
 constexpr platform::ui::Rect kControlPlace = platform::ui::Rect::FromXYWH(0, 0, 800, 600);
@@ -203,49 +200,24 @@ std::vector<std::u16string> CDiagSession::ShowRow(int row) {
 
 std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
   const std::vector<std::vector<std::u16string>> cells = Rows();
-  std::vector<events::EventRow> rows(cells.size());
-  if (rows.empty()) return rows;
+  if (cells.empty()) return {};
   // The Event column of the other format, by a click on its radio button and one back.
   const bool hex = Dialog().FindButton(kHexRadio)->Check() == platform::ui::CheckState::Checked;
   ClickAndPump(hex ? kTextRadio : kHexRadio);
   const std::vector<std::vector<std::u16string>> otherCells = Rows();
   ClickAndPump(hex ? kHexRadio : kTextRadio);
 
-  const host::HostCall* call = LastBufferCall();
-  const events::BufferEntries entries =
-      call ? events::ReadBufferEntries(host::BuildDataObjectReply(featureHost->Data(), call->dataObject, call->language),
-                                       call->dataObject == host::kDiagnosticExObject)
-           : events::BufferEntries{};
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    events::EventRow& row = rows[r];
-    row.number = platform::WToI(cells[r][kNumberColumn]);
-    row.time = cells[r][kTimeColumn];
-    row.date = cells[r][kDateColumn];
-    row.event = cells[r][kEventColumn];
-    const std::u16string& other = r < otherCells.size() ? otherCells[r][kEventColumn] : std::u16string();
-    row.labelledId = hex ? row.event : other;
-    const std::u16string& textCell = hex ? other : row.event;
-    // A Text-format cell that shows the labelled ID stands for an empty short text.
-    row.shortText = textCell == row.labelledId ? u"" : textCell;
-    row.count = entries.count;
-    const std::size_t index = static_cast<std::size_t>(row.number - 1);
-    if (row.number >= 1 && index < entries.entries.size()) {
-      row.eventId = entries.entries[index].eventId;
-      row.longText = entries.entries[index].longText;
-      row.hex = entries.entries[index].hex;
-    }
-    row.state = events::ReadEventState(row.hex);
-    if (detail == RowDetail::WithDetails) FillDetails(row, static_cast<int>(r));
+  std::vector<events::EventRow> rows =
+      events::ListEventRows(cells, otherCells, hex, events::BufferEntriesOfCall(featureHost->Data(), LastBufferCall()));
+  if (detail == RowDetail::WithDetails) {
+    for (std::size_t r = 0; r < rows.size(); ++r) FillDetails(rows[r], static_cast<int>(r));
   }
   return rows;
 }
 
 void CDiagSession::FillDetails(events::EventRow& row, int index) {
   constexpr std::size_t kDetailBoxText = 2;
-  row.details = ShowRow(index)[kDetailBoxText];
-  // The details end with the state line whenever the record is long enough to have one.
-  const std::size_t lineEnd = row.details.rfind(kLineEnd);
-  if (row.state && lineEnd != std::u16string::npos) row.stateText = row.details.substr(lineEnd + kLineEnd.size());
+  events::SetRowDetails(row, ShowRow(index)[kDetailBoxText]);
 }
 
 events::DateTextForm CDiagSession::ShownDateForm() const {

@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/com/activation.h"
 #include "platform/ole/type_library_registration.h"
 #include "platform/registry/settings_file.h"
 #include "platform/resources/module.h"
 #include "platform/text/utf.h"
+#include "tools/regsvr/regsvr_options.h"
 #include "tools/regsvr/result_names.h"
 
 namespace {
@@ -26,8 +28,9 @@ constexpr const char* kUsage =
     "usage: orvo-regsvr MODULE [--unregister] [--per-user]\n"
     "\n"
     "Loads the component module MODULE and calls its DllRegisterServer, or with --unregister its\n"
-    "DllUnregisterServer, then prints the result code. The settings store is the one\n"
-    "ORVO_SETTINGS_ROOT names (the system's own without it).\n"
+    "DllUnregisterServer, then prints the result code. The settings store is the folder\n"
+    "ORVO_SETTINGS_ROOT names; without it the user's own store when it exists\n"
+    "(${XDG_DATA_HOME:-~/.local/share}/orvo/settings), else the system's (/var/lib/orvo/settings).\n"
     "\n"
     "  --unregister  remove the module's registration\n"
     "  --per-user    register the type library for the current user only (as\n"
@@ -37,52 +40,16 @@ constexpr const char* kUsage =
     "Exit status: 0 when the module reports success, 1 when it fails or cannot be loaded, 2 for a\n"
     "usage error.\n";
 
-struct Options {
-  std::string module;
-  bool unregister = false;
-  bool perUser = false;
-  bool help = false;
-};
-
 int UsageError(std::string_view problem) {
   std::fprintf(stderr, "orvo-regsvr: %.*s\n%s", static_cast<int>(problem.size()), problem.data(), kUsage);
   return kUsageError;
-}
-
-std::optional<Options> ParseOptions(int argc, char** argv, std::string& problem) {
-  Options options;
-  bool haveModule = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--unregister" || arg == "-u") {
-      options.unregister = true;
-    } else if (arg == "--per-user") {
-      options.perUser = true;
-    } else if (arg.starts_with("-") && arg != "-") {
-      problem = "unknown option " + std::string(arg);
-      return std::nullopt;
-    } else if (haveModule) {
-      problem = "only one module can be given";
-      return std::nullopt;
-    } else {
-      options.module = std::string(arg);
-      haveModule = true;
-    }
-  }
-  if (!haveModule && !options.help) {
-    problem = "no module given";
-    return std::nullopt;
-  }
-  return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string problem;
-  const auto options = ParseOptions(argc, argv, problem);
+  const auto options = orvo::regsvr::ParseRegsvrOptions(std::vector<std::string_view>(argv + 1, argv + argc), problem);
   if (!options) return UsageError(problem);
   if (options->help) {
     std::fputs(kUsage, stdout);

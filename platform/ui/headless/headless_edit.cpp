@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ui/edit_tab_stops.h"
+#include "platform/ui/headless/headless_backend.h"
 #include "platform/ui/headless/headless_dialog.h"
 
 namespace platform::ui {
@@ -26,6 +28,35 @@ void CHeadlessEdit::SetScrollRange(ScrollBar bar, int minimum, int maximum, bool
 
 ScrollBarState CHeadlessEdit::ScrollBarOf(ScrollBar bar) const {
   return bar == ScrollBar::Vertical ? vertical : horizontal;
+}
+
+std::optional<Point> CHeadlessEdit::CharacterPosition(int index) const {
+  const std::u16string text = Text();
+  if (index < 0 || static_cast<std::size_t>(index) >= text.size()) return std::nullopt;
+  const auto end = static_cast<std::size_t>(index);
+  const FontHandle font = GetFont();
+  const LogicalFont* definition = font ? &font->Definition() : nullptr;
+  const TextMeasurer& measure = backend.Measurer();
+  const Size letters = measure(definition, kAverageWidthLetters);
+  const int tabStop = EditTabStopPixels(AverageCharacterWidth(letters.cx));
+
+  int line = 0;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (text[i] != u'\n') continue;
+    ++line;
+    lineStart = i + 1;
+  }
+  const std::u16string_view shown(text);
+  int x = 0;
+  std::size_t segment = lineStart;
+  for (std::size_t i = lineStart; i < end; ++i) {
+    if (text[i] != u'\t') continue;
+    x = NextTabStop(x + measure(definition, shown.substr(segment, i - segment)).cx, tabStop);
+    segment = i + 1;
+  }
+  x += measure(definition, shown.substr(segment, end - segment)).cx;
+  return Point{x, line * letters.cy};
 }
 
 Size CHeadlessEdit::ClientSize() const {

@@ -19,6 +19,10 @@ class CHeadlessEdit : public CHeadlessWindow, public IEdit {
   // for the vertical bar, the width for the horizontal one) and hides when the range fits.
   void SetScrollRange(ScrollBar bar, int minimum, int maximum, bool redraw) override;
   ScrollBarState ScrollBarOf(ScrollBar bar) const override;
+  // Lines are the measurer's line height apart; a line's text is measured with the backend's
+  // measurer in the box's font up to the character, each tab ending at the next tab stop. The
+  // text does not scroll and lines do not wrap.
+  std::optional<Point> CharacterPosition(int index) const override;
   Size ClientSize() const override;
 
   IEdit* AsEdit() override { return this; }

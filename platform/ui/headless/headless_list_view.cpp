@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ui/headless/headless_backend.h"
 #include "platform/ui/headless/headless_dialog.h"
 
 namespace platform::ui {
@@ -44,6 +45,16 @@ void CHeadlessListView::SetColumnCaption(int index, std::u16string_view caption)
 void CHeadlessListView::SetColumnWidth(int index, int width) {
   if (index < 0 || index >= ColumnCount()) return;
   columns[static_cast<std::size_t>(index)].width = width;
+}
+
+int CHeadlessListView::WidestTextWidth(int column) const {
+  if (column < 0 || column >= ColumnCount() || rows.empty()) return 0;
+  const FontHandle font = GetFont();
+  const LogicalFont* definition = font ? &font->Definition() : nullptr;
+  int widest = 0;
+  for (int row = 0; row < ItemCount(); ++row)
+    widest = std::max(widest, backend.Measurer()(definition, ItemText(row, column)).cx);
+  return widest + 2 * kCellMargin;
 }
 
 int CHeadlessListView::InsertItem(int index, std::u16string_view text) {

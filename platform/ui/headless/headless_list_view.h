@@ -23,6 +23,8 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
  public:
   static constexpr int kHeaderHeight = 20;
   static constexpr int kRowHeight = 16;
+  // The room left of and right of a cell's text.
+  static constexpr int kCellMargin = 6;
 
   CHeadlessListView(CHeadlessBackend& backend, CHeadlessDialog& dialog, HeadlessWindowDescription description);
 
@@ -35,6 +37,9 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
   void SetColumnCaption(int index, std::u16string_view caption) override;
   // The width is kept as given, negative or not.
   void SetColumnWidth(int index, int width) override;
+  // The widest text measured with the backend's measurer in the list's font, plus kCellMargin on
+  // each side.
+  int WidestTextWidth(int column) const override;
 
   int ItemCount() const override { return static_cast<int>(rows.size()); }
   // An index past the end appends; a negative one fails (-1). Rows at or after the index move

@@ -74,6 +74,8 @@ class CQtBackend : public IBackend {
   // Not owned. Null puts the backend's own answerer back: Qt's dialogs, or the scripted one of
   // ORVO_QT_PROMPTS.
   void SetPrompts(IPrompts* prompts);
+  // The prompts that answer now, so that a caller who puts others in place can put them back.
+  IPrompts* Prompts() const { return prompts_; }
   void SetHighContrast(bool highContrast) { highContrast_ = highContrast; }
 
  private:

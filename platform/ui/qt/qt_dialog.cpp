@@ -10,11 +10,13 @@
 #include <QWidget>
 
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/edit_tab_stops.h"
 #include "platform/ui/qt/qt_button.h"
 #include "platform/ui/qt/qt_edit.h"
 #include "platform/ui/qt/qt_font.h"
 #include "platform/ui/qt/qt_label.h"
 #include "platform/ui/qt/qt_list_view.h"
+#include "platform/ui/qt/qt_text.h"
 
 namespace platform::ui {
 namespace {
@@ -99,8 +101,7 @@ class CDispatchScope {
 
 Size DialogBaseUnitsOf(const FontHandle& font) {
   const QFontMetrics metrics(ToQFont(font));
-  const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  return Size{(letters / 26 + 1) / 2, metrics.height()};
+  return Size{AverageCharacterWidth(metrics.horizontalAdvance(ToQString(kAverageWidthLetters))), metrics.height()};
 }
 
 CQtDialog::CQtDialog(const DialogTemplate& dialogTemplate, QWidget* parent)

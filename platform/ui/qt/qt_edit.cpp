@@ -1,11 +1,14 @@
 #include "platform/ui/qt/qt_edit.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 
+#include "platform/ui/edit_tab_stops.h"
 #include "platform/ui/qt/qt_dialog.h"
 #include "platform/ui/qt/qt_text.h"
 
@@ -50,6 +53,13 @@ CQtEdit::CQtEdit(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child)
   horizontal_.visible = (child.style & WS_HSCROLL) != 0;
   ApplyScrollBars();
   SetText(child.caption);
+}
+
+void CQtEdit::SetFont(const FontHandle& font, bool redraw) {
+  CQtWindow::SetFont(font, redraw);
+  if (IsGone() || !multiLine_) return;
+  const int averageWidth = DialogBaseUnitsOf(font).cx;
+  static_cast<QPlainTextEdit*>(Widget())->setTabStopDistance(EditTabStopPixels(averageWidth));
 }
 
 void CQtEdit::SetText(std::u16string_view text) {
@@ -110,6 +120,19 @@ void CQtEdit::SetScrollRange(ScrollBar bar, int minimum, int maximum, bool redra
 ScrollBarState CQtEdit::ScrollBarOf(ScrollBar bar) const {
   if (IsGone()) return ScrollBarState{};
   return bar == ScrollBar::Vertical ? vertical_ : horizontal_;
+}
+
+std::optional<Point> CQtEdit::CharacterPosition(int index) const {
+  const std::u16string text = Text();
+  const QWidget* widget = Widget();
+  if (!widget || index < 0 || static_cast<std::size_t>(index) >= text.size()) return std::nullopt;
+  const QString before = ToQString(std::u16string_view(text).substr(0, static_cast<std::size_t>(index)));
+  if (!multiLine_) return Point{QFontMetrics(widget->font()).horizontalAdvance(before), 0};
+  // The document holds each line break as one character.
+  QTextCursor cursor(static_cast<const QPlainTextEdit*>(widget)->document());
+  cursor.setPosition(static_cast<int>(before.size() - before.count(QStringLiteral("\r\n"))));
+  const QRect caret = static_cast<const QPlainTextEdit*>(widget)->cursorRect(cursor);
+  return Point{caret.left(), caret.top()};
 }
 
 void CQtEdit::ApplyScrollBars() {

@@ -21,6 +21,8 @@ class CQtEdit : public CQtWindow, public IEdit {
   CQtEdit(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child);
 
   IEdit* AsEdit() override { return this; }
+  // A multi-line box also moves its tab stops to every kEditTabStopDialogUnits of the new font.
+  void SetFont(const FontHandle& font, bool redraw) override;
   void SetText(std::u16string_view text) override;
   std::u16string Text() const override;
   Size ClientSize() const override;
@@ -31,6 +33,9 @@ class CQtEdit : public CQtWindow, public IEdit {
   void ShowScrollBar(ScrollBar bar, bool show) override;
   void SetScrollRange(ScrollBar bar, int minimum, int maximum, bool redraw) override;
   ScrollBarState ScrollBarOf(ScrollBar bar) const override;
+  // As the text document lays the character out, in the viewport of a multi-line box; in a
+  // single-line box, its offset measured in the box's font from the start of the text.
+  std::optional<Point> CharacterPosition(int index) const override;
 
  private:
   ScrollBarState& StateOf(ScrollBar bar) { return bar == ScrollBar::Vertical ? vertical_ : horizontal_; }

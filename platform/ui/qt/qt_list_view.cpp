@@ -1,15 +1,19 @@
 #include "platform/ui/qt/qt_list_view.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeView>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/qt/qt_dialog.h"
 #include "platform/ui/qt/qt_font.h"
+#include "platform/ui/qt/qt_text.h"
 
 namespace platform::ui {
 namespace {
@@ -151,6 +155,7 @@ bool CQtListView::TakesInput() const {
 
 void CQtListView::SetFont(const FontHandle& font, bool redraw) {
   CQtWindow::SetFont(font, redraw);
+  ForgetWidestTexts(-1);
   SetHeaderFont(font, redraw);
 }
 
@@ -191,12 +196,14 @@ void CQtListView::InsertColumn(int index, const ListColumn& column) {
   if (!view || index < 0) return;
   const int at = model_->InsertColumn(index, column);
   view->header()->resizeSection(at, std::max(0, column.width));
+  ForgetWidestTexts(-1);
   ShowAllStates();
 }
 
 void CQtListView::DeleteColumn(int index) {
   if (IsGone()) return;
   model_->RemoveColumn(index);
+  ForgetWidestTexts(-1);
   ShowAllStates();
 }
 
@@ -218,15 +225,36 @@ void CQtListView::SetColumnWidth(int index, int width) {
   view->header()->resizeSection(index, std::max(0, width));
 }
 
+int CQtListView::WidestTextWidth(int column) const {
+  const QTreeView* view = View();
+  if (!view || column < 0 || column >= ColumnCount() || ItemCount() == 0) return 0;
+  if (widestTexts_.size() < static_cast<std::size_t>(ColumnCount())) widestTexts_.resize(ColumnCount());
+  std::optional<int>& widest = widestTexts_[static_cast<std::size_t>(column)];
+  if (!widest) {
+    // Texts are laid out at fractions of a pixel; a cell a fraction too narrow elides its text.
+    const QFontMetricsF metrics(view->font());
+    qreal width = 0;
+    for (int row = 0; row < ItemCount(); ++row)
+      width = std::max(width, metrics.horizontalAdvance(ToQString(model_->Text(row, column))));
+    widest = static_cast<int>(std::ceil(width));
+  }
+  // The style's item views keep this much room on each side of a cell's text before they elide it.
+  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  return *widest + 2 * margin;
+}
+
 int CQtListView::InsertItem(int index, std::u16string_view text) {
   if (IsGone() || index < 0) return -1;
   const int at = model_->InsertRow(index, text);
   behaviour_.RowInserted(at);
+  ForgetWidestTexts(0);
   return at;
 }
 
 void CQtListView::SetItemText(int row, int column, std::u16string_view text) {
-  if (!IsGone()) model_->SetText(row, column, text);
+  if (IsGone()) return;
+  model_->SetText(row, column, text);
+  ForgetWidestTexts(column);
 }
 
 void CQtListView::SetItemData(int row, std::uintptr_t data) {
@@ -241,6 +269,7 @@ void CQtListView::DeleteAllItems() {
   if (IsGone()) return;
   model_->RemoveAllRows();
   behaviour_.AllRowsDeleted();
+  ForgetWidestTexts(-1);
   // An emptied list starts again at its top, so that the first row of what follows is in view.
   if (QTreeView* view = View()) view->scrollToTop();
 }
@@ -369,6 +398,14 @@ void CQtListView::ShowAllStates() {
   QItemSelectionModel* selection = view->selectionModel();
   selection->select(selected, QItemSelectionModel::ClearAndSelect);
   selection->setCurrentIndex(focused, QItemSelectionModel::NoUpdate);
+}
+
+void CQtListView::ForgetWidestTexts(int column) {
+  if (column < 0) {
+    widestTexts_.clear();
+  } else if (static_cast<std::size_t>(column) < widestTexts_.size()) {
+    widestTexts_[static_cast<std::size_t>(column)].reset();
+  }
 }
 
 void CQtListView::NotifyParent(const NotifyInfo& info) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/dialog_template.h"
@@ -52,6 +53,9 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
   void SetColumnCaption(int index, std::u16string_view caption) override;
   // A negative width is taken as 0.
   void SetColumnWidth(int index, int width) override;
+  // Measured with the view's font, plus the margin the view's style keeps on each side of a
+  // cell's text. The width is remembered until a text of the column or the font changes.
+  int WidestTextWidth(int column) const override;
 
   int ItemCount() const override { return IsGone() ? 0 : model_->RowCount(); }
   int InsertItem(int index, std::u16string_view text) override;
@@ -94,12 +98,16 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
   int RowsPerPage() const override;
   void ScrollIntoView(int row) override;
   void ShowAllStates();
+  // Forgets the remembered widest texts: of one column, or of all with -1.
+  void ForgetWidestTexts(int column);
 
   CQtDialog& dialog_;
   std::unique_ptr<CListModel> model_ = std::make_unique<CListModel>();
   CListBehaviour behaviour_;
   std::uint32_t extendedStyle_ = 0;
   FontHandle headerFont_;
+  // By column, the widest text's width once measured.
+  mutable std::vector<std::optional<int>> widestTexts_;
 };
 
 }  // namespace platform::ui

@@ -57,6 +57,7 @@ using control_ids::kEventHelpButton;
 using control_ids::kEventIdBox;
 using control_ids::kEventList;
 using control_ids::kHelpButton;
+using control_ids::kHexRadio;
 using control_ids::kPositionBox;
 using control_ids::kSaveButton;
 using control_ids::kUpdateButton;

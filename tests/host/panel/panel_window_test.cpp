@@ -162,6 +162,38 @@ TEST_F(PanelTest, ALanguageOfTheUsersOwnIsCheckedAsOther) {
   EXPECT_TRUE(prompts.MessageBoxes().empty());
 }
 
+// The Hex lines are written with tabs after their labels; the detail box's tab stops put the
+// values of all five lines in one column, in each language's labels and font.
+TEST_F(PanelTest, TheHexLinesLineUpInEveryLanguage) {
+  OpenPanel();
+  for (const QString& language : CPanelMenus::LanguageNames()) {
+    window->SelectLanguage(language);
+    Pump();
+    ClickButton(kHexRadio);
+    ClickRow(0);
+    platform::ui::IEdit* box = Child(kDetailBox)->AsEdit();
+    const std::u16string details = Child(kDetailBox)->Text();
+    std::vector<int> columns;
+    std::vector<int> lines;
+    std::size_t lineStart = 0;
+    for (int line = 0; line < 5; ++line) {
+      const std::size_t end = details.find(u"\r\n", lineStart);
+      const std::size_t value = details.rfind(u'\t', end);
+      ASSERT_TRUE(value != std::u16string::npos && value >= lineStart) << language.toStdString() << " line " << line;
+      const auto position = box->CharacterPosition(static_cast<int>(value + 1));
+      ASSERT_TRUE(position);
+      columns.push_back(position->x);
+      lines.push_back(position->y);
+      lineStart = end + 2;
+    }
+    for (int line = 1; line < 5; ++line) {
+      EXPECT_EQ(columns[line], columns[0]) << language.toStdString() << " line " << line << ": "
+                                           << QString::fromStdU16String(details).toStdString();
+      EXPECT_GT(lines[line], lines[line - 1]);
+    }
+  }
+}
+
 TEST_F(PanelTest, StartsInTheLanguageAndAccessOfTheCommandLine) {
   PanelOptions options;
   options.language = QStringLiteral("JAPANESE");
@@ -296,6 +328,38 @@ TEST_F(PanelTest, TheStatusBarSaysWhyTheListIsEmptyOnlyWhileItIs) {
   Pump();
   EXPECT_EQ(Rows().size(), static_cast<std::size_t>(kSampleEntries));
   EXPECT_EQ(window->statusBar()->currentMessage(), QString());
+}
+
+TEST_F(PanelTest, TheStatusBarSaysWhichLanguagesAFileOffersWhenNoneWillDo) {
+  const QString file = scratch.filePath(QStringLiteral("french-italian.json"));
+  QFile data(file);
+  ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+  data.write(R"({"personality": {"Name": "Orvo CX-200 controller"}, "languages": ["FRENCH", "ITALIAN"],)"
+             R"( "entries": [{"timestamp": "2021-06-01T08:00:00", "eventId": "1A01", "hex": "1A0101000000000000000000",)"
+             R"( "texts": {"FRENCH": {"short": "Démarrage du contrôleur"}, "ITALIAN": {"short": "Avvio del controllore"}}}]})");
+  data.close();
+  PanelOptions options;
+  options.file = file;
+  OpenPanel(options);
+  // The control finds neither its own language nor a stand-in and reads nothing.
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(window->statusBar()->currentMessage(),
+            QStringLiteral("No event texts in ENGLISH: the module data offers FRENCH, ITALIAN and no fallback "
+                           "language; the list stays empty."));
+
+  window->Menus().LanguageAction(QStringLiteral("ITALIAN"))->trigger();
+  Pump();
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0][3], QStringLiteral("Avvio del controllore"));
+  EXPECT_EQ(window->statusBar()->currentMessage(), QString());
+
+  window->Menus().LanguageAction(QStringLiteral("GERMAN"))->trigger();
+  Pump();
+  EXPECT_TRUE(Rows().empty());
+  // In the control's language, as the panel's own texts are.
+  EXPECT_EQ(window->statusBar()->currentMessage(),
+            QStringLiteral("Keine Ereignistexte in GERMAN: Die Moduldaten bieten FRENCH, ITALIAN und keine "
+                           "Ersatzsprache; die Liste bleibt leer."));
 }
 
 TEST_F(PanelTest, StartingOnAMissingFileReportsItAndOffersToOpenAnother) {

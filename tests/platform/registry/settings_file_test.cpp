@@ -44,16 +44,6 @@ bool Succeeded(pid_t child) {
   return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST(SettingsFile, FolderFollowsTheEnvironment) {
-  {
-    orvo::test::CTemporarySettingsFolder settings;
-    EXPECT_EQ(SettingsFolder(), settings.Folder());
-    ::setenv(kSettingsFolderVariable, "", 1);
-    EXPECT_EQ(SettingsFolder(), fs::path(kSystemSettingsFolder));
-  }
-  EXPECT_STREQ(kSystemSettingsFolder, "/var/lib/orvo/settings");
-}
-
 TEST(SettingsFile, EachRootHasItsOwnFile) {
   orvo::test::CTemporarySettingsFolder settings;
   ASSERT_TRUE(ModifyRoot(Root::LocalMachine, [](SettingsKey& root) {

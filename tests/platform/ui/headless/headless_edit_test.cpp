@@ -74,5 +74,32 @@ TEST_F(HeadlessEditTest, ClickGivesTheFocus) {
   EXPECT_FALSE(detail->HasFocus());
 }
 
+// The box's tab stops lie every 32 dialog units of its own font: 8 average character widths,
+// the average taken over the 52 letters.
+TEST_F(HeadlessEditTest, TabsReachTheTabStopsOfTheBoxsFont) {
+  backend.SetTextMeasurer([](const LogicalFont* font, std::u16string_view text) {
+    const int width = font && font->height == -20 ? 7 : 5;  // per code unit
+    return Size{static_cast<int>(text.size()) * width, font && font->height == -20 ? 22 : 13};
+  });
+  const std::u16string text = u"OB:\t\t\t16# 01\r\nAdditional info:\t16# 0A\r\n\t\t";
+  detail->SetText(text);
+  const auto at = [&](std::u16string_view what) { return detail->CharacterPosition(static_cast<int>(text.find(what))); };
+  // Average width 5: stops every 40 pixels. "OB:" is 15 wide: 40, 80, 120. "Additional info:" is
+  // 80 wide, on a stop: the tab goes on to the next one.
+  EXPECT_EQ(at(u"16# 01"), (Point{120, 0}));
+  EXPECT_EQ(at(u"16# 0A"), (Point{120, 13}));
+  EXPECT_EQ(at(u"B:"), (Point{5, 0}));
+  EXPECT_EQ(detail->CharacterPosition(static_cast<int>(text.size()) - 1), (Point{40, 26}));
+  EXPECT_EQ(detail->CharacterPosition(static_cast<int>(text.size())), std::nullopt);
+  EXPECT_EQ(detail->CharacterPosition(-1), std::nullopt);
+
+  // A wider font moves the stops with it: average width 7, stops every 56 pixels.
+  LogicalFont wide;
+  wide.height = -20;
+  detail->SetFont(CreateFontIndirect(wide), true);
+  EXPECT_EQ(at(u"16# 01"), (Point{168, 0}));
+  EXPECT_EQ(at(u"16# 0A"), (Point{168, 22}));
+}
+
 }  // namespace
 }  // namespace platform::ui

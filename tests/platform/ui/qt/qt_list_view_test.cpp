@@ -1,8 +1,10 @@
 #include "platform/ui/qt/qt_list_view.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -290,6 +292,33 @@ TEST_F(QtListViewTest, AHundredThousandRowsSortStablyAndKeepTheirStates) {
   EXPECT_EQ(list->SelectionMark(), kRows - 1);
   EXPECT_EQ(list->ItemState(60000, kSelectedFocused), 0u);
   EXPECT_EQ(View()->selectionModel()->currentIndex().row(), kRows - 1);
+}
+
+TEST_F(QtListViewTest, TheWidestTextWidthShowsEveryTextOfTheColumnWhole) {
+  EXPECT_EQ(list->WidestTextWidth(0), 0);
+  AddRows(1234);
+  // As wide as Qt's own fitting of the column to the contents in view needs, in the list's font;
+  // the digits of the font are equally wide, and the rows in view at the end have four.
+  View()->scrollToBottom();
+  const auto contentsWidth = [this] { return static_cast<QAbstractItemView*>(View())->sizeHintForColumn(0); };
+  for (const int pixelSize : {11, 16}) {
+    LogicalFont definition;
+    definition.height = -pixelSize;
+    definition.faceName = u"MS Sans Serif";
+    list->SetFont(CreateFontIndirect(definition), true);
+    const int widest = list->WidestTextWidth(0);
+    EXPECT_EQ(widest, contentsWidth()) << pixelSize;
+    list->SetColumnWidth(0, widest);
+    const QFontMetrics metrics(View()->font());
+    const int margin = View()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, View()) + 1;
+    EXPECT_EQ(metrics.elidedText(QStringLiteral("1234"), Qt::ElideRight, list->Column(0).width - 2 * margin),
+              QStringLiteral("1234"));
+  }
+  // A changed text is measured anew.
+  list->SetItemText(1230, 0, u"123456789");
+  EXPECT_EQ(list->WidestTextWidth(0), contentsWidth());
+  list->DeleteAllItems();
+  EXPECT_EQ(list->WidestTextWidth(0), 0);
 }
 
 TEST_F(QtListViewTest, TheHeaderFontIsItsOwnAndTheListFontChangesBoth) {

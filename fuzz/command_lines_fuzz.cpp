@@ -1,0 +1,40 @@
+// Any command line of orvo-diag, orvo-settings and orvo-regsvr: each parser gives what to do or
+// its own usage error, which its program shows with the usage; any other exception would end the
+// program unhandled.
+//
+// Input: a first byte choosing the program, then the arguments, each ended by a zero byte.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_input.h"
+#include "tools/diag/diag_options.h"
+#include "tools/regsvr/regsvr_options.h"
+#include "tools/settings/settings_command.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::vector<std::string_view> arguments = orvo::fuzz::Split(orvo::fuzz::Bytes(data + 1, size - 1), '\0');
+  switch (data[0] % 3) {
+    case 0:
+      try {
+        (void)orvo::diag::ParseDiagOptions(std::vector<std::string>(arguments.begin(), arguments.end()));
+      } catch (const orvo::diag::CUsageError&) {
+      }
+      break;
+    case 1:
+      try {
+        (void)orvo::settings::ParseSettingsCommand(arguments);
+      } catch (const orvo::settings::CSettingsUsageError&) {
+      }
+      break;
+    default: {
+      std::string problem;
+      if (!orvo::regsvr::ParseRegsvrOptions(arguments, problem) && problem.empty()) std::abort();
+      break;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,43 @@
+#include "host/panel/event_clipboard.h"
+
+#include <QStringList>
+#include <vector>
+
+#include "host/events/event_formats.h"
+#include "host/panel/event_list.h"
+#include "platform/text/wide_integer.h"
+#include "platform/ui/qt/qt_text.h"
+
+namespace orvo::panel {
+namespace {
+
+using platform::ui::ToU16;
+
+// The clipboard carries the line ends of the desktop.
+QString PlainLineEnds(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+}  // namespace
+
+QString MarkedEventText(const CEventList& list) {
+  const int row = list.MarkedRow();
+  if (row < 0 || row >= list.RowCount()) return QString();
+  const QStringList captions = list.Captions();
+  QString text;
+  for (int column = 0; column < CEventList::kColumns; ++column)
+    text += captions.value(column) + QStringLiteral(": ") + list.Cell(row, column) + QLatin1Char('\n');
+  return text + QLatin1Char('\n') + PlainLineEnds(platform::ui::ToQString(list.DetailText())) + QLatin1Char('\n');
+}
+
+QString ListText(const CEventList& list) {
+  std::vector<events::EventRow> rows(static_cast<std::size_t>(list.RowCount()));
+  for (int row = 0; row < list.RowCount(); ++row) {
+    events::EventRow& cells = rows[static_cast<std::size_t>(row)];
+    cells.number = platform::WToI(ToU16(list.Cell(row, 0)));
+    cells.time = ToU16(list.Cell(row, 1));
+    cells.date = ToU16(list.Cell(row, 2));
+    cells.event = ToU16(list.Cell(row, 3));
+  }
+  return list.Captions().join(QLatin1Char('\t')) + QLatin1Char('\n') + QString::fromStdString(events::FormatTsv(rows));
+}
+
+}  // namespace orvo::panel

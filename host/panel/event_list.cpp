@@ -1,0 +1,81 @@
+#include "host/panel/event_list.h"
+
+#include <QScrollBar>
+#include <QTreeView>
+
+#include "host/panel/control_children.h"
+#include "platform/ui/qt/qt_backend.h"
+#include "platform/ui/qt/qt_text.h"
+
+namespace orvo::panel {
+namespace {
+
+using platform::ui::ToQString;
+
+// A click lands this far inside the row's rectangle, clear of its edges.
+constexpr int kClickInset = 2;
+
+}  // namespace
+
+CEventList::CEventList(platform::ui::IDialog* controlDialog) : dialog(controlDialog) {}
+
+platform::ui::IListView* CEventList::List() const {
+  if (!dialog) return nullptr;
+  platform::ui::IWindow* list = dialog->Child(kEventListId);
+  return list ? list->AsListView() : nullptr;
+}
+
+int CEventList::RowCount() const {
+  const platform::ui::IListView* list = List();
+  return list ? list->ItemCount() : 0;
+}
+
+QString CEventList::Cell(int row, int column) const {
+  const platform::ui::IListView* list = List();
+  return list ? ToQString(list->ItemText(row, column)) : QString();
+}
+
+QStringList CEventList::Captions() const {
+  QStringList captions;
+  const platform::ui::IListView* list = List();
+  for (int column = 0; list && column < kColumns; ++column) captions.push_back(ToQString(list->Column(column).caption));
+  return captions;
+}
+
+int CEventList::MarkedRow() const {
+  const platform::ui::IListView* list = List();
+  return list ? list->SelectionMark() : -1;
+}
+
+std::u16string CEventList::EventIdText() const {
+  platform::ui::IWindow* box = dialog ? dialog->Child(kEventIdBoxId) : nullptr;
+  return box ? box->Text() : std::u16string();
+}
+
+std::u16string CEventList::DetailText() const {
+  platform::ui::IWindow* box = dialog ? dialog->Child(kDetailBoxId) : nullptr;
+  return box ? box->Text() : std::u16string();
+}
+
+void CEventList::SelectRow(int row) {
+  platform::ui::IListView* list = List();
+  if (!list || row < 0 || row >= list->ItemCount()) return;
+  std::optional<platform::ui::Rect> rect = list->ItemRect(row);
+  if (!rect) return;
+  // The list scrolls by rows: a row out of view comes to its top.
+  const platform::ui::Size client = list->ClientSize();
+  auto* view = qobject_cast<QTreeView*>(platform::ui::CQtBackend::WidgetOf(list));
+  if (view && (rect->top < 0 || rect->bottom > client.cy)) {
+    view->verticalScrollBar()->setValue(row);
+    rect = list->ItemRect(row);
+    if (!rect) return;
+  }
+  const platform::ui::Point point{rect->left + kClickInset, rect->top + kClickInset};
+  list->SendMessage(platform::ui::LeftButtonDownMessage(point));
+  platform::ui::Message release = platform::ui::LeftButtonDownMessage(point);
+  release.code = platform::ui::WM_LBUTTONUP;
+  release.wParam = 0;
+  list->SendMessage(release);
+}
+
+}  // namespace orvo::panel

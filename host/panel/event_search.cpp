@@ -1,0 +1,45 @@
+#include "host/panel/event_search.h"
+
+#include "host/events/case_fold.h"
+#include "platform/text/wide_integer.h"
+#include "platform/ui/qt/qt_text.h"
+
+namespace orvo::panel {
+namespace {
+
+using platform::ui::ToU16;
+
+constexpr int kNumberColumn = 0;
+constexpr int kSearchedColumns[] = {1, 2, 3};  // Time, Date, Event
+constexpr std::u16string_view kHexPrefix = u"16# ";
+
+}  // namespace
+
+CEventSearch::CEventSearch(const CEventList& eventList, const host::ModuleData* moduleData)
+    : list(eventList), data(moduleData) {}
+
+bool CEventSearch::RowMatches(int row, const std::u16string& foldedText) const {
+  for (const int column : kSearchedColumns) {
+    if (events::ContainsFolded(events::FoldCase(ToU16(list.Cell(row, column))), foldedText)) return true;
+  }
+  if (!data) return false;
+  const int number = platform::WToI(ToU16(list.Cell(row, kNumberColumn)));
+  if (number < 1 || static_cast<std::size_t>(number) > data->entries.size()) return false;
+  const std::u16string id = std::u16string(kHexPrefix) + data->entries[static_cast<std::size_t>(number) - 1].eventId;
+  return events::ContainsFolded(events::FoldCase(id), foldedText);
+}
+
+std::optional<int> CEventSearch::Find(const QString& text, int from, SearchDirection direction) const {
+  const int rows = list.RowCount();
+  if (text.isEmpty() || rows == 0) return std::nullopt;
+  const std::u16string folded = events::FoldCase(ToU16(text));
+  const int step = direction == SearchDirection::Next ? 1 : rows - 1;
+  int start = from;
+  if (start < 0 || start >= rows) start = direction == SearchDirection::Next ? rows - 1 : 0;
+  for (int offset = 1, row = (start + step) % rows; offset <= rows; ++offset, row = (row + step) % rows) {
+    if (RowMatches(row, folded)) return row;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orvo::panel

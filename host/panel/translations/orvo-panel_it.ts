@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>CFeaturePlaceholder</name>
+    <message>
+        <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
+        <translation>La funzione &quot;Diagnostic Buffer&quot; è chiusa.</translation>
+    </message>
+    <message>
+        <source>No module data is open.</source>
+        <translation>Nessun dato del modulo è aperto.</translation>
+    </message>
+    <message>
+        <source>&amp;Open it again</source>
+        <translation>&amp;Riapri</translation>
+    </message>
+    <message>
+        <source>&amp;Open module data...</source>
+        <translation>&amp;Apri dati del modulo...</translation>
+    </message>
+</context>
+<context>
+    <name>CFeatureSession</name>
+    <message>
+        <source>The diagnostic control cannot be created (%1). Is OrvoDiagnosticOCX registered in the settings store %2 (orvo-regsvr)?</source>
+        <translation>Impossibile creare il controllo di diagnostica (%1). OrvoDiagnosticOCX è registrato nell&apos;archivio delle impostazioni %2 (orvo-regsvr)?</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated (%1).</source>
+        <translation>Impossibile attivare il controllo di diagnostica (%1).</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated again (%1).</source>
+        <translation>Impossibile riattivare il controllo di diagnostica (%1).</translation>
+    </message>
+    <message>
+        <source>The feature cannot be connected: %1</source>
+        <translation>Impossibile collegare la funzione: %1</translation>
+    </message>
+    <message>
+        <source>The diagnostic control could not connect to the module data (%1).</source>
+        <translation>Il controllo di diagnostica non ha potuto collegarsi ai dati del modulo (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CFindBar</name>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Trova:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Precedente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Orvo Panel Help</source>
+        <translation>Guida di Orvo Panel</translation>
+    </message>
+    <message>
+        <source>Help context %1: %2</source>
+        <translation>Contesto della guida %1: %2</translation>
+    </message>
+    <message>
+        <source>Help context %1</source>
+        <translation>Contesto della guida %1</translation>
+    </message>
+    <message>
+        <source>The help folder has no page for this number.</source>
+        <translation>La cartella della guida non ha una pagina per questo numero.</translation>
+    </message>
+</context>
+<context>
+    <name>CPanelMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Esporta</translation>
+    </message>
+    <message>
+        <source>As &amp;CSV...</source>
+        <translation>Come &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>As &amp;JSON...</source>
+        <translation>Come &amp;JSON...</translation>
+    </message>
+    <message>
+        <source>As UTF-8 &amp;text...</source>
+        <translation>Come &amp;testo UTF-8...</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Ricarica</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>File &amp;recenti</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Trova...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Trova &amp;successivo</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>Trova &amp;precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy &amp;all</source>
+        <translation>Copia &amp;tutto</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Access</source>
+        <translation>&amp;Accesso</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Extended</source>
+        <translation>&amp;Esteso</translation>
+    </message>
+    <message>
+        <source>&amp;Resizable</source>
+        <translation>&amp;Ridimensionabile</translation>
+    </message>
+    <message>
+        <source>Reload when the file &amp;changes</source>
+        <translation>Ricarica quando il file &amp;cambia</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvo Panel</source>
+        <translation>&amp;Informazioni su Orvo Panel</translation>
+    </message>
+    <message>
+        <source>&amp;Other...</source>
+        <translation>&amp;Altra...</translation>
+    </message>
+    <message>
+        <source>&amp;Other (%1)...</source>
+        <translation>&amp;Altra (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Svuota elenco</translation>
+    </message>
+</context>
+<context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Esportato in %1</translation>
+    </message>
+    <message>
+        <source>Open module data or a saved event log</source>
+        <translation>Apri dati del modulo o un registro eventi salvato</translation>
+    </message>
+    <message>
+        <source>Module data and event logs (*.json *.txt);;Module data (*.json);;Saved event logs (*.txt);;All files (*)</source>
+        <translation>Dati del modulo e registri eventi (*.json *.txt);;Dati del modulo (*.json);;Registri eventi salvati (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Language name (the control compares it exactly, e.g. KOREAN):</source>
+        <translation>Nome della lingua (il controllo lo confronta esattamente, ad es. KOREAN):</translation>
+    </message>
+    <message>
+        <source>About Orvo Panel</source>
+        <translation>Informazioni su Orvo Panel</translation>
+    </message>
+    <message>
+        <source>The reference host panel of the Orvo diagnostic buffer viewer. It embeds the diagnostic control, serves a controller module&apos;s data from a module-data file, and gives the control its help service.</source>
+        <translation>Il pannello host di riferimento del visualizzatore del buffer di diagnostica Orvo. Incorpora il controllo di diagnostica, fornisce i dati di un modulo controllore da un file di dati del modulo e offre al controllo il suo servizio di guida.</translation>
+    </message>
+    <message>
+        <source>The module data stays loaded: %1</source>
+        <translation>I dati del modulo restano caricati: %1</translation>
+    </message>
+    <message>
+        <source>Extended access</source>
+        <translation>Accesso esteso</translation>
+    </message>
+    <message>
+        <source>Standard access</source>
+        <translation>Accesso standard</translation>
+    </message>
+    <message>
+        <source>The module data offers no %1 data object with event-text languages; the list stays empty.</source>
+        <translation>I dati del modulo non offrono alcun oggetto dati %1 con lingue dei testi degli eventi; l&apos;elenco resta vuoto.</translation>
+    </message>
+    <message>
+        <source>No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.</source>
+        <translation>Nessun testo degli eventi in %1: i dati del modulo offrono %2 e nessuna lingua di riserva; l&apos;elenco resta vuoto.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportBytes</name>
+    <message>
+        <source>There is nothing to export: the list is empty.</source>
+        <translation>Non c&apos;è nulla da esportare: l&apos;elenco è vuoto.</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the event log can be made.</source>
+        <translation>Impossibile creare una cartella temporanea per il registro eventi.</translation>
+    </message>
+    <message>
+        <source>The control did not save its event log.</source>
+        <translation>Il controllo non ha salvato il suo registro eventi.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopic</name>
+    <message>
+        <source>general help on the diagnostic buffer</source>
+        <translation>guida generale sul buffer di diagnostica</translation>
+    </message>
+    <message>
+        <source>help on an event that this module&apos;s buffer does not hold</source>
+        <translation>guida su un evento che il buffer di questo modulo non contiene</translation>
+    </message>
+    <message>
+        <source>help on event %1</source>
+        <translation>guida sull&apos;evento %1</translation>
+    </message>
+</context>
+</TS>

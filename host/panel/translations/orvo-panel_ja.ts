@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>CFeaturePlaceholder</name>
+    <message>
+        <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
+        <translation>機能「Diagnostic Buffer」は閉じています。</translation>
+    </message>
+    <message>
+        <source>No module data is open.</source>
+        <translation>モジュールデータが開かれていません。</translation>
+    </message>
+    <message>
+        <source>&amp;Open it again</source>
+        <translation>もう一度開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Open module data...</source>
+        <translation>モジュールデータを開く(&amp;O)...</translation>
+    </message>
+</context>
+<context>
+    <name>CFeatureSession</name>
+    <message>
+        <source>The diagnostic control cannot be created (%1). Is OrvoDiagnosticOCX registered in the settings store %2 (orvo-regsvr)?</source>
+        <translation>診断コントロールを作成できません (%1)。OrvoDiagnosticOCX は設定ストア %2 に登録されていますか (orvo-regsvr)?</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated (%1).</source>
+        <translation>診断コントロールをアクティブにできません (%1)。</translation>
+    </message>
+    <message>
+        <source>The diagnostic control cannot be activated again (%1).</source>
+        <translation>診断コントロールを再びアクティブにできません (%1)。</translation>
+    </message>
+    <message>
+        <source>The feature cannot be connected: %1</source>
+        <translation>機能を接続できません: %1</translation>
+    </message>
+    <message>
+        <source>The diagnostic control could not connect to the module data (%1).</source>
+        <translation>診断コントロールはモジュールデータに接続できませんでした (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>CFindBar</name>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>検索(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>次へ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>前へ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Orvo Panel Help</source>
+        <translation>Orvo Panel ヘルプ</translation>
+    </message>
+    <message>
+        <source>Help context %1: %2</source>
+        <translation>ヘルプ コンテキスト %1: %2</translation>
+    </message>
+    <message>
+        <source>Help context %1</source>
+        <translation>ヘルプ コンテキスト %1</translation>
+    </message>
+    <message>
+        <source>The help folder has no page for this number.</source>
+        <translation>ヘルプ フォルダーにこの番号のページはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>CPanelMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>エクスポート(&amp;E)</translation>
+    </message>
+    <message>
+        <source>As &amp;CSV...</source>
+        <translation>CSV 形式(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>As &amp;JSON...</source>
+        <translation>JSON 形式(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>As UTF-8 &amp;text...</source>
+        <translation>UTF-8 テキスト(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>再読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>最近使ったファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>検索(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>次を検索(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>前を検索(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;all</source>
+        <translation>すべてコピー(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Access</source>
+        <translation>アクセス(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>標準(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Extended</source>
+        <translation>拡張(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Resizable</source>
+        <translation>サイズ変更可能(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Reload when the file &amp;changes</source>
+        <translation>ファイルの変更時に再読み込み(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvo Panel</source>
+        <translation>Orvo Panel について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Other...</source>
+        <translation>その他(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Other (%1)...</source>
+        <translation>その他 (%1)(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>一覧を消去(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>%1 にエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Open module data or a saved event log</source>
+        <translation>モジュールデータまたは保存したイベント ログを開く</translation>
+    </message>
+    <message>
+        <source>Module data and event logs (*.json *.txt);;Module data (*.json);;Saved event logs (*.txt);;All files (*)</source>
+        <translation>モジュールデータとイベント ログ (*.json *.txt);;モジュールデータ (*.json);;保存したイベント ログ (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Language name (the control compares it exactly, e.g. KOREAN):</source>
+        <translation>言語名 (コントロールは完全一致で比較します。例: KOREAN):</translation>
+    </message>
+    <message>
+        <source>About Orvo Panel</source>
+        <translation>Orvo Panel について</translation>
+    </message>
+    <message>
+        <source>The reference host panel of the Orvo diagnostic buffer viewer. It embeds the diagnostic control, serves a controller module&apos;s data from a module-data file, and gives the control its help service.</source>
+        <translation>Orvo 診断バッファー ビューアーのリファレンス ホスト パネルです。診断コントロールを埋め込み、モジュールデータ ファイルからコントローラー モジュールのデータを提供し、コントロールにヘルプ サービスを提供します。</translation>
+    </message>
+    <message>
+        <source>The module data stays loaded: %1</source>
+        <translation>モジュールデータは読み込まれたままです: %1</translation>
+    </message>
+    <message>
+        <source>Extended access</source>
+        <translation>拡張アクセス</translation>
+    </message>
+    <message>
+        <source>Standard access</source>
+        <translation>標準アクセス</translation>
+    </message>
+    <message>
+        <source>The module data offers no %1 data object with event-text languages; the list stays empty.</source>
+        <translation>モジュールデータには、イベント テキストの言語を持つデータ オブジェクト %1 がありません。一覧は空のままです。</translation>
+    </message>
+    <message>
+        <source>No event texts in %1: the module data offers %2 and no fallback language; the list stays empty.</source>
+        <translation>%1 のイベント テキストがありません。モジュールデータが提供するのは %2 で、代替言語はありません。一覧は空のままです。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportBytes</name>
+    <message>
+        <source>There is nothing to export: the list is empty.</source>
+        <translation>エクスポートするものがありません。一覧は空です。</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the event log can be made.</source>
+        <translation>イベント ログ用の一時フォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>The control did not save its event log.</source>
+        <translation>コントロールはイベント ログを保存しませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopic</name>
+    <message>
+        <source>general help on the diagnostic buffer</source>
+        <translation>診断バッファーに関する一般的なヘルプ</translation>
+    </message>
+    <message>
+        <source>help on an event that this module&apos;s buffer does not hold</source>
+        <translation>このモジュールのバッファーにないイベントのヘルプ</translation>
+    </message>
+    <message>
+        <source>help on event %1</source>
+        <translation>イベント %1 のヘルプ</translation>
+    </message>
+</context>
+</TS>
