@@ -89,7 +89,9 @@ const std::map<std::uint32_t, std::uint32_t> kAlternatives{
 };
 
 // The labels of the five Hex lines of the detail box, whose values share one column.
-const std::set<std::uint32_t> kDetailLabels{630, 631, 632, 633, 634};
+const std::set<std::uint32_t> kDetailLabels{string_ids::kDetailOb, string_ids::kDetailPriorityClass,
+                                             string_ids::kDetailDatId, string_ids::kDetailAdditionalInfo,
+                                             string_ids::kDetailEventId};
 
 std::size_t TrailingTabs(std::u16string_view text) {
   const auto last = text.find_last_not_of(u'\t');
