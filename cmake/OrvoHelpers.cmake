@@ -1,8 +1,74 @@
-# orvo_add_folder(dir): adds a source folder once it exists with a CMakeLists.txt of its own.
+# orvo_add_folder(dir): adds a source folder, which must have a CMakeLists.txt of its own, or the
+# test folder of one (tests/...) once it has one. The test folders, the benchmarks and the fuzz
+# targets see the whole source root: they reach into whatever they exercise.
 function(orvo_add_folder dir)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    string(REPLACE "/" "_" bin ${dir})
+  string(REPLACE "/" "_" bin ${dir})
+  if(dir MATCHES "^(tests|bench|fuzz)(/|$)")
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      return()
+    endif()
+    get_property(before DIRECTORY PROPERTY INCLUDE_DIRECTORIES)
+    set_property(DIRECTORY PROPERTY INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR})
     add_subdirectory(${dir} ${CMAKE_BINARY_DIR}/tree/${bin})
+    set_property(DIRECTORY PROPERTY INCLUDE_DIRECTORIES "${before}")
+    return()
+  endif()
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    message(FATAL_ERROR "The source folder ${dir} has no CMakeLists.txt")
+  endif()
+  add_subdirectory(${dir} ${CMAKE_BINARY_DIR}/tree/${bin})
+endfunction()
+
+# orvo_use_folders(target scope folder...): puts the headers of source folders on a target's include
+# path at their own paths ("platform/com/hresult.h"), and nothing else of the source tree. Each folder
+# is staged once in the build tree as a folder of links to its own headers (not its subfolders'), so
+# a target sees the folders it names and those of the libraries it links, and no others. A folder
+# that does not exist is an error.
+function(orvo_use_folders target scope)
+  foreach(folder ${ARGN})
+    set(source ${CMAKE_SOURCE_DIR}/${folder})
+    if(NOT IS_DIRECTORY ${source})
+      message(FATAL_ERROR "${target} names the source folder ${folder}, which does not exist")
+    endif()
+    string(REPLACE "/" "_" key ${folder})
+    set(stage ${CMAKE_BINARY_DIR}/include/${key})
+    get_property(staged GLOBAL PROPERTY ORVO_STAGED_${key})
+    if(NOT staged)
+      file(REMOVE_RECURSE ${stage})
+      file(MAKE_DIRECTORY ${stage}/${folder})
+      file(GLOB headers CONFIGURE_DEPENDS ${source}/*.h)
+      foreach(header ${headers})
+        get_filename_component(name ${header} NAME)
+        file(CREATE_LINK ${header} ${stage}/${folder}/${name} SYMBOLIC)
+      endforeach()
+      set_property(GLOBAL PROPERTY ORVO_STAGED_${key} ON)
+    endif()
+    target_include_directories(${target} ${scope} ${stage})
+  endforeach()
+endfunction()
+
+# orvo_add_library(name STATIC|SHARED|MODULE|INTERFACE [SOURCES...] [FOLDERS...] [PUBLIC...] [PRIVATE...]):
+# a library of ours. FOLDERS are the source folders whose headers it offers, to itself and to whoever
+# links it; PUBLIC and PRIVATE are what it links. Those are all the include paths it gets.
+function(orvo_add_library name kind)
+  cmake_parse_arguments(L "" "" "SOURCES;FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+  if(L_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "orvo_add_library(${name}): unknown arguments ${L_UNPARSED_ARGUMENTS}")
+  endif()
+  add_library(${name} ${kind} ${L_SOURCES})
+  if(kind STREQUAL "INTERFACE")
+    set(offer INTERFACE)
+  elseif(kind STREQUAL "MODULE")
+    set(offer PRIVATE)
+  else()
+    set(offer PUBLIC)
+  endif()
+  orvo_use_folders(${name} ${offer} ${L_FOLDERS})
+  if(L_PUBLIC)
+    target_link_libraries(${name} ${offer} ${L_PUBLIC})
+  endif()
+  if(L_PRIVATE)
+    target_link_libraries(${name} PRIVATE ${L_PRIVATE})
   endif()
 endfunction()
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/buffer_limits.h"
 #include "core/extended_buffer_fields.h"
 #include "core/host_calls.h"
 #include "core/orvo_diagnostic_control.h"
+#include "interfaces/buffer_limits.h"
 #include "interfaces/language_string_ids.h"
 #include "platform/com/com_error.h"
 #include "platform/text/case.h"

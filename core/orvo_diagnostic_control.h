@@ -9,7 +9,6 @@
 #include "core/attribute_set.h"
 #include "core/control_embedding.h"
 #include "core/dual_interface.h"
-#include "core/event_item_record.h"
 #include "interfaces/feature_access.h"
 #include "interfaces/feature_callback.h"
 #include "interfaces/feature_host.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/font.h"
 #include "platform/ui/image.h"
 #include "platform/ui/window.h"
+#include "presentation/event_item_record.h"
 
 namespace orvo {
 

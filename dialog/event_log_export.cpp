@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/attribute_set.h"
-#include "core/buffer_limits.h"
 #include "core/diag_buffer_exception.h"
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/event_log_text.h"
+#include "interfaces/buffer_limits.h"
 #include "interfaces/language_string_ids.h"
 #include "platform/file/safe_save.h"
 #include "platform/text/utf.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/event_item_record.h"
+#include "presentation/event_item_record.h"
 
 namespace orvo {
 

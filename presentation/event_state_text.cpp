@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "presentation/hex_text.h"
+#include "platform/text/hex_text.h"
 
 namespace orvo {
 namespace {
@@ -14,7 +14,7 @@ constexpr std::uint32_t kIncoming = 0x01;
 }  // namespace
 
 std::u16string BuildEventStateText(std::u16string_view hexText, const EventStateLabels& labels) {
-  const std::uint32_t state = HexTextToNumber(hexText.substr(0, 2));
+  const std::uint32_t state = platform::HexTextToNumber(hexText.substr(0, 2));
   std::u16string result;
   bool lineStarted = false;
   const auto append = [&](const std::u16string& label) {

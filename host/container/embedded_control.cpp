@@ -1,6 +1,6 @@
 #include "host/container/embedded_control.h"
 
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 
 namespace orvo::host {
 

@@ -1,6 +1,6 @@
 #include "host/container/toolbox_picture.h"
 
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 #include "platform/com/guid.h"
 #include "platform/registry/reg_key.h"
 #include "platform/resources/module_bitmap.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "host/data_object_replies.h"
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 #include "platform/registry/settings_location.h"
 #include "platform/ui/qt/qt_text.h"
 

@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "dialog/help_context.h"
+#include "interfaces/help_context.h"
+#include "platform/text/hex_text.h"
 #include "platform/ui/qt/qt_text.h"
-#include "presentation/hex_text.h"
 
 namespace orvo::panel {
 namespace {
@@ -44,7 +44,7 @@ QStringList EventsOfContext(std::int32_t context, const host::ModuleData& data, 
   QStringList events;
   std::vector<std::u16string> seen;
   for (const host::ModuleEntry& entry : data.entries) {
-    if (EventHelpContext(HexTextToNumber(entry.eventId)) != static_cast<std::uint32_t>(context)) continue;
+    if (EventHelpContext(platform::HexTextToNumber(entry.eventId)) != static_cast<std::uint32_t>(context)) continue;
     if (std::find(seen.begin(), seen.end(), entry.eventId) != seen.end()) continue;
     seen.push_back(entry.eventId);
     QString event = QStringLiteral("16# ") + ToQString(entry.eventId).toUpper();

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "host/module_data.h"
-#include "interfaces/help_contexts.h"
+#include "interfaces/help_context.h"
 
 namespace orvo::panel {
 

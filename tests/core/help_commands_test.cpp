@@ -2,7 +2,7 @@
 
 #include "interfaces/close_feature_command.h"
 #include "interfaces/dialog_control_ids.h"
-#include "interfaces/help_contexts.h"
+#include "interfaces/help_context.h"
 #include "platform/ui/headless/headless_dialog.h"
 #include "tests/core/connected_control_fixture.h"
 

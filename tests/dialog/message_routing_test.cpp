@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "interfaces/close_feature_command.h"
-#include "interfaces/help_contexts.h"
+#include "interfaces/help_context.h"
 #include "tests/support/control_fixture.h"
 
 namespace orvo::test {

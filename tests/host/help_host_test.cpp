@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "interfaces/feature_host.h"
-#include "interfaces/help_contexts.h"
+#include "interfaces/help_context.h"
 
 namespace orvo::host {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 #include "platform/resources/module.h"
 #include "platform/text/utf.h"
 

@@ -8,7 +8,7 @@
 #include "interfaces/feature_callback.h"
 #include "interfaces/help_access.h"
 #include "interfaces/orvo_diagnostic_control.h"
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 #include "platform/com/com_ptr.h"
 #include "platform/ole/class_info.h"
 #include "platform/ole/data_object.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "interfaces/orvo_diagnostic_control.h"
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 #include "platform/com/com_ptr.h"
 #include "platform/ole/type_library_registration.h"
 #include "platform/registry/reg_key.h"

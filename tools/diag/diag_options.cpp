@@ -5,8 +5,8 @@
 #include <map>
 #include <string_view>
 
-#include "core/buffer_limits.h"
 #include "host/events/event_moment.h"
+#include "interfaces/buffer_limits.h"
 #include "platform/text/utf.h"
 
 namespace orvo::diag {

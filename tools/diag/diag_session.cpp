@@ -11,7 +11,7 @@
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
 #include "interfaces/dialog_control_ids.h"
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
 #include "platform/ui/headless/headless_button.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 #include "platform/ole/type_library_registration.h"
 #include "platform/registry/settings_file.h"
 #include "platform/resources/module.h"

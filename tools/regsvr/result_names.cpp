@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 #include "platform/ole/stream.h"
 
 namespace orvo::regsvr {

@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 #include "platform/ui/headless/headless_backend.h"
 #include "tests/server/component_module.h"
 #include "tests/support/settings_sandbox.h"

@@ -12,7 +12,7 @@
 #include "host/feature_host.h"
 #include "host/module_data_file.h"
 #include "interfaces/dialog_control_ids.h"
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 #include "platform/ui/qt/qt_backend.h"
 #include "tests/server/component_module.h"
 #include "tests/support/settings_sandbox.h"

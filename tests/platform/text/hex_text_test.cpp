@@ -1,10 +1,10 @@
-#include "presentation/hex_text.h"
+#include "platform/text/hex_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace orvo {
+namespace platform {
 namespace {
 
 TEST(HexTextToNumber, ReadsTheControllersNotation) {
@@ -44,4 +44,4 @@ TEST(HexTextToNumber, KeepsOnlyTheLastEightDigits) {
 }
 
 }  // namespace
-}  // namespace orvo
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "platform/com/class_factory.h"
-#include "tests/platform/com/activation_test_module.h"
+#include "tests/platform/activation/activation_test_module.h"
 
 namespace {
 

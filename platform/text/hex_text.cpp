@@ -1,11 +1,11 @@
-#include "presentation/hex_text.h"
+#include "platform/text/hex_text.h"
 
 #include <string>
 
 #include "platform/text/case.h"
 #include "platform/text/wide_integer.h"
 
-namespace orvo {
+namespace platform {
 namespace {
 
 constexpr std::u16string_view kHexPrefix = u"16# ";
@@ -50,4 +50,4 @@ std::uint32_t HexTextToNumber(std::u16string_view text) {
   return result;
 }
 
-}  // namespace orvo
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "dialog/help_context.h"
+#include "interfaces/help_context.h"
 
 #include <gtest/gtest.h>
 

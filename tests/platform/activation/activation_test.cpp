@@ -1,4 +1,4 @@
-#include "platform/com/activation.h"
+#include "platform/activation/activation.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 #include "platform/com/com_ptr.h"
 #include "platform/registry/reg_key.h"
 #include "platform/text/utf.h"
-#include "tests/platform/com/activation_test_module.h"
+#include "tests/platform/activation/activation_test_module.h"
 #include "tests/support/settings_sandbox.h"
 
 namespace {

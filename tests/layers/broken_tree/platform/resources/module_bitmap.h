@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/resources/bitmap.h"
+#include "platform/ui/window.h"

@@ -1,0 +1,1 @@
+#include "host/panel/help_topic.h"

@@ -1,0 +1,1 @@
+#include "core/orvo_diagnostic_control.h"
