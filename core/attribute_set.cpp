@@ -22,15 +22,16 @@ std::int32_t FindAttribute(std::u16string_view name, const CSafeArrayStringData&
 }
 
 std::u16string GetAttributeValue(std::u16string_view name, const CSafeArrayStringData& names,
-                                 const CSafeArrayStringData& values, bool throwIfMissing) {
+                                 const CSafeArrayStringData& values, MissingAttribute missing) {
   const std::int32_t index = FindAttribute(name, names);
   if (index >= 0) return values.GetAt(index);
-  if (throwIfMissing) throw CDiagBufferException(u"GetAttributeValue function: Couldn't find attribute.");
+  if (missing == MissingAttribute::Throws)
+    throw CDiagBufferException(u"GetAttributeValue function: Couldn't find attribute.");
   return std::u16string();
 }
 
-std::u16string GetAttributeValue(std::u16string_view name, const AttributeSet& set, bool throwIfMissing) {
-  return GetAttributeValue(name, set.names, set.values, throwIfMissing);
+std::u16string GetAttributeValue(std::u16string_view name, const AttributeSet& set, MissingAttribute missing) {
+  return GetAttributeValue(name, set.names, set.values, missing);
 }
 
 std::int32_t AttributeInteger(std::u16string_view value) { return platform::WToI(value); }

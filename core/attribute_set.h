@@ -27,12 +27,17 @@ struct AttributeSet {
 // case-sensitive), or -1 when none does or the array is empty.
 std::int32_t FindAttribute(std::u16string_view name, const CSafeArrayStringData& array);
 
+// What GetAttributeValue does when the set has no attribute of the name.
+enum class MissingAttribute {
+  ReadsEmpty,  // the value reads ""
+  Throws,      // the caller insists: CDiagBufferException is thrown
+};
+
 // The value of the first attribute called `name`. A values array shorter than the names array
-// reads "" for the missing tail. A missing attribute reads "" too, unless the caller insists:
-// then CDiagBufferException is thrown.
+// reads "" for the missing tail. A missing attribute reads "" too, unless the caller insists.
 std::u16string GetAttributeValue(std::u16string_view name, const CSafeArrayStringData& names,
-                                 const CSafeArrayStringData& values, bool throwIfMissing);
-std::u16string GetAttributeValue(std::u16string_view name, const AttributeSet& set, bool throwIfMissing);
+                                 const CSafeArrayStringData& values, MissingAttribute missing);
+std::u16string GetAttributeValue(std::u16string_view name, const AttributeSet& set, MissingAttribute missing);
 
 // A value as an integer, the way the C library reads wide text: leading white space, one sign,
 // decimal digits up to the first non-digit. No digits (or "") give 0; values beyond the 32-bit

@@ -12,6 +12,7 @@
 #include "core/host_calls.h"
 #include "core/orvo_diagnostic_control.h"
 #include "interfaces/buffer_limits.h"
+#include "interfaces/language_string_ids.h"
 #include "platform/com/com_error.h"
 #include "platform/text/case.h"
 #include "platform/ui/backend.h"
@@ -43,12 +44,13 @@ void KeepTimeDifference(COrvoDiagnosticControl& control, std::int32_t halfHours)
 }
 
 std::int32_t IntegerAttribute(const AttributeSet& set, std::u16string_view name) {
-  return AttributeInteger(GetAttributeValue(name, set, false));
+  return AttributeInteger(GetAttributeValue(name, set, MissingAttribute::ReadsEmpty));
 }
 
 // The part of every row's ID text before the ID itself.
 std::u16string IdTextLead(const COrvoDiagnosticControl& control) {
-  return control.LoadText(control.diagLanguageAvailable ? 617 : 676).append(kHexPrefix);
+  return control.LoadText(control.diagLanguageAvailable ? string_ids::kEventIdLabel : string_ids::kAltEventIdLabel)
+      .append(kHexPrefix);
 }
 
 // Asks the host for the buffer data object of the access mode, in the language it has event
@@ -212,7 +214,7 @@ Step ReadStandardReply(COrvoDiagnosticControl& control) {
 
 Step ReadExtendedReply(COrvoDiagnosticControl& control) {
   const AttributeSet& reply = control.bufferAttributes;
-  const std::u16string buffer = GetAttributeValue(u"Buffer", reply, false);
+  const std::u16string buffer = GetAttributeValue(u"Buffer", reply, MissingAttribute::ReadsEmpty);
   const std::int32_t count = IntegerAttribute(reply, u"Count");
   if (count < 0 || count > kMostBufferEntries) return Step::Abandon;
   const auto entries = static_cast<std::size_t>(count);
@@ -254,7 +256,7 @@ std::u16string COrvoDiagnosticControl::ChooseDiagnosticLanguage(std::u16string_v
   if (offered(u"ENGLISH")) return u"ENGLISH";
   if (offered(u"GERMAN")) return u"GERMAN";
   if (FindAttribute(u"Language_", languageAttributes.names) >= 0)
-    return GetAttributeValue(u"Language_", languageAttributes, false);
+    return GetAttributeValue(u"Language_", languageAttributes, MissingAttribute::ReadsEmpty);
   return u"";
 }
 

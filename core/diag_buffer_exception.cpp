@@ -11,6 +11,6 @@ bool CException::GetErrorMessage(std::u16string& message) const {
   return false;
 }
 
-CDiagBufferException::CDiagBufferException(std::u16string message) : message_(std::move(message)) {}
+CDiagBufferException::CDiagBufferException(std::u16string message) : message(std::move(message)) {}
 
 }  // namespace orvo

@@ -30,10 +30,10 @@ class CDiagBufferException final : public CException {
  public:
   explicit CDiagBufferException(std::u16string message);
 
-  const std::u16string& Message() const { return message_; }
+  const std::u16string& Message() const { return message; }
 
  private:
-  std::u16string message_;
+  std::u16string message;
 };
 
 }  // namespace orvo

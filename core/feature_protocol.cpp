@@ -69,7 +69,8 @@ HRESULT COrvoDiagnosticControl::ConnectFeature(const platform::BStr& /*featureNa
           languageAttributes.Clear();
           continue;
         }
-        if (AttributeInteger(GetAttributeValue(u"Count", languageAttributes.names, languageAttributes.values, false)) > 0)
+        if (AttributeInteger(GetAttributeValue(u"Count", languageAttributes.names, languageAttributes.values,
+                                               MissingAttribute::ReadsEmpty)) > 0)
           languagesOffered = true;
         diagLanguageAvailable = FindAttribute(languageName, languageAttributes.values) >= 0;
       } else if (object == u"Personality") {

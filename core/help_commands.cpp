@@ -1,19 +1,12 @@
 #include "core/host_calls.h"
 #include "core/orvo_diagnostic_control.h"
+#include "interfaces/close_feature_command.h"
 #include "interfaces/help_context.h"
 #include "platform/com/com_error.h"
 #include "platform/text/hex_text.h"
 #include "platform/ui/backend.h"
 
 namespace orvo {
-namespace {
-
-// The host's topic for help on the feature as a whole.
-constexpr std::int32_t kGeneralHelpContext = 131174;
-// The command the close button hands to the host application's main window.
-constexpr platform::ui::ControlId kCloseFeatureCommand = 32780;
-
-}  // namespace
 
 HRESULT COrvoDiagnosticControl::AttachHelpHost(IHelpHost* help, std::int32_t* error) {
   std::int32_t ignored = 0;

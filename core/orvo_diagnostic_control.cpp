@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "interfaces/language_string_ids.h"
 #include "localization/language_source.h"
 #include "platform/com/interface_map.h"
 #include "platform/text/utf.h"
@@ -193,8 +194,8 @@ void COrvoDiagnosticControl::DropHost() {
 
 void COrvoDiagnosticControl::ReportCriticalError() {
   // The message is shown whole: cut to the lookup's length it would stop mid-sentence.
-  const std::u16string text = LoadWholeText(642);
-  const std::u16string caption = LoadText(615);
+  const std::u16string text = LoadWholeText(string_ids::kCriticalErrorMessage);
+  const std::u16string caption = LoadText(string_ids::kCaption);
   platform::ui::IWindow* owner = dialogWindow && !dialogWindow->IsDestroyed() ? dialogWindow.get() : nullptr;
   if (!owner && embedding) owner = embedding->SiteWindow();
   if (platform::ui::IBackend* backend = platform::ui::Backend()) {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/orvo_diagnostic_control.h"
+#include "interfaces/dialog_control_ids.h"
 
 namespace orvo {
 
@@ -13,21 +14,21 @@ struct DialogChild {
 // The wrappers of the dialog's fifteen children, in the order they are bound.
 inline std::array<DialogChild, 15> DialogChildren(COrvoDiagnosticControl& control) {
   return {{
-      {201, &control.eventList},
-      {203, &control.positionBox},
-      {202, &control.detailsLabel},
-      {204, &control.eventIdLabel},
-      {205, &control.eventIdBox},
-      {206, &control.detailBox},
-      {207, &control.formatLabel},
-      {208, &control.textRadio},
-      {209, &control.hexRadio},
-      {210, &control.eventHelpButton},
-      {211, &control.updateButton},
-      {214, &control.helpButton},
-      {229, &control.saveButton},
-      {231, &control.timeDiffCheck},
-      {230, &control.closeButton},
+      {control_ids::kEventList, &control.eventList},
+      {control_ids::kPositionBox, &control.positionBox},
+      {control_ids::kDetailsLabel, &control.detailsLabel},
+      {control_ids::kEventIdLabel, &control.eventIdLabel},
+      {control_ids::kEventIdBox, &control.eventIdBox},
+      {control_ids::kDetailBox, &control.detailBox},
+      {control_ids::kFormatLabel, &control.formatLabel},
+      {control_ids::kTextRadio, &control.textRadio},
+      {control_ids::kHexRadio, &control.hexRadio},
+      {control_ids::kEventHelpButton, &control.eventHelpButton},
+      {control_ids::kUpdateButton, &control.updateButton},
+      {control_ids::kHelpButton, &control.helpButton},
+      {control_ids::kSaveButton, &control.saveButton},
+      {control_ids::kTimeDiffCheck, &control.timeDiffCheck},
+      {control_ids::kCloseButton, &control.closeButton},
   }};
 }
 

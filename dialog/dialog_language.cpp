@@ -1,14 +1,13 @@
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/dialog_captions.h"
 #include "dialog/dialog_children.h"
+#include "interfaces/dialog_control_ids.h"
 
 namespace orvo {
 namespace {
 
 using platform::ui::FontHandle;
 using platform::ui::LogicalFont;
-
-constexpr platform::ui::ControlId kCloseButtonId = 230;
 
 LogicalFont SwissFont(int height, std::uint8_t charSet, std::u16string faceName) {
   LogicalFont font;
@@ -49,7 +48,7 @@ void COrvoDiagnosticControl::ApplyDialogLanguage() {
   } else if (languageName == u"CHINESE") {
     // Chinese texts show in whatever the system offers by default; no font of ours fits them.
     for (const DialogChild& child : DialogChildren(*this)) {
-      if (child.id != kCloseButtonId) child.wrapper->SetFont(nullptr, true);
+      if (child.id != control_ids::kCloseButton) child.wrapper->SetFont(nullptr, true);
     }
     if (dialogWindow) dialogWindow->SetFont(nullptr, true);
   } else {

@@ -1,4 +1,5 @@
 #include "dialog/dialog_layout.h"
+#include "interfaces/dialog_control_ids.h"
 
 #include <algorithm>
 
@@ -57,21 +58,21 @@ std::vector<ChildPlacement> LayOutDialogRects(std::uint16_t width, std::uint16_t
   const int formatRow = split + 47;
   const int buttonsRow = split + 77;
   return {
-      {230, Rect::FromXYWH(w - 20, 2, 15, 14)},
-      {201, Rect::FromXYWH(5, 18, w - 10, listHeight)},
-      {202, Rect::FromXYWH(5, labelsRow, l202, 14)},
-      {203, Rect::FromXYWH(l202 + 10, labelsRow, 100, 14)},
-      {204, Rect::FromXYWH(l202 + 115, labelsRow, l204, 14)},
-      {205, Rect::FromXYWH(l202 + l204 + 120, labelsRow, 100, 14)},
-      {206, Rect::FromXYWH(5, listHeight + 42, w - 10, detailHeight)},
-      {207, Rect::FromXYWH(5, formatRow, l207, 14)},
-      {208, Rect::FromXYWH(l207 + 10, formatRow, r208, 14)},
-      {209, Rect::FromXYWH(l207 + r208 + 15, formatRow, r209, 14)},
-      {231, Rect::FromXYWH(w - k - b210 - 35, formatRow, k, 14)},
-      {210, Rect::FromXYWH(w - b210 - 10, formatRow, b210, 25)},
-      {211, Rect::FromXYWH(5, buttonsRow, b211, 25)},
-      {229, Rect::FromXYWH(b211 + 10, buttonsRow, b229, 25)},
-      {214, Rect::FromXYWH(w - 10 - b214, buttonsRow, b214, 25)},
+      {control_ids::kCloseButton, Rect::FromXYWH(w - 20, 2, 15, 14)},
+      {control_ids::kEventList, Rect::FromXYWH(5, 18, w - 10, listHeight)},
+      {control_ids::kDetailsLabel, Rect::FromXYWH(5, labelsRow, l202, 14)},
+      {control_ids::kPositionBox, Rect::FromXYWH(l202 + 10, labelsRow, 100, 14)},
+      {control_ids::kEventIdLabel, Rect::FromXYWH(l202 + 115, labelsRow, l204, 14)},
+      {control_ids::kEventIdBox, Rect::FromXYWH(l202 + l204 + 120, labelsRow, 100, 14)},
+      {control_ids::kDetailBox, Rect::FromXYWH(5, listHeight + 42, w - 10, detailHeight)},
+      {control_ids::kFormatLabel, Rect::FromXYWH(5, formatRow, l207, 14)},
+      {control_ids::kTextRadio, Rect::FromXYWH(l207 + 10, formatRow, r208, 14)},
+      {control_ids::kHexRadio, Rect::FromXYWH(l207 + r208 + 15, formatRow, r209, 14)},
+      {control_ids::kTimeDiffCheck, Rect::FromXYWH(w - k - b210 - 35, formatRow, k, 14)},
+      {control_ids::kEventHelpButton, Rect::FromXYWH(w - b210 - 10, formatRow, b210, 25)},
+      {control_ids::kUpdateButton, Rect::FromXYWH(5, buttonsRow, b211, 25)},
+      {control_ids::kSaveButton, Rect::FromXYWH(b211 + 10, buttonsRow, b229, 25)},
+      {control_ids::kHelpButton, Rect::FromXYWH(w - 10 - b214, buttonsRow, b214, 25)},
   };
 }
 

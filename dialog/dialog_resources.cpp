@@ -1,4 +1,5 @@
 #include "dialog/dialog_resources.h"
+#include "interfaces/dialog_control_ids.h"
 
 #include <array>
 
@@ -17,29 +18,34 @@ DialogTemplate MakeDialogTemplate100() {
   dialog.fontFace = u"MS Sans Serif";
   dialog.fontPointSize = 8;
   dialog.children = {
-      {201, ChildKind::ListView, u"List1",
+      {control_ids::kEventList, ChildKind::ListView, u"List1",
        kChild | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
        Rect::FromXYWH(7, 19, 370, 96)},
-      {231, ChildKind::CheckBox, u"&Time including CPU/local time difference",
+      {control_ids::kTimeDiffCheck, ChildKind::CheckBox, u"&Time including CPU/local time difference",
        kChild | WS_TABSTOP | BS_AUTOCHECKBOX, Rect::FromXYWH(150, 217, 154, 10)},
-      {202, ChildKind::Label, u"Details on Event:", kChild | WS_GROUP | SS_LEFT, Rect::FromXYWH(7, 119, 55, 8)},
-      {203, ChildKind::Edit, u"", kChild | ES_READONLY, Rect::FromXYWH(92, 119, 53, 14)},
-      {204, ChildKind::Label, u"Event ID:", kChild | WS_GROUP | SS_LEFT, Rect::FromXYWH(191, 119, 31, 8)},
-      {205, ChildKind::Edit, u"", kChild | ES_READONLY, Rect::FromXYWH(237, 119, 48, 14)},
-      {206, ChildKind::Edit, u"",
-       kChild | WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
-       Rect::FromXYWH(7, 134, 369, 77)},
-      {207, ChildKind::Label, u"Format:", kChild | WS_GROUP | SS_LEFT, Rect::FromXYWH(7, 216, 24, 8)},
-      {208, ChildKind::RadioButton, u"Text", kChild | WS_TABSTOP | BS_AUTORADIOBUTTON,
+      {control_ids::kDetailsLabel, ChildKind::Label, u"Details on Event:", kChild | WS_GROUP | SS_LEFT,
+       Rect::FromXYWH(7, 119, 55, 8)},
+      {control_ids::kPositionBox, ChildKind::Edit, u"", kChild | ES_READONLY, Rect::FromXYWH(92, 119, 53, 14)},
+      {control_ids::kEventIdLabel, ChildKind::Label, u"Event ID:", kChild | WS_GROUP | SS_LEFT,
+       Rect::FromXYWH(191, 119, 31, 8)},
+      {control_ids::kEventIdBox, ChildKind::Edit, u"", kChild | ES_READONLY, Rect::FromXYWH(237, 119, 48, 14)},
+      {control_ids::kDetailBox, ChildKind::Edit, u"",
+       kChild | WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY, Rect::FromXYWH(7, 134, 369, 77)},
+      {control_ids::kFormatLabel, ChildKind::Label, u"Format:", kChild | WS_GROUP | SS_LEFT,
+       Rect::FromXYWH(7, 216, 24, 8)},
+      {control_ids::kTextRadio, ChildKind::RadioButton, u"Text", kChild | WS_TABSTOP | BS_AUTORADIOBUTTON,
        Rect::FromXYWH(45, 216, 30, 10)},
-      {209, ChildKind::RadioButton, u"Hex", kChild | WS_TABSTOP | BS_AUTORADIOBUTTON,
+      {control_ids::kHexRadio, ChildKind::RadioButton, u"Hex", kChild | WS_TABSTOP | BS_AUTORADIOBUTTON,
        Rect::FromXYWH(89, 216, 29, 10)},
-      {210, ChildKind::PushButton, u"Help on Event", kChild | WS_TABSTOP | BS_PUSHBUTTON,
+      {control_ids::kEventHelpButton, ChildKind::PushButton, u"Help on Event", kChild | WS_TABSTOP | BS_PUSHBUTTON,
        Rect::FromXYWH(309, 216, 68, 14)},
-      {211, ChildKind::PushButton, u"Update", kChild | WS_TABSTOP | BS_PUSHBUTTON, Rect::FromXYWH(7, 250, 50, 14)},
-      {229, ChildKind::PushButton, u"Save", kChild | WS_TABSTOP | BS_PUSHBUTTON, Rect::FromXYWH(156, 250, 50, 14)},
-      {214, ChildKind::PushButton, u"Help", kChild | WS_TABSTOP | BS_PUSHBUTTON, Rect::FromXYWH(327, 250, 50, 14)},
-      {230, ChildKind::PushButton, u"x", kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_BITMAP,
+      {control_ids::kUpdateButton, ChildKind::PushButton, u"Update", kChild | WS_TABSTOP | BS_PUSHBUTTON,
+       Rect::FromXYWH(7, 250, 50, 14)},
+      {control_ids::kSaveButton, ChildKind::PushButton, u"Save", kChild | WS_TABSTOP | BS_PUSHBUTTON,
+       Rect::FromXYWH(156, 250, 50, 14)},
+      {control_ids::kHelpButton, ChildKind::PushButton, u"Help", kChild | WS_TABSTOP | BS_PUSHBUTTON,
+       Rect::FromXYWH(327, 250, 50, 14)},
+      {control_ids::kCloseButton, ChildKind::PushButton, u"x", kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_BITMAP,
        Rect::FromXYWH(368, 1, 10, 8)},
   };
   return dialog;

@@ -1,6 +1,7 @@
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/dialog_children.h"
 #include "dialog/dialog_layout.h"
+#include "interfaces/language_string_ids.h"
 
 namespace orvo {
 
@@ -16,16 +17,16 @@ void COrvoDiagnosticControl::LayOutDialog(std::uint16_t width, std::uint16_t hei
       // Measured with the surface's own font, so the widths do not follow the labels' font.
       const std::unique_ptr<platform::ui::IDrawingSurface> surface = eventIdLabel.GetDrawingSurface();
       const auto measure = [&](std::uint32_t stringId) { return MeasureCaption(surface.get(), LoadText(stringId)); };
-      measured.l202 = measure(616);
-      measured.l204 = measure(617);
-      measured.l207 = measure(618);
-      measured.r208 = measure(619);
-      measured.r209 = measure(620);
-      measured.check231 = measure(623);
-      measured.b210 = measure(621);
-      measured.b211 = measure(622);
-      measured.b229 = measure(629);
-      measured.b214 = measure(624);
+      measured.l202 = measure(string_ids::kDetailsLabel);
+      measured.l204 = measure(string_ids::kEventIdLabel);
+      measured.l207 = measure(string_ids::kFormatLabel);
+      measured.r208 = measure(string_ids::kTextOption);
+      measured.r209 = measure(string_ids::kHexOption);
+      measured.check231 = measure(string_ids::kTimeDiffCheck);
+      measured.b210 = measure(string_ids::kEventHelpButton);
+      measured.b211 = measure(string_ids::kUpdateButton);
+      measured.b229 = measure(string_ids::kSaveButton);
+      measured.b214 = measure(string_ids::kHelpButton);
     }
 
     for (const ChildPlacement& placement : LayOutDialogRects(width, height, measured)) {

@@ -10,6 +10,7 @@
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/event_log_text.h"
 #include "interfaces/buffer_limits.h"
+#include "interfaces/language_string_ids.h"
 #include "platform/file/safe_save.h"
 #include "platform/text/utf.h"
 #include "platform/ui/backend.h"
@@ -22,9 +23,6 @@ using platform::ui::IBackend;
 
 const platform::file::FileCalls* g_fileCalls = nullptr;
 
-constexpr std::uint32_t kCaptionStringId = 615;
-constexpr std::uint32_t kSaveFailedStringId = 678;
-
 // String IDs of one label set: the primary texts when the host offers event texts in the
 // control's language, the alternatives otherwise.
 struct LabelIds {
@@ -33,10 +31,22 @@ struct LabelIds {
       incoming, outgoing;
 };
 
-constexpr LabelIds kPrimaryLabels{635, 636, 637, 638, 639, 643, 644, 628, 617, 641,
-                                  645, 646, 647, 648, 649, 652, 653, 650, 651};
-constexpr LabelIds kAlternativeLabels{663, 664, 665, 666, 667, 668, 669, 675, 676, 677,
-                                      670, 671, 672, 673, 674, 654, 655, 656, 657};
+constexpr LabelIds kPrimaryLabels{
+    string_ids::kExportTitle,      string_ids::kExportOrderNumberHead,   string_ids::kExportComponentHead,
+    string_ids::kExportVersionHead, string_ids::kExportFirmware,         string_ids::kExportRack,
+    string_ids::kExportSlot,       string_ids::kEventColumn,             string_ids::kEventIdLabel,
+    string_ids::kPositionWord,     string_ids::kExportHexEventId,        string_ids::kExportHexOb,
+    string_ids::kExportHexDatId,   string_ids::kExportHexPriorityClass,  string_ids::kExportHexAdditionalInfo,
+    string_ids::kExternalError,    string_ids::kInternalError,           string_ids::kIncomingEvent,
+    string_ids::kOutgoingEvent};
+constexpr LabelIds kAlternativeLabels{
+    string_ids::kAltExportTitle,       string_ids::kAltExportOrderNumberHead,  string_ids::kAltExportComponentHead,
+    string_ids::kAltExportVersionHead, string_ids::kAltExportFirmware,         string_ids::kAltExportRack,
+    string_ids::kAltExportSlot,        string_ids::kAltEventWord,              string_ids::kAltEventIdLabel,
+    string_ids::kAltPositionWord,      string_ids::kAltExportHexEventId,       string_ids::kAltExportHexOb,
+    string_ids::kAltExportHexDatId,    string_ids::kAltExportHexPriorityClass, string_ids::kAltExportHexAdditionalInfo,
+    string_ids::kAltExternalError,     string_ids::kAltInternalError,          string_ids::kAltIncomingEvent,
+    string_ids::kAltOutgoingEvent};
 
 EventLogLabels LoadLabels(const COrvoDiagnosticControl& control, const LabelIds& ids) {
   const auto text = [&](std::uint32_t id) { return control.LoadText(id); };
@@ -65,7 +75,9 @@ EventLogLabels LoadLabels(const COrvoDiagnosticControl& control, const LabelIds&
 
 constexpr std::size_t kWritePiece = std::size_t{1} << 20;
 
-std::u16string Value(const AttributeSet& set, std::u16string_view name) { return GetAttributeValue(name, set, false); }
+std::u16string Value(const AttributeSet& set, std::u16string_view name) {
+  return GetAttributeValue(name, set, MissingAttribute::ReadsEmpty);
+}
 
 ModuleIdentity ReadModuleIdentity(const AttributeSet& personality) {
   return ModuleIdentity{Value(personality, u"Name"), Value(personality, u"ProductCode"),
@@ -158,7 +170,7 @@ void COrvoDiagnosticControl::ExportEventLog() {
     const EventLogLabels labels = LoadLabels(*this, diagLanguageAvailable ? kPrimaryLabels : kAlternativeLabels);
     std::u16string countText;
     try {
-      countText = GetAttributeValue(u"Count", bufferAttributes, true);
+      countText = GetAttributeValue(u"Count", bufferAttributes, MissingAttribute::Throws);
     } catch (const CDiagBufferException&) {
       return;
     }
@@ -178,10 +190,10 @@ void COrvoDiagnosticControl::ExportEventLog() {
   }
   if (saved) return;
 
-  std::u16string message = LoadText(kSaveFailedStringId);
+  std::u16string message = LoadText(string_ids::kSaveFailed);
   if (!error.empty()) message.append(u"\n").append(platform::FromUtf8(error));
   platform::ui::IWindow* owner = dialogWindow && !dialogWindow->IsDestroyed() ? dialogWindow.get() : nullptr;
-  backend->MessageBox(owner, message, LoadText(kCaptionStringId),
+  backend->MessageBox(owner, message, LoadText(string_ids::kCaption),
                       platform::ui::MB_OK | platform::ui::MB_ICONERROR);
 }
 

@@ -1,5 +1,6 @@
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/dialog_focus.h"
+#include "interfaces/dialog_control_ids.h"
 
 namespace orvo {
 namespace {
@@ -8,7 +9,6 @@ using platform::ui::LResult;
 using platform::ui::Message;
 using platform::ui::NotifyInfo;
 
-constexpr platform::ui::ControlId kEventListId = 201;
 // The list's column header reports with control ID 0.
 constexpr platform::ui::ControlId kHeaderId = 0;
 
@@ -74,11 +74,11 @@ std::optional<LResult> COrvoDiagnosticControl::HandleMessage(const Message& mess
 
 std::optional<LResult> COrvoDiagnosticControl::RouteNotify(const NotifyInfo& info) {
   using namespace platform::ui;
-  if (info.idFrom == kEventListId && info.code == NM_CLICK) {
+  if (info.idFrom == control_ids::kEventList && info.code == NM_CLICK) {
     OnListClick();
     return 0;
   }
-  if (info.idFrom == kEventListId && info.code == LVN_ITEMCHANGED) {
+  if (info.idFrom == control_ids::kEventList && info.code == LVN_ITEMCHANGED) {
     OnListItemChanged(info);
     return 0;
   }
@@ -93,28 +93,28 @@ std::optional<LResult> COrvoDiagnosticControl::RouteCommand(platform::ui::Contro
   // Only the click is a command; double clicks and focus changes of the buttons are not.
   if (code != platform::ui::BN_CLICKED) return std::nullopt;
   switch (id) {
-    case 208:
+    case control_ids::kTextRadio:
       OnTextRadioClicked();
       return 0;
-    case 209:
+    case control_ids::kHexRadio:
       OnHexRadioClicked();
       return 0;
-    case 210:
+    case control_ids::kEventHelpButton:
       ShowEventHelp();
       return 0;
-    case 211:
+    case control_ids::kUpdateButton:
       OnUpdateClicked();
       return 0;
-    case 214:
+    case control_ids::kHelpButton:
       ShowGeneralHelp();
       return 0;
-    case 229:
+    case control_ids::kSaveButton:
       ExportEventLog();
       return 0;
-    case 230:
+    case control_ids::kCloseButton:
       RequestClose();
       return 0;
-    case 231:
+    case control_ids::kTimeDiffCheck:
       OnTimeDiffClicked();
       return 0;
     default:

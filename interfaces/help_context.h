@@ -3,6 +3,10 @@
 
 namespace orvo {
 
+// The help context the control hands IHelpHost::ShowHelp for help on the feature as a whole (the
+// Help button and F1 outside the list).
+inline constexpr std::int32_t kGeneralHelpContext = 131174;
+
 // The help context number of the host's help topic for an event ID. IDs of more than five
 // hexadecimal digits name their topic directly by their low 24 bits. The control asks the host's
 // help service for this number, and the host's help is numbered by it, so both sides read it here.

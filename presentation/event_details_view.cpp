@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/orvo_diagnostic_control.h"
+#include "interfaces/language_string_ids.h"
 #include "platform/text/wide_integer.h"
 #include "presentation/event_date_time.h"
 #include "presentation/event_detail_text.h"
@@ -32,16 +33,17 @@ EventDetailLabels COrvoDiagnosticControl::DetailLabels() const {
   // language module has a second set of labels for that case.
   const bool primary = diagLanguageAvailable;
   EventDetailLabels labels;
-  labels.eventIdLine = LoadText(primary ? 634 : 662);
-  labels.obLine = LoadText(primary ? 630 : 658);
-  labels.prioClassLine = LoadText(primary ? 631 : 659);
-  labels.datIdLine = LoadText(primary ? 632 : 660);
-  labels.additionalInfoLine = LoadText(primary ? 633 : 661);
-  labels.positionWord = LoadText(641);
-  labels.state.externalError = LoadText(primary ? 652 : 654);
-  labels.state.internalError = LoadText(primary ? 653 : 655);
-  labels.state.incoming = LoadText(primary ? 650 : 656);
-  labels.state.outgoing = LoadText(primary ? 651 : 657);
+  labels.eventIdLine = LoadText(primary ? string_ids::kDetailEventId : string_ids::kAltDetailEventId);
+  labels.obLine = LoadText(primary ? string_ids::kDetailOb : string_ids::kAltDetailOb);
+  labels.prioClassLine = LoadText(primary ? string_ids::kDetailPriorityClass : string_ids::kAltDetailPriorityClass);
+  labels.datIdLine = LoadText(primary ? string_ids::kDetailDatId : string_ids::kAltDetailDatId);
+  labels.additionalInfoLine =
+      LoadText(primary ? string_ids::kDetailAdditionalInfo : string_ids::kAltDetailAdditionalInfo);
+  labels.positionWord = LoadText(string_ids::kPositionWord);
+  labels.state.externalError = LoadText(primary ? string_ids::kExternalError : string_ids::kAltExternalError);
+  labels.state.internalError = LoadText(primary ? string_ids::kInternalError : string_ids::kAltInternalError);
+  labels.state.incoming = LoadText(primary ? string_ids::kIncomingEvent : string_ids::kAltIncomingEvent);
+  labels.state.outgoing = LoadText(primary ? string_ids::kOutgoingEvent : string_ids::kAltOutgoingEvent);
   return labels;
 }
 
@@ -50,7 +52,7 @@ bool COrvoDiagnosticControl::ShowEventDetails(int row, bool useHexFormat) {
   try {
     EventDetailSource source;
     source.numberText = eventList.ItemText(row, 0);
-    source.countText = GetAttributeValue(u"Count", bufferAttributes, false);
+    source.countText = GetAttributeValue(u"Count", bufferAttributes, MissingAttribute::ReadsEmpty);
     const int n = platform::WToI(source.numberText);
     if (extendedAccess) {
       source.eventIdText = ElementOf(extendedTable.eventIds, n);
@@ -58,7 +60,7 @@ bool COrvoDiagnosticControl::ShowEventDetails(int row, bool useHexFormat) {
       source.hexText = ElementOf(extendedTable.hexTexts, n);
     } else if (n >= 1) {
       const auto attribute = [&](std::u16string_view prefix) {
-        return GetAttributeValue(NumberedAttributeName(prefix, n - 1), bufferAttributes, false);
+        return GetAttributeValue(NumberedAttributeName(prefix, n - 1), bufferAttributes, MissingAttribute::ReadsEmpty);
       };
       source.eventIdText = attribute(u"EventID_");
       source.longText = attribute(u"EventLong_");

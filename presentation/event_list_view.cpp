@@ -7,6 +7,7 @@
 
 #include "core/orvo_diagnostic_control.h"
 #include "dialog/dialog_layout.h"
+#include "interfaces/language_string_ids.h"
 #include "platform/com/com_error.h"
 #include "presentation/event_sort.h"
 
@@ -17,7 +18,7 @@ using platform::ui::CheckState;
 using platform::ui::ColumnAlignment;
 using platform::ui::ListColumn;
 
-constexpr std::uint32_t kFirstColumnCaption = 625;
+constexpr std::uint32_t kFirstColumnCaption = string_ids::kNumberColumn;
 constexpr int kEventColumnCount = 4;
 constexpr int kEventColumn = 3;
 
@@ -136,7 +137,7 @@ void COrvoDiagnosticControl::RefreshEventTexts() {
   eventHelpButton.Enable(false);
   try {
     if (bufferAttributes.names.GetCount() == 0) return;
-    if (AttributeInteger(GetAttributeValue(u"Count", bufferAttributes, false)) == 0) return;
+    if (AttributeInteger(GetAttributeValue(u"Count", bufferAttributes, MissingAttribute::ReadsEmpty)) == 0) return;
     for (int row = 0, rows = eventList.ItemCount(); row < rows; ++row) {
       if (const EventItemRecord* record = RowRecord(row))
         eventList.SetItemText(row, kEventColumn, EventColumnText(*record, hexFormat));

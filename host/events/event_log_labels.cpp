@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "interfaces/language_string_ids.h"
 #include "platform/registry/reg_key.h"
 #include "platform/resources/data_module.h"
 #include "platform/text/label_text.h"
@@ -39,16 +40,27 @@ struct LabelIds {
   std::uint32_t notOffered;
 };
 constexpr LabelIds kLabelIds[] = {
-    {&EventLogLabels::title, 635, 663},         {&EventLogLabels::firmware, 639, 667},
-    {&EventLogLabels::rack, 643, 668},          {&EventLogLabels::slot, 644, 669},
-    {&EventLogLabels::entry, 628, 675},         {&EventLogLabels::idLabel, 617, 676},
-    {&EventLogLabels::position, 641, 677},      {&EventLogLabels::hexEventId, 645, 670},
-    {&EventLogLabels::hexOb, 646, 671},         {&EventLogLabels::hexDatId, 647, 672},
-    {&EventLogLabels::hexPriority, 648, 673},   {&EventLogLabels::hexAdditionalInfo, 649, 674},
-    {&EventLogLabels::externalError, 652, 654}, {&EventLogLabels::internalError, 653, 655},
-    {&EventLogLabels::incoming, 650, 656},      {&EventLogLabels::outgoing, 651, 657},
+    {&EventLogLabels::title, string_ids::kExportTitle, string_ids::kAltExportTitle},
+    {&EventLogLabels::firmware, string_ids::kExportFirmware, string_ids::kAltExportFirmware},
+    {&EventLogLabels::rack, string_ids::kExportRack, string_ids::kAltExportRack},
+    {&EventLogLabels::slot, string_ids::kExportSlot, string_ids::kAltExportSlot},
+    {&EventLogLabels::entry, string_ids::kEventColumn, string_ids::kAltEventWord},
+    {&EventLogLabels::idLabel, string_ids::kEventIdLabel, string_ids::kAltEventIdLabel},
+    {&EventLogLabels::position, string_ids::kPositionWord, string_ids::kAltPositionWord},
+    {&EventLogLabels::hexEventId, string_ids::kExportHexEventId, string_ids::kAltExportHexEventId},
+    {&EventLogLabels::hexOb, string_ids::kExportHexOb, string_ids::kAltExportHexOb},
+    {&EventLogLabels::hexDatId, string_ids::kExportHexDatId, string_ids::kAltExportHexDatId},
+    {&EventLogLabels::hexPriority, string_ids::kExportHexPriorityClass, string_ids::kAltExportHexPriorityClass},
+    {&EventLogLabels::hexAdditionalInfo, string_ids::kExportHexAdditionalInfo,
+     string_ids::kAltExportHexAdditionalInfo},
+    {&EventLogLabels::externalError, string_ids::kExternalError, string_ids::kAltExternalError},
+    {&EventLogLabels::internalError, string_ids::kInternalError, string_ids::kAltInternalError},
+    {&EventLogLabels::incoming, string_ids::kIncomingEvent, string_ids::kAltIncomingEvent},
+    {&EventLogLabels::outgoing, string_ids::kOutgoingEvent, string_ids::kAltOutgoingEvent},
 };
-constexpr std::uint32_t kColumnHeads[2][3] = {{636, 637, 638}, {664, 665, 666}};
+constexpr std::uint32_t kColumnHeads[2][3] = {
+    {string_ids::kExportOrderNumberHead, string_ids::kExportComponentHead, string_ids::kExportVersionHead},
+    {string_ids::kAltExportOrderNumberHead, string_ids::kAltExportComponentHead, string_ids::kAltExportVersionHead}};
 
 std::u16string Label(const platform::resources::StringTable* table, std::uint32_t id) {
   char16_t buffer[kLabelBuffer];

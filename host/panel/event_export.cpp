@@ -10,6 +10,7 @@
 #include "host/events/viewable_data.h"
 #include "host/panel/event_list.h"
 #include "host/panel/feature_session.h"
+#include "interfaces/dialog_control_ids.h"
 #include "platform/text/utf.h"
 #include "platform/ui/qt/qt_prompts.h"
 #include "platform/ui/qt/qt_text.h"
@@ -19,9 +20,9 @@ namespace {
 
 using platform::ui::ToU16;
 
-constexpr platform::ui::ControlId kTextRadioId = 208;
-constexpr platform::ui::ControlId kHexRadioId = 209;
-constexpr platform::ui::ControlId kSaveButtonId = 229;
+constexpr platform::ui::ControlId kTextRadioId = control_ids::kTextRadio;
+constexpr platform::ui::ControlId kHexRadioId = control_ids::kHexRadio;
+constexpr platform::ui::ControlId kSaveButtonId = control_ids::kSaveButton;
 
 // A message of the export in the panel's language.
 std::string Translated(const char* text) { return QCoreApplication::translate("ExportBytes", text).toStdString(); }

@@ -4,11 +4,9 @@
 #include <optional>
 
 #include "host/module_data.h"
+#include "interfaces/help_context.h"
 
 namespace orvo::panel {
-
-// The context number of the general help topic of the diagnostic buffer.
-inline constexpr std::int32_t kGeneralHelpContext = 131174;
 
 // What the help window shows for a help context number.
 struct HelpTopic {

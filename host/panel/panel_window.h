@@ -10,6 +10,7 @@
 #include "host/panel/panel_menus.h"
 #include "host/panel/panel_options.h"
 #include "host/panel/recent_files.h"
+#include "interfaces/close_feature_command.h"
 #include "platform/ui/qt/qt_backend.h"
 #include "platform/ui/window.h"
 
@@ -41,7 +42,7 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
 
  public:
   // The command the control's close button posts to the host's main window.
-  static constexpr std::uint16_t kCloseCommand = 32780;
+  static constexpr std::uint16_t kCloseCommand = kCloseFeatureCommand;
 
   // Opens the options' file (the bundled sample without one). The backend must be installed and
   // must outlive the window; the settings keep the recent files.

@@ -11,25 +11,25 @@ namespace platform {
 class BStr {
  public:
   BStr() = default;
-  BStr(std::u16string text) : text_(std::move(text)) {}
-  BStr(std::u16string_view text) : text_(std::u16string(text)) {}
-  BStr(const char16_t* text) {
-    if (text) text_ = std::u16string(text);
+  BStr(std::u16string text) : text(std::move(text)) {}
+  BStr(std::u16string_view text) : text(std::u16string(text)) {}
+  BStr(const char16_t* chars) {
+    if (chars) text = std::u16string(chars);
   }
 
   static BStr Null() { return BStr(); }
 
-  bool IsNull() const { return !text_.has_value(); }
-  std::u16string_view View() const { return text_ ? std::u16string_view(*text_) : std::u16string_view(); }
-  std::u16string Str() const& { return text_.value_or(std::u16string()); }
+  bool IsNull() const { return !text.has_value(); }
+  std::u16string_view View() const { return text ? std::u16string_view(*text) : std::u16string_view(); }
+  std::u16string Str() const& { return text.value_or(std::u16string()); }
   // Moves the text out of a temporary, so reading an element costs one copy, not two.
-  std::u16string Str() && { return std::move(text_).value_or(std::u16string()); }
-  std::size_t Length() const { return text_ ? text_->size() : 0; }
+  std::u16string Str() && { return std::move(text).value_or(std::u16string()); }
+  std::size_t Length() const { return text ? text->size() : 0; }
 
   friend bool operator==(const BStr&, const BStr&) = default;
 
  private:
-  std::optional<std::u16string> text_;
+  std::optional<std::u16string> text;
 };
 
 }  // namespace platform

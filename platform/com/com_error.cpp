@@ -4,10 +4,10 @@
 
 namespace platform {
 
-ComError::ComError(HRESULT error) : error_(error) {
+ComError::ComError(HRESULT error) : error(error) {
   char text[48];
   std::snprintf(text, sizeof text, "component error 0x%08X", static_cast<unsigned>(error));
-  message_ = text;
+  message = text;
 }
 
 ComError::~ComError() = default;

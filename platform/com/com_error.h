@@ -12,12 +12,12 @@ class ComError : public std::exception {
  public:
   explicit ComError(HRESULT error);
   ~ComError() override;
-  HRESULT Error() const { return error_; }
-  const char* what() const noexcept override { return message_.c_str(); }
+  HRESULT Error() const { return error; }
+  const char* what() const noexcept override { return message.c_str(); }
 
  private:
-  HRESULT error_;
-  std::string message_;
+  HRESULT error;
+  std::string message;
 };
 
 // The wrappers' rule: a failing result becomes a ComError.

@@ -13,11 +13,11 @@ class ComPtr {
  public:
   ComPtr() = default;
   ComPtr(std::nullptr_t) {}
-  explicit ComPtr(T* p) : p_(p) {
-    if (p_) p_->AddRef();
+  explicit ComPtr(T* p) : p(p) {
+    if (p) p->AddRef();
   }
-  ComPtr(const ComPtr& other) : ComPtr(other.p_) {}
-  ComPtr(ComPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+  ComPtr(const ComPtr& other) : ComPtr(other.p) {}
+  ComPtr(ComPtr&& other) noexcept : p(std::exchange(other.p, nullptr)) {}
   ~ComPtr() { Reset(); }
 
   ComPtr& operator=(const ComPtr& other) {
@@ -35,32 +35,32 @@ class ComPtr {
 
   static ComPtr Adopt(T* p) {
     ComPtr result;
-    result.p_ = p;
+    result.p = p;
     return result;
   }
 
-  T* Get() const { return p_; }
-  T* operator->() const { return p_; }
-  T& operator*() const { return *p_; }
-  explicit operator bool() const { return p_ != nullptr; }
+  T* Get() const { return p; }
+  T* operator->() const { return p; }
+  T& operator*() const { return *p; }
+  explicit operator bool() const { return p != nullptr; }
 
   void Reset() {
-    if (T* p = std::exchange(p_, nullptr)) p->Release();
+    if (T* held = std::exchange(p, nullptr)) held->Release();
   }
   // Hands the reference to the caller, who now owns it.
-  T* Detach() { return std::exchange(p_, nullptr); }
+  T* Detach() { return std::exchange(p, nullptr); }
   // For out-parameters: releases what is held and gives the place to fill.
   T** ReleaseAndGetAddressOf() {
     Reset();
-    return &p_;
+    return &p;
   }
   void** ReleaseAndGetVoidAddress() { return reinterpret_cast<void**>(ReleaseAndGetAddressOf()); }
 
   // Copies the pointer with a new reference into an out-parameter, as interface getters do.
   HRESULT CopyTo(T** out) const {
     if (!out) return E_POINTER;
-    *out = p_;
-    if (p_) p_->AddRef();
+    *out = p;
+    if (p) p->AddRef();
     return S_OK;
   }
 
@@ -68,23 +68,23 @@ class ComPtr {
   // this very pointer, and releasing it before the query could end the object being asked.
   template <typename U>
   HRESULT As(ComPtr<U>& out) const {
-    if (!p_) {
+    if (!p) {
       out.Reset();
       return E_POINTER;
     }
     ComPtr<U> answer;
-    const HRESULT hr = p_->QueryInterface(IidOf<U>(), answer.ReleaseAndGetVoidAddress());
+    const HRESULT hr = p->QueryInterface(IidOf<U>(), answer.ReleaseAndGetVoidAddress());
     out = std::move(answer);
     return hr;
   }
 
-  void Swap(ComPtr& other) noexcept { std::swap(p_, other.p_); }
+  void Swap(ComPtr& other) noexcept { std::swap(p, other.p); }
 
-  friend bool operator==(const ComPtr& a, const ComPtr& b) { return a.p_ == b.p_; }
-  friend bool operator==(const ComPtr& a, std::nullptr_t) { return a.p_ == nullptr; }
+  friend bool operator==(const ComPtr& a, const ComPtr& b) { return a.p == b.p; }
+  friend bool operator==(const ComPtr& a, std::nullptr_t) { return a.p == nullptr; }
 
  private:
-  T* p_ = nullptr;
+  T* p = nullptr;
 };
 
 // Sets an out-pointer to null first, as every interface method does before anything can fail.

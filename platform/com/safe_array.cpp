@@ -37,20 +37,20 @@ void FailSafeArrayCall(SafeArrayCall call, int successes) {
 void ClearSafeArrayFaults() { g_faults = {}; }
 
 SafeArray::SafeArray(VARTYPE elementType, std::int32_t lowerBound, std::uint32_t count)
-    : elementType_(elementType), lowerBound_(lowerBound) {
+    : elementType(elementType), lowerBound(lowerBound) {
   if (elementType == VT_BSTR) {
-    texts_.resize(count);
+    texts.resize(count);
   } else {
-    variants_.resize(count);
+    variants.resize(count);
   }
 }
 
 std::uint32_t SafeArray::Count() const {
-  return static_cast<std::uint32_t>(elementType_ == VT_BSTR ? texts_.size() : variants_.size());
+  return static_cast<std::uint32_t>(elementType == VT_BSTR ? texts.size() : variants.size());
 }
 
 bool SafeArray::InRange(std::int32_t index) const {
-  const std::int64_t offset = std::int64_t{index} - lowerBound_;
+  const std::int64_t offset = std::int64_t{index} - lowerBound;
   return offset >= 0 && offset < std::int64_t{Count()};
 }
 
@@ -70,13 +70,13 @@ HRESULT SafeArrayCreateVector(VARTYPE elementType, std::int32_t lowerBound, std:
 
 HRESULT SafeArrayRedim(SafeArray* array, std::uint32_t count) {
   if (!array) return E_INVALIDARG;
-  if (array->locks_ > 0) return E_UNEXPECTED;
+  if (array->locks > 0) return E_UNEXPECTED;
   if (ShouldFail(SafeArrayCall::Redim)) return E_OUTOFMEMORY;
   try {
-    if (array->elementType_ == VT_BSTR) {
-      array->texts_.resize(count);
+    if (array->elementType == VT_BSTR) {
+      array->texts.resize(count);
     } else {
-      array->variants_.resize(count);
+      array->variants.resize(count);
     }
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
@@ -86,37 +86,37 @@ HRESULT SafeArrayRedim(SafeArray* array, std::uint32_t count) {
 
 HRESULT SafeArrayDestroy(SafeArray* array) {
   if (!array) return S_OK;
-  if (array->locks_ > 0) return E_UNEXPECTED;
+  if (array->locks > 0) return E_UNEXPECTED;
   if (ShouldFail(SafeArrayCall::Destroy)) return E_UNEXPECTED;
   delete array;
   return S_OK;
 }
 
 HRESULT SafeArrayGetElement(const SafeArray* array, std::int32_t index, BStr* out) {
-  if (!array || !out || array->elementType_ != VT_BSTR) return E_INVALIDARG;
+  if (!array || !out || array->elementType != VT_BSTR) return E_INVALIDARG;
   if (!array->InRange(index)) return E_INVALIDARG;
-  *out = array->texts_[static_cast<std::size_t>(index - array->lowerBound_)];
+  *out = array->texts[static_cast<std::size_t>(index - array->lowerBound)];
   return S_OK;
 }
 
 HRESULT SafeArrayGetElement(const SafeArray* array, std::int32_t index, Variant* out) {
-  if (!array || !out || array->elementType_ != VT_VARIANT) return E_INVALIDARG;
+  if (!array || !out || array->elementType != VT_VARIANT) return E_INVALIDARG;
   if (!array->InRange(index)) return E_INVALIDARG;
-  *out = array->variants_[static_cast<std::size_t>(index - array->lowerBound_)];
+  *out = array->variants[static_cast<std::size_t>(index - array->lowerBound)];
   return S_OK;
 }
 
 HRESULT SafeArrayPutElement(SafeArray* array, std::int32_t index, const BStr& value) {
-  if (!array || array->elementType_ != VT_BSTR) return E_INVALIDARG;
+  if (!array || array->elementType != VT_BSTR) return E_INVALIDARG;
   if (!array->InRange(index)) return E_INVALIDARG;
-  array->texts_[static_cast<std::size_t>(index - array->lowerBound_)] = value;
+  array->texts[static_cast<std::size_t>(index - array->lowerBound)] = value;
   return S_OK;
 }
 
 HRESULT SafeArrayPutElement(SafeArray* array, std::int32_t index, const Variant& value) {
-  if (!array || array->elementType_ != VT_VARIANT) return E_INVALIDARG;
+  if (!array || array->elementType != VT_VARIANT) return E_INVALIDARG;
   if (!array->InRange(index)) return E_INVALIDARG;
-  array->variants_[static_cast<std::size_t>(index - array->lowerBound_)] = value;
+  array->variants[static_cast<std::size_t>(index - array->lowerBound)] = value;
   return S_OK;
 }
 
@@ -126,7 +126,7 @@ HRESULT SafeArrayCopy(const SafeArray* array, SafeArray** out) {
   if (!array) return S_OK;
   try {
     *out = new SafeArray(*array);
-    (*out)->locks_ = 0;
+    (*out)->locks = 0;
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }
@@ -137,15 +137,15 @@ HRESULT SafeArrayAccessData(SafeArray* array, void** data) {
   if (!array || !data) return E_INVALIDARG;
   *data = nullptr;
   if (ShouldFail(SafeArrayCall::Access)) return E_UNEXPECTED;
-  ++array->locks_;
-  *data = array->elementType_ == VT_BSTR ? static_cast<void*>(array->texts_.data())
-                                         : static_cast<void*>(array->variants_.data());
+  ++array->locks;
+  *data = array->elementType == VT_BSTR ? static_cast<void*>(array->texts.data())
+                                         : static_cast<void*>(array->variants.data());
   return S_OK;
 }
 
 HRESULT SafeArrayUnaccessData(SafeArray* array) {
-  if (!array || array->locks_ == 0) return E_UNEXPECTED;
-  --array->locks_;
+  if (!array || array->locks == 0) return E_UNEXPECTED;
+  --array->locks;
   return S_OK;
 }
 

@@ -13,8 +13,8 @@ namespace platform {
 // platform calls that can fail; tests make them fail on purpose (safe_array_faults.h).
 class SafeArray {
  public:
-  VARTYPE ElementType() const { return elementType_; }
-  std::int32_t LowerBound() const { return lowerBound_; }
+  VARTYPE ElementType() const { return elementType; }
+  std::int32_t LowerBound() const { return lowerBound; }
   std::uint32_t Count() const;
 
  private:
@@ -32,11 +32,11 @@ class SafeArray {
   SafeArray(VARTYPE elementType, std::int32_t lowerBound, std::uint32_t count);
   bool InRange(std::int32_t index) const;
 
-  VARTYPE elementType_;
-  std::int32_t lowerBound_;
-  std::vector<BStr> texts_;
-  std::vector<Variant> variants_;
-  int locks_ = 0;
+  VARTYPE elementType;
+  std::int32_t lowerBound;
+  std::vector<BStr> texts;
+  std::vector<Variant> variants;
+  int locks = 0;
 };
 
 // Element type must be VT_BSTR or VT_VARIANT; the new elements are null texts or empty variants.

@@ -11,26 +11,26 @@ const BStr kNullText;
 
 Variant Variant::ByRef(std::int32_t* place) {
   Variant v;
-  v.value_ = IntRefBox{place};
+  v.value = IntRefBox{place};
   return v;
 }
 
 Variant Variant::FromArray(SafeArray* array) {
   Variant v;
-  if (array) v.value_ = ArrayBox{array};
+  if (array) v.value = ArrayBox{array};
   return v;
 }
 
-Variant::Variant(const Variant& other) : value_(other.value_) {
-  if (auto* box = std::get_if<ArrayBox>(&value_)) {
+Variant::Variant(const Variant& other) : value(other.value) {
+  if (auto* box = std::get_if<ArrayBox>(&value)) {
     SafeArray* copy = nullptr;
     SafeArrayCopy(box->array, &copy);
     box->array = copy;
-    if (!copy) value_ = std::monostate{};
+    if (!copy) value = std::monostate{};
   }
 }
 
-Variant::Variant(Variant&& other) noexcept : value_(std::exchange(other.value_, std::monostate{})) {}
+Variant::Variant(Variant&& other) noexcept : value(std::exchange(other.value, std::monostate{})) {}
 
 Variant& Variant::operator=(const Variant& other) {
   if (this != &other) {
@@ -43,7 +43,7 @@ Variant& Variant::operator=(const Variant& other) {
 Variant& Variant::operator=(Variant&& other) noexcept {
   if (this != &other) {
     Clear();
-    value_ = std::exchange(other.value_, std::monostate{});
+    value = std::exchange(other.value, std::monostate{});
   }
   return *this;
 }
@@ -51,7 +51,7 @@ Variant& Variant::operator=(Variant&& other) noexcept {
 Variant::~Variant() { Clear(); }
 
 VARTYPE Variant::Type() const {
-  switch (value_.index()) {
+  switch (value.index()) {
     case 1:
       return VT_I4;
     case 2:
@@ -59,7 +59,7 @@ VARTYPE Variant::Type() const {
     case 3:
       return VT_UNKNOWN;
     case 4:
-      return static_cast<VARTYPE>(VT_ARRAY | std::get<ArrayBox>(value_).array->ElementType());
+      return static_cast<VARTYPE>(VT_ARRAY | std::get<ArrayBox>(value).array->ElementType());
     case 5:
       return static_cast<VARTYPE>(VT_BYREF | VT_I4);
     default:
@@ -68,39 +68,39 @@ VARTYPE Variant::Type() const {
 }
 
 std::int32_t Variant::Int() const {
-  if (const auto* v = std::get_if<std::int32_t>(&value_)) return *v;
+  if (const auto* v = std::get_if<std::int32_t>(&value)) return *v;
   return 0;
 }
 
 std::int32_t* Variant::IntRef() const {
-  if (const auto* v = std::get_if<IntRefBox>(&value_)) return v->place;
+  if (const auto* v = std::get_if<IntRefBox>(&value)) return v->place;
   return nullptr;
 }
 
 const BStr& Variant::Str() const {
-  if (const auto* v = std::get_if<BStr>(&value_)) return *v;
+  if (const auto* v = std::get_if<BStr>(&value)) return *v;
   return kNullText;
 }
 
 IUnknown* Variant::Unknown() const {
-  if (const auto* v = std::get_if<ComPtr<IUnknown>>(&value_)) return v->Get();
+  if (const auto* v = std::get_if<ComPtr<IUnknown>>(&value)) return v->Get();
   return nullptr;
 }
 
 SafeArray* Variant::Array() const {
-  if (const auto* v = std::get_if<ArrayBox>(&value_)) return v->array;
+  if (const auto* v = std::get_if<ArrayBox>(&value)) return v->array;
   return nullptr;
 }
 
 SafeArray* Variant::DetachArray() {
   SafeArray* array = Array();
-  if (array) value_ = std::monostate{};
+  if (array) value = std::monostate{};
   return array;
 }
 
 void Variant::Clear() {
-  if (auto* box = std::get_if<ArrayBox>(&value_)) SafeArrayDestroy(box->array);
-  value_ = std::monostate{};
+  if (auto* box = std::get_if<ArrayBox>(&value)) SafeArrayDestroy(box->array);
+  value = std::monostate{};
 }
 
 }  // namespace platform

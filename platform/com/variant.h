@@ -27,10 +27,10 @@ class SafeArray;
 class Variant {
  public:
   Variant() = default;
-  Variant(std::int32_t value) : value_(value) {}
-  Variant(BStr text) : value_(std::move(text)) {}
-  Variant(const char16_t* text) : value_(BStr(text)) {}
-  Variant(ComPtr<IUnknown> object) : value_(std::move(object)) {}
+  Variant(std::int32_t value) : value(value) {}
+  Variant(BStr text) : value(std::move(text)) {}
+  Variant(const char16_t* text) : value(BStr(text)) {}
+  Variant(ComPtr<IUnknown> object) : value(std::move(object)) {}
   static Variant ByRef(std::int32_t* place);
   // Takes ownership of the array.
   static Variant FromArray(SafeArray* array);
@@ -42,7 +42,7 @@ class Variant {
   ~Variant();
 
   VARTYPE Type() const;
-  bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
+  bool IsEmpty() const { return std::holds_alternative<std::monostate>(value); }
 
   std::int32_t Int() const;        // the integer, or 0 for another kind
   std::int32_t* IntRef() const;    // the by-reference place, or null
@@ -59,7 +59,7 @@ class Variant {
   struct IntRefBox {
     std::int32_t* place = nullptr;
   };
-  std::variant<std::monostate, std::int32_t, BStr, ComPtr<IUnknown>, ArrayBox, IntRefBox> value_;
+  std::variant<std::monostate, std::int32_t, BStr, ComPtr<IUnknown>, ArrayBox, IntRefBox> value;
 };
 
 }  // namespace platform

@@ -13,7 +13,7 @@ std::vector<std::u16string> Owned(const std::vector<std::u16string_view>& names)
 }  // namespace
 
 CRegKey::CRegKey(Root root, std::vector<std::u16string> names, Access access)
-    : root_(root), names_(std::move(names)), access_(access) {}
+    : root(root), names(std::move(names)), access(access) {}
 
 std::optional<CRegKey> CRegKey::Open(Root root, std::u16string_view path, Access access) {
   const auto names = SplitKeyPath(path);
@@ -36,18 +36,18 @@ std::optional<CRegKey> CRegKey::Create(Root root, std::u16string_view path) {
   return CRegKey(root, Owned(*names), Access::Write);
 }
 
-std::vector<std::u16string_view> CRegKey::Names() const { return {names_.begin(), names_.end()}; }
+std::vector<std::u16string_view> CRegKey::Names() const { return {names.begin(), names.end()}; }
 
 std::optional<SettingsKey> CRegKey::Snapshot() const {
-  SettingsKey settings = ReadRoot(root_);
+  SettingsKey settings = ReadRoot(root);
   SettingsKey* key = settings.FindPath(Names());
   if (!key) return std::nullopt;
   return std::move(*key);
 }
 
 bool CRegKey::Modify(const std::function<bool(SettingsKey&)>& change) {
-  if (access_ != Access::Write) return false;
-  return ModifyRoot(root_, [&](SettingsKey& settings) {
+  if (access != Access::Write) return false;
+  return ModifyRoot(root, [&](SettingsKey& settings) {
     SettingsKey* key = settings.FindPath(Names());
     return key && change(*key);
   });

@@ -56,9 +56,9 @@ class CRegKey {
   std::optional<SettingsKey> Snapshot() const;
   bool Modify(const std::function<bool(SettingsKey&)>& change);
 
-  Root root_;
-  std::vector<std::u16string> names_;
-  Access access_;
+  Root root;
+  std::vector<std::u16string> names;
+  Access access;
 };
 
 }  // namespace platform::registry

@@ -16,50 +16,50 @@ bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == 
 class CScriptParser {
  public:
   CScriptParser(std::u16string_view script, const std::map<std::u16string, std::u16string>& replacements)
-      : rest_(script), replacements_(replacements) {}
+      : rest(script), replacements(replacements) {}
 
   std::optional<std::vector<ScriptRoot>> ParseScript() {
     std::vector<ScriptRoot> roots;
     while (Advance()) {
       ScriptRoot root;
-      if (!RootOf(token_, root.root) || !Expect(u"{") || !ParseKeys(root.keys, 0, nullptr)) return std::nullopt;
+      if (!RootOf(token, root.root) || !Expect(u"{") || !ParseKeys(root.keys, 0, nullptr)) return std::nullopt;
       roots.push_back(std::move(root));
     }
-    if (failed_) return std::nullopt;
+    if (failed) return std::nullopt;
     return roots;
   }
 
  private:
-  // Reads the next token into token_; false at the end of the script or on a lexical error.
+  // Reads the next token into token; false at the end of the script or on a lexical error.
   bool Advance() {
-    while (!rest_.empty() && IsSpace(rest_.front())) rest_.remove_prefix(1);
-    if (rest_.empty()) return false;
-    token_ = Token{};
-    if (rest_.front() == u'\'') {
-      token_.quoted = true;
-      rest_.remove_prefix(1);
+    while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
+    if (rest.empty()) return false;
+    token = Token{};
+    if (rest.front() == u'\'') {
+      token.quoted = true;
+      rest.remove_prefix(1);
       for (;;) {
-        if (rest_.empty()) return Fail();
-        const char16_t c = rest_.front();
-        rest_.remove_prefix(1);
+        if (rest.empty()) return Fail();
+        const char16_t c = rest.front();
+        rest.remove_prefix(1);
         if (c == u'\'') {
-          if (rest_.empty() || rest_.front() != u'\'') return true;
-          rest_.remove_prefix(1);
-          token_.text += u'\'';
+          if (rest.empty() || rest.front() != u'\'') return true;
+          rest.remove_prefix(1);
+          token.text += u'\'';
         } else if (c == u'%') {
           if (!Substitute()) return Fail();
         } else {
-          token_.text += c;
+          token.text += c;
         }
       }
     }
-    while (!rest_.empty() && !IsSpace(rest_.front())) {
-      const char16_t c = rest_.front();
-      rest_.remove_prefix(1);
+    while (!rest.empty() && !IsSpace(rest.front())) {
+      const char16_t c = rest.front();
+      rest.remove_prefix(1);
       if (c == u'%') {
         if (!Substitute()) return Fail();
       } else {
-        token_.text += c;
+        token.text += c;
       }
     }
     return true;
@@ -67,17 +67,17 @@ class CScriptParser {
 
   // Called after an opening %: appends the replacement, or a % for %%.
   bool Substitute() {
-    const auto end = rest_.find(u'%');
+    const auto end = rest.find(u'%');
     if (end == std::u16string_view::npos) return false;
-    const auto name = rest_.substr(0, end);
-    rest_.remove_prefix(end + 1);
+    const auto name = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
     if (name.empty()) {
-      token_.text += u'%';
+      token.text += u'%';
       return true;
     }
-    for (const auto& [key, value] : replacements_) {
+    for (const auto& [key, value] : replacements) {
       if (SameName(key, name)) {
-        token_.text += value;
+        token.text += value;
         return true;
       }
     }
@@ -85,11 +85,11 @@ class CScriptParser {
   }
 
   bool Fail() {
-    failed_ = true;
+    failed = true;
     return false;
   }
 
-  bool Is(std::u16string_view word) const { return !token_.quoted && SameName(token_.text, word); }
+  bool Is(std::u16string_view word) const { return !token.quoted && SameName(token.text, word); }
 
   bool Expect(std::u16string_view word) { return Advance() && Is(word); }
 
@@ -110,12 +110,12 @@ class CScriptParser {
     return false;
   }
 
-  bool IsStructural() const { return !token_.quoted && (token_.text == u"{" || token_.text == u"}" || token_.text == u"="); }
+  bool IsStructural() const { return !token.quoted && (token.text == u"{" || token.text == u"}" || token.text == u"="); }
 
   // `= s 'text'` after the = sign has been read.
   std::optional<std::u16string> ParseTextValue() {
-    if (!Expect(u"s") || !Advance() || !token_.quoted) return std::nullopt;
-    return token_.text;
+    if (!Expect(u"s") || !Advance() || !token.quoted) return std::nullopt;
+    return token.text;
   }
 
   // Parses entries up to the closing brace; named values only inside a key, which passes `values`.
@@ -126,7 +126,7 @@ class CScriptParser {
       if (Is(u"}")) return true;
       if (values && Is(u"val")) {
         if (!Advance() || IsStructural()) return false;
-        ScriptValue value{token_.text, {}};
+        ScriptValue value{token.text, {}};
         if (!Expect(u"=")) return false;
         auto data = ParseTextValue();
         if (!data) return false;
@@ -139,8 +139,8 @@ class CScriptParser {
         key.mode = Is(u"NoRemove") ? ScriptKeyMode::NoRemove : ScriptKeyMode::ForceRemove;
         if (!Advance()) return false;
       }
-      if (IsStructural() || !IsStorableKeyName(token_.text)) return false;
-      key.name = token_.text;
+      if (IsStructural() || !IsStorableKeyName(token.text)) return false;
+      key.name = token.text;
       if (!ParseKeyTail(key, depth)) return false;
       keys.push_back(std::move(key));
     }
@@ -149,28 +149,28 @@ class CScriptParser {
   // What may follow a key's name: a default value, a block, both, or neither. Reads one token
   // ahead, which the caller then sees again.
   bool ParseKeyTail(ScriptKey& key, int depth) {
-    const std::u16string_view before = rest_;
+    const std::u16string_view before = rest;
     if (!Advance()) return false;
     if (Is(u"=")) {
       key.defaultValue = ParseTextValue();
       if (!key.defaultValue) return false;
-      const std::u16string_view afterValue = rest_;
+      const std::u16string_view afterValue = rest;
       if (!Advance()) return false;
       if (!Is(u"{")) {
-        rest_ = afterValue;
+        rest = afterValue;
         return true;
       }
     } else if (!Is(u"{")) {
-      rest_ = before;
+      rest = before;
       return true;
     }
     return ParseKeys(key.subKeys, depth + 1, &key.values);
   }
 
-  std::u16string_view rest_;
-  const std::map<std::u16string, std::u16string>& replacements_;
-  Token token_;
-  bool failed_ = false;
+  std::u16string_view rest;
+  const std::map<std::u16string, std::u16string>& replacements;
+  Token token;
+  bool failed = false;
 };
 
 }  // namespace

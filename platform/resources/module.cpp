@@ -19,20 +19,20 @@ CExpected<CModule> CModule::Load(const std::u16string& fullPath) {
   return CModule(handle);
 }
 
-CModule::CModule(CModule&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+CModule::CModule(CModule&& other) noexcept : handle(std::exchange(other.handle, nullptr)) {}
 
 CModule& CModule::operator=(CModule&& other) noexcept {
   if (this != &other) {
-    if (handle_) ::dlclose(handle_);
-    handle_ = std::exchange(other.handle_, nullptr);
+    if (handle) ::dlclose(handle);
+    handle = std::exchange(other.handle, nullptr);
   }
   return *this;
 }
 
 CModule::~CModule() {
-  if (handle_) ::dlclose(handle_);
+  if (handle) ::dlclose(handle);
 }
 
-void* CModule::Symbol(const char* name) const { return handle_ ? ::dlsym(handle_, name) : nullptr; }
+void* CModule::Symbol(const char* name) const { return handle ? ::dlsym(handle, name) : nullptr; }
 
 }  // namespace platform::resources

@@ -26,9 +26,9 @@ class CModule {
   void* Symbol(const char* name) const;
 
  private:
-  explicit CModule(void* handle) : handle_(handle) {}
+  explicit CModule(void* handle) : handle(handle) {}
 
-  void* handle_ = nullptr;
+  void* handle = nullptr;
 };
 
 }  // namespace platform::resources

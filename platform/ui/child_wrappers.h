@@ -17,143 +17,143 @@ class CChildWindow {
  public:
   void Bind(IDialog& dialog, ControlId id) { Attach(dialog.Child(id)); }
   void Unbind() { Attach(nullptr); }
-  bool IsBound() const { return window_ != nullptr; }
-  IWindow* Window() const { return window_; }
+  bool IsBound() const { return window != nullptr; }
+  IWindow* Window() const { return window; }
 
   void SetText(std::u16string_view text) {
-    if (window_) window_->SetText(text);
+    if (window) window->SetText(text);
   }
-  std::u16string Text() const { return window_ ? window_->Text() : std::u16string(); }
+  std::u16string Text() const { return window ? window->Text() : std::u16string(); }
   void SetFont(const FontHandle& font, bool redraw = true) {
-    if (window_) window_->SetFont(font, redraw);
+    if (window) window->SetFont(font, redraw);
   }
-  FontHandle GetFont() const { return window_ ? window_->GetFont() : nullptr; }
+  FontHandle GetFont() const { return window ? window->GetFont() : nullptr; }
   void Enable(bool enable) {
-    if (window_) window_->Enable(enable);
+    if (window) window->Enable(enable);
   }
-  bool IsEnabled() const { return window_ && window_->IsEnabled(); }
+  bool IsEnabled() const { return window && window->IsEnabled(); }
   void Show(bool show) {
-    if (window_) window_->Show(show);
+    if (window) window->Show(show);
   }
-  bool IsVisible() const { return window_ && window_->IsVisible(); }
+  bool IsVisible() const { return window && window->IsVisible(); }
   void Move(const Rect& rect, bool repaint = true) {
-    if (window_) window_->Move(rect, repaint);
+    if (window) window->Move(rect, repaint);
   }
   void RedrawNow() {
-    if (window_) window_->RedrawNow();
+    if (window) window->RedrawNow();
   }
-  Size ClientSize() const { return window_ ? window_->ClientSize() : Size{}; }
+  Size ClientSize() const { return window ? window->ClientSize() : Size{}; }
   void SetFocus() {
-    if (window_) window_->SetFocus();
+    if (window) window->SetFocus();
   }
-  LResult SendMessage(const Message& message) { return window_ ? window_->SendMessage(message) : 0; }
-  std::unique_ptr<IDrawingSurface> GetDrawingSurface() { return window_ ? window_->GetDrawingSurface() : nullptr; }
+  LResult SendMessage(const Message& message) { return window ? window->SendMessage(message) : 0; }
+  std::unique_ptr<IDrawingSurface> GetDrawingSurface() { return window ? window->GetDrawingSurface() : nullptr; }
 
  protected:
-  virtual void Attach(IWindow* window) { window_ = window; }
+  virtual void Attach(IWindow* child) { window = child; }
 
  private:
-  IWindow* window_ = nullptr;
+  IWindow* window = nullptr;
 };
 
 class CListViewWrapper : public CChildWindow {
  public:
-  IListView* List() const { return list_; }
+  IListView* List() const { return list; }
 
-  int ColumnCount() const { return list_ ? list_->ColumnCount() : 0; }
+  int ColumnCount() const { return list ? list->ColumnCount() : 0; }
   void InsertColumn(int index, const ListColumn& column) {
-    if (list_) list_->InsertColumn(index, column);
+    if (list) list->InsertColumn(index, column);
   }
   void DeleteColumn(int index) {
-    if (list_) list_->DeleteColumn(index);
+    if (list) list->DeleteColumn(index);
   }
   void SetColumnCaption(int index, std::u16string_view caption) {
-    if (list_) list_->SetColumnCaption(index, caption);
+    if (list) list->SetColumnCaption(index, caption);
   }
   void SetColumnWidth(int index, int width) {
-    if (list_) list_->SetColumnWidth(index, width);
+    if (list) list->SetColumnWidth(index, width);
   }
-  int WidestTextWidth(int column) const { return list_ ? list_->WidestTextWidth(column) : 0; }
-  int ItemCount() const { return list_ ? list_->ItemCount() : 0; }
-  int InsertItem(int index, std::u16string_view text) { return list_ ? list_->InsertItem(index, text) : -1; }
+  int WidestTextWidth(int column) const { return list ? list->WidestTextWidth(column) : 0; }
+  int ItemCount() const { return list ? list->ItemCount() : 0; }
+  int InsertItem(int index, std::u16string_view text) { return list ? list->InsertItem(index, text) : -1; }
   void SetItemText(int row, int column, std::u16string_view text) {
-    if (list_) list_->SetItemText(row, column, text);
+    if (list) list->SetItemText(row, column, text);
   }
   std::u16string ItemText(int row, int column) const {
-    return list_ ? list_->ItemText(row, column) : std::u16string();
+    return list ? list->ItemText(row, column) : std::u16string();
   }
   void SetItemData(int row, std::uintptr_t data) {
-    if (list_) list_->SetItemData(row, data);
+    if (list) list->SetItemData(row, data);
   }
-  std::uintptr_t ItemData(int row) const { return list_ ? list_->ItemData(row) : 0; }
+  std::uintptr_t ItemData(int row) const { return list ? list->ItemData(row) : 0; }
   void DeleteAllItems() {
-    if (list_) list_->DeleteAllItems();
+    if (list) list->DeleteAllItems();
   }
-  std::uint32_t ItemState(int row, std::uint32_t mask) const { return list_ ? list_->ItemState(row, mask) : 0; }
+  std::uint32_t ItemState(int row, std::uint32_t mask) const { return list ? list->ItemState(row, mask) : 0; }
   void SetItemState(int row, std::uint32_t state, std::uint32_t mask) {
-    if (list_) list_->SetItemState(row, state, mask);
+    if (list) list->SetItemState(row, state, mask);
   }
-  int SelectionMark() const { return list_ ? list_->SelectionMark() : -1; }
-  std::optional<Rect> ItemRect(int row) const { return list_ ? list_->ItemRect(row) : std::nullopt; }
+  int SelectionMark() const { return list ? list->SelectionMark() : -1; }
+  std::optional<Rect> ItemRect(int row) const { return list ? list->ItemRect(row) : std::nullopt; }
   void SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
-    if (list_) list_->SortItems(compare);
+    if (list) list->SortItems(compare);
   }
-  FontHandle HeaderFont() const { return list_ ? list_->HeaderFont() : nullptr; }
+  FontHandle HeaderFont() const { return list ? list->HeaderFont() : nullptr; }
   void SetHeaderFont(const FontHandle& font, bool redraw = true) {
-    if (list_) list_->SetHeaderFont(font, redraw);
+    if (list) list->SetHeaderFont(font, redraw);
   }
   void SetExtendedStyle(std::uint32_t mask, std::uint32_t style) {
-    if (list_) list_->SetExtendedStyle(mask, style);
+    if (list) list->SetExtendedStyle(mask, style);
   }
 
  protected:
-  void Attach(IWindow* window) override {
-    CChildWindow::Attach(window);
-    list_ = window ? window->AsListView() : nullptr;
+  void Attach(IWindow* child) override {
+    CChildWindow::Attach(child);
+    list = child ? child->AsListView() : nullptr;
   }
 
  private:
-  IListView* list_ = nullptr;
+  IListView* list = nullptr;
 };
 
 class CEditWrapper : public CChildWindow {
  public:
-  IEdit* Edit() const { return edit_; }
+  IEdit* Edit() const { return edit; }
   void ShowScrollBar(ScrollBar bar, bool show) {
-    if (edit_) edit_->ShowScrollBar(bar, show);
+    if (edit) edit->ShowScrollBar(bar, show);
   }
   void SetScrollRange(ScrollBar bar, int minimum, int maximum, bool redraw = true) {
-    if (edit_) edit_->SetScrollRange(bar, minimum, maximum, redraw);
+    if (edit) edit->SetScrollRange(bar, minimum, maximum, redraw);
   }
 
  protected:
-  void Attach(IWindow* window) override {
-    CChildWindow::Attach(window);
-    edit_ = window ? window->AsEdit() : nullptr;
+  void Attach(IWindow* child) override {
+    CChildWindow::Attach(child);
+    edit = child ? child->AsEdit() : nullptr;
   }
 
  private:
-  IEdit* edit_ = nullptr;
+  IEdit* edit = nullptr;
 };
 
 class CButtonWrapper : public CChildWindow {
  public:
-  CheckState Check() const { return button_ ? button_->Check() : CheckState::Unchecked; }
+  CheckState Check() const { return button ? button->Check() : CheckState::Unchecked; }
   void SetCheck(CheckState state) {
-    if (button_) button_->SetCheck(state);
+    if (button) button->SetCheck(state);
   }
   void SetImage(const std::optional<Image>& image) {
-    if (button_) button_->SetImage(image);
+    if (button) button->SetImage(image);
   }
 
  protected:
-  void Attach(IWindow* window) override {
-    CChildWindow::Attach(window);
-    button_ = window ? window->AsButton() : nullptr;
+  void Attach(IWindow* child) override {
+    CChildWindow::Attach(child);
+    button = child ? child->AsButton() : nullptr;
   }
 
  private:
-  IButton* button_ = nullptr;
+  IButton* button = nullptr;
 };
 
 }  // namespace platform::ui

@@ -34,11 +34,11 @@ inline constexpr std::uint8_t FF_SWISS = 0x20;
 // for the platform's default font.
 class Font {
  public:
-  explicit Font(LogicalFont definition) : definition_(std::move(definition)) {}
-  const LogicalFont& Definition() const { return definition_; }
+  explicit Font(LogicalFont definition) : definition(std::move(definition)) {}
+  const LogicalFont& Definition() const { return definition; }
 
  private:
-  LogicalFont definition_;
+  LogicalFont definition;
 };
 using FontHandle = std::shared_ptr<const Font>;
 

@@ -7,17 +7,17 @@ namespace platform::ui {
 class CWaitCursor {
  public:
   CWaitCursor() {
-    if (backend_) previous_ = backend_->SetCursor(Cursor::Wait);
+    if (backend) previous = backend->SetCursor(Cursor::Wait);
   }
   ~CWaitCursor() {
-    if (backend_) backend_->SetCursor(previous_);
+    if (backend) backend->SetCursor(previous);
   }
   CWaitCursor(const CWaitCursor&) = delete;
   CWaitCursor& operator=(const CWaitCursor&) = delete;
 
  private:
-  IBackend* backend_ = Backend();
-  Cursor previous_ = Cursor::Arrow;
+  IBackend* backend = Backend();
+  Cursor previous = Cursor::Arrow;
 };
 
 }  // namespace platform::ui

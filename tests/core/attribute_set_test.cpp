@@ -29,34 +29,34 @@ constexpr char16_t kMissingMessage[] = u"GetAttributeValue function: Couldn't fi
 TEST(AttributeSetTest, NamesMatchExactlyAndTheFirstOccurrenceCounts) {
   const AttributeSet set = Set({u"Count", u"Count", u"TimeDiff"}, {u"3", u"7", u"-2"});
   EXPECT_EQ(FindAttribute(u"Count", set.names), 0);
-  EXPECT_EQ(GetAttributeValue(u"Count", set.names, set.values, false), u"3");
-  EXPECT_EQ(GetAttributeValue(u"TimeDiff", set, false), u"-2");
+  EXPECT_EQ(GetAttributeValue(u"Count", set.names, set.values, MissingAttribute::ReadsEmpty), u"3");
+  EXPECT_EQ(GetAttributeValue(u"TimeDiff", set, MissingAttribute::ReadsEmpty), u"-2");
   const std::u16string_view others[] = {u"count", u"Count ", u" Count", u"Coun", std::u16string_view(u"TimeDiff\0", 9)};
   for (const std::u16string_view other : others) {
     EXPECT_EQ(FindAttribute(other, set.names), -1) << std::string(other.begin(), other.end());
-    EXPECT_EQ(GetAttributeValue(other, set, false), u"");
+    EXPECT_EQ(GetAttributeValue(other, set, MissingAttribute::ReadsEmpty), u"");
   }
 }
 
 TEST(AttributeSetTest, MissingAttributeReadsEmptyUnlessTheCallerInsists) {
   const AttributeSet empty;
   EXPECT_EQ(FindAttribute(u"Count", empty.names), -1);
-  EXPECT_EQ(GetAttributeValue(u"Count", empty, false), u"");
+  EXPECT_EQ(GetAttributeValue(u"Count", empty, MissingAttribute::ReadsEmpty), u"");
   try {
-    GetAttributeValue(u"Count", empty.names, empty.values, true);
+    GetAttributeValue(u"Count", empty.names, empty.values, MissingAttribute::Throws);
     FAIL() << "no exception";
   } catch (const CDiagBufferException& e) {
     EXPECT_EQ(e.Message(), kMissingMessage);
   }
 
   const AttributeSet set = Set({u"Count"}, {u"0"});
-  EXPECT_EQ(GetAttributeValue(u"Count", set, true), u"0");
-  EXPECT_THROW(GetAttributeValue(u"Time_0", set, true), CDiagBufferException);
+  EXPECT_EQ(GetAttributeValue(u"Count", set, MissingAttribute::Throws), u"0");
+  EXPECT_THROW(GetAttributeValue(u"Time_0", set, MissingAttribute::Throws), CDiagBufferException);
 }
 
 TEST(AttributeSetTest, TheExceptionHasNoMessageToShow) {
   try {
-    GetAttributeValue(u"Count", AttributeSet(), true);
+    GetAttributeValue(u"Count", AttributeSet(), MissingAttribute::Throws);
     FAIL() << "no exception";
   } catch (const CException& e) {
     std::u16string shown = u"left over";
@@ -70,9 +70,9 @@ TEST(AttributeSetTest, TheExceptionHasNoMessageToShow) {
 
 TEST(AttributeSetTest, NamesBeyondTheValuesReadEmpty) {
   const AttributeSet set = Set({u"A", u"B", u"C", u"D"}, {u"1", u"2", u"3"});
-  EXPECT_EQ(GetAttributeValue(u"C", set, false), u"3");
-  EXPECT_EQ(GetAttributeValue(u"D", set, false), u"");
-  EXPECT_EQ(GetAttributeValue(u"D", set, true), u"");
+  EXPECT_EQ(GetAttributeValue(u"C", set, MissingAttribute::ReadsEmpty), u"3");
+  EXPECT_EQ(GetAttributeValue(u"D", set, MissingAttribute::ReadsEmpty), u"");
+  EXPECT_EQ(GetAttributeValue(u"D", set, MissingAttribute::Throws), u"");
 }
 
 TEST(AttributeSetTest, IntegerConversionReadsLikeTheCLibrary) {
@@ -127,8 +127,8 @@ TEST(AttributeSetTest, ARowIsLookedUpOnlyInItsPlainDecimalName) {
   EXPECT_EQ(NumberedAttributeName(u"EventLong_", 99998), u"EventLong_99998");
 
   const AttributeSet set = Set({u"EventID_03", u"EventID_4"}, {u"1A", u"2B"});
-  EXPECT_EQ(GetAttributeValue(NumberedAttributeName(u"EventID_", 3), set, false), u"");
-  EXPECT_EQ(GetAttributeValue(NumberedAttributeName(u"EventID_", 4), set, false), u"2B");
+  EXPECT_EQ(GetAttributeValue(NumberedAttributeName(u"EventID_", 3), set, MissingAttribute::ReadsEmpty), u"");
+  EXPECT_EQ(GetAttributeValue(NumberedAttributeName(u"EventID_", 4), set, MissingAttribute::ReadsEmpty), u"2B");
 }
 
 // The one-pass positions must be exactly what a lookup of each row's name finds: leading zeros,
@@ -157,7 +157,7 @@ TEST(AttributeSetTest, SetRequestAndClearReplaceTheWholeSet) {
   set.SetRequest(u"Language", u"ENGLISH");
   EXPECT_EQ(set.names.GetCount(), 1);
   EXPECT_EQ(set.values.GetCount(), 1);
-  EXPECT_EQ(GetAttributeValue(u"Language", set, false), u"ENGLISH");
+  EXPECT_EQ(GetAttributeValue(u"Language", set, MissingAttribute::ReadsEmpty), u"ENGLISH");
   EXPECT_EQ(FindAttribute(u"Count", set.names), -1);
 
   set.Clear();
@@ -169,7 +169,7 @@ TEST(AttributeSetTest, SetRequestAndClearReplaceTheWholeSet) {
 TEST(AttributeSetTest, TheSetTravelsToTheHostAndBackAsVariants) {
   AttributeSet set;
   set.SetRequest(u"Language", u"GERMAN");
-  ASSERT_EQ(GetAttributeValue(u"Language", set, false), u"GERMAN");
+  ASSERT_EQ(GetAttributeValue(u"Language", set, MissingAttribute::ReadsEmpty), u"GERMAN");
 
   Variant names;
   Variant values;
@@ -185,7 +185,7 @@ TEST(AttributeSetTest, TheSetTravelsToTheHostAndBackAsVariants) {
   ASSERT_EQ(set.names.Attach(names), kSafeArrayOk);
   ASSERT_EQ(set.values.Attach(values), kSafeArrayOk);
   EXPECT_TRUE(names.IsEmpty());
-  EXPECT_EQ(GetAttributeValue(u"Count", set, false), u"2");
+  EXPECT_EQ(GetAttributeValue(u"Count", set, MissingAttribute::ReadsEmpty), u"2");
   EXPECT_EQ(FindAttribute(u"Language", set.names), 1);
 }
 
@@ -209,13 +209,14 @@ TEST(AttributeSetTest, AFullBufferAnswersEveryRowLookup) {
   const AttributeSet set = Set(names, values);
   ASSERT_EQ(set.names.GetCount(), 1 + 6 * kRows + 2);
 
-  EXPECT_EQ(AttributeInteger(GetAttributeValue(u"Count", set, false)), kRows);
+  EXPECT_EQ(AttributeInteger(GetAttributeValue(u"Count", set, MissingAttribute::ReadsEmpty)), kRows);
   for (std::int32_t row = 0; row < kRows; ++row) {
     const std::u16string expected = NumberedAttributeName(u"v", row);
-    ASSERT_EQ(GetAttributeValue(NumberedAttributeName(u"EventID_", row), set, false), expected) << row;
+    ASSERT_EQ(GetAttributeValue(NumberedAttributeName(u"EventID_", row), set, MissingAttribute::ReadsEmpty), expected)
+        << row;
     ASSERT_EQ(FindAttribute(NumberedAttributeName(u"EventHex_", row), set.names), 1 + 6 * row + 5) << row;
   }
-  EXPECT_EQ(GetAttributeValue(u"EventID_99999", set, false), u"");
+  EXPECT_EQ(GetAttributeValue(u"EventID_99999", set, MissingAttribute::ReadsEmpty), u"");
 }
 
 }  // namespace

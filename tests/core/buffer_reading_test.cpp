@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/language_string_ids.h"
 #include "tests/presentation/scoped_time_zone.h"
 #include "tests/support/control_fixture.h"
 
@@ -18,10 +19,12 @@ class CBufferReadingTest : public CControlFixture {
  protected:
   // What the detail box shows in Text format for an incoming event with this long text.
   std::u16string IncomingDetails(const std::u16string& longText) const {
-    return longText + u"\r\n" + control->LoadText(650);
+    return longText + u"\r\n" + control->LoadText(string_ids::kIncomingEvent);
   }
   // The ID text of a row while the host offers event texts in the control's language.
-  std::u16string IdText(const std::u16string& id) const { return control->LoadText(617) + u"16# " + id; }
+  std::u16string IdText(const std::u16string& id) const {
+    return control->LoadText(string_ids::kEventIdLabel) + u"16# " + id;
+  }
 
   // Replaces the reply of the buffer data object of the access mode and presses Update.
   void RereadWith(const CFakeFeatureHost::Reply& reply) {
@@ -58,8 +61,8 @@ TEST_F(CBufferReadingTest, StandardReadingListsTheEntriesAndSelectsTheFirstOnceT
   Pump();
   EXPECT_EQ(List().SelectedRows(), std::vector<int>{0});
   EXPECT_EQ(List().FocusedRow(), 0);
-  EXPECT_EQ(BoxTexts(), (Boxes{u"1 " + control->LoadText(641) + u" 3", u"16# " + entries[0].eventId,
-                               IncomingDetails(entries[0].longText)}));
+  EXPECT_EQ(BoxTexts(), (Boxes{u"1 " + control->LoadText(string_ids::kPositionWord) + u" 3",
+                               u"16# " + entries[0].eventId, IncomingDetails(entries[0].longText)}));
 }
 
 TEST_F(CBufferReadingTest, ExtendedReadingSelectsTheFirstRowAtOnce) {
@@ -110,15 +113,17 @@ TEST_F(CBufferReadingTest, HexFormatFillsTheEventColumnWithTheIdTexts) {
 TEST_F(CBufferReadingTest, IdTextsTakeTheAlternativeLabelWithoutEventTextsInTheControlsLanguage) {
   // In French the two labels differ; in English they read alike.
   ASSERT_EQ(automation->put_LanguageIdentifier(platform::BStr(u"FRENCH")), S_OK);
-  ASSERT_NE(control->LoadText(617), control->LoadText(676));
+  ASSERT_NE(control->LoadText(string_ids::kEventIdLabel), control->LoadText(string_ids::kAltEventIdLabel));
   ConnectStandard(StandardReply(SampleEntries(1)), {u"GERMAN"});
   EXPECT_FALSE(control->diagLanguageAvailable);
   EXPECT_EQ(RequestedLanguages(), Texts{u"GERMAN"});
-  EXPECT_EQ(control->RowRecord(0)->idText, control->LoadText(676) + u"16# " + SampleEntry(0).eventId);
+  EXPECT_EQ(control->RowRecord(0)->idText,
+            control->LoadText(string_ids::kAltEventIdLabel) + u"16# " + SampleEntry(0).eventId);
 
   ConnectExtended(ExtendedReply(SampleEntries(1)), {u"GERMAN", u"FRENCH"});
   EXPECT_TRUE(control->diagLanguageAvailable);
-  EXPECT_EQ(control->RowRecord(0)->idText, control->LoadText(617) + u"16# " + SampleEntry(0).eventId);
+  EXPECT_EQ(control->RowRecord(0)->idText,
+            control->LoadText(string_ids::kEventIdLabel) + u"16# " + SampleEntry(0).eventId);
 }
 
 TEST_F(CBufferReadingTest, RequestsEventTextsInTheBestLanguageOnOffer) {
@@ -460,7 +465,7 @@ TEST_F(CBufferReadingTest, ReadsAFullBufferInEitherAccess) {
       const DiagnosticEntry& e = entries[static_cast<std::size_t>(row)];
       EXPECT_EQ(RowTexts(row), (Texts{Decimal(row + 1), e.time, e.date, e.shortText}));
     }
-    EXPECT_EQ(BoxTexts().position, u"1 " + control->LoadText(641) + u" 99999");
+    EXPECT_EQ(BoxTexts().position, u"1 " + control->LoadText(string_ids::kPositionWord) + u" 99999");
   };
   {
     SCOPED_TRACE("standard");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/orvo_diagnostic_control.h"
+#include "interfaces/language_string_ids.h"
 #include "localization/language_source.h"
 #include "platform/com/com_ptr.h"
 #include "platform/ui/headless/headless_backend.h"
@@ -54,7 +55,7 @@ TEST_F(ControlObjectTest, StartsWithTheInitialStateTable) {
   EXPECT_EQ(object.ControlWindow(), nullptr);
   // The English module, not the own table, which has no alternative labels.
   EXPECT_TRUE(object.languageModule->HasModule());
-  EXPECT_EQ(object.LoadText(676), u"Event ID:");
+  EXPECT_EQ(object.LoadText(string_ids::kAltEventIdLabel), u"Event ID:");
 }
 
 // The container's in-place site, as far as the control asks it for anything.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "interfaces/dialog_control_ids.h"
 #include "tests/core/connected_control_fixture.h"
 
 namespace orvo {
@@ -39,7 +40,7 @@ TEST_F(FeatureProtocolTest, StandardBufferWithLanguagesIsOfferedAndRead) {
                                                         "GetDataObject Diagnostic"}));
   EXPECT_EQ(control->callbackCookie, 41);
   EXPECT_TRUE(control->diagLanguageAvailable);
-  EXPECT_TRUE(IsEnabled(211));
+  EXPECT_TRUE(IsEnabled(control_ids::kUpdateButton));
   EXPECT_EQ(RowCount(), 1);
   EXPECT_EQ(host.references, 2u);  // the control holds one
 
@@ -55,7 +56,9 @@ TEST_F(FeatureProtocolTest, StandardBufferWithLanguagesIsOfferedAndRead) {
   EXPECT_EQ(control->personalityAttributes.names.GetCount(), 0);
   EXPECT_EQ(control->bufferAttributes.names.GetCount(), 0);
   EXPECT_EQ(RowCount(), 0);
-  for (int id : {210, 211, 229, 230}) EXPECT_FALSE(IsEnabled(id)) << id;
+  for (int id :
+       {control_ids::kEventHelpButton, control_ids::kUpdateButton, control_ids::kSaveButton, control_ids::kCloseButton})
+    EXPECT_FALSE(IsEnabled(id)) << id;
   EXPECT_EQ(control->languageName, u"ENGLISH");
 }
 
@@ -80,7 +83,7 @@ TEST_F(FeatureProtocolTest, OnlyTheBufferOfTheAccessModeCounts) {
     EXPECT_EQ(outcome.available, c.available);
     EXPECT_EQ(outcome.error, 0);
     EXPECT_EQ(other.CallNames().back(), c.lastCall);
-    EXPECT_EQ(IsEnabled(211), c.available == 1);
+    EXPECT_EQ(IsEnabled(control_ids::kUpdateButton), c.available == 1);
     std::int32_t error = 0;
     control->DisconnectFeature(&error);
     EXPECT_EQ(other.references, 1u);
@@ -99,7 +102,7 @@ TEST_F(FeatureProtocolTest, NoLanguagesMeansNoFeature) {
     // The host is held, but nothing is registered or read.
     EXPECT_TRUE(control->featureHost);
     EXPECT_EQ(control->callbackCookie, -1);
-    EXPECT_FALSE(IsEnabled(211));
+    EXPECT_FALSE(IsEnabled(control_ids::kUpdateButton));
     EXPECT_EQ(RowCount(), 0);
     std::int32_t error = 0;
     control->DisconnectFeature(&error);
@@ -121,11 +124,11 @@ TEST_F(FeatureProtocolTest, TimeDiffInTheBufferNamesShowsTheCheckBox) {
   Connect(host, {u"Personality", u"Diagnostic", u"DiagnosticLanguage"},
           {{u"Name"}, {u"Count", u"TimeDiff", u"Time_"}, {u"Count"}});
   EXPECT_TRUE(control->timeDiffAvailable);
-  EXPECT_TRUE(dialog->Child(231)->IsVisible());
+  EXPECT_TRUE(dialog->Child(control_ids::kTimeDiffCheck)->IsVisible());
 
   Connect(host, {u"Personality", u"Diagnostic", u"DiagnosticLanguage"}, {{u"TimeDiff"}, {u"Count"}, {u"Count"}});
   EXPECT_FALSE(control->timeDiffAvailable);
-  EXPECT_FALSE(dialog->Child(231)->IsVisible());
+  EXPECT_FALSE(dialog->Child(control_ids::kTimeDiffCheck)->IsVisible());
 
   // A list missing for the buffer's index counts as no list.
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"}, {{u"TimeDiff"}});
@@ -136,10 +139,10 @@ TEST_F(FeatureProtocolTest, TimeDiffInTheBufferNamesShowsTheCheckBox) {
   const std::vector<std::u16string> bothBuffers{u"Diagnostic", u"Diagnostic_Ex", u"DiagnosticLanguage"};
   Connect(host, bothBuffers, {{u"Count"}, {u"Buffer", u"TimeDiff"}, {u"Count"}});
   EXPECT_TRUE(control->timeDiffAvailable);
-  EXPECT_TRUE(dialog->Child(231)->IsVisible());
+  EXPECT_TRUE(dialog->Child(control_ids::kTimeDiffCheck)->IsVisible());
   Connect(host, bothBuffers, {{u"TimeDiff"}, {u"Buffer"}, {u"Count"}});
   EXPECT_FALSE(control->timeDiffAvailable);
-  EXPECT_FALSE(dialog->Child(231)->IsVisible());
+  EXPECT_FALSE(dialog->Child(control_ids::kTimeDiffCheck)->IsVisible());
 }
 
 TEST_F(FeatureProtocolTest, APersonalityReplyWithAnErrorStillConnects) {
@@ -172,7 +175,7 @@ TEST_F(FeatureProtocolTest, EachDataObjectIsPairedWithTheNameListAtItsPosition) 
               S_OK);
     EXPECT_EQ(available, 1);
     EXPECT_EQ(control->timeDiffAvailable, c.timeDiffInSecondList) << c.lowerBound;
-    EXPECT_EQ(dialog->Child(231)->IsVisible(), c.timeDiffInSecondList) << c.lowerBound;
+    EXPECT_EQ(dialog->Child(control_ids::kTimeDiffCheck)->IsVisible(), c.timeDiffInSecondList) << c.lowerBound;
   }
 }
 

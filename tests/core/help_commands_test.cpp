@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "interfaces/close_feature_command.h"
+#include "interfaces/dialog_control_ids.h"
+#include "interfaces/help_context.h"
 #include "platform/ui/headless/headless_dialog.h"
 #include "tests/core/connected_control_fixture.h"
 
@@ -38,22 +41,22 @@ TEST_F(HelpCommandsTest, HelpWithoutAServiceDoesNothing) {
 TEST_F(HelpCommandsTest, AttachingASecondServiceGivesUpTheFirst) {
   CFakeHelpHost first;
   CFakeHelpHost second;
-  EXPECT_FALSE(IsEnabled(214));
+  EXPECT_FALSE(IsEnabled(control_ids::kHelpButton));
   Attach(first);
-  EXPECT_TRUE(IsEnabled(214));
+  EXPECT_TRUE(IsEnabled(control_ids::kHelpButton));
   Attach(second);
   EXPECT_EQ(first.references, 1u);
   EXPECT_EQ(second.references, 2u);
-  EXPECT_TRUE(IsEnabled(214));
-  ASSERT_TRUE(dialog->ClickChild(214));
-  EXPECT_EQ(second.shown, std::vector<std::int32_t>{131174});
+  EXPECT_TRUE(IsEnabled(control_ids::kHelpButton));
+  ASSERT_TRUE(dialog->ClickChild(control_ids::kHelpButton));
+  EXPECT_EQ(second.shown, std::vector<std::int32_t>{kGeneralHelpContext});
   EXPECT_TRUE(first.shown.empty());
 
   std::int32_t error = -1;
   EXPECT_EQ(control->ReleaseHelpHost(&error), S_OK);
   EXPECT_EQ(error, 0);
   EXPECT_EQ(second.references, 1u);
-  EXPECT_FALSE(IsEnabled(214));
+  EXPECT_FALSE(IsEnabled(control_ids::kHelpButton));
 }
 
 // No service at all: whatever was held is given up and the Help button ends disabled, also when
@@ -69,13 +72,13 @@ TEST_F(HelpCommandsTest, AttachingNoServiceDisablesTheHelpButton) {
       host.registered.clear();
       ASSERT_FALSE(control->helpService);
     }
-    ASSERT_TRUE(IsEnabled(214));
+    ASSERT_TRUE(IsEnabled(control_ids::kHelpButton));
     std::int32_t error = -1;
     EXPECT_EQ(control->AttachHelpHost(nullptr, &error), S_OK);
     EXPECT_EQ(error, 0);
     EXPECT_FALSE(control->helpService);
     EXPECT_EQ(earlier.references, 1u);
-    EXPECT_FALSE(IsEnabled(214));
+    EXPECT_FALSE(IsEnabled(control_ids::kHelpButton));
     ASSERT_TRUE(dialog->PressF1());
     EXPECT_TRUE(earlier.shown.empty());
     EXPECT_TRUE(backend.MessageBoxes().empty());
@@ -86,30 +89,30 @@ TEST_F(HelpCommandsTest, ReleasingWithNothingAttachedLeavesTheButtonAlone) {
   Attach(help);
   std::int32_t error = -1;
   control->ReleaseHelpHost(&error);
-  dialog->Child(214)->Enable(true);
+  dialog->Child(control_ids::kHelpButton)->Enable(true);
   EXPECT_EQ(control->ReleaseHelpHost(&error), S_OK);
   EXPECT_EQ(error, 0);
-  EXPECT_TRUE(IsEnabled(214));
+  EXPECT_TRUE(IsEnabled(control_ids::kHelpButton));
 }
 
 TEST_F(HelpCommandsTest, HelpOnEventAsksForTheEventsTopic) {
   Attach(help);
   ConnectWithEventId(u"4302");
-  EXPECT_EQ(dialog->Child(205)->Text(), u"16# 4302");
-  ASSERT_TRUE(dialog->ClickChild(210));
+  EXPECT_EQ(dialog->Child(control_ids::kEventIdBox)->Text(), u"16# 4302");
+  ASSERT_TRUE(dialog->ClickChild(control_ids::kEventHelpButton));
   ASSERT_TRUE(dialog->PressF1());
   std::int32_t error = -1;
   control->ShowFeatureHelp(&error);
   // F1 and the host's request show the general topic, not the event's.
-  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{216386, 131174, 131174}));
+  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{216386, kGeneralHelpContext, kGeneralHelpContext}));
 }
 
 TEST_F(HelpCommandsTest, HelpOnEventWithoutAnIdShowsTheBaseTopic) {
   Attach(help);
   ConnectWithEventId(u"");
-  EXPECT_EQ(dialog->Child(205)->Text(), u"");
-  ASSERT_GE(dialog->Child(201)->AsListView()->SelectionMark(), 0);
-  ASSERT_TRUE(dialog->ClickChild(210));
+  EXPECT_EQ(dialog->Child(control_ids::kEventIdBox)->Text(), u"");
+  ASSERT_GE(dialog->Child(control_ids::kEventList)->AsListView()->SelectionMark(), 0);
+  ASSERT_TRUE(dialog->ClickChild(control_ids::kEventHelpButton));
   EXPECT_EQ(help.shown, std::vector<std::int32_t>{200000});
 }
 
@@ -117,14 +120,14 @@ TEST_F(HelpCommandsTest, HelpOnEventWithoutASelectionMarkDoesNothing) {
   Attach(help);
   ConnectWithEventId(u"4302");
   List().SetSelectionMark(-1);
-  ASSERT_TRUE(IsEnabled(210));
-  ASSERT_TRUE(dialog->ClickChild(210));
+  ASSERT_TRUE(IsEnabled(control_ids::kEventHelpButton));
+  ASSERT_TRUE(dialog->ClickChild(control_ids::kEventHelpButton));
   EXPECT_TRUE(help.shown.empty());
 }
 
 TEST_F(HelpCommandsTest, AServiceThatRaisesTheComponentErrorIsTheLossOfTheHost) {
   // The Help button and Help on Event.
-  for (const platform::ui::ControlId button : {214, 210}) {
+  for (const platform::ui::ControlId button : {control_ids::kHelpButton, control_ids::kEventHelpButton}) {
     CFakeHelpHost failing;
     Attach(failing);
     ConnectWithEventId(u"4302");
@@ -138,8 +141,8 @@ TEST_F(HelpCommandsTest, AServiceThatRaisesTheComponentErrorIsTheLossOfTheHost) 
     ASSERT_EQ(backend.MessageBoxes().size(), boxes + 1) << button;
     EXPECT_EQ(backend.MessageBoxes().back().style, 0x1010u);
     // The Help button keeps its state; it now does nothing.
-    EXPECT_TRUE(IsEnabled(214));
-    ASSERT_TRUE(dialog->ClickChild(214));
+    EXPECT_TRUE(IsEnabled(control_ids::kHelpButton));
+    ASSERT_TRUE(dialog->ClickChild(control_ids::kHelpButton));
     EXPECT_EQ(failing.shown.size(), 1u) << button;
     EXPECT_EQ(backend.MessageBoxes().size(), boxes + 1) << button;
   }
@@ -149,12 +152,12 @@ TEST_F(HelpCommandsTest, AnyOtherFailureOfTheServiceIsNotTheLossOfTheHost) {
   Attach(help);
   ConnectWithEventId(u"4302");
   help.throwOther = true;
-  ASSERT_TRUE(dialog->ClickChild(214));
-  ASSERT_TRUE(dialog->ClickChild(210));
+  ASSERT_TRUE(dialog->ClickChild(control_ids::kHelpButton));
+  ASSERT_TRUE(dialog->ClickChild(control_ids::kEventHelpButton));
   std::int32_t error = -1;
   EXPECT_EQ(control->ShowFeatureHelp(&error), S_FALSE);
   EXPECT_EQ(error, 1);
-  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{131174, 216386, 131174}));
+  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{kGeneralHelpContext, 216386, kGeneralHelpContext}));
   EXPECT_TRUE(backend.MessageBoxes().empty());
   EXPECT_TRUE(control->featureHost);
   EXPECT_TRUE(control->helpService);
@@ -167,18 +170,18 @@ TEST_F(HelpCommandsTest, AFailingResultOfTheServiceGoesUnnoticed) {
   Attach(help);
   ConnectWithEventId(u"4302");
   help.failWith = kHostFailure;
-  ASSERT_TRUE(dialog->ClickChild(214));
-  ASSERT_TRUE(dialog->ClickChild(210));
+  ASSERT_TRUE(dialog->ClickChild(control_ids::kHelpButton));
+  ASSERT_TRUE(dialog->ClickChild(control_ids::kEventHelpButton));
   ASSERT_TRUE(dialog->PressF1());
   std::int32_t error = -1;
   EXPECT_EQ(control->ShowFeatureHelp(&error), S_OK);
   EXPECT_EQ(error, 0);
-  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{131174, 216386, 131174, 131174}));
+  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{kGeneralHelpContext, 216386, kGeneralHelpContext, kGeneralHelpContext}));
   EXPECT_TRUE(backend.MessageBoxes().empty());
   EXPECT_TRUE(control->featureHost);
   EXPECT_TRUE(control->helpService);
   EXPECT_EQ(RowCount(), 1);
-  EXPECT_TRUE(IsEnabled(214));
+  EXPECT_TRUE(IsEnabled(control_ids::kHelpButton));
 }
 
 TEST_F(HelpCommandsTest, TheHostsHelpRequestRaisingReportsIt) {
@@ -196,9 +199,9 @@ TEST_F(HelpCommandsTest, AfterCloseFeatureTheHelpButtonKeepsItsState) {
   ConnectWithEventId(u"4302");
   control->CloseFeature(0);
   host.registered.clear();
-  EXPECT_TRUE(IsEnabled(214));
+  EXPECT_TRUE(IsEnabled(control_ids::kHelpButton));
   EXPECT_EQ(help.references, 1u);
-  ASSERT_TRUE(dialog->ClickChild(214));
+  ASSERT_TRUE(dialog->ClickChild(control_ids::kHelpButton));
   EXPECT_TRUE(help.shown.empty());
   EXPECT_TRUE(backend.MessageBoxes().empty());
 }
@@ -207,17 +210,17 @@ TEST_F(HelpCommandsTest, TheCloseButtonPostsTheCloseCommandToTheMainWindow) {
   ConnectWithEventId(u"4302");
   backend.SetActiveTopLevelWindow(hostWindow);
   hostWindow->ClearReceivedMessages();
-  ASSERT_TRUE(dialog->ClickChild(230));
+  ASSERT_TRUE(dialog->ClickChild(control_ids::kCloseButton));
   EXPECT_TRUE(hostWindow->ReceivedMessages().empty());  // posted, not sent
   backend.PumpMessages();
   ASSERT_EQ(hostWindow->ReceivedMessages().size(), 1u);
   const platform::ui::Message& command = hostWindow->ReceivedMessages()[0];
   EXPECT_EQ(command.code, platform::ui::WM_COMMAND);
-  EXPECT_EQ(command.wParam, 32780u);
+  EXPECT_EQ(command.wParam, kCloseFeatureCommand);
   EXPECT_EQ(command.lParam, 0);
 
   backend.SetActiveTopLevelWindow(nullptr);
-  ASSERT_TRUE(dialog->ClickChild(230));
+  ASSERT_TRUE(dialog->ClickChild(control_ids::kCloseButton));
   EXPECT_EQ(backend.PendingMessageCount(), 0u);
 }
 

@@ -51,7 +51,7 @@ TEST(HostCalls, TwoTextArraysAreTheReply) {
   std::int32_t error = -1;
   GetDataObject(host, u"Diagnostic", set, error);
   EXPECT_EQ(error, 0);
-  EXPECT_EQ(GetAttributeValue(u"Count", set, false), u"2");
+  EXPECT_EQ(GetAttributeValue(u"Count", set, MissingAttribute::ReadsEmpty), u"2");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "interfaces/dialog_control_ids.h"
+#include "interfaces/language_string_ids.h"
 #include "tests/core/connected_control_fixture.h"
 
 namespace orvo {
@@ -43,7 +45,7 @@ TEST_F(LanguageSelectionTest, ANewNameReloadsTextsAndReadsAgainUnderTheWaitCurso
   EXPECT_EQ(backend.CursorHistory().size(), cursors + 2);
   EXPECT_EQ(backend.CursorHistory()[cursors], platform::ui::Cursor::Wait);
   EXPECT_EQ(backend.CurrentCursor(), platform::ui::Cursor::Arrow);
-  EXPECT_EQ(dialog->Child(229)->Text(), u"Speichern");
+  EXPECT_EQ(dialog->Child(control_ids::kSaveButton)->Text(), u"Speichern");
 }
 
 TEST_F(LanguageSelectionTest, ALanguageTheHostLacksSwitchesToTheAlternativeLabels) {
@@ -53,7 +55,7 @@ TEST_F(LanguageSelectionTest, ALanguageTheHostLacksSwitchesToTheAlternativeLabel
   // Event texts come in English, the first fallback.
   EXPECT_EQ(host.calls.back().requestValues, std::vector<std::u16string>{u"ENGLISH"});
   // The captions are French, the labels beside the English event texts English.
-  EXPECT_EQ(dialog->Child(211)->Text(), u"Actualiser");
+  EXPECT_EQ(dialog->Child(control_ids::kUpdateButton)->Text(), u"Actualiser");
   ASSERT_NE(control->RowRecord(0), nullptr);
   EXPECT_EQ(control->RowRecord(0)->idText, u"Event ID:16# 4302");
 }
@@ -62,14 +64,14 @@ TEST_F(LanguageSelectionTest, AnEmptyNameMeansEnglish) {
   SetLanguage(u"GERMAN");
   SetLanguage(u"");
   EXPECT_EQ(Language(), u"ENGLISH");
-  EXPECT_EQ(control->LoadText(629), u"Save");
+  EXPECT_EQ(control->LoadText(string_ids::kSaveButton), u"Save");
 }
 
 TEST_F(LanguageSelectionTest, AnUnknownSpellingKeepsItsNameAndLoadsEnglish) {
   Connect(host, {u"DiagnosticLanguage", u"Diagnostic"});
   SetLanguage(u"german");
   EXPECT_EQ(Language(), u"german");
-  EXPECT_EQ(control->LoadText(629), u"Save");
+  EXPECT_EQ(control->LoadText(string_ids::kSaveButton), u"Save");
   EXPECT_FALSE(control->diagLanguageAvailable);
   EXPECT_TRUE(backend.MessageBoxes().empty());
 }
@@ -77,7 +79,7 @@ TEST_F(LanguageSelectionTest, AnUnknownSpellingKeepsItsNameAndLoadsEnglish) {
 TEST_F(LanguageSelectionTest, NotConnectedReCaptionsButReadsNothing) {
   SetLanguage(u"ITALIAN");
   EXPECT_TRUE(host.calls.empty());
-  EXPECT_EQ(dialog->Child(211)->Text(), u"Aggiorna");
+  EXPECT_EQ(dialog->Child(control_ids::kUpdateButton)->Text(), u"Aggiorna");
   EXPECT_FALSE(control->diagLanguageAvailable);
 }
 
@@ -99,7 +101,7 @@ TEST_F(LanguageSelectionTest, AMissingModuleIsReportedAndTheOldTextsStay) {
   EXPECT_EQ(box.text, u"No se han localizado los recursos para el idioma seleccionado.");
   EXPECT_EQ(box.style, 0x40010u);
   EXPECT_EQ(box.owner, nullptr);
-  EXPECT_EQ(control->LoadText(629), u"Save");
+  EXPECT_EQ(control->LoadText(string_ids::kSaveButton), u"Save");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(ControlWindowTest, InitialisesTheNewDialog) {
   EXPECT_TRUE(dialog->IsVisible());
   EXPECT_EQ(dialog->MessageHandler(), static_cast<platform::ui::IMessageHandler*>(control));
   ExpectInitialisedDialog(*dialog);
-  EXPECT_EQ(TextOf(202), u"Details on Event:");
+  EXPECT_EQ(TextOf(kDetailsLabel), u"Details on Event:");
   EXPECT_EQ(TextOf(kTimeDiffCheck), u"Time including CPU/local time difference");
   EXPECT_EQ(TextOf(kSaveButton), u"Save");
 

@@ -11,9 +11,9 @@ using platform::ui::LogicalFont;
 
 using DialogLanguageTest = CControlFixture;
 
-constexpr platform::ui::ControlId kLabelFontChildren[] = {202, 204, 207, kPositionBox, kTextRadio, kHexRadio,
-                                                          kEventHelpButton, kUpdateButton, kHelpButton, kSaveButton,
-                                                          kTimeDiffCheck};
+constexpr platform::ui::ControlId kLabelFontChildren[] = {kDetailsLabel, kEventIdLabel, kFormatLabel,     kPositionBox,
+                                                          kTextRadio,    kHexRadio,     kEventHelpButton, kUpdateButton,
+                                                          kHelpButton,   kSaveButton,   kTimeDiffCheck};
 
 LogicalFont Expected(int height, std::uint8_t charSet, std::u16string face) {
   LogicalFont font;
@@ -55,7 +55,7 @@ TEST_F(DialogLanguageTest, TheEventTextFontLeavesTheHeaderItsFont) {
   EXPECT_EQ(Edit(kEventIdBox).GetFont(), control->JapaneseFont());
   EXPECT_EQ(Edit(kDetailBox).GetFont(), control->JapaneseFont());
   EXPECT_EQ(List().HeaderFont(), header);
-  EXPECT_EQ(dialog->FindChild(202)->GetFont(), header);
+  EXPECT_EQ(dialog->FindChild(kDetailsLabel)->GetFont(), header);
 }
 
 TEST_F(DialogLanguageTest, JapaneseLabelsGetTheJapaneseFont) {
@@ -91,7 +91,7 @@ TEST_F(DialogLanguageTest, ChineseTakesThePlatformsDefaultFontAndNoneOfOurs) {
 
   chinese->languageName = u"Chinese";
   chinese->ApplyDialogLanguage();
-  EXPECT_EQ(window->FindChild(202)->GetFont(), chinese->defaultFont);
+  EXPECT_EQ(window->FindChild(kDetailsLabel)->GetFont(), chinese->defaultFont);
   EXPECT_NE(chinese->defaultFont, nullptr);
   chinese->Release();
 }
@@ -99,7 +99,9 @@ TEST_F(DialogLanguageTest, ChineseTakesThePlatformsDefaultFontAndNoneOfOurs) {
 // The captions are the language's own texts, written out here rather than looked up the way the
 // control looks them up, so a wrong ID or a wrong table shows.
 TEST_F(DialogLanguageTest, CaptionsAreTheTextsOfTheLanguage) {
-  const platform::ui::ControlId children[] = {202, 204, 207, 208, 209, 210, 211, 231, 214, 229};
+  const platform::ui::ControlId children[] = {kDetailsLabel, kEventIdLabel,    kFormatLabel,  kTextRadio,
+                                              kHexRadio,     kEventHelpButton, kUpdateButton, kTimeDiffCheck,
+                                              kHelpButton,   kSaveButton};
   const struct {
     std::u16string_view language;
     std::u16string_view captions[std::size(children)];

@@ -1,4 +1,5 @@
 #include "dialog/dialog_layout.h"
+#include "interfaces/dialog_control_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +39,14 @@ TEST(LayOutDialogRects, PlacesEveryChildInMovingOrder) {
   };
   // 600 x 407: A = 300 splits into a list of 180 and a detail box of 120.
   const Expected expected[] = {
-      {230, 580, 2, 15, 14},   {201, 5, 18, 590, 180},  {202, 5, 203, 85, 14},
-      {203, 95, 203, 100, 14}, {204, 200, 203, 45, 14}, {205, 250, 203, 100, 14},
-      {206, 5, 222, 590, 120}, {207, 5, 347, 35, 14},   {208, 45, 347, 45, 14},
-      {209, 95, 347, 43, 14},  {231, 255, 347, 230, 14}, {210, 510, 347, 80, 25},
-      {211, 5, 377, 75, 25},   {229, 85, 377, 75, 25},  {214, 515, 377, 75, 25},
+      {control_ids::kCloseButton, 580, 2, 15, 14},      {control_ids::kEventList, 5, 18, 590, 180},
+      {control_ids::kDetailsLabel, 5, 203, 85, 14},     {control_ids::kPositionBox, 95, 203, 100, 14},
+      {control_ids::kEventIdLabel, 200, 203, 45, 14},   {control_ids::kEventIdBox, 250, 203, 100, 14},
+      {control_ids::kDetailBox, 5, 222, 590, 120},      {control_ids::kFormatLabel, 5, 347, 35, 14},
+      {control_ids::kTextRadio, 45, 347, 45, 14},       {control_ids::kHexRadio, 95, 347, 43, 14},
+      {control_ids::kTimeDiffCheck, 255, 347, 230, 14}, {control_ids::kEventHelpButton, 510, 347, 80, 25},
+      {control_ids::kUpdateButton, 5, 377, 75, 25},     {control_ids::kSaveButton, 85, 377, 75, 25},
+      {control_ids::kHelpButton, 515, 377, 75, 25},
   };
   const std::vector<ChildPlacement> placed = LayOutDialogRects(600, 407, kMeasured);
   ASSERT_EQ(placed.size(), std::size(expected));

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "interfaces/language_string_ids.h"
 #include "tests/support/control_fixture.h"
 
 namespace orvo::test {
@@ -32,14 +33,14 @@ TEST_F(DialogSizingTest, PlacesEveryChildForTheClientSize) {
   dialog->Resize({600, 407});
 
   const std::map<platform::ui::ControlId, Rect> expected = {
-      {230, Rect::FromXYWH(580, 2, 15, 14)},    {201, Rect::FromXYWH(5, 18, 590, 180)},
-      {202, Rect::FromXYWH(5, 203, 35, 14)},    {203, Rect::FromXYWH(45, 203, 100, 14)},
-      {204, Rect::FromXYWH(150, 203, 35, 14)},  {205, Rect::FromXYWH(190, 203, 100, 14)},
-      {206, Rect::FromXYWH(5, 222, 590, 120)},  {207, Rect::FromXYWH(5, 347, 35, 14)},
-      {208, Rect::FromXYWH(45, 347, 55, 14)},   {209, Rect::FromXYWH(105, 347, 55, 14)},
-      {231, Rect::FromXYWH(430, 347, 60, 14)},  {210, Rect::FromXYWH(515, 347, 75, 25)},
-      {211, Rect::FromXYWH(5, 377, 75, 25)},    {229, Rect::FromXYWH(85, 377, 75, 25)},
-      {214, Rect::FromXYWH(515, 377, 75, 25)},
+      {kCloseButton, Rect::FromXYWH(580, 2, 15, 14)},    {kEventList, Rect::FromXYWH(5, 18, 590, 180)},
+      {kDetailsLabel, Rect::FromXYWH(5, 203, 35, 14)},    {kPositionBox, Rect::FromXYWH(45, 203, 100, 14)},
+      {kEventIdLabel, Rect::FromXYWH(150, 203, 35, 14)},  {kEventIdBox, Rect::FromXYWH(190, 203, 100, 14)},
+      {kDetailBox, Rect::FromXYWH(5, 222, 590, 120)},  {kFormatLabel, Rect::FromXYWH(5, 347, 35, 14)},
+      {kTextRadio, Rect::FromXYWH(45, 347, 55, 14)},   {kHexRadio, Rect::FromXYWH(105, 347, 55, 14)},
+      {kTimeDiffCheck, Rect::FromXYWH(430, 347, 60, 14)},  {kEventHelpButton, Rect::FromXYWH(515, 347, 75, 25)},
+      {kUpdateButton, Rect::FromXYWH(5, 377, 75, 25)},    {kSaveButton, Rect::FromXYWH(85, 377, 75, 25)},
+      {kHelpButton, Rect::FromXYWH(515, 377, 75, 25)},
   };
   for (const auto& [id, rect] : expected) {
     EXPECT_EQ(PlacementOf(id), rect) << id;
@@ -70,8 +71,11 @@ TEST_F(DialogSizingTest, CaptionsAreMeasuredInTheSurfacesOwnFont) {
 // Each child is as wide as its own caption measures: a distinct width per string ID shows which
 // caption each child was measured by.
 TEST_F(DialogSizingTest, EachChildTakesTheWidthOfItsOwnCaption) {
-  const std::map<std::uint32_t, int> measured = {{616, 41}, {617, 43}, {618, 47}, {619, 53}, {620, 59},
-                                                 {621, 61}, {622, 67}, {623, 71}, {624, 79}, {629, 83}};
+  const std::map<std::uint32_t, int> measured = {{string_ids::kDetailsLabel, 41}, {string_ids::kEventIdLabel, 43},
+                                                 {string_ids::kFormatLabel, 47},  {string_ids::kTextOption, 53},
+                                                 {string_ids::kHexOption, 59},    {string_ids::kEventHelpButton, 61},
+                                                 {string_ids::kUpdateButton, 67}, {string_ids::kTimeDiffCheck, 71},
+                                                 {string_ids::kHelpButton, 79},   {string_ids::kSaveButton, 83}};
   std::map<std::u16string, int> extents;
   for (const auto& [stringId, width] : measured) {
     const std::u16string caption = control->LoadText(stringId);
@@ -85,23 +89,23 @@ TEST_F(DialogSizingTest, EachChildTakesTheWidthOfItsOwnCaption) {
   dialog->Resize({600, 407});
 
   const std::pair<platform::ui::ControlId, int> widths[] = {
-      {202, 41 + 5},  {204, 43 + 5},  {207, 47 + 5},  {kTextRadio, 53 + 25},    {kHexRadio, 59 + 25},
-      {kEventHelpButton, 61 + 20},    {kUpdateButton, 67 + 20},    {kTimeDiffCheck, 71 + 30},
-      {kHelpButton, 79 + 20},         {kSaveButton, 83 + 20}};
+      {kDetailsLabel, 41 + 5}, {kEventIdLabel, 43 + 5},     {kFormatLabel, 47 + 5},   {kTextRadio, 53 + 25},
+      {kHexRadio, 59 + 25},    {kEventHelpButton, 61 + 20}, {kUpdateButton, 67 + 20}, {kTimeDiffCheck, 71 + 30},
+      {kHelpButton, 79 + 20},  {kSaveButton, 83 + 20}};
   for (const auto& [id, width] : widths) EXPECT_EQ(PlacementOf(id).Width(), width) << id;
 }
 
 TEST_F(DialogSizingTest, CaptionsAreLookedUpAgainNotReadFromTheWindows) {
   MeasureEveryCaptionAs(50);
-  dialog->FindChild(202)->SetText(u"A caption much longer than the one of string 616");
+  dialog->FindChild(kDetailsLabel)->SetText(u"A caption much longer than the one of string 616");
   dialog->Resize({600, 407});
-  EXPECT_EQ(PlacementOf(202).Width(), 35);
+  EXPECT_EQ(PlacementOf(kDetailsLabel).Width(), 35);
 }
 
 TEST_F(DialogSizingTest, WithoutADrawingSurfaceEveryCaptionMeasures90) {
   backend.SetDrawingSurfacesAvailable(false);
   dialog->Resize({600, 407});
-  EXPECT_EQ(PlacementOf(202).Width(), 95);
+  EXPECT_EQ(PlacementOf(kDetailsLabel).Width(), 95);
   EXPECT_EQ(PlacementOf(kTextRadio).Width(), 115);
   EXPECT_EQ(PlacementOf(kTimeDiffCheck).Width(), 120);
   EXPECT_EQ(PlacementOf(kUpdateButton).Width(), 110);

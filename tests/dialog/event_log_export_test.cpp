@@ -1,4 +1,5 @@
 #include "dialog/event_log_export.h"
+#include "interfaces/language_string_ids.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -206,7 +207,7 @@ TEST_F(EventLogExportTest, WritesTheHostsTimesEvenWhileTheListShowsThemShifted) 
 // host offers event texts only in English writes its log in English.
 TEST_F(EventLogExportTest, AlternativeLabelsWhenTheHostHasNoTextsInTheLanguage) {
   ASSERT_EQ(automation->put_LanguageIdentifier(platform::BStr(u"GERMAN")), S_OK);
-  ASSERT_EQ(control->LoadText(641), u"von");
+  ASSERT_EQ(control->LoadText(string_ids::kPositionWord), u"von");
   ASSERT_EQ(ConnectStandard(StandardReply({Entry(u"4302", u"4302FE01C40100000A3B0000")}), {u"ENGLISH"}).result, S_OK);
   ASSERT_FALSE(control->diagLanguageAvailable);
   ASSERT_TRUE(ClickChild(kHexRadio));
@@ -317,7 +318,7 @@ TEST_F(EventLogExportTest, AFullDeviceKeepsTheEarlierFileAndTellsTheUserWhy) {
   const platform::ui::MessageBoxRecord& box = backend.MessageBoxes()[0];
   EXPECT_EQ(box.owner, control->ControlWindow());
   EXPECT_EQ(box.caption, u"Orvo Diagnostic Buffer");
-  EXPECT_EQ(box.text, control->LoadText(678) + u"\n" + platform::FromUtf8(std::strerror(ENOSPC)));
+  EXPECT_EQ(box.text, control->LoadText(string_ids::kSaveFailed) + u"\n" + platform::FromUtf8(std::strerror(ENOSPC)));
   EXPECT_EQ(box.style, platform::ui::MB_OK | platform::ui::MB_ICONERROR);
   // The wait cursor is taken back.
   EXPECT_EQ(SaveCursors(), (std::vector<platform::ui::Cursor>{platform::ui::Cursor::Wait, platform::ui::Cursor::Arrow}));
@@ -328,14 +329,16 @@ TEST_F(EventLogExportTest, AFolderThatCannotBeWrittenTellsTheUserWhy) {
   // The folder vanished after it was chosen.
   Save(folder / "gone" / "EventLog.txt");
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
-  EXPECT_EQ(backend.MessageBoxes()[0].text, control->LoadText(678) + u"\n" + platform::FromUtf8(std::strerror(ENOENT)));
+  EXPECT_EQ(backend.MessageBoxes()[0].text,
+            control->LoadText(string_ids::kSaveFailed) + u"\n" + platform::FromUtf8(std::strerror(ENOENT)));
 
   // The system file tree takes no files of ours, whoever we are.
   Save(fs::path("/sys") / "EventLog.txt");
   ASSERT_EQ(backend.MessageBoxes().size(), 2u);
   const std::u16string& text = backend.MessageBoxes()[1].text;
-  EXPECT_EQ(text.substr(0, control->LoadText(678).size() + 1), control->LoadText(678) + u"\n");
-  EXPECT_GT(text.size(), control->LoadText(678).size() + 1);
+  EXPECT_EQ(text.substr(0, control->LoadText(string_ids::kSaveFailed).size() + 1),
+            control->LoadText(string_ids::kSaveFailed) + u"\n");
+  EXPECT_GT(text.size(), control->LoadText(string_ids::kSaveFailed).size() + 1);
   EXPECT_FALSE(fs::exists("/sys/EventLog.txt"));
 }
 
@@ -355,7 +358,7 @@ TEST_F(EventLogExportTest, AFolderThatTakesNoNewFilesStillTakesTheLog) {
   Save(folder / "Other.txt");
   ASSERT_EQ(backend.MessageBoxes().size(), 2u);
   for (const platform::ui::MessageBoxRecord& box : backend.MessageBoxes()) {
-    EXPECT_EQ(box.text, control->LoadText(678) + u"\nPermission denied");
+    EXPECT_EQ(box.text, control->LoadText(string_ids::kSaveFailed) + u"\nPermission denied");
   }
   EXPECT_EQ(FolderEntries(), std::vector<fs::path>{target});
 }
@@ -371,7 +374,7 @@ TEST_F(EventLogExportTest, ADeviceIsWrittenIntoNeverReplaced) {
 
   Save("/dev/full");
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
-  EXPECT_EQ(backend.MessageBoxes()[0].text, control->LoadText(678) + u"\nNo space left on device");
+  EXPECT_EQ(backend.MessageBoxes()[0].text, control->LoadText(string_ids::kSaveFailed) + u"\nNo space left on device");
   EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/full")));
 }
 

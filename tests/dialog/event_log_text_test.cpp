@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
 namespace orvo {
 namespace {
 
@@ -51,61 +56,61 @@ TEST(BuildEventLogHeader, KeepsItsLinesForAnUnknownModule) {
             u" \r\n\r\n\r\n\t\t\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
-TEST(BuildEventLogEntry, WritesTheLongTextInTextFormat) {
-  EXPECT_EQ(BuildEventLogEntry(1, u"1", Entry(), false, ModuleLabels()),
-            std::u16string(u"Event 1 of 1: Event ID 16# 4302\r\nModule stopped") + kTail);
-}
+// One entry written in one format: the entry differs from Entry() only where a case says so.
+struct EntryCase {
+  const char* name;
+  int number;
+  std::u16string_view countText;
+  std::optional<std::u16string_view> hexText;
+  bool clearLongText;
+  bool hexFormat;
+  std::u16string_view expected;  // before kTail
+};
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
-TEST(BuildEventLogEntry, WritesFiveLinesOfRawFieldsInHexFormat) {
-  EXPECT_EQ(BuildEventLogEntry(3, u"120", Entry(), true, ModuleLabels()),
-            std::u16string(u"Event 3 of 120: Event ID 16# 4302\r\n"
-                           u"EventID:\t16# 4302\r\n"
-                           u"OB:\t16# 01\r\n"
-                           u"Prio. Cl.:\t16# FE\r\n"
-                           u"DatID 1 / 2:\t16# 01  C4\r\n"
-                           u"Additional Info 1 / 2 / 3:\t16# 0000  0A3B  0000") +
-                kTail);
-}
+const EntryCase kEntryCases[] = {
+    {"WritesTheLongTextInTextFormat", 1, u"1", std::nullopt, false, false,
+     u"Event 1 of 1: Event ID 16# 4302\r\nModule stopped"},
+    {"WritesFiveLinesOfRawFieldsInHexFormat", 3, u"120", std::nullopt, false, true,
+     u"Event 3 of 120: Event ID 16# 4302\r\n"
+     u"EventID:\t16# 4302\r\n"
+     u"OB:\t16# 01\r\n"
+     u"Prio. Cl.:\t16# FE\r\n"
+     u"DatID 1 / 2:\t16# 01  C4\r\n"
+     u"Additional Info 1 / 2 / 3:\t16# 0000  0A3B  0000"},
+    {"CutsTheRawFieldsToWhatAShortRecordHolds", 1, u"1", u"4302fe01c4", false, true,
+     u"Event 1 of 1: Event ID 16# 4302\r\n"
+     u"EventID:\t16# 4302\r\n"
+     u"OB:\t16# 01\r\n"
+     u"Prio. Cl.:\t16# FE\r\n"
+     u"DatID 1 / 2:\t16#   C4\r\n"
+     u"Additional Info 1 / 2 / 3:\t16#     "},
+    {"TakesTheFourDigitPositionsFromA28CharacterRecord", 1, u"1", u"43004302FE01C40100000A3B0001", false, true,
+     u"Event 1 of 1: Event ID 16# 4302\r\n"
+     u"EventID:\t16# 4300\r\n"
+     u"OB:\t16# 02\r\n"
+     u"Prio. Cl.:\t16# 43\r\n"
+     u"DatID 1 / 2:\t16# 01  FE\r\n"
+     u"Additional Info 1 / 2 / 3:\t16# C401  0000  0A3B"},
+    {"DropsTheLongTextOfAShortRecordInTextFormat", 1, u"1", u"4302FE01C40100000A3B", false, false,
+     u"Event 1 of 1: Event ID 16# 4302\r\n"},
+    {"WritesNoRawFieldsForAnEmptyLongTextInTextFormat", 1, u"1", std::nullopt, true, false,
+     u"Event 1 of 1: Event ID 16# 4302\r\n"},
+};
 
-TEST(BuildEventLogEntry, CutsTheRawFieldsToWhatAShortRecordHolds) {
+class BuildEventLogEntryCase : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(BuildEventLogEntryCase, WritesTheEntry) {
+  const EntryCase& c = GetParam();
   EventLogEntry entry = Entry();
-  entry.hexText = u"4302fe01c4";
-  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, true, ModuleLabels()),
-            std::u16string(u"Event 1 of 1: Event ID 16# 4302\r\n"
-                           u"EventID:\t16# 4302\r\n"
-                           u"OB:\t16# 01\r\n"
-                           u"Prio. Cl.:\t16# FE\r\n"
-                           u"DatID 1 / 2:\t16#   C4\r\n"
-                           u"Additional Info 1 / 2 / 3:\t16#     ") +
-                kTail);
+  if (c.hexText) entry.hexText = std::u16string(*c.hexText);
+  if (c.clearLongText) entry.longText.clear();
+  EXPECT_EQ(BuildEventLogEntry(c.number, std::u16string(c.countText), entry, c.hexFormat, ModuleLabels()),
+            std::u16string(c.expected) + kTail);
 }
 
-TEST(BuildEventLogEntry, TakesTheFourDigitPositionsFromA28CharacterRecord) {
-  EventLogEntry entry = Entry();
-  entry.hexText = u"43004302FE01C40100000A3B0001";
-  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, true, ModuleLabels()),
-            std::u16string(u"Event 1 of 1: Event ID 16# 4302\r\n"
-                           u"EventID:\t16# 4300\r\n"
-                           u"OB:\t16# 02\r\n"
-                           u"Prio. Cl.:\t16# 43\r\n"
-                           u"DatID 1 / 2:\t16# 01  FE\r\n"
-                           u"Additional Info 1 / 2 / 3:\t16# C401  0000  0A3B") +
-                kTail);
-}
-
-TEST(BuildEventLogEntry, DropsTheLongTextOfAShortRecordInTextFormat) {
-  EventLogEntry entry = Entry();
-  entry.hexText = u"4302FE01C40100000A3B";
-  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, false, ModuleLabels()),
-            std::u16string(u"Event 1 of 1: Event ID 16# 4302\r\n") + kTail);
-}
-
-TEST(BuildEventLogEntry, WritesNoRawFieldsForAnEmptyLongTextInTextFormat) {
-  EventLogEntry entry = Entry();
-  entry.longText.clear();
-  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, false, ModuleLabels()),
-            std::u16string(u"Event 1 of 1: Event ID 16# 4302\r\n") + kTail);
-}
+INSTANTIATE_TEST_SUITE_P(BuildEventLogEntry, BuildEventLogEntryCase, testing::ValuesIn(kEntryCases),
+                         [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 TEST(BuildEventLogEntry, WritesTheCountTextAsTheHostSentIt) {
   EXPECT_EQ(BuildEventLogEntry(12345, u" 3", Entry(), false, ModuleLabels()).substr(0, 25),

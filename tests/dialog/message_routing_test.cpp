@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "interfaces/close_feature_command.h"
+#include "interfaces/help_context.h"
 #include "tests/support/control_fixture.h"
 
 namespace orvo::test {
@@ -22,11 +24,11 @@ class MessageRoutingTest : public CControlFixture {
     message.notify = &info;
     return Send(message);
   }
-  // Commands 32780 the host's main window received.
+  // Close commands the host's main window received.
   std::size_t CloseCommandsReceived() const {
     std::size_t count = 0;
     for (const Message& message : hostWindow->ReceivedMessages()) {
-      if (message.code == platform::ui::WM_COMMAND && platform::ui::LoWord(message.wParam) == 32780) ++count;
+      if (message.code == platform::ui::WM_COMMAND && platform::ui::LoWord(message.wParam) == kCloseFeatureCommand) ++count;
     }
     return count;
   }
@@ -50,7 +52,8 @@ TEST_F(MessageRoutingTest, OnlyTheClickOfAButtonIsACommand) {
 }
 
 TEST_F(MessageRoutingTest, ClicksOfOtherControlsAreNotHandled) {
-  for (const platform::ui::ControlId id : {201, 202, 203, 205, 206, 0, 32780}) {
+  for (const platform::ui::ControlId id :
+       {kEventList, kDetailsLabel, kPositionBox, kEventIdBox, kDetailBox, 0, platform::ui::ControlId{kCloseFeatureCommand}}) {
     EXPECT_EQ(Send(CommandMessage(id, platform::ui::BN_CLICKED)), std::nullopt) << id;
   }
 }
@@ -62,7 +65,7 @@ TEST_F(MessageRoutingTest, HelpGoesToTheHostsHelpService) {
   EXPECT_TRUE(Send(Message{platform::ui::WM_HELP}).has_value());
   EXPECT_TRUE(Send(CommandMessage(kHelpButton, platform::ui::BN_CLICKED)).has_value());
   EXPECT_EQ(Send(CommandMessage(kHelpButton, platform::ui::BN_DOUBLECLICKED)), std::nullopt);
-  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{131174, 131174}));
+  EXPECT_EQ(help.shown, (std::vector<std::int32_t>{kGeneralHelpContext, kGeneralHelpContext}));
   ASSERT_EQ(control->ReleaseHelpHost(&error), S_OK);
 }
 

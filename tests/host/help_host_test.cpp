@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "interfaces/feature_host.h"
+#include "interfaces/help_context.h"
 
 namespace orvo::host {
 namespace {
@@ -13,10 +14,10 @@ using platform::Variant;
 TEST(HelpHostTest, RecordsEveryContextAndHandsItOn) {
   ComPtr<CHelpHost> help = CHelpHost::Create();
   std::vector<std::int32_t> shown;
-  EXPECT_EQ(help->ShowHelp(131174), S_OK);
+  EXPECT_EQ(help->ShowHelp(kGeneralHelpContext), S_OK);
   help->SetShowHandler([&](std::int32_t context) { shown.push_back(context); });
   EXPECT_EQ(help->ShowHelp(216386), S_OK);
-  EXPECT_EQ(help->RequestedContexts(), (std::vector<std::int32_t>{131174, 216386}));
+  EXPECT_EQ(help->RequestedContexts(), (std::vector<std::int32_t>{kGeneralHelpContext, 216386}));
   EXPECT_EQ(shown, std::vector<std::int32_t>{216386});
 }
 
@@ -25,12 +26,12 @@ TEST(HelpHostTest, FailsOnDemandWithoutShowing) {
   int handled = 0;
   help->SetShowHandler([&](std::int32_t) { ++handled; });
   help->FailWith(E_FAIL);
-  EXPECT_EQ(help->ShowHelp(131174), E_FAIL);
+  EXPECT_EQ(help->ShowHelp(kGeneralHelpContext), E_FAIL);
   EXPECT_EQ(handled, 0);
   help->FailWith(S_OK);
   EXPECT_EQ(help->ShowHelp(200000), S_OK);
   EXPECT_EQ(handled, 1);
-  EXPECT_EQ(help->RequestedContexts(), (std::vector<std::int32_t>{131174, 200000}));
+  EXPECT_EQ(help->RequestedContexts(), (std::vector<std::int32_t>{kGeneralHelpContext, 200000}));
 }
 
 TEST(HelpHostTest, ReferencesCountAndTheLastReleaseDestroys) {

@@ -1,3 +1,4 @@
+#include "interfaces/language_string_ids.h"
 #include "localization/language_source.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST_F(LanguageSourceTest, EmptyNameLoadsTheEnglishModuleAndBecomesEnglish) {
   EXPECT_EQ(Load(u""), u"ENGLISH");
   EXPECT_TRUE(source.HasModule());
   EXPECT_TRUE(MappedModules().empty());
-  EXPECT_EQ(source.LoadText(676), u"Event ID:");
+  EXPECT_EQ(source.LoadText(string_ids::kAltEventIdLabel), u"Event ID:");
   EXPECT_TRUE(backend.MessageBoxes().empty());
 }
 
@@ -95,7 +96,7 @@ TEST_F(LanguageSourceTest, TheNameChoosesTheModuleAndStaysAsGiven) {
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(Load(c.name), c.name);
-    EXPECT_EQ(source.LoadText(616), c.details) << platform::ToUtf8(c.name);
+    EXPECT_EQ(source.LoadText(string_ids::kDetailsLabel), c.details) << platform::ToUtf8(c.name);
   }
   EXPECT_TRUE(backend.MessageBoxes().empty());
   EXPECT_TRUE(MappedModules().empty());
@@ -133,19 +134,19 @@ TEST_F(LanguageSourceTest, AFailedLoadKeepsTheEarlierModule) {
   EXPECT_EQ(backend.MessageBoxes()[0].text,
             u"Les ressources pour la langue sélectionnée dans le Velcor Manager sont introuvables.");
   EXPECT_TRUE(source.HasModule());
-  EXPECT_EQ(source.LoadText(622), u"Aktualisieren");
+  EXPECT_EQ(source.LoadText(string_ids::kUpdateButton), u"Aktualisieren");
 }
 
 TEST_F(LanguageSourceTest, EachLoadReplacesTheTextsAndUnloadingReturnsToTheOwnTable) {
   Load(u"ENGLISH");
   Load(u"ITALIAN");
-  EXPECT_EQ(source.LoadText(622), u"Aggiorna");
+  EXPECT_EQ(source.LoadText(string_ids::kUpdateButton), u"Aggiorna");
   Load(u"ITALIAN");
-  EXPECT_EQ(source.LoadText(622), u"Aggiorna");
+  EXPECT_EQ(source.LoadText(string_ids::kUpdateButton), u"Aggiorna");
   source.Unload();
   EXPECT_FALSE(source.HasModule());
-  EXPECT_EQ(source.LoadText(622), u"Update");
-  EXPECT_EQ(source.LoadText(676), u"");
+  EXPECT_EQ(source.LoadText(string_ids::kUpdateButton), u"Update");
+  EXPECT_EQ(source.LoadText(string_ids::kAltEventIdLabel), u"");
 }
 
 TEST_F(LanguageSourceTest, WithoutAModuleTheOwnEnglishTableAnswers) {
@@ -155,15 +156,16 @@ TEST_F(LanguageSourceTest, WithoutAModuleTheOwnEnglishTableAnswers) {
   EXPECT_EQ(backend.MessageBoxes()[0].text, kEnglishFailure);
   EXPECT_FALSE(source.HasModule());
 
-  EXPECT_EQ(source.LoadText(642), u"A critical internal error occurs. The application");
-  EXPECT_EQ(source.LoadWholeText(642), u"A critical internal error occurs. The application can not be executed.");
-  EXPECT_EQ(source.LoadText(615), u"Orvo Diagnostic Buffer");
-  EXPECT_EQ(source.LoadText(625), u"No.");
-  EXPECT_EQ(source.LoadText(630), u"OB:\t\t\t");
-  EXPECT_EQ(source.LoadText(678), u"The event log could not be saved.");
-  EXPECT_EQ(source.LoadText(640), u"");
-  EXPECT_EQ(source.LoadText(676), u"");
-  EXPECT_EQ(source.LoadWholeText(654), u"");
+  EXPECT_EQ(source.LoadText(string_ids::kCriticalErrorMessage), u"A critical internal error occurs. The application");
+  EXPECT_EQ(source.LoadWholeText(string_ids::kCriticalErrorMessage),
+            u"A critical internal error occurs. The application can not be executed.");
+  EXPECT_EQ(source.LoadText(string_ids::kCaption), u"Orvo Diagnostic Buffer");
+  EXPECT_EQ(source.LoadText(string_ids::kNumberColumn), u"No.");
+  EXPECT_EQ(source.LoadText(string_ids::kDetailOb), u"OB:\t\t\t");
+  EXPECT_EQ(source.LoadText(string_ids::kSaveFailed), u"The event log could not be saved.");
+  EXPECT_EQ(source.LoadText(string_ids::kUnused), u"");
+  EXPECT_EQ(source.LoadText(string_ids::kAltEventIdLabel), u"");
+  EXPECT_EQ(source.LoadWholeText(string_ids::kAltExternalError), u"");
 }
 
 TEST_F(LanguageSourceTest, AMissingSettingFailsWithoutLookingAnywhere) {
@@ -178,7 +180,7 @@ TEST_F(LanguageSourceTest, ASharedFolderEndingInASlashStillLoads) {
   SetSharedPath(platform::FromUtf8(shared.string()) + u"/");
   EXPECT_EQ(Load(u"CHINESE"), u"CHINESE");
   EXPECT_TRUE(backend.MessageBoxes().empty());
-  EXPECT_EQ(source.LoadText(616), u"事件详细信息：");
+  EXPECT_EQ(source.LoadText(string_ids::kDetailsLabel), u"事件详细信息：");
 }
 
 // Files in the shared folder that are not whole language modules. Each is a failed load, reported
@@ -212,7 +214,7 @@ TEST_F(LanguageSourceTest, WhatIsNotAWholeLanguageModuleIsAFailedLoadAndNeverRun
     ASSERT_EQ(backend.MessageBoxes().size(), before + 1);
     EXPECT_EQ(backend.MessageBoxes().back().text, kEnglishFailure);
     EXPECT_EQ(backend.MessageBoxes().back().caption, kCaption);
-    EXPECT_EQ(source.LoadText(622), u"Aktualisieren");
+    EXPECT_EQ(source.LoadText(string_ids::kUpdateButton), u"Aktualisieren");
   }
   EXPECT_FALSE(marker.Left());
   EXPECT_TRUE(MappedModules().empty());
@@ -221,8 +223,8 @@ TEST_F(LanguageSourceTest, WhatIsNotAWholeLanguageModuleIsAFailedLoadAndNeverRun
 TEST_F(LanguageSourceTest, TextsStayWhenTheFileIsCutAfterTheLoad) {
   ASSERT_EQ(Load(u"FRENCH"), u"FRENCH");
   fs::resize_file(shared / "OCX" / "VELMIRAc.dll", 64);
-  EXPECT_EQ(source.LoadText(622), u"Actualiser");
-  EXPECT_EQ(source.LoadWholeText(616), u"Détails de l'événement\u00A0:");
+  EXPECT_EQ(source.LoadText(string_ids::kUpdateButton), u"Actualiser");
+  EXPECT_EQ(source.LoadWholeText(string_ids::kDetailsLabel), u"Détails de l'événement\u00A0:");
 }
 
 TEST_F(LanguageSourceTest, ARelativeSharedFolderIsAFailedLoad) {
@@ -237,7 +239,7 @@ TEST_F(LanguageSourceTest, ARelativeSharedFolderIsAFailedLoad) {
   EXPECT_EQ(backend.MessageBoxes()[0].text,
             u"Non sono state trovate le risorse specifiche della lingua selezionata nel Velcor Manager.");
   EXPECT_FALSE(source.HasModule());
-  EXPECT_EQ(source.LoadText(622), u"Update");
+  EXPECT_EQ(source.LoadText(string_ids::kUpdateButton), u"Update");
 }
 
 TEST_F(LanguageSourceTest, LoadTextIntoFillsTheCallersBufferOrRedirects) {
@@ -247,26 +249,26 @@ TEST_F(LanguageSourceTest, LoadTextIntoFillsTheCallersBufferOrRedirects) {
 
   const char16_t* buffer = storage;
   int length = -1;
-  source.LoadTextInto(625, buffer, &length);
+  source.LoadTextInto(string_ids::kNumberColumn, buffer, &length);
   EXPECT_EQ(buffer, storage);
   EXPECT_EQ(length, 3);
   EXPECT_EQ(std::u16string(buffer), u"Nr.");
 
   // A longer text is cut to 49 units, and nothing lands past the 50 the caller gave.
-  source.LoadTextInto(642, buffer, &length);
+  source.LoadTextInto(string_ids::kCriticalErrorMessage, buffer, &length);
   EXPECT_EQ(buffer, storage);
   EXPECT_EQ(length, 49);
-  EXPECT_EQ(std::u16string(buffer), source.LoadWholeText(642).substr(0, 49));
+  EXPECT_EQ(std::u16string(buffer), source.LoadWholeText(string_ids::kCriticalErrorMessage).substr(0, 49));
   EXPECT_EQ(storage[kTextBufferSize], u'#');
 
-  source.LoadTextInto(640, buffer, &length);
+  source.LoadTextInto(string_ids::kUnused, buffer, &length);
   EXPECT_NE(buffer, storage);
   ASSERT_NE(buffer, nullptr);
   EXPECT_EQ(buffer[0], u'\0');
   EXPECT_EQ(length, 0);
 
   const char16_t* second = storage;
-  source.LoadTextInto(626, second, nullptr);
+  source.LoadTextInto(string_ids::kTimeColumn, second, nullptr);
   EXPECT_EQ(std::u16string(second), u"Uhrzeit");
 }
 

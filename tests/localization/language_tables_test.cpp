@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "interfaces/language_string_ids.h"
 #include "localization/own_strings.h"
 #include "platform/resources/data_module.h"
 #include "platform/text/utf.h"
@@ -18,56 +19,79 @@ using platform::resources::FindString;
 using platform::resources::StringTable;
 
 const std::map<std::uint32_t, std::u16string> kEnglish{
-    {615, u"Orvo Diagnostic Buffer"},
-    {616, u"Details on Event:"},
-    {617, u"Event ID:"},
-    {618, u"Format:"},
-    {619, u"Text"},
-    {620, u"Hex"},
-    {621, u"Help on Event"},
-    {622, u"Update"},
-    {623, u"Time including CPU/local time difference"},
-    {624, u"Help"},
-    {625, u"No."},
-    {626, u"Time"},
-    {627, u"Date"},
-    {628, u"Event"},
-    {629, u"Save"},
-    {630, u"OB:\t\t\t"},
-    {631, u"Prio. Cl.:\t\t\t"},
-    {632, u"DatID 1 / 2:\t\t"},
-    {633, u"Additional Info 1 / 2 / 3:\t"},
-    {634, u"Event ID:\t\t\t"},
-    {635, u"Diagnostic buffer of module"},
-    {636, u"Order No./ Description\t\t"},
-    {637, u"Component\t\t"},
-    {638, u"Version"},
-    {639, u"Firmware\t\t"},
-    {641, u"of"},
-    {642, u"A critical internal error occurs. The application can not be executed."},
-    {643, u"Rack:\t\t\t\t"},
-    {644, u"Slot:\t\t\t\t"},
-    {645, u"EventID:\t"},
-    {646, u"OB:\t"},
-    {647, u"DatID 1 / 2:\t"},
-    {648, u"Prio. Cl.:\t"},
-    {649, u"Additional Info 1 / 2 / 3:\t"},
-    {650, u"Incoming event"},
-    {651, u"Outgoing event"},
-    {652, u"External error"},
-    {653, u"Internal error"},
-    {678, u"The event log could not be saved."},
+    {string_ids::kCaption, u"Orvo Diagnostic Buffer"},
+    {string_ids::kDetailsLabel, u"Details on Event:"},
+    {string_ids::kEventIdLabel, u"Event ID:"},
+    {string_ids::kFormatLabel, u"Format:"},
+    {string_ids::kTextOption, u"Text"},
+    {string_ids::kHexOption, u"Hex"},
+    {string_ids::kEventHelpButton, u"Help on Event"},
+    {string_ids::kUpdateButton, u"Update"},
+    {string_ids::kTimeDiffCheck, u"Time including CPU/local time difference"},
+    {string_ids::kHelpButton, u"Help"},
+    {string_ids::kNumberColumn, u"No."},
+    {string_ids::kTimeColumn, u"Time"},
+    {string_ids::kDateColumn, u"Date"},
+    {string_ids::kEventColumn, u"Event"},
+    {string_ids::kSaveButton, u"Save"},
+    {string_ids::kDetailOb, u"OB:\t\t\t"},
+    {string_ids::kDetailPriorityClass, u"Prio. Cl.:\t\t\t"},
+    {string_ids::kDetailDatId, u"DatID 1 / 2:\t\t"},
+    {string_ids::kDetailAdditionalInfo, u"Additional Info 1 / 2 / 3:\t"},
+    {string_ids::kDetailEventId, u"Event ID:\t\t\t"},
+    {string_ids::kExportTitle, u"Diagnostic buffer of module"},
+    {string_ids::kExportOrderNumberHead, u"Order No./ Description\t\t"},
+    {string_ids::kExportComponentHead, u"Component\t\t"},
+    {string_ids::kExportVersionHead, u"Version"},
+    {string_ids::kExportFirmware, u"Firmware\t\t"},
+    {string_ids::kPositionWord, u"of"},
+    {string_ids::kCriticalErrorMessage, u"A critical internal error occurs. The application can not be executed."},
+    {string_ids::kExportRack, u"Rack:\t\t\t\t"},
+    {string_ids::kExportSlot, u"Slot:\t\t\t\t"},
+    {string_ids::kExportHexEventId, u"EventID:\t"},
+    {string_ids::kExportHexOb, u"OB:\t"},
+    {string_ids::kExportHexDatId, u"DatID 1 / 2:\t"},
+    {string_ids::kExportHexPriorityClass, u"Prio. Cl.:\t"},
+    {string_ids::kExportHexAdditionalInfo, u"Additional Info 1 / 2 / 3:\t"},
+    {string_ids::kIncomingEvent, u"Incoming event"},
+    {string_ids::kOutgoingEvent, u"Outgoing event"},
+    {string_ids::kExternalError, u"External error"},
+    {string_ids::kInternalError, u"Internal error"},
+    {string_ids::kSaveFailed, u"The event log could not be saved."},
 };
 
 // Each alternative label and the primary ID whose English text it holds.
 const std::map<std::uint32_t, std::uint32_t> kAlternatives{
-    {654, 652}, {655, 653}, {656, 650}, {657, 651}, {658, 630}, {659, 631}, {660, 632}, {661, 633},
-    {662, 634}, {663, 635}, {664, 636}, {665, 637}, {666, 638}, {667, 639}, {668, 643}, {669, 644},
-    {670, 645}, {671, 646}, {672, 647}, {673, 648}, {674, 649}, {675, 628}, {676, 617}, {677, 641},
+    {string_ids::kAltExternalError, string_ids::kExternalError},
+    {string_ids::kAltInternalError, string_ids::kInternalError},
+    {string_ids::kAltIncomingEvent, string_ids::kIncomingEvent},
+    {string_ids::kAltOutgoingEvent, string_ids::kOutgoingEvent},
+    {string_ids::kAltDetailOb, string_ids::kDetailOb},
+    {string_ids::kAltDetailPriorityClass, string_ids::kDetailPriorityClass},
+    {string_ids::kAltDetailDatId, string_ids::kDetailDatId},
+    {string_ids::kAltDetailAdditionalInfo, string_ids::kDetailAdditionalInfo},
+    {string_ids::kAltDetailEventId, string_ids::kDetailEventId},
+    {string_ids::kAltExportTitle, string_ids::kExportTitle},
+    {string_ids::kAltExportOrderNumberHead, string_ids::kExportOrderNumberHead},
+    {string_ids::kAltExportComponentHead, string_ids::kExportComponentHead},
+    {string_ids::kAltExportVersionHead, string_ids::kExportVersionHead},
+    {string_ids::kAltExportFirmware, string_ids::kExportFirmware},
+    {string_ids::kAltExportRack, string_ids::kExportRack},
+    {string_ids::kAltExportSlot, string_ids::kExportSlot},
+    {string_ids::kAltExportHexEventId, string_ids::kExportHexEventId},
+    {string_ids::kAltExportHexOb, string_ids::kExportHexOb},
+    {string_ids::kAltExportHexDatId, string_ids::kExportHexDatId},
+    {string_ids::kAltExportHexPriorityClass, string_ids::kExportHexPriorityClass},
+    {string_ids::kAltExportHexAdditionalInfo, string_ids::kExportHexAdditionalInfo},
+    {string_ids::kAltEventWord, string_ids::kEventColumn},
+    {string_ids::kAltEventIdLabel, string_ids::kEventIdLabel},
+    {string_ids::kAltPositionWord, string_ids::kPositionWord},
 };
 
 // The labels of the five Hex lines of the detail box, whose values share one column.
-const std::set<std::uint32_t> kDetailLabels{630, 631, 632, 633, 634};
+const std::set<std::uint32_t> kDetailLabels{string_ids::kDetailOb, string_ids::kDetailPriorityClass,
+                                             string_ids::kDetailDatId, string_ids::kDetailAdditionalInfo,
+                                             string_ids::kDetailEventId};
 
 std::size_t TrailingTabs(std::u16string_view text) {
   const auto last = text.find_last_not_of(u'\t');
@@ -89,9 +113,9 @@ TEST_P(LanguageTablesTest, ModuleCarriesEveryIdWithTheEnglishLayout) {
   ASSERT_NE(table, nullptr);
 
   EXPECT_EQ(Count(table), 63u);
-  EXPECT_FALSE(FindString(table, 640).has_value());
-  for (std::uint32_t id = 615; id <= 678; ++id) {
-    if (id == 640) continue;
+  EXPECT_FALSE(FindString(table, string_ids::kUnused).has_value());
+  for (std::uint32_t id = string_ids::kFirstPrimary; id <= string_ids::kLast; ++id) {
+    if (id == string_ids::kUnused) continue;
     const auto text = FindString(table, id);
     ASSERT_TRUE(text.has_value()) << code << " " << id;
     EXPECT_FALSE(text->empty()) << code << " " << id;
@@ -109,7 +133,7 @@ TEST_P(LanguageTablesTest, ModuleCarriesEveryIdWithTheEnglishLayout) {
     }
     EXPECT_EQ(Tabs(*text), TrailingTabs(*text)) << code << " " << id;
     // Longer labels would be cut by the lookup; only the critical message is shown whole.
-    if (id != 642) {
+    if (id != string_ids::kCriticalErrorMessage) {
       EXPECT_LE(text->size(), 49u) << code << " " << id;
     }
     if (alternative != kAlternatives.end() || code == 'b') {
@@ -134,17 +158,17 @@ TEST(LanguageTables, EachLanguageReadsAsItsWritersPutIt) {
     std::uint32_t id;
     std::u16string text;
   } cases[] = {
-      {'a', 678, u"Das Protokoll konnte nicht gespeichert werden."},
-      {'a', 644, u"Steckplatz:\t\t\t\t"},
-      {'c', 617, u"ID d'\u00E9v\u00E9nement\u00A0:"},
-      {'c', 631, u"Classe de prio.\u00A0:\t\t"},
-      {'c', 644, u"Emplacement\u00A0:\t\t\t\t"},
-      {'d', 644, u"Ranura:\t\t\t\t"},
-      {'d', 617, u"ID de evento:"},
-      {'e', 644, u"Posto connettore:\t\t\t\t"},
-      {'j', 631, u"\u512A\u5148\u5EA6\u30AF\u30E9\u30B9:\t\t"},
-      {'j', 648, u"\u512A\u5148\u5EA6\u30AF\u30E9\u30B9:\t"},
-      {'z', 617, u"\u4E8B\u4EF6 ID\uFF1A"},
+      {'a', string_ids::kSaveFailed, u"Das Protokoll konnte nicht gespeichert werden."},
+      {'a', string_ids::kExportSlot, u"Steckplatz:\t\t\t\t"},
+      {'c', string_ids::kEventIdLabel, u"ID d'\u00E9v\u00E9nement\u00A0:"},
+      {'c', string_ids::kDetailPriorityClass, u"Classe de prio.\u00A0:\t\t"},
+      {'c', string_ids::kExportSlot, u"Emplacement\u00A0:\t\t\t\t"},
+      {'d', string_ids::kExportSlot, u"Ranura:\t\t\t\t"},
+      {'d', string_ids::kEventIdLabel, u"ID de evento:"},
+      {'e', string_ids::kExportSlot, u"Posto connettore:\t\t\t\t"},
+      {'j', string_ids::kDetailPriorityClass, u"\u512A\u5148\u5EA6\u30AF\u30E9\u30B9:\t\t"},
+      {'j', string_ids::kExportHexPriorityClass, u"\u512A\u5148\u5EA6\u30AF\u30E9\u30B9:\t"},
+      {'z', string_ids::kEventIdLabel, u"\u4E8B\u4EF6 ID\uFF1A"},
   };
   for (const auto& entry : cases) {
     const std::string path = std::string(ORVO_LANGUAGE_MODULE_DIR) + "/VELMIRA" + entry.code + ".dll";
@@ -158,7 +182,7 @@ TEST(LanguageTables, FrenchPutsANoBreakSpaceBeforeEveryColon) {
   const auto module = CDataModule::Load(platform::FromUtf8(std::string(ORVO_LANGUAGE_MODULE_DIR) + "/VELMIRAc.dll"));
   ASSERT_TRUE(module.has_value()) << module.Error();
   int colons = 0;
-  for (std::uint32_t id = 615; id <= 653; ++id) {
+  for (std::uint32_t id = string_ids::kFirstPrimary; id <= string_ids::kLastPrimary; ++id) {
     const std::u16string text(FindString(module->Strings(), id).value_or(u""));
     for (std::size_t at = text.find(u':'); at != std::u16string::npos; at = text.find(u':', at + 1)) {
       ++colons;
@@ -173,8 +197,10 @@ TEST(OwnStringTable, HoldsTheEnglishPrimaryTextsOnly) {
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(Count(table), kEnglish.size());
   for (const auto& [id, text] : kEnglish) EXPECT_EQ(FindString(table, id), text) << id;
-  for (std::uint32_t id = 654; id <= 677; ++id) EXPECT_FALSE(FindString(table, id).has_value()) << id;
-  EXPECT_FALSE(FindString(table, 640).has_value());
+  for (std::uint32_t id = string_ids::kFirstAlternative; id <= string_ids::kLastAlternative; ++id) {
+    EXPECT_FALSE(FindString(table, id).has_value()) << id;
+  }
+  EXPECT_FALSE(FindString(table, string_ids::kUnused).has_value());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/language_string_ids.h"
 #include "tests/presentation/event_view_fixture.h"
 
 namespace orvo::test {
@@ -35,11 +36,15 @@ class CEventDetailsViewTest : public CEventViewTest {
     const auto label = [&](std::uint32_t primaryId, std::uint32_t otherId) {
       return control->LoadText(primary ? primaryId : otherId);
     };
-    return label(634, 662) + u"16# " + id + u"\r\n" + label(630, 658) + u"16# " + ob + u"\r\n" +
-           label(631, 659) + u"16# " + prio + u"\r\n" + label(632, 660) + u"16# " + datIds + u"\r\n" +
-           label(633, 661) + u"16# " + info;
+    return label(string_ids::kDetailEventId, string_ids::kAltDetailEventId) + u"16# " + id + u"\r\n" +
+           label(string_ids::kDetailOb, string_ids::kAltDetailOb) + u"16# " + ob + u"\r\n" +
+           label(string_ids::kDetailPriorityClass, string_ids::kAltDetailPriorityClass) + u"16# " + prio + u"\r\n" +
+           label(string_ids::kDetailDatId, string_ids::kAltDetailDatId) + u"16# " + datIds + u"\r\n" +
+           label(string_ids::kDetailAdditionalInfo, string_ids::kAltDetailAdditionalInfo) + u"16# " + info;
   }
-  std::u16string Incoming(bool primary = true) const { return u"\r\n" + control->LoadText(primary ? 650 : 656); }
+  std::u16string Incoming(bool primary = true) const {
+    return u"\r\n" + control->LoadText(primary ? string_ids::kIncomingEvent : string_ids::kAltIncomingEvent);
+  }
 };
 
 TEST_P(CEventDetailsViewTest, TextFormatShowsTheLongTextAndTheStateLine) {
@@ -83,9 +88,10 @@ TEST_P(CEventDetailsViewTest, ARecordTooShortLeavesTheDetailBoxEmptyInEitherForm
 TEST_P(CEventDetailsViewTest, DigitsAreShownInUpperCase) {
   ReadOne(u"4c02", u"", u"4c02fe01c40100000a3b0000");
   EXPECT_EQ(BoxTexts().eventId, u"16# 4C02");
-  EXPECT_EQ(BoxTexts().details,
-            HexLines(true, u"4C02", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") + u"\r\n" +
-                control->LoadText(652) + u", " + control->LoadText(653) + u", " + control->LoadText(651));
+  EXPECT_EQ(BoxTexts().details, HexLines(true, u"4C02", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") + u"\r\n" +
+                                    control->LoadText(string_ids::kExternalError) + u", " +
+                                    control->LoadText(string_ids::kInternalError) + u", " +
+                                    control->LoadText(string_ids::kOutgoingEvent));
 }
 
 TEST_P(CEventDetailsViewTest, ARowWithoutAUsableNumberEmptiesAllThreeBoxes) {
@@ -123,8 +129,15 @@ TEST_P(CEventDetailsViewTest, WithoutACountThePositionBoxIsEmpty) {
 TEST_P(CEventDetailsViewTest, WithoutEventTextsInTheControlsLanguageTheOtherLabelsServe) {
   // French tells the two label sets apart in every role; English words them alike.
   ASSERT_EQ(automation->put_LanguageIdentifier(platform::BStr(u"FRENCH")), S_OK);
-  for (const auto& [primaryId, otherId] : {std::pair{634, 662}, {630, 658}, {631, 659}, {632, 660}, {633, 661},
-                                           {652, 654}, {653, 655}, {650, 656}, {651, 657}}) {
+  for (const auto& [primaryId, otherId] : {std::pair{string_ids::kDetailEventId, string_ids::kAltDetailEventId},
+                                           {string_ids::kDetailOb, string_ids::kAltDetailOb},
+                                           {string_ids::kDetailPriorityClass, string_ids::kAltDetailPriorityClass},
+                                           {string_ids::kDetailDatId, string_ids::kAltDetailDatId},
+                                           {string_ids::kDetailAdditionalInfo, string_ids::kAltDetailAdditionalInfo},
+                                           {string_ids::kExternalError, string_ids::kAltExternalError},
+                                           {string_ids::kInternalError, string_ids::kAltInternalError},
+                                           {string_ids::kIncomingEvent, string_ids::kAltIncomingEvent},
+                                           {string_ids::kOutgoingEvent, string_ids::kAltOutgoingEvent}}) {
     ASSERT_NE(control->LoadText(primaryId), control->LoadText(otherId)) << primaryId;
   }
   DiagnosticEntry entry = SampleEntry(0);
@@ -142,7 +155,7 @@ TEST_P(CEventDetailsViewTest, WithoutEventTextsInTheControlsLanguageTheOtherLabe
     }
     ASSERT_EQ(control->diagLanguageAvailable, primary);
     // The word between position and count is the same in either set.
-    EXPECT_EQ(BoxTexts(), (Boxes{u"1 " + control->LoadText(641) + u" 1", u"16# 4302",
+    EXPECT_EQ(BoxTexts(), (Boxes{u"1 " + control->LoadText(string_ids::kPositionWord) + u" 1", u"16# 4302",
                                  HexLines(primary, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") +
                                      Incoming(primary)}));
   }

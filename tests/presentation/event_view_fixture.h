@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/language_string_ids.h"
 #include "tests/support/control_fixture.h"
 
 namespace orvo::test {
@@ -34,9 +35,11 @@ class CEventViewTest : public CControlFixture, public ::testing::WithParamInterf
     return entries;
   }
 
-  std::u16string IdText(const std::u16string& id) const { return control->LoadText(617) + u"16# " + id; }
+  std::u16string IdText(const std::u16string& id) const {
+    return control->LoadText(string_ids::kEventIdLabel) + u"16# " + id;
+  }
   std::u16string Position(int number, int count) const {
-    return Decimal(number) + u" " + control->LoadText(641) + u" " + Decimal(count);
+    return Decimal(number) + u" " + control->LoadText(string_ids::kPositionWord) + u" " + Decimal(count);
   }
 };
 

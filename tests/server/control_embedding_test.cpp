@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/dialog_control_ids.h"
 #include "interfaces/feature_access.h"
 #include "interfaces/feature_callback.h"
 #include "interfaces/help_access.h"
@@ -245,8 +246,8 @@ TEST_F(EmbeddingTest, ActivationMakesTheDialogAndDeactivationDestroysIt) {
   EXPECT_EQ(dialog->Parent(), &container);
   EXPECT_TRUE(dialog->IsVisible());
   EXPECT_EQ(dialog->Placement(), Rect::FromXYWH(10, 20, 600, 400));
-  EXPECT_EQ(dialog->FindListView(201)->ColumnCount(), 4) << "the dialog is initialised";
-  EXPECT_FALSE(dialog->FindButton(229)->IsEnabled());
+  EXPECT_EQ(dialog->FindListView(orvo::control_ids::kEventList)->ColumnCount(), 4) << "the dialog is initialised";
+  EXPECT_FALSE(dialog->FindButton(orvo::control_ids::kSaveButton)->IsEnabled());
   EXPECT_EQ(dialog->BackgroundColour(), Rgb(0x99, 0x66, 0x33));
 
   const auto inPlace = Query<IOleInPlaceObject>(control.Get());
@@ -272,7 +273,7 @@ TEST_F(EmbeddingTest, ActivationMakesTheDialogAndDeactivationDestroysIt) {
   CHeadlessDialog* again = ControlDialog();
   ASSERT_NE(again, nullptr);
   EXPECT_FALSE(again->IsDestroyed());
-  EXPECT_EQ(again->FindListView(201)->ColumnCount(), 4) << "the new window is initialised again";
+  EXPECT_EQ(again->FindListView(orvo::control_ids::kEventList)->ColumnCount(), 4) << "the new window is initialised again";
   EXPECT_EQ(again->Placement(), Rect::FromXYWH(10, 20, 600, 400));
 
   ASSERT_EQ(Query<IOleObject>(control.Get())->Close(OLECLOSE_NOSAVE), S_OK);
@@ -312,7 +313,7 @@ TEST_F(EmbeddingTest, ADialogThatWentWithItsParentCountsAsNoWindow) {
   EXPECT_EQ(dialog->Parent(), &container);
   EXPECT_TRUE(dialog->IsVisible());
   EXPECT_EQ(dialog->Placement(), Rect::FromXYWH(10, 20, 600, 400));
-  EXPECT_EQ(dialog->FindListView(201)->ColumnCount(), 4) << "the new window is initialised";
+  EXPECT_EQ(dialog->FindListView(orvo::control_ids::kEventList)->ColumnCount(), 4) << "the new window is initialised";
 
   ASSERT_EQ(Query<IOleObject>(control.Get())->Close(OLECLOSE_NOSAVE), S_OK);
   ASSERT_EQ(Query<IOleObject>(control.Get())->SetClientSite(nullptr), S_OK);
@@ -327,14 +328,14 @@ TEST_F(EmbeddingTest, AClickMakesTheControlUiActiveAndTheSiteHearsOfTheFocus) {
   ASSERT_EQ(site.uiActivations, 0);
   CHeadlessDialog* dialog = ControlDialog();
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(dialog->FindListView(201)->Click());
+  ASSERT_TRUE(dialog->FindListView(orvo::control_ids::kEventList)->Click());
   EXPECT_EQ(site.uiActivations, 1);
   EXPECT_TRUE(dialog->HasFocus() || dialog->FocusedChild() != nullptr);
-  ASSERT_TRUE(dialog->FindListView(201)->Click());
+  ASSERT_TRUE(dialog->FindListView(orvo::control_ids::kEventList)->Click());
   EXPECT_EQ(site.uiActivations, 1) << "an active object stays active";
   EXPECT_TRUE(site.focusNotices.empty());
 
-  dialog->FindListView(201)->SetFocus();
+  dialog->FindListView(orvo::control_ids::kEventList)->SetFocus();
   container.SetFocus();
   EXPECT_EQ(site.focusNotices, std::vector<bool>{false});
 

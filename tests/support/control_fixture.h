@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/orvo_diagnostic_control.h"
+#include "interfaces/dialog_control_ids.h"
 #include "platform/com/bstr.h"
 #include "platform/com/variant.h"
 #include "platform/registry/reg_key.h"
@@ -28,20 +29,21 @@
 namespace orvo::test {
 
 // The dialog's children by control ID.
-enum ChildId : platform::ui::ControlId {
-  kEventList = 201,
-  kPositionBox = 203,
-  kEventIdBox = 205,
-  kDetailBox = 206,
-  kTextRadio = 208,
-  kHexRadio = 209,
-  kEventHelpButton = 210,
-  kUpdateButton = 211,
-  kHelpButton = 214,
-  kSaveButton = 229,
-  kCloseButton = 230,
-  kTimeDiffCheck = 231,
-};
+using control_ids::kCloseButton;
+using control_ids::kDetailBox;
+using control_ids::kDetailsLabel;
+using control_ids::kEventHelpButton;
+using control_ids::kEventIdBox;
+using control_ids::kEventIdLabel;
+using control_ids::kEventList;
+using control_ids::kFormatLabel;
+using control_ids::kHelpButton;
+using control_ids::kHexRadio;
+using control_ids::kPositionBox;
+using control_ids::kSaveButton;
+using control_ids::kTextRadio;
+using control_ids::kTimeDiffCheck;
+using control_ids::kUpdateButton;
 
 // The list's columns.
 enum ListColumnIndex { kNumberColumn = 0, kTimeColumn = 1, kDateColumn = 2, kEventColumn = 3 };

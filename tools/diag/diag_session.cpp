@@ -10,6 +10,7 @@
 #include "host/events/list_rows.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
+#include "interfaces/dialog_control_ids.h"
 #include "platform/activation/activation.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
@@ -20,15 +21,15 @@
 namespace orvo::diag {
 namespace {
 
-constexpr platform::ui::ControlId kEventList = 201;
-constexpr platform::ui::ControlId kPositionBox = 203;
-constexpr platform::ui::ControlId kEventIdBox = 205;
-constexpr platform::ui::ControlId kDetailBox = 206;
-constexpr platform::ui::ControlId kTextRadio = 208;
-constexpr platform::ui::ControlId kHexRadio = 209;
-constexpr platform::ui::ControlId kUpdateButton = 211;
-constexpr platform::ui::ControlId kSaveButton = 229;
-constexpr platform::ui::ControlId kTimeDiffCheck = 231;
+using control_ids::kEventList;
+using control_ids::kPositionBox;
+using control_ids::kEventIdBox;
+using control_ids::kDetailBox;
+using control_ids::kTextRadio;
+using control_ids::kHexRadio;
+using control_ids::kUpdateButton;
+using control_ids::kSaveButton;
+using control_ids::kTimeDiffCheck;
 constexpr int kNumberColumn = 0;
 constexpr int kEventColumn = 3;
 constexpr int kColumns = 4;

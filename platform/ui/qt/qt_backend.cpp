@@ -43,33 +43,33 @@ ColorRef ToColorRef(const QColor& colour) { return Rgb(colour.red(), colour.gree
 // Qt's override cursor would otherwise cover the modal dialog too.
 class CPromptCursor {
  public:
-  explicit CPromptCursor(Cursor current) : pushed_(current == Cursor::Wait) {
-    if (pushed_) QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+  explicit CPromptCursor(Cursor current) : pushed(current == Cursor::Wait) {
+    if (pushed) QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
   }
   ~CPromptCursor() {
-    if (pushed_) QGuiApplication::restoreOverrideCursor();
+    if (pushed) QGuiApplication::restoreOverrideCursor();
   }
   CPromptCursor(const CPromptCursor&) = delete;
   CPromptCursor& operator=(const CPromptCursor&) = delete;
 
  private:
-  bool pushed_;
+  bool pushed;
 };
 
 }  // namespace
 
 CQtBackend::CQtBackend() {
   if (qEnvironmentVariable("ORVO_QT_PROMPTS") != QStringLiteral("scripted")) return;
-  environmentPrompts_ = std::make_unique<CScriptedPrompts>();
-  environmentPrompts_->EchoTo(stderr);
+  environmentPrompts = std::make_unique<CScriptedPrompts>();
+  environmentPrompts->EchoTo(stderr);
   if (qEnvironmentVariableIsSet("ORVO_QT_SAVE_FILE")) {
-    environmentPrompts_->SetStandingSaveAnswer(ToU16(qEnvironmentVariable("ORVO_QT_SAVE_FILE")));
+    environmentPrompts->SetStandingSaveAnswer(ToU16(qEnvironmentVariable("ORVO_QT_SAVE_FILE")));
   }
-  prompts_ = environmentPrompts_.get();
+  prompts = environmentPrompts.get();
 }
 
 CQtBackend::~CQtBackend() {
-  if (cursor_ == Cursor::Wait) QGuiApplication::restoreOverrideCursor();
+  if (cursor == Cursor::Wait) QGuiApplication::restoreOverrideCursor();
 }
 
 bool CQtBackend::InitCommonControls(std::uint32_t) {
@@ -89,30 +89,30 @@ Size CQtBackend::DialogBaseUnits(std::u16string_view fontFace, int pointSize) {
 
 int CQtBackend::MessageBox(IWindow* owner, std::u16string_view text, std::u16string_view caption,
                            std::uint32_t style) {
-  const CPromptCursor arrow(cursor_);
-  return prompts_->MessageBox(MessageBoxRequest{owner, std::u16string(text), std::u16string(caption), style});
+  const CPromptCursor arrow(cursor);
+  return prompts->MessageBox(MessageBoxRequest{owner, std::u16string(text), std::u16string(caption), style});
 }
 
 std::optional<std::u16string> CQtBackend::GetSaveFileName(const SaveFileRequest& request) {
-  const CPromptCursor arrow(cursor_);
-  return prompts_->GetSaveFileName(request);
+  const CPromptCursor arrow(cursor);
+  return prompts->GetSaveFileName(request);
 }
 
-Cursor CQtBackend::SetCursor(Cursor cursor) {
-  const Cursor previous = cursor_;
-  if (cursor == previous) return previous;
-  if (cursor == Cursor::Wait) {
+Cursor CQtBackend::SetCursor(Cursor wanted) {
+  const Cursor previous = cursor;
+  if (wanted == previous) return previous;
+  if (wanted == Cursor::Wait) {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   } else {
     QGuiApplication::restoreOverrideCursor();
   }
-  cursor_ = cursor;
+  cursor = wanted;
   return previous;
 }
 
 IWindow* CQtBackend::ActiveTopLevelWindow() {
   QWidget* active = QApplication::activeWindow();
-  if (!active) active = hostWindow_;
+  if (!active) active = hostWindow;
   return active ? WrapWidget(active) : nullptr;
 }
 
@@ -140,21 +140,21 @@ IWindow* CQtBackend::RegisterHostWindow(QWidget* widget, IMessageHandler* handle
   if (!widget) return nullptr;
   CQtWidgetWindow* window = Wrapper(widget);
   window->SetMessageHandler(handler);
-  hostWindow_ = widget;
+  hostWindow = widget;
   return window;
 }
 
 CQtWidgetWindow* CQtBackend::Wrapper(QWidget* widget) {
-  if (const auto found = wrappers_.find(widget); found != wrappers_.end()) return found->second.get();
+  if (const auto found = wrappers.find(widget); found != wrappers.end()) return found->second.get();
   auto wrapper = std::make_unique<CQtWidgetWindow>(widget);
   CQtWidgetWindow* window = wrapper.get();
-  wrappers_.emplace(widget, std::move(wrapper));
+  wrappers.emplace(widget, std::move(wrapper));
   // The address may come back for another widget; the old wrapper stays valid but empty.
-  QObject::connect(widget, &QObject::destroyed, &connectionContext_, [this, widget] {
-    const auto found = wrappers_.find(widget);
-    if (found == wrappers_.end()) return;
-    retiredWrappers_.push_back(std::move(found->second));
-    wrappers_.erase(found);
+  QObject::connect(widget, &QObject::destroyed, &connectionContext, [this, widget] {
+    const auto found = wrappers.find(widget);
+    if (found == wrappers.end()) return;
+    retiredWrappers.push_back(std::move(found->second));
+    wrappers.erase(found);
   });
   return window;
 }
@@ -164,8 +164,8 @@ QWidget* CQtBackend::WidgetOf(IWindow* window) {
   return qtWindow ? qtWindow->Widget() : nullptr;
 }
 
-void CQtBackend::SetPrompts(IPrompts* prompts) {
-  prompts_ = prompts ? prompts : (environmentPrompts_ ? static_cast<IPrompts*>(environmentPrompts_.get()) : &qtPrompts_);
+void CQtBackend::SetPrompts(IPrompts* answering) {
+  prompts = answering ? answering : (environmentPrompts ? static_cast<IPrompts*>(environmentPrompts.get()) : &qtPrompts);
 }
 
 }  // namespace platform::ui

@@ -44,7 +44,7 @@ class CQtBackend : public IBackend {
   int MessageBox(IWindow* owner, std::u16string_view text, std::u16string_view caption, std::uint32_t style) override;
   std::optional<std::u16string> GetSaveFileName(const SaveFileRequest& request) override;
 
-  Cursor CurrentCursor() const override { return cursor_; }
+  Cursor CurrentCursor() const override { return cursor; }
   // The wait cursor is an override cursor of the application while it is shown.
   Cursor SetCursor(Cursor cursor) override;
 
@@ -55,11 +55,11 @@ class CQtBackend : public IBackend {
   void PostMessage(IWindow* target, const Message& message) override;
 
   // From the keys the application has seen pressed and not yet released.
-  bool IsKeyDown(int virtualKey) const override { return keyState_.IsKeyDown(virtualKey); }
+  bool IsKeyDown(int virtualKey) const override { return keyState.IsKeyDown(virtualKey); }
   // From the application palette: COLOR_BTNFACE is the button colour, COLOR_WINDOWTEXT the
   // window text; the other indexes map to the roles of the same meaning.
   ColorRef SysColor(int index) const override;
-  bool HighContrast() const override { return highContrast_; }
+  bool HighContrast() const override { return highContrast; }
 
   // The same widget always gives the same window, which lives as long as the backend (and does
   // nothing once its widget is gone). The widget of a window of this backend (a dialog or one of
@@ -75,23 +75,23 @@ class CQtBackend : public IBackend {
   // ORVO_QT_PROMPTS.
   void SetPrompts(IPrompts* prompts);
   // The prompts that answer now, so that a caller who puts others in place can put them back.
-  IPrompts* Prompts() const { return prompts_; }
-  void SetHighContrast(bool highContrast) { highContrast_ = highContrast; }
+  IPrompts* Prompts() const { return prompts; }
+  void SetHighContrast(bool on) { highContrast = on; }
 
  private:
   CQtWidgetWindow* Wrapper(QWidget* widget);
 
-  QObject connectionContext_;
-  CQtKeyState keyState_;
-  std::unordered_map<QWidget*, std::unique_ptr<CQtWidgetWindow>> wrappers_;
+  QObject connectionContext;
+  CQtKeyState keyState;
+  std::unordered_map<QWidget*, std::unique_ptr<CQtWidgetWindow>> wrappers;
   // Wrappers of widgets that are gone; code may still hold them.
-  std::vector<std::unique_ptr<CQtWidgetWindow>> retiredWrappers_;
-  QPointer<QWidget> hostWindow_;
-  CQtPrompts qtPrompts_;
-  std::unique_ptr<CScriptedPrompts> environmentPrompts_;
-  IPrompts* prompts_ = &qtPrompts_;
-  Cursor cursor_ = Cursor::Arrow;
-  bool highContrast_ = false;
+  std::vector<std::unique_ptr<CQtWidgetWindow>> retiredWrappers;
+  QPointer<QWidget> hostWindow;
+  CQtPrompts qtPrompts;
+  std::unique_ptr<CScriptedPrompts> environmentPrompts;
+  IPrompts* prompts = &qtPrompts;
+  Cursor cursor = Cursor::Arrow;
+  bool highContrast = false;
 };
 
 }  // namespace platform::ui

@@ -19,16 +19,16 @@ constexpr std::uint32_t kButtonTypeMask = 0x0F;
 
 class CCheckBoxWidget : public QCheckBox {
  public:
-  CCheckBoxWidget(QWidget* parent, bool automatic) : QCheckBox(parent), automatic_(automatic) {}
+  CCheckBoxWidget(QWidget* parent, bool automatic) : QCheckBox(parent), automatic(automatic) {}
 
  protected:
   void nextCheckState() override {
-    if (!automatic_) return;
+    if (!automatic) return;
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
   }
 
  private:
-  bool automatic_;
+  bool automatic;
 };
 
 // Qt's own exclusiveness spans all radio buttons of a parent and will not let a checked button be
@@ -36,16 +36,16 @@ class CCheckBoxWidget : public QCheckBox {
 class CRadioButtonWidget : public QRadioButton {
  public:
   CRadioButtonWidget(QWidget* parent, bool automatic, int group)
-      : QRadioButton(parent), automatic_(automatic), group_(group) {
+      : QRadioButton(parent), automatic(automatic), group(group) {
     setAutoExclusive(false);
   }
 
  protected:
   void nextCheckState() override {
-    if (!automatic_) return;
+    if (!automatic) return;
     setChecked(true);
     for (CRadioButtonWidget* other : GroupMembers()) {
-      if (other != this && other->automatic_) other->setChecked(false);
+      if (other != this && other->automatic) other->setChecked(false);
     }
   }
 
@@ -78,13 +78,13 @@ class CRadioButtonWidget : public QRadioButton {
     std::vector<CRadioButtonWidget*> members;
     for (QRadioButton* sibling : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
       auto* member = dynamic_cast<CRadioButtonWidget*>(sibling);
-      if (member && member->group_ == group_) members.push_back(member);
+      if (member && member->group == group) members.push_back(member);
     }
     return members;
   }
 
-  bool automatic_;
-  int group_;
+  bool automatic;
+  int group;
 };
 
 // Enter on a push button that has the focus presses it, as in the platform's dialogs; Qt gives
@@ -119,15 +119,15 @@ QAbstractButton* MakeButtonWidget(QWidget* parent, const ChildTemplate& child, i
 
 }  // namespace
 
-CQtButton::CQtButton(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child, int group)
+CQtButton::CQtButton(CQtDialog& owner, QWidget* parent, const ChildTemplate& child, int group)
     : CQtWindow(MakeButtonWidget(parent, child, group), child.id),
-      dialog_(dialog),
-      kind_(child.kind),
-      style_(child.style),
-      caption_(child.caption) {
+      dialog(owner),
+      kind(child.kind),
+      style(child.style),
+      caption(child.caption) {
   ShowCaption();
   Track(QObject::connect(Button(), &QAbstractButton::clicked, [this] {
-    dialog_.SendMessage(CommandMessage(Id(), BN_CLICKED));
+    dialog.SendMessage(CommandMessage(Id(), BN_CLICKED));
   }));
 }
 
@@ -135,13 +135,13 @@ QAbstractButton* CQtButton::Button() const { return static_cast<QAbstractButton*
 
 void CQtButton::SetText(std::u16string_view text) {
   if (IsGone()) return;
-  caption_ = std::u16string(text);
+  caption = std::u16string(text);
   ShowCaption();
 }
 
 void CQtButton::ShowCaption() {
-  const bool pictureOnly = image_ && (style_ & BS_BITMAP) != 0;
-  Button()->setText(pictureOnly ? QString() : ToQString(caption_));
+  const bool pictureOnly = image && (style & BS_BITMAP) != 0;
+  Button()->setText(pictureOnly ? QString() : ToQString(caption));
 }
 
 LResult CQtButton::SendMessage(const Message& message) {
@@ -150,14 +150,14 @@ LResult CQtButton::SendMessage(const Message& message) {
   const bool inside = button->rect().contains(MousePoint(message.lParam).x, MousePoint(message.lParam).y);
   // A double click is taken as a second press.
   if (message.code == WM_LBUTTONDOWN || message.code == WM_LBUTTONDBLCLK) {
-    pressed_ = inside;
+    pressed = inside;
     button->setDown(inside);
     if (inside) button->setFocus(Qt::MouseFocusReason);
     return 0;
   }
   if (message.code == WM_LBUTTONUP) {
-    if (!pressed_) return 0;
-    pressed_ = false;
+    if (!pressed) return 0;
+    pressed = false;
     button->setDown(false);
     if (inside) button->click();
     return 0;
@@ -165,12 +165,12 @@ LResult CQtButton::SendMessage(const Message& message) {
   return CQtWindow::SendMessage(message);
 }
 
-void CQtButton::OnFocusLost() { dialog_.SendMessage(CommandMessage(Id(), BN_KILLFOCUS)); }
+void CQtButton::OnFocusLost() { dialog.SendMessage(CommandMessage(Id(), BN_KILLFOCUS)); }
 
 CheckState CQtButton::Check() const {
   const QAbstractButton* button = Button();
   if (!button) return CheckState::Unchecked;
-  if (kind_ == ChildKind::CheckBox) {
+  if (kind == ChildKind::CheckBox) {
     switch (static_cast<const QCheckBox*>(button)->checkState()) {
       case Qt::Checked:
         return CheckState::Checked;
@@ -180,30 +180,30 @@ CheckState CQtButton::Check() const {
         return CheckState::Unchecked;
     }
   }
-  if (kind_ == ChildKind::RadioButton && button->isChecked()) return CheckState::Checked;
+  if (kind == ChildKind::RadioButton && button->isChecked()) return CheckState::Checked;
   return CheckState::Unchecked;
 }
 
 void CQtButton::SetCheck(CheckState state) {
   QAbstractButton* button = Button();
   if (!button) return;
-  if (kind_ == ChildKind::CheckBox) {
+  if (kind == ChildKind::CheckBox) {
     const Qt::CheckState shown = state == CheckState::Checked         ? Qt::Checked
                                  : state == CheckState::Indeterminate ? Qt::PartiallyChecked
                                                                       : Qt::Unchecked;
     static_cast<QCheckBox*>(button)->setCheckState(shown);
     return;
   }
-  if (kind_ == ChildKind::RadioButton) button->setChecked(state == CheckState::Checked);
+  if (kind == ChildKind::RadioButton) button->setChecked(state == CheckState::Checked);
 }
 
-void CQtButton::SetImage(const std::optional<Image>& image) {
+void CQtButton::SetImage(const std::optional<Image>& shown) {
   QAbstractButton* button = Button();
   if (!button) return;
-  image_ = image;
-  if (image) {
-    button->setIcon(QIcon(ToQPixmap(*image)));
-    button->setIconSize(QSize(image->width, image->height));
+  image = shown;
+  if (shown) {
+    button->setIcon(QIcon(ToQPixmap(*shown)));
+    button->setIconSize(QSize(shown->width, shown->height));
   } else {
     button->setIcon(QIcon());
   }

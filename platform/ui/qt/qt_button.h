@@ -29,7 +29,7 @@ class CQtButton : public CQtWindow, public IButton {
 
   IButton* AsButton() override { return this; }
   void SetText(std::u16string_view text) override;
-  std::u16string Text() const override { return IsGone() ? std::u16string() : caption_; }
+  std::u16string Text() const override { return IsGone() ? std::u16string() : caption; }
   LResult SendMessage(const Message& message) override;
   void OnFocusLost() override;
 
@@ -38,18 +38,18 @@ class CQtButton : public CQtWindow, public IButton {
   // The picture is shown at its own size; a BS_BITMAP button shows the picture instead of its
   // caption, any other button beside it.
   void SetImage(const std::optional<Image>& image) override;
-  std::optional<Image> ImageShown() const override { return IsGone() ? std::nullopt : image_; }
+  std::optional<Image> ImageShown() const override { return IsGone() ? std::nullopt : image; }
 
  private:
   QAbstractButton* Button() const;
   void ShowCaption();
 
-  CQtDialog& dialog_;
-  ChildKind kind_;
-  std::uint32_t style_ = 0;
-  std::u16string caption_;
-  std::optional<Image> image_;
-  bool pressed_ = false;
+  CQtDialog& dialog;
+  ChildKind kind;
+  std::uint32_t style = 0;
+  std::u16string caption;
+  std::optional<Image> image;
+  bool pressed = false;
 };
 
 }  // namespace platform::ui

@@ -34,34 +34,34 @@ class CDialogWidget : public QWidget {
     setFocusPolicy(Qt::NoFocus);
   }
   ~CDialogWidget() override {
-    if (owner_) owner_->OnWidgetDestroying();
+    if (owner) owner->OnWidgetDestroying();
   }
-  void SetOwner(CQtDialog* owner) { owner_ = owner; }
+  void SetOwner(CQtDialog* dialog) { owner = dialog; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
-    if (owner_) owner_->OnResized(event->size());
+    if (owner) owner->OnResized(event->size());
   }
   void focusInEvent(QFocusEvent* event) override {
     QWidget::focusInEvent(event);
-    if (owner_) owner_->OnFocusIn();
+    if (owner) owner->OnFocusIn();
   }
   void keyPressEvent(QKeyEvent* event) override {
-    if (owner_ && owner_->OnChildEvent(this, event)) return;
+    if (owner && owner->OnChildEvent(this, event)) return;
     QWidget::keyPressEvent(event);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    if (owner_ && owner_->OnChildEvent(this, event)) return;
+    if (owner && owner->OnChildEvent(this, event)) return;
     QWidget::mousePressEvent(event);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (owner_ && owner_->OnChildEvent(watched, event)) return true;
+    if (owner && owner->OnChildEvent(watched, event)) return true;
     return QWidget::eventFilter(watched, event);
   }
 
  private:
-  CQtDialog* owner_ = nullptr;
+  CQtDialog* owner = nullptr;
 };
 
 CDialogWidget* DialogWidgetOf(QWidget* widget) { return static_cast<CDialogWidget*>(widget); }
@@ -88,13 +88,13 @@ std::unique_ptr<CQtWindow> MakeChild(CQtDialog& dialog, QWidget* parent, const C
 template <typename State>
 class CDispatchScope {
  public:
-  explicit CDispatchScope(std::shared_ptr<State> state) : state_(std::move(state)) { ++state_->depth; }
-  ~CDispatchScope() { --state_->depth; }
+  explicit CDispatchScope(std::shared_ptr<State> shared) : state(std::move(shared)) { ++state->depth; }
+  ~CDispatchScope() { --state->depth; }
   CDispatchScope(const CDispatchScope&) = delete;
   CDispatchScope& operator=(const CDispatchScope&) = delete;
 
  private:
-  std::shared_ptr<State> state_;
+  std::shared_ptr<State> state;
 };
 
 }  // namespace
@@ -114,9 +114,9 @@ CQtDialog::CQtDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
       dialogTemplate.fontFace.empty()
           ? FontHandle()
           : CreateFontIndirect(TemplateFontDefinition(dialogTemplate.fontFace, dialogTemplate.fontPointSize));
-  baseUnits_ = DialogBaseUnitsOf(font);
+  baseUnits = DialogBaseUnitsOf(font);
   SetFont(font, false);
-  const Size size = DialogUnitsToPixels(dialogTemplate.dialogUnits, baseUnits_);
+  const Size size = DialogUnitsToPixels(dialogTemplate.dialogUnits, baseUnits);
   widget->resize(size.cx, size.cy);
 
   // Radio buttons belong together from one child that starts a group up to the next one.
@@ -128,14 +128,14 @@ CQtDialog::CQtDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
 }
 
 CQtDialog::~CQtDialog() {
-  dispatch_->alive = false;
+  dispatch->alive = false;
   QWidget* widget = Widget();
   if (!widget) return;
   // The object goes without the window's messages: whoever deletes it is past caring for them.
   DialogWidgetOf(widget)->SetOwner(nullptr);
-  for (const std::unique_ptr<CQtWindow>& child : children_) child->Detach();
+  for (const std::unique_ptr<CQtWindow>& child : children) child->Detach();
   Detach();
-  if (dispatch_->depth > 0) {
+  if (dispatch->depth > 0) {
     widget->hide();
     widget->deleteLater();
     return;
@@ -145,7 +145,7 @@ CQtDialog::~CQtDialog() {
 
 void CQtDialog::AddChild(std::unique_ptr<CQtWindow> child, const ChildTemplate& childTemplate, const FontHandle& font) {
   QWidget* widget = child->Widget();
-  const Rect pixels = DialogUnitsToPixels(childTemplate.dialogUnits, baseUnits_);
+  const Rect pixels = DialogUnitsToPixels(childTemplate.dialogUnits, baseUnits);
   widget->setGeometry(pixels.left, pixels.top, std::max(0, pixels.Width()), std::max(0, pixels.Height()));
   child->SetFont(font, false);
   if (childTemplate.kind == ChildKind::Label) {
@@ -160,18 +160,18 @@ void CQtDialog::AddChild(std::unique_ptr<CQtWindow> child, const ChildTemplate& 
   if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) area->viewport()->installEventFilter(Widget());
   child->SetOwnerDialog(this);
   child->ApplyDialogBackground(std::nullopt);
-  children_.push_back(std::move(child));
+  children.push_back(std::move(child));
 }
 
 IWindow* CQtDialog::Child(ControlId id) {
-  for (const std::unique_ptr<CQtWindow>& child : children_) {
+  for (const std::unique_ptr<CQtWindow>& child : children) {
     if (child->Id() == id) return child.get();
   }
   return nullptr;
 }
 
 void CQtDialog::SetBackgroundColour(std::optional<ColorRef> colour) {
-  background_ = colour;
+  background = colour;
   QWidget* widget = Widget();
   if (!widget) return;
   const std::optional<QColor> brush = colour ? std::optional<QColor>(ToQColor(*colour)) : std::nullopt;
@@ -179,15 +179,15 @@ void CQtDialog::SetBackgroundColour(std::optional<ColorRef> colour) {
   QPalette palette;
   if (brush) palette.setColor(QPalette::Window, *brush);
   widget->setPalette(palette);
-  for (const std::unique_ptr<CQtWindow>& child : children_) child->ApplyDialogBackground(brush);
+  for (const std::unique_ptr<CQtWindow>& child : children) child->ApplyDialogBackground(brush);
   widget->update();
 }
 
 void CQtDialog::Destroy() { Teardown(false); }
 
 LResult CQtDialog::SendMessage(const Message& message) {
-  if (destroyed_) return 0;
-  const std::shared_ptr<DispatchState> state = dispatch_;
+  if (destroyed) return 0;
+  const std::shared_ptr<DispatchState> state = dispatch;
   if (const std::optional<LResult> result = Deliver(message)) return *result;
   // The handler may have let go of this dialog.
   if (!state->alive) return 0;
@@ -195,9 +195,9 @@ LResult CQtDialog::SendMessage(const Message& message) {
 }
 
 std::optional<LResult> CQtDialog::Deliver(const Message& message) {
-  if (!handler_) return std::nullopt;
-  const CDispatchScope scope(dispatch_);
-  return handler_->HandleMessage(message);
+  if (!handler) return std::nullopt;
+  const CDispatchScope scope(dispatch);
+  return handler->HandleMessage(message);
 }
 
 LResult CQtDialog::DefaultProcessing(const Message& message) {
@@ -209,7 +209,7 @@ LResult CQtDialog::DefaultProcessing(const Message& message) {
     return parent ? parent->SendMessage(message) : 0;
   }
   if (message.code != WM_SETFOCUS) return 0;
-  for (const std::unique_ptr<CQtWindow>& child : children_) {
+  for (const std::unique_ptr<CQtWindow>& child : children) {
     QWidget* widget = child->Widget();
     if (widget && widget->isEnabled() && !widget->isHidden() && (widget->focusPolicy() & Qt::TabFocus) != 0) {
       widget->setFocus(Qt::TabFocusReason);
@@ -220,15 +220,15 @@ LResult CQtDialog::DefaultProcessing(const Message& message) {
 }
 
 void CQtDialog::OnResized(QSize size) {
-  if (destroyed_ || size == lastNotifiedSize_) return;
-  lastNotifiedSize_ = size;
+  if (destroyed || size == lastNotifiedSize) return;
+  lastNotifiedSize = size;
   SendMessage(SizeMessage(size.width(), size.height()));
 }
 
 void CQtDialog::OnFocusIn() { SendMessage(Message{WM_SETFOCUS}); }
 
 bool CQtDialog::OnChildEvent(QObject* watched, QEvent* event) {
-  if (destroyed_) return false;
+  if (destroyed) return false;
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
@@ -236,18 +236,18 @@ bool CQtDialog::OnChildEvent(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-    const std::shared_ptr<DispatchState> state = dispatch_;
+    const std::shared_ptr<DispatchState> state = dispatch;
     SendMessage(Message{WM_MOUSEACTIVATE});
     // A handler that let go of the dialog leaves no widget for the press.
     return !state->alive;
   }
   if (event->type() == QEvent::FocusOut) {
-    for (const std::unique_ptr<CQtWindow>& child : children_) {
+    for (const std::unique_ptr<CQtWindow>& child : children) {
       if (child->Widget() == watched) child->OnFocusLost();
     }
     // The focus already sits where it goes: outside the dialog, the dialog has lost it.
     QWidget* now = QApplication::focusWidget();
-    if (!destroyed_ && Widget() && (!now || !Widget()->isAncestorOf(now))) SendMessage(Message{WM_KILLFOCUS});
+    if (!destroyed && Widget() && (!now || !Widget()->isAncestorOf(now))) SendMessage(Message{WM_KILLFOCUS});
   }
   return false;
 }
@@ -255,20 +255,20 @@ bool CQtDialog::OnChildEvent(QObject* watched, QEvent* event) {
 void CQtDialog::OnWidgetDestroying() { Teardown(true); }
 
 void CQtDialog::Teardown(bool widgetDying) {
-  if (destroyed_) return;
-  destroyed_ = true;
+  if (destroyed) return;
+  destroyed = true;
   QWidget* widget = Widget();
-  const std::shared_ptr<DispatchState> state = dispatch_;
+  const std::shared_ptr<DispatchState> state = dispatch;
   Deliver(Message{WM_DESTROY});
   if (!state->alive) return;
   if (widget) DialogWidgetOf(widget)->SetOwner(nullptr);
-  for (const std::unique_ptr<CQtWindow>& child : children_) child->Detach();
+  for (const std::unique_ptr<CQtWindow>& child : children) child->Detach();
   Detach();
   if (widget && widgetDying) {
     // Qt would delete the children only after this, once the dialog's own part is gone; the
     // platform destroys them before the dialog's last message.
     qDeleteAll(widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-  } else if (widget && dispatch_->depth > 0) {
+  } else if (widget && dispatch->depth > 0) {
     widget->hide();
     widget->deleteLater();
   } else {

@@ -34,15 +34,15 @@ class CQtDialog : public CQtWindow, public IDialog {
 
   IDialog* AsDialog() override { return this; }
   IWindow* Child(ControlId id) override;
-  void SetMessageHandler(IMessageHandler* handler) override { handler_ = handler; }
+  void SetMessageHandler(IMessageHandler* next) override { handler = next; }
   void SetBackgroundColour(std::optional<ColorRef> colour) override;
-  std::optional<ColorRef> BackgroundColour() const override { return background_; }
+  std::optional<ColorRef> BackgroundColour() const override { return background; }
   void Destroy() override;
-  bool IsDestroyed() const override { return destroyed_; }
+  bool IsDestroyed() const override { return destroyed; }
   LResult SendMessage(const Message& message) override;
 
   // Pixels of a dialog unit of this dialog's template font.
-  Size BaseUnits() const { return baseUnits_; }
+  Size BaseUnits() const { return baseUnits; }
 
   // From the dialog's widget.
   void OnResized(QSize size);
@@ -57,19 +57,19 @@ class CQtDialog : public CQtWindow, public IDialog {
   // Delivers WM_DESTROY, lets go of every widget, then delivers WM_NCDESTROY.
   void Teardown(bool widgetDying);
 
-  std::vector<std::unique_ptr<CQtWindow>> children_;
-  IMessageHandler* handler_ = nullptr;
-  std::optional<ColorRef> background_;
-  Size baseUnits_;
-  QSize lastNotifiedSize_{-1, -1};
-  bool destroyed_ = false;
+  std::vector<std::unique_ptr<CQtWindow>> children;
+  IMessageHandler* handler = nullptr;
+  std::optional<ColorRef> background;
+  Size baseUnits;
+  QSize lastNotifiedSize{-1, -1};
+  bool destroyed = false;
   // Shared with the messages being handled, so that a handler may let go of this object: what
   // runs after the handler learns from it that the object is gone.
   struct DispatchState {
     int depth = 0;
     bool alive = true;
   };
-  std::shared_ptr<DispatchState> dispatch_ = std::make_shared<DispatchState>();
+  std::shared_ptr<DispatchState> dispatch = std::make_shared<DispatchState>();
 };
 
 // The platform's dialog base units for a font: the average width of the 52 Latin letters,

@@ -8,20 +8,20 @@
 
 namespace platform::ui {
 
-CQtDrawingSurface::CQtDrawingSurface() : font_(ToQFont(SystemFontDefinition())) {}
+CQtDrawingSurface::CQtDrawingSurface() : font(ToQFont(SystemFontDefinition())) {}
 
-void CQtDrawingSurface::SelectFont(const FontHandle& font) {
-  font_ = font ? ToQFont(font) : ToQFont(SystemFontDefinition());
+void CQtDrawingSurface::SelectFont(const FontHandle& selected) {
+  font = selected ? ToQFont(selected) : ToQFont(SystemFontDefinition());
 }
 
 Size CQtDrawingSurface::TextExtent(std::u16string_view text) {
-  const QFontMetrics metrics(font_);
+  const QFontMetrics metrics(font);
   return Size{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 
 Size CQtDrawingSurface::MeasureText(std::u16string_view text) {
   if (text.empty()) return Size{};
-  const QFontMetrics metrics(font_);
+  const QFontMetrics metrics(font);
   int width = 0;
   int lines = 0;
   std::size_t start = 0;

@@ -20,7 +20,7 @@ class CQtDrawingSurface : public IDrawingSurface {
   Size MeasureText(std::u16string_view text) override;
 
  private:
-  QFont font_;
+  QFont font;
 };
 
 }  // namespace platform::ui

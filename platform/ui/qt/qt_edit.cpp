@@ -44,20 +44,20 @@ Qt::ScrollBarPolicy PolicyOf(const ScrollBarState& state) {
 
 }  // namespace
 
-CQtEdit::CQtEdit(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child)
+CQtEdit::CQtEdit(CQtDialog& owner, QWidget* parent, const ChildTemplate& child)
     : CQtWindow(MakeEditWidget(parent, child), child.id),
-      dialog_(dialog),
-      multiLine_((child.style & ES_MULTILINE) != 0),
-      readOnly_((child.style & ES_READONLY) != 0) {
-  vertical_.visible = (child.style & WS_VSCROLL) != 0;
-  horizontal_.visible = (child.style & WS_HSCROLL) != 0;
+      dialog(owner),
+      multiLine((child.style & ES_MULTILINE) != 0),
+      readOnly((child.style & ES_READONLY) != 0) {
+  vertical.visible = (child.style & WS_VSCROLL) != 0;
+  horizontal.visible = (child.style & WS_HSCROLL) != 0;
   ApplyScrollBars();
   SetText(child.caption);
 }
 
 void CQtEdit::SetFont(const FontHandle& font, bool redraw) {
   CQtWindow::SetFont(font, redraw);
-  if (IsGone() || !multiLine_) return;
+  if (IsGone() || !multiLine) return;
   const int averageWidth = DialogBaseUnitsOf(font).cx;
   static_cast<QPlainTextEdit*>(Widget())->setTabStopDistance(EditTabStopPixels(averageWidth));
 }
@@ -65,7 +65,7 @@ void CQtEdit::SetFont(const FontHandle& font, bool redraw) {
 void CQtEdit::SetText(std::u16string_view text) {
   QWidget* widget = Widget();
   if (!widget) return;
-  if (multiLine_) {
+  if (multiLine) {
     static_cast<QPlainTextEdit*>(widget)->setPlainText(ToEditText(text));
   } else {
     static_cast<QLineEdit*>(widget)->setText(ToQString(text));
@@ -75,7 +75,7 @@ void CQtEdit::SetText(std::u16string_view text) {
 std::u16string CQtEdit::Text() const {
   const QWidget* widget = Widget();
   if (!widget) return std::u16string();
-  if (!multiLine_) return ToU16(static_cast<const QLineEdit*>(widget)->text());
+  if (!multiLine) return ToU16(static_cast<const QLineEdit*>(widget)->text());
   // The raw text keeps every character as set; only the paragraph breaks need translating.
   QString text = static_cast<const QPlainTextEdit*>(widget)->document()->toRawText();
   text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
@@ -84,16 +84,16 @@ std::u16string CQtEdit::Text() const {
 
 Size CQtEdit::ClientSize() const {
   const QWidget* widget = Widget();
-  if (!widget || !multiLine_) return CQtWindow::ClientSize();
+  if (!widget || !multiLine) return CQtWindow::ClientSize();
   const QSize size = static_cast<const QPlainTextEdit*>(widget)->viewport()->size();
   return Size{size.width(), size.height()};
 }
 
-void CQtEdit::OnFocusLost() { dialog_.SendMessage(CommandMessage(Id(), EN_KILLFOCUS)); }
+void CQtEdit::OnFocusLost() { dialog.SendMessage(CommandMessage(Id(), EN_KILLFOCUS)); }
 
 void CQtEdit::ApplyDialogBackground(const std::optional<QColor>& colour) {
   QWidget* widget = Widget();
-  if (!widget || !readOnly_) return;
+  if (!widget || !readOnly) return;
   // A read-only box is painted like the dialog's static texts, not like an input field.
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Base, colour.value_or(QApplication::palette().color(QPalette::Window)));
@@ -119,7 +119,7 @@ void CQtEdit::SetScrollRange(ScrollBar bar, int minimum, int maximum, bool redra
 
 ScrollBarState CQtEdit::ScrollBarOf(ScrollBar bar) const {
   if (IsGone()) return ScrollBarState{};
-  return bar == ScrollBar::Vertical ? vertical_ : horizontal_;
+  return bar == ScrollBar::Vertical ? vertical : horizontal;
 }
 
 std::optional<Point> CQtEdit::CharacterPosition(int index) const {
@@ -127,7 +127,7 @@ std::optional<Point> CQtEdit::CharacterPosition(int index) const {
   const QWidget* widget = Widget();
   if (!widget || index < 0 || static_cast<std::size_t>(index) >= text.size()) return std::nullopt;
   const QString before = ToQString(std::u16string_view(text).substr(0, static_cast<std::size_t>(index)));
-  if (!multiLine_) return Point{QFontMetrics(widget->font()).horizontalAdvance(before), 0};
+  if (!multiLine) return Point{QFontMetrics(widget->font()).horizontalAdvance(before), 0};
   // The document holds each line break as one character.
   QTextCursor cursor(static_cast<const QPlainTextEdit*>(widget)->document());
   cursor.setPosition(static_cast<int>(before.size() - before.count(QStringLiteral("\r\n"))));
@@ -137,10 +137,10 @@ std::optional<Point> CQtEdit::CharacterPosition(int index) const {
 
 void CQtEdit::ApplyScrollBars() {
   QWidget* widget = Widget();
-  if (!widget || !multiLine_) return;
+  if (!widget || !multiLine) return;
   auto* edit = static_cast<QPlainTextEdit*>(widget);
-  edit->setVerticalScrollBarPolicy(PolicyOf(vertical_));
-  edit->setHorizontalScrollBarPolicy(PolicyOf(horizontal_));
+  edit->setVerticalScrollBarPolicy(PolicyOf(vertical));
+  edit->setHorizontalScrollBarPolicy(PolicyOf(horizontal));
 }
 
 }  // namespace platform::ui

@@ -29,7 +29,7 @@ class CQtEdit : public CQtWindow, public IEdit {
   void OnFocusLost() override;
   void ApplyDialogBackground(const std::optional<QColor>& colour) override;
 
-  bool IsMultiLine() const override { return multiLine_; }
+  bool IsMultiLine() const override { return multiLine; }
   void ShowScrollBar(ScrollBar bar, bool show) override;
   void SetScrollRange(ScrollBar bar, int minimum, int maximum, bool redraw) override;
   ScrollBarState ScrollBarOf(ScrollBar bar) const override;
@@ -38,14 +38,14 @@ class CQtEdit : public CQtWindow, public IEdit {
   std::optional<Point> CharacterPosition(int index) const override;
 
  private:
-  ScrollBarState& StateOf(ScrollBar bar) { return bar == ScrollBar::Vertical ? vertical_ : horizontal_; }
+  ScrollBarState& StateOf(ScrollBar bar) { return bar == ScrollBar::Vertical ? vertical : horizontal; }
   void ApplyScrollBars();
 
-  CQtDialog& dialog_;
-  bool multiLine_ = false;
-  bool readOnly_ = false;
-  ScrollBarState vertical_;
-  ScrollBarState horizontal_;
+  CQtDialog& dialog;
+  bool multiLine = false;
+  bool readOnly = false;
+  ScrollBarState vertical;
+  ScrollBarState horizontal;
 };
 
 }  // namespace platform::ui

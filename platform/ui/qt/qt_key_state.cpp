@@ -40,7 +40,7 @@ CQtKeyState::~CQtKeyState() {
 
 bool CQtKeyState::IsKeyDown(int virtualKey) const {
   if (virtualKey == VK_SHIFT) return (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
-  return heldKeys_.count(virtualKey) > 0;
+  return heldKeys.count(virtualKey) > 0;
 }
 
 bool CQtKeyState::eventFilter(QObject* watched, QEvent* event) {
@@ -48,9 +48,9 @@ bool CQtKeyState::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (const int virtualKey = VirtualKeyOf(key->key()); virtualKey != 0 && !key->isAutoRepeat()) {
       if (event->type() == QEvent::KeyPress)
-        heldKeys_.insert(virtualKey);
+        heldKeys.insert(virtualKey);
       else
-        heldKeys_.erase(virtualKey);
+        heldKeys.erase(virtualKey);
     }
   }
   return QObject::eventFilter(watched, event);

@@ -17,7 +17,7 @@ class CQtKeyState : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::set<int> heldKeys_;
+  std::set<int> heldKeys;
 };
 
 }  // namespace platform::ui

@@ -41,8 +41,8 @@ QVariant CListModel::headerData(int section, Qt::Orientation orientation, int ro
 int CListModel::InsertColumn(int index, const ListColumn& column) {
   const int at = std::clamp(index, 0, ColumnCount());
   beginInsertColumns(QModelIndex(), at, at);
-  columns_.insert(columns_.begin() + at, column);
-  for (Row& row : rows_) {
+  columns.insert(columns.begin() + at, column);
+  for (Row& row : rows) {
     if (static_cast<int>(row.texts.size()) > at) row.texts.insert(row.texts.begin() + at, std::u16string());
   }
   endInsertColumns();
@@ -52,8 +52,8 @@ int CListModel::InsertColumn(int index, const ListColumn& column) {
 void CListModel::RemoveColumn(int index) {
   if (index < 0 || index >= ColumnCount()) return;
   beginRemoveColumns(QModelIndex(), index, index);
-  columns_.erase(columns_.begin() + index);
-  for (Row& row : rows_) {
+  columns.erase(columns.begin() + index);
+  for (Row& row : rows) {
     if (static_cast<int>(row.texts.size()) > index) row.texts.erase(row.texts.begin() + index);
   }
   endRemoveColumns();
@@ -61,7 +61,7 @@ void CListModel::RemoveColumn(int index) {
 
 void CListModel::SetColumnCaption(int index, std::u16string_view caption) {
   if (index < 0 || index >= ColumnCount()) return;
-  columns_[static_cast<std::size_t>(index)].caption = std::u16string(caption);
+  columns[static_cast<std::size_t>(index)].caption = std::u16string(caption);
   emit headerDataChanged(Qt::Horizontal, index, index);
 }
 
@@ -70,7 +70,7 @@ int CListModel::InsertRow(int index, std::u16string_view text) {
   beginInsertRows(QModelIndex(), at, at);
   Row row;
   row.texts.emplace_back(text);
-  rows_.insert(rows_.begin() + at, std::move(row));
+  rows.insert(rows.begin() + at, std::move(row));
   endInsertRows();
   return at;
 }
@@ -86,20 +86,20 @@ void CListModel::SetText(int row, int column, std::u16string_view text) {
 }
 
 void CListModel::NoteChanged(int row, int column) {
-  if (changed_.top > changed_.bottom) {
-    changed_ = {row, row, column, column};
+  if (changed.top > changed.bottom) {
+    changed = {row, row, column, column};
     QMetaObject::invokeMethod(this, [this] { TellChanged(); }, Qt::QueuedConnection);
     return;
   }
-  changed_.top = std::min(changed_.top, row);
-  changed_.bottom = std::max(changed_.bottom, row);
-  changed_.left = std::min(changed_.left, column);
-  changed_.right = std::max(changed_.right, column);
+  changed.top = std::min(changed.top, row);
+  changed.bottom = std::max(changed.bottom, row);
+  changed.left = std::min(changed.left, column);
+  changed.right = std::max(changed.right, column);
 }
 
 void CListModel::TellChanged() {
-  const ChangedCells cells = changed_;
-  changed_ = ChangedCells();
+  const ChangedCells cells = changed;
+  changed = ChangedCells();
   // Rows or columns may have gone since; what is left of the block is told.
   const int bottom = std::min(cells.bottom, RowCount() - 1);
   const int right = std::min(cells.right, ColumnCount() - 1);
@@ -115,21 +115,21 @@ std::u16string CListModel::Text(int row, int column) const {
 
 void CListModel::RemoveAllRows() {
   beginResetModel();
-  rows_.clear();
+  rows.clear();
   endResetModel();
 }
 
 void CListModel::ReorderRows(const std::vector<std::size_t>& order) {
-  std::vector<int> newIndexOf(rows_.size());
+  std::vector<int> newIndexOf(rows.size());
   for (std::size_t position = 0; position < order.size(); ++position) {
     newIndexOf[order[position]] = static_cast<int>(position);
   }
 
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<Row> sorted;
-  sorted.reserve(rows_.size());
-  for (const std::size_t old : order) sorted.push_back(std::move(rows_[old]));
-  rows_ = std::move(sorted);
+  sorted.reserve(rows.size());
+  for (const std::size_t old : order) sorted.push_back(std::move(rows[old]));
+  rows = std::move(sorted);
   const QModelIndexList before = persistentIndexList();
   QModelIndexList after;
   after.reserve(before.size());

@@ -24,18 +24,18 @@ class CListModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  int ColumnCount() const { return static_cast<int>(columns.size()); }
   // The caption and alignment; the width lives in the view's header.
-  const ListColumn& Column(int index) const { return columns_[static_cast<std::size_t>(index)]; }
+  const ListColumn& Column(int index) const { return columns[static_cast<std::size_t>(index)]; }
   // Inserts at `index` clamped to the columns there are; the rows' texts shift along.
   int InsertColumn(int index, const ListColumn& column);
   void RemoveColumn(int index);
   void SetColumnCaption(int index, std::u16string_view caption);
 
-  int RowCount() const { return static_cast<int>(rows_.size()); }
+  int RowCount() const { return static_cast<int>(rows.size()); }
   bool HasRow(int row) const { return row >= 0 && row < RowCount(); }
-  Row& RowAt(int row) { return rows_[static_cast<std::size_t>(row)]; }
-  const Row& RowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  Row& RowAt(int row) { return rows[static_cast<std::size_t>(row)]; }
+  const Row& RowAt(int row) const { return rows[static_cast<std::size_t>(row)]; }
   // Inserts at `index` clamped to the rows there are; returns the new row's index.
   int InsertRow(int index, std::u16string_view text);
   // Changed cells are told to the views once per turn of the event loop, as one block from the
@@ -58,9 +58,9 @@ class CListModel : public QAbstractTableModel {
   void NoteChanged(int row, int column);
   void TellChanged();
 
-  std::vector<ListColumn> columns_;
-  std::vector<Row> rows_;
-  ChangedCells changed_;
+  std::vector<ListColumn> columns;
+  std::vector<Row> rows;
+  ChangedCells changed;
 };
 
 }  // namespace platform::ui

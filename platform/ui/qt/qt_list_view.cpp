@@ -136,12 +136,12 @@ CListTreeView* MakeTreeView(QWidget* parent, const ChildTemplate& child) {
 
 }  // namespace
 
-CQtListView::CQtListView(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child)
+CQtListView::CQtListView(CQtDialog& owner, QWidget* parent, const ChildTemplate& child)
     : CQtWindow(MakeTreeView(parent, child), child.id),
-      dialog_(dialog),
-      behaviour_(*this, child.id, (child.style & LVS_SINGLESEL) != 0) {
+      dialog(owner),
+      behaviour(*this, child.id, (child.style & LVS_SINGLESEL) != 0) {
   QTreeView* view = View();
-  view->setModel(model_.get());
+  view->setModel(model.get());
   Track(QObject::connect(view->header(), &QHeaderView::sectionClicked,
                          [this](int column) { OnHeaderClicked(column); }));
 }
@@ -194,7 +194,7 @@ void CQtListView::OnFocusLost() { NotifyParent(Notification(Id(), NM_KILLFOCUS, 
 void CQtListView::InsertColumn(int index, const ListColumn& column) {
   QTreeView* view = View();
   if (!view || index < 0) return;
-  const int at = model_->InsertColumn(index, column);
+  const int at = model->InsertColumn(index, column);
   view->header()->resizeSection(at, std::max(0, column.width));
   ForgetWidestTexts(-1);
   ShowAllStates();
@@ -202,7 +202,7 @@ void CQtListView::InsertColumn(int index, const ListColumn& column) {
 
 void CQtListView::DeleteColumn(int index) {
   if (IsGone()) return;
-  model_->RemoveColumn(index);
+  model->RemoveColumn(index);
   ForgetWidestTexts(-1);
   ShowAllStates();
 }
@@ -210,13 +210,13 @@ void CQtListView::DeleteColumn(int index) {
 ListColumn CQtListView::Column(int index) const {
   const QTreeView* view = View();
   if (!view || index < 0 || index >= ColumnCount()) return ListColumn{};
-  ListColumn column = model_->Column(index);
+  ListColumn column = model->Column(index);
   column.width = view->header()->sectionSize(index);
   return column;
 }
 
 void CQtListView::SetColumnCaption(int index, std::u16string_view caption) {
-  if (!IsGone()) model_->SetColumnCaption(index, caption);
+  if (!IsGone()) model->SetColumnCaption(index, caption);
 }
 
 void CQtListView::SetColumnWidth(int index, int width) {
@@ -228,14 +228,14 @@ void CQtListView::SetColumnWidth(int index, int width) {
 int CQtListView::WidestTextWidth(int column) const {
   const QTreeView* view = View();
   if (!view || column < 0 || column >= ColumnCount() || ItemCount() == 0) return 0;
-  if (widestTexts_.size() < static_cast<std::size_t>(ColumnCount())) widestTexts_.resize(ColumnCount());
-  std::optional<int>& widest = widestTexts_[static_cast<std::size_t>(column)];
+  if (widestTexts.size() < static_cast<std::size_t>(ColumnCount())) widestTexts.resize(ColumnCount());
+  std::optional<int>& widest = widestTexts[static_cast<std::size_t>(column)];
   if (!widest) {
     // Texts are laid out at fractions of a pixel; a cell a fraction too narrow elides its text.
     const QFontMetricsF metrics(view->font());
     qreal width = 0;
     for (int row = 0; row < ItemCount(); ++row)
-      width = std::max(width, metrics.horizontalAdvance(ToQString(model_->Text(row, column))));
+      width = std::max(width, metrics.horizontalAdvance(ToQString(model->Text(row, column))));
     widest = static_cast<int>(std::ceil(width));
   }
   // The style's item views keep this much room on each side of a cell's text before they elide it.
@@ -245,47 +245,47 @@ int CQtListView::WidestTextWidth(int column) const {
 
 int CQtListView::InsertItem(int index, std::u16string_view text) {
   if (IsGone() || index < 0) return -1;
-  const int at = model_->InsertRow(index, text);
-  behaviour_.RowInserted(at);
+  const int at = model->InsertRow(index, text);
+  behaviour.RowInserted(at);
   ForgetWidestTexts(0);
   return at;
 }
 
 void CQtListView::SetItemText(int row, int column, std::u16string_view text) {
   if (IsGone()) return;
-  model_->SetText(row, column, text);
+  model->SetText(row, column, text);
   ForgetWidestTexts(column);
 }
 
 void CQtListView::SetItemData(int row, std::uintptr_t data) {
-  if (!IsGone() && model_->HasRow(row)) model_->RowAt(row).data = data;
+  if (!IsGone() && model->HasRow(row)) model->RowAt(row).data = data;
 }
 
 std::uintptr_t CQtListView::ItemData(int row) const {
-  return !IsGone() && model_->HasRow(row) ? model_->RowAt(row).data : 0;
+  return !IsGone() && model->HasRow(row) ? model->RowAt(row).data : 0;
 }
 
 void CQtListView::DeleteAllItems() {
   if (IsGone()) return;
-  model_->RemoveAllRows();
-  behaviour_.AllRowsDeleted();
+  model->RemoveAllRows();
+  behaviour.AllRowsDeleted();
   ForgetWidestTexts(-1);
   // An emptied list starts again at its top, so that the first row of what follows is in view.
   if (QTreeView* view = View()) view->scrollToTop();
 }
 
 std::uint32_t CQtListView::ItemState(int row, std::uint32_t mask) const {
-  return IsGone() ? 0 : behaviour_.State(row, mask);
+  return IsGone() ? 0 : behaviour.State(row, mask);
 }
 
 void CQtListView::SetItemState(int row, std::uint32_t state, std::uint32_t mask) {
-  if (!IsGone()) behaviour_.SetItemState(row, state, mask);
+  if (!IsGone()) behaviour.SetItemState(row, state, mask);
 }
 
 std::optional<Rect> CQtListView::ItemRect(int row) const {
   const QTreeView* view = View();
-  if (!view || !model_->HasRow(row) || ColumnCount() == 0) return std::nullopt;
-  const QRect cell = view->visualRect(model_->index(row, 0));
+  if (!view || !model->HasRow(row) || ColumnCount() == 0) return std::nullopt;
+  const QRect cell = view->visualRect(model->index(row, 0));
   const QHeaderView* columns = view->header();
   const int left = columns->sectionViewportPosition(0);
   return Rect{left, cell.top(), left + columns->length(), cell.top() + cell.height()};
@@ -304,14 +304,14 @@ int CQtListView::HitTest(Point clientPoint) const {
 void CQtListView::SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
   if (IsGone() || ItemCount() < 2) return;
   std::vector<std::uintptr_t> data(static_cast<std::size_t>(ItemCount()));
-  for (int row = 0; row < ItemCount(); ++row) data[static_cast<std::size_t>(row)] = model_->RowAt(row).data;
-  model_->ReorderRows(behaviour_.Sort(data, compare));
+  for (int row = 0; row < ItemCount(); ++row) data[static_cast<std::size_t>(row)] = model->RowAt(row).data;
+  model->ReorderRows(behaviour.Sort(data, compare));
 }
 
 void CQtListView::SetHeaderFont(const FontHandle& font, bool redraw) {
   QTreeView* view = View();
   if (!view) return;
-  headerFont_ = font;
+  headerFont = font;
   view->header()->setFont(ToQFont(font));
   if (redraw) view->header()->update();
 }
@@ -320,25 +320,25 @@ void CQtListView::SetExtendedStyle(std::uint32_t mask, std::uint32_t style) {
   if (IsGone()) return;
   // A mask of 0 stands for every style, as on the platform.
   const std::uint32_t changed = mask == 0 ? ~std::uint32_t{0} : mask;
-  extendedStyle_ = (extendedStyle_ & ~changed) | (style & changed);
+  extendedStyle = (extendedStyle & ~changed) | (style & changed);
   ShowAllStates();
 }
 
 void CQtListView::OnLeftButtonDown(Point clientPoint) {
   if (!TakesInput()) return;
   View()->setFocus(Qt::MouseFocusReason);
-  behaviour_.LeftButtonDown(HitTest(clientPoint));
+  behaviour.LeftButtonDown(HitTest(clientPoint));
 }
 
 void CQtListView::OnLeftButtonUp(Point clientPoint) {
-  if (TakesInput()) behaviour_.LeftButtonUp(HitTest(clientPoint), clientPoint);
+  if (TakesInput()) behaviour.LeftButtonUp(HitTest(clientPoint), clientPoint);
 }
 
 void CQtListView::OnMoveKey(ListKey key) {
-  if (TakesInput() && ItemCount() > 0) behaviour_.MoveByKey(key);
+  if (TakesInput() && ItemCount() > 0) behaviour.MoveByKey(key);
 }
 
-void CQtListView::OnHeaderClicked(int column) { behaviour_.HeaderClicked(column); }
+void CQtListView::OnHeaderClicked(int column) { behaviour.HeaderClicked(column); }
 
 int CQtListView::RowsPerPage() const {
   const QTreeView* view = View();
@@ -348,7 +348,7 @@ int CQtListView::RowsPerPage() const {
 }
 
 void CQtListView::ScrollIntoView(int row) {
-  if (QTreeView* view = View()) view->scrollTo(model_->index(row, 0));
+  if (QTreeView* view = View()) view->scrollTo(model->index(row, 0));
 }
 
 void CQtListView::ShowStates(const std::vector<ListStateChange>& changes) {
@@ -359,10 +359,10 @@ void CQtListView::ShowStates(const std::vector<ListStateChange>& changes) {
     return;
   }
   QItemSelectionModel* selection = view->selectionModel();
-  const bool fullRow = (extendedStyle_ & LVS_EX_FULLROWSELECT) != 0;
+  const bool fullRow = (extendedStyle & LVS_EX_FULLROWSELECT) != 0;
   const QItemSelectionModel::SelectionFlags span = fullRow ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
   for (const ListStateChange& change : changes) {
-    const QModelIndex cell = model_->index(change.row, 0);
+    const QModelIndex cell = model->index(change.row, 0);
     if (((change.oldState ^ change.newState) & LVIS_SELECTED) != 0) {
       const bool selected = (change.newState & LVIS_SELECTED) != 0;
       selection->select(cell, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | span);
@@ -379,22 +379,22 @@ void CQtListView::ShowStates(const std::vector<ListStateChange>& changes) {
 void CQtListView::ShowAllStates() {
   QTreeView* view = View();
   if (!view || ColumnCount() == 0) return;
-  const bool fullRow = (extendedStyle_ & LVS_EX_FULLROWSELECT) != 0;
+  const bool fullRow = (extendedStyle & LVS_EX_FULLROWSELECT) != 0;
   const int lastColumn = fullRow ? ColumnCount() - 1 : 0;
   QItemSelection selected;
-  const QModelIndex focused = model_->index(behaviour_.FocusedRow(), 0);
+  const QModelIndex focused = model->index(behaviour.FocusedRow(), 0);
   // Runs of neighbouring selected rows, each one range.
   int runStart = -1;
   int runEnd = -1;
-  for (const int row : behaviour_.SelectedRows()) {
+  for (const int row : behaviour.SelectedRows()) {
     if (row != runEnd + 1 && runStart >= 0) {
-      selected.select(model_->index(runStart, 0), model_->index(runEnd, lastColumn));
+      selected.select(model->index(runStart, 0), model->index(runEnd, lastColumn));
       runStart = -1;
     }
     if (runStart < 0) runStart = row;
     runEnd = row;
   }
-  if (runStart >= 0) selected.select(model_->index(runStart, 0), model_->index(runEnd, lastColumn));
+  if (runStart >= 0) selected.select(model->index(runStart, 0), model->index(runEnd, lastColumn));
   QItemSelectionModel* selection = view->selectionModel();
   selection->select(selected, QItemSelectionModel::ClearAndSelect);
   selection->setCurrentIndex(focused, QItemSelectionModel::NoUpdate);
@@ -402,16 +402,16 @@ void CQtListView::ShowAllStates() {
 
 void CQtListView::ForgetWidestTexts(int column) {
   if (column < 0) {
-    widestTexts_.clear();
-  } else if (static_cast<std::size_t>(column) < widestTexts_.size()) {
-    widestTexts_[static_cast<std::size_t>(column)].reset();
+    widestTexts.clear();
+  } else if (static_cast<std::size_t>(column) < widestTexts.size()) {
+    widestTexts[static_cast<std::size_t>(column)].reset();
   }
 }
 
 void CQtListView::NotifyParent(const NotifyInfo& info) {
   Message message{WM_NOTIFY, static_cast<WParam>(info.idFrom), 0};
   message.notify = &info;
-  dialog_.SendMessage(message);
+  dialog.SendMessage(message);
 }
 
 }  // namespace platform::ui

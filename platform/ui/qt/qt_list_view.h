@@ -46,7 +46,7 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
   LResult SendMessage(const Message& message) override;
   void OnFocusLost() override;
 
-  int ColumnCount() const override { return IsGone() ? 0 : model_->ColumnCount(); }
+  int ColumnCount() const override { return IsGone() ? 0 : model->ColumnCount(); }
   void InsertColumn(int index, const ListColumn& column) override;
   void DeleteColumn(int index) override;
   ListColumn Column(int index) const override;
@@ -57,11 +57,11 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
   // cell's text. The width is remembered until a text of the column or the font changes.
   int WidestTextWidth(int column) const override;
 
-  int ItemCount() const override { return IsGone() ? 0 : model_->RowCount(); }
+  int ItemCount() const override { return IsGone() ? 0 : model->RowCount(); }
   int InsertItem(int index, std::u16string_view text) override;
   void SetItemText(int row, int column, std::u16string_view text) override;
   std::u16string ItemText(int row, int column) const override {
-    return IsGone() ? std::u16string() : model_->Text(row, column);
+    return IsGone() ? std::u16string() : model->Text(row, column);
   }
   void SetItemData(int row, std::uintptr_t data) override;
   std::uintptr_t ItemData(int row) const override;
@@ -69,17 +69,17 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
 
   std::uint32_t ItemState(int row, std::uint32_t mask) const override;
   void SetItemState(int row, std::uint32_t state, std::uint32_t mask) override;
-  int SelectionMark() const override { return IsGone() ? -1 : behaviour_.SelectionMark(); }
-  void SetSelectionMark(int row) override { behaviour_.SetSelectionMark(row); }
+  int SelectionMark() const override { return IsGone() ? -1 : behaviour.SelectionMark(); }
+  void SetSelectionMark(int row) override { behaviour.SetSelectionMark(row); }
 
   // None for a row that does not exist, or while the list has no column.
   std::optional<Rect> ItemRect(int row) const override;
   int HitTest(Point clientPoint) const override;
   void SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) override;
 
-  FontHandle HeaderFont() const override { return IsGone() ? nullptr : headerFont_; }
+  FontHandle HeaderFont() const override { return IsGone() ? nullptr : headerFont; }
   void SetHeaderFont(const FontHandle& font, bool redraw) override;
-  std::uint32_t ExtendedStyle() const override { return IsGone() ? 0 : extendedStyle_; }
+  std::uint32_t ExtendedStyle() const override { return IsGone() ? 0 : extendedStyle; }
   void SetExtendedStyle(std::uint32_t mask, std::uint32_t style) override;
 
   // From the list's widget.
@@ -101,13 +101,13 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
   // Forgets the remembered widest texts: of one column, or of all with -1.
   void ForgetWidestTexts(int column);
 
-  CQtDialog& dialog_;
-  std::unique_ptr<CListModel> model_ = std::make_unique<CListModel>();
-  CListBehaviour behaviour_;
-  std::uint32_t extendedStyle_ = 0;
-  FontHandle headerFont_;
+  CQtDialog& dialog;
+  std::unique_ptr<CListModel> model = std::make_unique<CListModel>();
+  CListBehaviour behaviour;
+  std::uint32_t extendedStyle = 0;
+  FontHandle headerFont;
   // By column, the widest text's width once measured.
-  mutable std::vector<std::optional<int>> widestTexts_;
+  mutable std::vector<std::optional<int>> widestTexts;
 };
 
 }  // namespace platform::ui

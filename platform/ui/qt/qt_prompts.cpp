@@ -84,24 +84,24 @@ std::optional<std::u16string> CQtPrompts::GetSaveFileName(const SaveFileRequest&
 }
 
 int CScriptedPrompts::MessageBox(const MessageBoxRequest& request) {
-  messageBoxes_.push_back(request);
-  if (echo_) {
+  messageBoxes.push_back(request);
+  if (echo) {
     // "caption: text", or the text alone when the box has no caption, as the headless backend writes it.
     const QString caption = ToQString(request.caption);
     const QString text = ToQString(request.text);
     const QByteArray line = (caption.isEmpty() ? text : caption + QStringLiteral(": ") + text).toUtf8();
-    std::fputs(line.constData(), echo_);
-    std::fputc('\n', echo_);
-    std::fflush(echo_);
+    std::fputs(line.constData(), echo);
+    std::fputc('\n', echo);
+    std::fflush(echo);
   }
   return IDOK;
 }
 
 std::optional<std::u16string> CScriptedPrompts::GetSaveFileName(const SaveFileRequest& request) {
-  saveRequests_.push_back(request);
-  if (saveAnswers_.empty()) return standingSaveAnswer_;
-  std::optional<std::u16string> answer = std::move(saveAnswers_.front());
-  saveAnswers_.pop_front();
+  saveRequests.push_back(request);
+  if (saveAnswers.empty()) return standingSaveAnswer;
+  std::optional<std::u16string> answer = std::move(saveAnswers.front());
+  saveAnswers.pop_front();
   return answer;
 }
 

@@ -49,19 +49,19 @@ class CScriptedPrompts : public IPrompts {
   int MessageBox(const MessageBoxRequest& request) override;
   std::optional<std::u16string> GetSaveFileName(const SaveFileRequest& request) override;
 
-  void QueueSaveAnswer(std::optional<std::u16string> path) { saveAnswers_.push_back(std::move(path)); }
-  void SetStandingSaveAnswer(std::optional<std::u16string> path) { standingSaveAnswer_ = std::move(path); }
-  void EchoTo(std::FILE* stream) { echo_ = stream; }
+  void QueueSaveAnswer(std::optional<std::u16string> path) { saveAnswers.push_back(std::move(path)); }
+  void SetStandingSaveAnswer(std::optional<std::u16string> path) { standingSaveAnswer = std::move(path); }
+  void EchoTo(std::FILE* stream) { echo = stream; }
 
-  const std::vector<MessageBoxRequest>& MessageBoxes() const { return messageBoxes_; }
-  const std::vector<SaveFileRequest>& SaveRequests() const { return saveRequests_; }
+  const std::vector<MessageBoxRequest>& MessageBoxes() const { return messageBoxes; }
+  const std::vector<SaveFileRequest>& SaveRequests() const { return saveRequests; }
 
  private:
-  std::vector<MessageBoxRequest> messageBoxes_;
-  std::vector<SaveFileRequest> saveRequests_;
-  std::deque<std::optional<std::u16string>> saveAnswers_;
-  std::optional<std::u16string> standingSaveAnswer_;
-  std::FILE* echo_ = nullptr;
+  std::vector<MessageBoxRequest> messageBoxes;
+  std::vector<SaveFileRequest> saveRequests;
+  std::deque<std::optional<std::u16string>> saveAnswers;
+  std::optional<std::u16string> standingSaveAnswer;
+  std::FILE* echo = nullptr;
 };
 
 // The platform's filter list ("Text Files (*.txt)|*.txt|All Files|*.*||": display names and

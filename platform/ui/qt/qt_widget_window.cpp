@@ -3,8 +3,8 @@
 namespace platform::ui {
 
 LResult CQtWidgetWindow::SendMessage(const Message& message) {
-  if (IsGone() || !handler_) return 0;
-  return handler_->HandleMessage(message).value_or(0);
+  if (IsGone() || !handler) return 0;
+  return handler->HandleMessage(message).value_or(0);
 }
 
 }  // namespace platform::ui

@@ -9,12 +9,12 @@ class CQtWidgetWindow : public CQtWindow {
  public:
   explicit CQtWidgetWindow(QWidget* widget) : CQtWindow(widget, 0) {}
 
-  void SetMessageHandler(IMessageHandler* handler) { handler_ = handler; }
+  void SetMessageHandler(IMessageHandler* next) { handler = next; }
   // To the handler; without one, or declined, nothing happens.
   LResult SendMessage(const Message& message) override;
 
  private:
-  IMessageHandler* handler_ = nullptr;
+  IMessageHandler* handler = nullptr;
 };
 
 }  // namespace platform::ui

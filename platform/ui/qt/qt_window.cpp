@@ -21,22 +21,22 @@ const QEvent::Type kPostedMessageEvent = static_cast<QEvent::Type>(QEvent::regis
 // the time it is handled.
 class CPostedMessageEvent : public QEvent {
  public:
-  explicit CPostedMessageEvent(const Message& message) : QEvent(kPostedMessageEvent), message_(message) {
-    if (message.notify) {
-      notify_ = *message.notify;
-      message_.notify = &notify_;
+  explicit CPostedMessageEvent(const Message& posted) : QEvent(kPostedMessageEvent), message(posted) {
+    if (posted.notify) {
+      notify = *posted.notify;
+      message.notify = &notify;
     }
-    if (message.sizingRect) {
-      sizingRect_ = *message.sizingRect;
-      message_.sizingRect = &sizingRect_;
+    if (posted.sizingRect) {
+      sizingRect = *posted.sizingRect;
+      message.sizingRect = &sizingRect;
     }
   }
-  const Message& PostedMessage() const { return message_; }
+  const Message& PostedMessage() const { return message; }
 
  private:
-  Message message_;
-  NotifyInfo notify_;
-  Rect sizingRect_;
+  Message message;
+  NotifyInfo notify;
+  Rect sizingRect;
 };
 
 }  // namespace
@@ -45,112 +45,112 @@ class CPostedMessageEvent : public QEvent {
 // window, so the queue forgets the messages of a window that is deleted.
 class CPostedMessageReceiver : public QObject {
  public:
-  explicit CPostedMessageReceiver(CQtWindow& window) : window_(window) {}
+  explicit CPostedMessageReceiver(CQtWindow& window) : window(window) {}
 
   bool event(QEvent* event) override {
     if (event->type() != kPostedMessageEvent) return QObject::event(event);
-    if (!window_.IsGone()) window_.SendMessage(static_cast<CPostedMessageEvent*>(event)->PostedMessage());
+    if (!window.IsGone()) window.SendMessage(static_cast<CPostedMessageEvent*>(event)->PostedMessage());
     return true;
   }
 
  private:
-  CQtWindow& window_;
+  CQtWindow& window;
 };
 
 CQtWindow::CQtWindow(QWidget* widget, ControlId id)
-    : widget_(widget), id_(id), receiver_(std::make_unique<CPostedMessageReceiver>(*this)) {
+    : widget(widget), id(id), receiver(std::make_unique<CPostedMessageReceiver>(*this)) {
   if (widget) widget->setProperty(kWindowProperty, QVariant::fromValue(static_cast<void*>(this)));
 }
 
 CQtWindow::~CQtWindow() { Detach(); }
 
 void CQtWindow::Detach() {
-  for (const QMetaObject::Connection& connection : connections_) QObject::disconnect(connection);
-  connections_.clear();
-  if (widget_) widget_->setProperty(kWindowProperty, QVariant());
-  widget_ = nullptr;
+  for (const QMetaObject::Connection& connection : connections) QObject::disconnect(connection);
+  connections.clear();
+  if (widget) widget->setProperty(kWindowProperty, QVariant());
+  widget = nullptr;
 }
 
 void CQtWindow::SetText(std::u16string_view text) {
-  if (widget_) widget_->setWindowTitle(ToQString(text));
+  if (widget) widget->setWindowTitle(ToQString(text));
 }
 
-std::u16string CQtWindow::Text() const { return widget_ ? ToU16(widget_->windowTitle()) : std::u16string(); }
+std::u16string CQtWindow::Text() const { return widget ? ToU16(widget->windowTitle()) : std::u16string(); }
 
-void CQtWindow::SetFont(const FontHandle& font, bool redraw) {
-  if (!widget_) return;
-  font_ = font;
-  widget_->setFont(ToQFont(font));
-  if (redraw) widget_->update();
+void CQtWindow::SetFont(const FontHandle& chosen, bool redraw) {
+  if (!widget) return;
+  font = chosen;
+  widget->setFont(ToQFont(chosen));
+  if (redraw) widget->update();
 }
 
 void CQtWindow::Enable(bool enable) {
-  if (widget_) widget_->setEnabled(enable);
+  if (widget) widget->setEnabled(enable);
 }
 
 bool CQtWindow::IsEnabled() const {
-  if (!widget_) return false;
-  return !widget_->testAttribute(Qt::WA_ForceDisabled);
+  if (!widget) return false;
+  return !widget->testAttribute(Qt::WA_ForceDisabled);
 }
 
 void CQtWindow::Show(bool show) {
-  if (widget_) widget_->setVisible(show);
+  if (widget) widget->setVisible(show);
 }
 
-bool CQtWindow::IsVisible() const { return widget_ && !widget_->isHidden(); }
+bool CQtWindow::IsVisible() const { return widget && !widget->isHidden(); }
 
 void CQtWindow::Move(const Rect& rect, bool repaint) {
-  if (!widget_) return;
-  const QSize oldSize = widget_->size();
-  widget_->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+  if (!widget) return;
+  const QSize oldSize = widget->size();
+  widget->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
   // Qt tells a widget that is not shown about its new size only when it is shown; the platform
   // tells at once, and the dialog lays itself out from that.
-  if (!widget_->isVisible() && widget_->size() != oldSize) {
-    QResizeEvent resized(widget_->size(), oldSize);
-    QCoreApplication::sendEvent(widget_, &resized);
+  if (!widget->isVisible() && widget->size() != oldSize) {
+    QResizeEvent resized(widget->size(), oldSize);
+    QCoreApplication::sendEvent(widget, &resized);
   }
-  if (repaint) widget_->update();
+  if (repaint) widget->update();
 }
 
 void CQtWindow::RedrawNow() {
-  if (widget_) widget_->repaint();
+  if (widget) widget->repaint();
 }
 
 Rect CQtWindow::WindowRect() const {
-  if (!widget_) return Rect{};
-  if (widget_->isWindow()) {
-    const QRect frame = widget_->frameGeometry();
+  if (!widget) return Rect{};
+  if (widget->isWindow()) {
+    const QRect frame = widget->frameGeometry();
     return Rect::FromXYWH(frame.x(), frame.y(), frame.width(), frame.height());
   }
-  const QPoint origin = widget_->mapToGlobal(QPoint(0, 0));
-  return Rect::FromXYWH(origin.x(), origin.y(), widget_->width(), widget_->height());
+  const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+  return Rect::FromXYWH(origin.x(), origin.y(), widget->width(), widget->height());
 }
 
 Size CQtWindow::ClientSize() const {
-  if (!widget_) return Size{};
-  const QSize size = widget_->contentsRect().size();
+  if (!widget) return Size{};
+  const QSize size = widget->contentsRect().size();
   return Size{size.width(), size.height()};
 }
 
 void CQtWindow::SetFocus() {
-  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+  if (widget) widget->setFocus(Qt::OtherFocusReason);
 }
 
-bool CQtWindow::HasFocus() const { return widget_ && widget_->window()->focusWidget() == widget_; }
+bool CQtWindow::HasFocus() const { return widget && widget->window()->focusWidget() == widget; }
 
 LResult CQtWindow::SendMessage(const Message& message) {
   const bool helpKey = message.code == WM_KEYDOWN && message.wParam == static_cast<WParam>(VK_F1);
-  if (!helpKey || !ownerDialog_ || !widget_ || !widget_->isEnabled()) return 0;
-  return ownerDialog_->SendMessage(Message{WM_HELP});
+  if (!helpKey || !ownerDialog || !widget || !widget->isEnabled()) return 0;
+  return ownerDialog->SendMessage(Message{WM_HELP});
 }
 
 std::unique_ptr<IDrawingSurface> CQtWindow::GetDrawingSurface() {
-  if (!widget_) return nullptr;
+  if (!widget) return nullptr;
   return std::make_unique<CQtDrawingSurface>();
 }
 
 void CQtWindow::Post(const Message& message) {
-  QCoreApplication::postEvent(receiver_.get(), new CPostedMessageEvent(message));
+  QCoreApplication::postEvent(receiver.get(), new CPostedMessageEvent(message));
 }
 
 Point MousePoint(LParam lParam) {

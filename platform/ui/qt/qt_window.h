@@ -26,12 +26,12 @@ class CQtWindow : public virtual IWindow {
   CQtWindow(const CQtWindow&) = delete;
   CQtWindow& operator=(const CQtWindow&) = delete;
 
-  ControlId Id() const override { return id_; }
+  ControlId Id() const override { return id; }
   // The window title; the children show their text in their own way.
   void SetText(std::u16string_view text) override;
   std::u16string Text() const override;
   void SetFont(const FontHandle& font, bool redraw) override;
-  FontHandle GetFont() const override { return widget_ ? font_ : nullptr; }
+  FontHandle GetFont() const override { return widget ? font : nullptr; }
   void Enable(bool enable) override;
   // The window's own state, whatever its parent's.
   bool IsEnabled() const override;
@@ -52,16 +52,16 @@ class CQtWindow : public virtual IWindow {
   LResult SendMessage(const Message& message) override;
   std::unique_ptr<IDrawingSurface> GetDrawingSurface() override;
 
-  QWidget* Widget() const { return widget_; }
+  QWidget* Widget() const { return widget; }
   // The dialog a child belongs to; a dialog or host window has none.
-  void SetOwnerDialog(IWindow* dialog) { ownerDialog_ = dialog; }
+  void SetOwnerDialog(IWindow* dialog) { ownerDialog = dialog; }
   // Queues the message; it goes through SendMessage once the event loop runs, and is dropped
   // when the window is gone by then.
   void Post(const Message& message);
   // Ends the window's tie to its widget: from now on it is a window that is gone, and the
   // widget's signals no longer reach it.
   void Detach();
-  bool IsGone() const { return widget_.isNull(); }
+  bool IsGone() const { return widget.isNull(); }
 
   // The dialog tells its children when they lose the keyboard focus, so that each can notify
   // the dialog the way its kind does.
@@ -73,15 +73,15 @@ class CQtWindow : public virtual IWindow {
 
  protected:
   // A connection from the widget to this window, cut when the window detaches.
-  void Track(QMetaObject::Connection connection) { connections_.push_back(std::move(connection)); }
+  void Track(QMetaObject::Connection connection) { connections.push_back(std::move(connection)); }
 
  private:
-  QPointer<QWidget> widget_;
-  ControlId id_ = 0;
-  IWindow* ownerDialog_ = nullptr;
-  FontHandle font_;
-  std::unique_ptr<CPostedMessageReceiver> receiver_;
-  std::vector<QMetaObject::Connection> connections_;
+  QPointer<QWidget> widget;
+  ControlId id = 0;
+  IWindow* ownerDialog = nullptr;
+  FontHandle font;
+  std::unique_ptr<CPostedMessageReceiver> receiver;
+  std::vector<QMetaObject::Connection> connections;
 };
 
 // The signed 16-bit client coordinates that a mouse message packs into lParam.

@@ -75,53 +75,56 @@ class ControlDialogQtTest : public ::testing::Test {
 TEST_F(ControlDialogQtTest, EveryChildStandsWhereTheLayoutPutsIt) {
   Connect(12);
   // A = 407 - 107 = 300: the list takes 180 pixels and the detail box 120.
-  EXPECT_EQ(Geometry(201), QRect(5, 18, 590, 180));
-  EXPECT_EQ(Geometry(206), QRect(5, 222, 590, 120));
-  EXPECT_EQ(Geometry(230), QRect(580, 2, 15, 14));
-  EXPECT_EQ(Geometry(211).topLeft(), QPoint(5, 377));
-  EXPECT_EQ(Geometry(214).right() + 1, 590);  // Help ends 10 pixels inside the right edge
-  EXPECT_EQ(Geometry(210).right() + 1, 590);
-  for (int id : {202, 203, 204, 205}) EXPECT_EQ(Geometry(id).top(), 203) << id;
-  for (int id : {207, 208, 209, 231, 210}) EXPECT_EQ(Geometry(id).top(), 347) << id;
+  EXPECT_EQ(Geometry(kEventList), QRect(5, 18, 590, 180));
+  EXPECT_EQ(Geometry(kDetailBox), QRect(5, 222, 590, 120));
+  EXPECT_EQ(Geometry(kCloseButton), QRect(580, 2, 15, 14));
+  EXPECT_EQ(Geometry(kUpdateButton).topLeft(), QPoint(5, 377));
+  EXPECT_EQ(Geometry(kHelpButton).right() + 1, 590);  // Help ends 10 pixels inside the right edge
+  EXPECT_EQ(Geometry(kEventHelpButton).right() + 1, 590);
+  for (int id : {kDetailsLabel, kPositionBox, kEventIdLabel, kEventIdBox}) EXPECT_EQ(Geometry(id).top(), 203) << id;
+  for (int id : {kFormatLabel, kTextRadio, kHexRadio, kTimeDiffCheck, kEventHelpButton})
+    EXPECT_EQ(Geometry(id).top(), 347) << id;
   // Each child is shown, inside the dialog, and no caption is cut by the width its measure gave.
   const QRect client(0, 0, 600, 407);
-  for (int id : {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 214, 229, 230, 231}) {
+  for (int id :
+       {kEventList, kDetailsLabel, kPositionBox, kEventIdLabel, kEventIdBox, kDetailBox, kFormatLabel, kTextRadio,
+        kHexRadio, kEventHelpButton, kUpdateButton, kHelpButton, kSaveButton, kCloseButton, kTimeDiffCheck}) {
     QWidget* widget = CQtBackend::WidgetOf(dialog->Child(id));
     ASSERT_NE(widget, nullptr) << id;
     EXPECT_TRUE(widget->isVisible()) << id;
     EXPECT_TRUE(client.contains(widget->geometry())) << id;
   }
-  EXPECT_LT(Geometry(202).right(), Geometry(203).left());
-  EXPECT_LT(Geometry(204).right(), Geometry(205).left());
-  EXPECT_LT(Geometry(208).right(), Geometry(209).left());
-  EXPECT_LT(Geometry(231).right(), Geometry(210).left());
-  EXPECT_LT(Geometry(211).right(), Geometry(229).left());
+  EXPECT_LT(Geometry(kDetailsLabel).right(), Geometry(kPositionBox).left());
+  EXPECT_LT(Geometry(kEventIdLabel).right(), Geometry(kEventIdBox).left());
+  EXPECT_LT(Geometry(kTextRadio).right(), Geometry(kHexRadio).left());
+  EXPECT_LT(Geometry(kTimeDiffCheck).right(), Geometry(kEventHelpButton).left());
+  EXPECT_LT(Geometry(kUpdateButton).right(), Geometry(kSaveButton).left());
 }
 
 TEST_F(ControlDialogQtTest, ReadingAgainAfterScrollingSelectsTheFirstEventAgain) {
   Connect(200);
-  auto* view = static_cast<QTreeView*>(CQtBackend::WidgetOf(dialog->Child(201)));
+  auto* view = static_cast<QTreeView*>(CQtBackend::WidgetOf(dialog->Child(kEventList)));
   ASSERT_NE(view, nullptr);
   view->scrollToBottom();
   QApplication::processEvents();
   std::int32_t error = 0;
   ASSERT_EQ(automation->UpdateDiagBuff(&error), S_OK);
   QApplication::processEvents();
-  EXPECT_EQ(dialog->Child(201)->AsListView()->SelectionMark(), 0);
-  EXPECT_EQ(dialog->Child(203)->Text(), u"1 of 200");
+  EXPECT_EQ(dialog->Child(kEventList)->AsListView()->SelectionMark(), 0);
+  EXPECT_EQ(dialog->Child(kPositionBox)->Text(), u"1 of 200");
 }
 
 TEST_F(ControlDialogQtTest, TheBufferFillsTheRealListAndTheScreenshotShowsIt) {
   Connect(12);
-  platform::ui::IListView* list = dialog->Child(201)->AsListView();
+  platform::ui::IListView* list = dialog->Child(kEventList)->AsListView();
   ASSERT_EQ(list->ColumnCount(), 4);
   EXPECT_EQ(list->Column(0).caption, u"No.");
   EXPECT_EQ(list->Column(3).caption, u"Event");
   EXPECT_EQ(list->ItemCount(), 12);
   EXPECT_EQ(list->SelectionMark(), 0);
-  EXPECT_EQ(dialog->Child(203)->Text(), u"1 of 12");
-  EXPECT_FALSE(dialog->Child(206)->Text().empty());
-  EXPECT_TRUE(dialog->Child(229)->IsEnabled());
+  EXPECT_EQ(dialog->Child(kPositionBox)->Text(), u"1 of 12");
+  EXPECT_FALSE(dialog->Child(kDetailBox)->Text().empty());
+  EXPECT_TRUE(dialog->Child(kSaveButton)->IsEnabled());
 
   QWidget* widget = CQtBackend::WidgetOf(dialog);
   ASSERT_NE(widget, nullptr);

@@ -11,6 +11,7 @@
 #include "host/container/embedded_control.h"
 #include "host/feature_host.h"
 #include "host/module_data_file.h"
+#include "interfaces/dialog_control_ids.h"
 #include "platform/activation/activation.h"
 #include "platform/ui/qt/qt_backend.h"
 #include "tests/server/component_module.h"
@@ -84,12 +85,12 @@ TEST_F(EmbeddedControlQtTest, ActivatesInTheContainersWindowAndShowsTheSample) {
   ConnectToSample();
   platform::ui::IDialog* dialog = control->Window()->AsDialog();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->Child(201)->AsListView()->ItemCount(), 40);
-  EXPECT_EQ(dialog->Child(203)->Text(), u"1 of 40");
+  EXPECT_EQ(dialog->Child(control_ids::kEventList)->AsListView()->ItemCount(), 40);
+  EXPECT_EQ(dialog->Child(control_ids::kPositionBox)->Text(), u"1 of 40");
 
   control->SetPosition(Rect::FromXYWH(10, 10, 620, 440));
   EXPECT_EQ(DialogWidget()->geometry(), QRect(10, 10, 620, 440));
-  EXPECT_EQ(CQtBackend::WidgetOf(dialog->Child(201))->width(), 610);
+  EXPECT_EQ(CQtBackend::WidgetOf(dialog->Child(control_ids::kEventList))->width(), 610);
   ASSERT_TRUE(window->grab().save("embedded_control.png", "PNG"));
 }
 
@@ -112,11 +113,11 @@ TEST_F(EmbeddedControlQtTest, ANewActivationMakesANewWindow) {
   ASSERT_NE(DialogWidget(), nullptr);
   // The new window starts as the dialog does: in Text format, Update enabled for the host held.
   platform::ui::IDialog* dialog = control->Window()->AsDialog();
-  EXPECT_EQ(dialog->Child(208)->AsButton()->Check(), platform::ui::CheckState::Checked);
+  EXPECT_EQ(dialog->Child(control_ids::kTextRadio)->AsButton()->Check(), platform::ui::CheckState::Checked);
   std::int32_t errorId = -1;
   control->Automation().UpdateDiagBuff(&errorId);
   QApplication::processEvents();
-  EXPECT_EQ(dialog->Child(201)->AsListView()->ItemCount(), 40);
+  EXPECT_EQ(dialog->Child(control_ids::kEventList)->AsListView()->ItemCount(), 40);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "host/feature_host.h"
 #include "host/help_host.h"
 #include "host/module_data_file.h"
+#include "interfaces/dialog_control_ids.h"
 #include "platform/ui/headless/headless_dialog.h"
 #include "tests/host/container/component_module_test.h"
 
@@ -20,7 +21,8 @@ class EmbeddedControlTest : public test::ComponentModuleTest {
     ComponentModuleTest::SetUp();
     ASSERT_EQ(module.registerServer(), S_OK);
     HRESULT result = E_FAIL;
-    control = CEmbeddedControl::Create(backend.CreateHostWindow(), platform::ui::Rect::FromXYWH(0, 0, 600, 407), result);
+    control =
+        CEmbeddedControl::Create(backend.CreateHostWindow(), platform::ui::Rect::FromXYWH(0, 0, 600, 407), result);
     ASSERT_NE(control, nullptr) << std::hex << result;
     ASSERT_EQ(control->Activate(), S_OK);
   }
@@ -78,7 +80,7 @@ TEST_F(EmbeddedControlTest, AHelpServiceMayLetGoOfTheControlWhileItAsksForHelp) 
   control->HelpAccess().AttachHelpHost(helpHost.Get(), &error);
   auto* dialog = platform::ui::CHeadlessDialog::From(control->Window());
   ASSERT_NE(dialog, nullptr);
-  dialog->ClickChild(214);
+  dialog->ClickChild(control_ids::kHelpButton);
   EXPECT_EQ(control, nullptr);
   featureHost = nullptr;
   helpHost = nullptr;

@@ -18,7 +18,7 @@ class HelpTopicTest : public ::testing::Test {
 
 TEST_F(HelpTopicTest, TheGeneralTopicHasItsPage) {
   const HelpTopic topic = FindHelpTopic(kGeneralHelpContext, pages, &sample, QStringLiteral("ENGLISH"));
-  EXPECT_EQ(topic.context, 131174);
+  EXPECT_EQ(topic.context, kGeneralHelpContext);
   EXPECT_EQ(topic.meaning, QStringLiteral("general help on the diagnostic buffer"));
   EXPECT_EQ(QFileInfo(topic.page).fileName(), QStringLiteral("131174.html"));
 }

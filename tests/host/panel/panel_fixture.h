@@ -13,6 +13,7 @@
 
 #include "host/panel/feature_session.h"
 #include "host/panel/panel_window.h"
+#include "interfaces/dialog_control_ids.h"
 #include "platform/ui/qt/qt_backend.h"
 #include "platform/ui/qt/qt_prompts.h"
 #include "platform/ui/qt/qt_text.h"
@@ -50,16 +51,16 @@ class CRegisteredComponent : public ::testing::Environment {
 };
 
 // Control IDs of the control's dialog, as the user finds them.
-inline constexpr platform::ui::ControlId kEventList = 201;
-inline constexpr platform::ui::ControlId kPositionBox = 203;
-inline constexpr platform::ui::ControlId kEventIdBox = 205;
-inline constexpr platform::ui::ControlId kDetailBox = 206;
-inline constexpr platform::ui::ControlId kHexRadio = 209;
-inline constexpr platform::ui::ControlId kHelpOnEventButton = 210;
-inline constexpr platform::ui::ControlId kUpdateButton = 211;
-inline constexpr platform::ui::ControlId kHelpButton = 214;
-inline constexpr platform::ui::ControlId kSaveButton = 229;
-inline constexpr platform::ui::ControlId kCloseButton = 230;
+using control_ids::kCloseButton;
+using control_ids::kDetailBox;
+using control_ids::kEventHelpButton;
+using control_ids::kEventIdBox;
+using control_ids::kEventList;
+using control_ids::kHelpButton;
+using control_ids::kHexRadio;
+using control_ids::kPositionBox;
+using control_ids::kSaveButton;
+using control_ids::kUpdateButton;
 
 // The panel's main window on the sample, shown, with message boxes and save dialogs answered by
 // the test and recent files kept in a settings file of the test's own.

@@ -96,7 +96,7 @@ TEST_F(PanelTest, HelpOnEventShowsTheEventsContextAndF1TheGeneralTopic) {
   OpenPanel();
   const int row = RowOfEvent(QStringLiteral("4302"));
   ASSERT_GE(row, 0);
-  ClickButton(kHelpOnEventButton);
+  ClickButton(kEventHelpButton);
   CHelpWindow& help = window->HelpWindow();
   EXPECT_TRUE(help.isVisible());
   EXPECT_EQ(help.Context(), 216386);
@@ -108,14 +108,15 @@ TEST_F(PanelTest, HelpOnEventShowsTheEventsContextAndF1TheGeneralTopic) {
   ListWidget()->setFocus();
   QTest::keyClick(ListWidget(), Qt::Key_F1);
   Pump();
-  EXPECT_EQ(help.Context(), 131174);
+  EXPECT_EQ(help.Context(), kGeneralHelpContext);
   EXPECT_TRUE(help.Heading().contains(QStringLiteral("general help")));
   EXPECT_TRUE(help.PageText().contains(QStringLiteral("Diagnostic buffer")));
 
   // The Help menu asks the control for its help, which is the general topic too.
   window->Menus().HelpAction()->trigger();
   Pump();
-  EXPECT_EQ(window->Session()->HelpService().RequestedContexts(), (std::vector<std::int32_t>{216386, 131174, 131174}));
+  EXPECT_EQ(window->Session()->HelpService().RequestedContexts(),
+            (std::vector<std::int32_t>{216386, kGeneralHelpContext, kGeneralHelpContext}));
 }
 
 TEST_F(PanelTest, AHelpContextWithoutAPageShowsTheNumberAndWhatItMeans) {
@@ -123,7 +124,7 @@ TEST_F(PanelTest, AHelpContextWithoutAPageShowsTheNumberAndWhatItMeans) {
   options.helpFolder = scratch.path();
   OpenPanel(options);
   ASSERT_GE(RowOfEvent(QStringLiteral("4302")), 0);
-  ClickButton(kHelpOnEventButton);
+  ClickButton(kEventHelpButton);
   const CHelpWindow& help = window->HelpWindow();
   EXPECT_EQ(help.Context(), 216386);
   EXPECT_TRUE(help.PageText().contains(QStringLiteral("Help context 216386")));
@@ -219,7 +220,7 @@ TEST_F(PanelTest, ExtendedAccessReconnectsAndReloadReadsTheBufferAgain) {
   // The help service survives the new connection.
   EXPECT_TRUE(Child(kHelpButton)->IsEnabled());
   ClickButton(kHelpButton);
-  EXPECT_EQ(window->HelpWindow().Context(), 131174);
+  EXPECT_EQ(window->HelpWindow().Context(), kGeneralHelpContext);
 
   window->Menus().ReloadAction()->trigger();
   Pump();

@@ -15,12 +15,12 @@ class SafeArrayTest : public ::testing::Test {
  protected:
   void TearDown() override {
     ClearSafeArrayFaults();
-    for (SafeArray* array : made_) EXPECT_EQ(SafeArrayDestroy(array), S_OK);
+    for (SafeArray* array : made) EXPECT_EQ(SafeArrayDestroy(array), S_OK);
   }
   SafeArray* Make(VARTYPE type, std::int32_t lowerBound, std::uint32_t count) {
     SafeArray* array = nullptr;
     EXPECT_EQ(SafeArrayCreateVector(type, lowerBound, count, &array), S_OK);
-    made_.push_back(array);
+    made.push_back(array);
     return array;
   }
   static std::u16string TextAt(const SafeArray* array, std::int32_t index) {
@@ -32,7 +32,7 @@ class SafeArrayTest : public ::testing::Test {
   void* data = nullptr;  // what an access gives
 
  private:
-  std::vector<SafeArray*> made_;
+  std::vector<SafeArray*> made;
 };
 
 TEST_F(SafeArrayTest, CreatesVectorsOfTextsOrVariantsOnly) {
