@@ -1,0 +1,128 @@
+// The heap one very long event text costs on its way from a module-data file to the screen: the
+// file is loaded, served by the feature host and read by the control on the headless backend,
+// whose list and detail box hold what the screen shows. The figures are in units of the text's
+// size in the file (UTF-8, one byte a character here), so 2.0 means two UTF-16 copies.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "bench/generated_connection.h"
+#include "host/module_data_file.h"
+#include "platform/ui/headless/headless_backend.h"
+#include "platform/ui/headless/headless_dialog.h"
+#include "platform/ui/headless/headless_host_window.h"
+
+namespace {
+std::atomic<long long> heapBytes{0};
+std::atomic<long long> peakBytes{0};
+
+void CountAllocation(long long bytes) {
+  const long long now = heapBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+  long long peak = peakBytes.load(std::memory_order_relaxed);
+  while (now > peak && !peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+  }
+}
+}  // namespace
+
+// The replacement pair hands malloc's blocks out through operator new and back to free, which
+// the compiler cannot tell from a mismatched pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  void* block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) throw std::bad_alloc();
+  CountAllocation(static_cast<long long>(malloc_usable_size(block)));
+  return block;
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* block) noexcept {
+  if (block == nullptr) return;
+  heapBytes.fetch_sub(static_cast<long long>(malloc_usable_size(block)), std::memory_order_relaxed);
+  std::free(block);
+}
+void operator delete[](void* block) noexcept { operator delete(block); }
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+void operator delete[](void* block, std::size_t) noexcept { operator delete(block); }
+#pragma GCC diagnostic pop
+
+namespace orvo::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kTextBytes = 100'000'000;
+constexpr std::string_view kTextPiece = "Pump ";
+
+// Which text of the one entry is long: the short text shows in the list, the long text in the
+// detail box of the marked first row.
+enum LongField { kShortText = 0, kLongText = 1 };
+
+// A module-data file of one entry whose English short or long text is kTextBytes of ASCII.
+class CLongTextFile {
+ public:
+  explicit CLongTextFile(LongField field)
+      : file(fs::temp_directory_path() / ("orvo_long_text_bench_" + std::to_string(::getpid()) + ".json")) {
+    std::string text;
+    text.reserve(kTextBytes);
+    while (text.size() < kTextBytes) text += kTextPiece;
+    std::ofstream out(file, std::ios::binary);
+    out << R"({"languages": ["ENGLISH"], "entries": [{"timestamp": "2009-03-02T06:58:12.410", "eventId": "5101", )"
+        << R"("hex": "5101FF0000000000949C6AEC", "texts": {"ENGLISH": {")" << (field == kShortText ? "short" : "long")
+        << R"(": ")" << text << R"("}}}]})";
+  }
+  ~CLongTextFile() { fs::remove(file); }
+  CLongTextFile(const CLongTextFile&) = delete;
+  CLongTextFile& operator=(const CLongTextFile&) = delete;
+
+  const fs::path file;
+};
+
+struct CInstalled {
+  explicit CInstalled(platform::ui::IBackend* backend) { platform::ui::InstallBackend(backend); }
+  ~CInstalled() { platform::ui::InstallBackend(nullptr); }
+};
+
+// Peak and held heap from loading the file to the filled list and detail box (the control's
+// first reading, inside ConnectFeature), and what the host holds alone once the file is loaded.
+void BM_LongTextHeap(benchmark::State& state) {
+  const CLongTextFile generated(static_cast<LongField>(state.range(0)));
+  platform::ui::CHeadlessBackend backend;
+  const CInstalled installed(&backend);
+  long long peak = 0;
+  long long held = 0;
+  long long hostHeld = 0;
+  for (auto _ : state) {
+    const long long before = heapBytes.load();
+    peakBytes.store(before);
+    {
+      auto data = std::make_shared<const host::ModuleData>(host::LoadModuleDataFile(generated.file));
+      hostHeld = heapBytes.load() - before;
+      CGeneratedConnection connection(std::move(data), &backend.CreateHostWindow());
+      platform::ui::CHeadlessDialog::From(connection.control->ControlWindow())->Resize({600, 407});
+      connection.Connect();
+      backend.PumpMessages();
+      held = heapBytes.load() - before;
+      peak = peakBytes.load() - before;
+    }
+  }
+  const auto times = [](long long bytes) { return static_cast<double>(bytes) / static_cast<double>(kTextBytes); };
+  state.counters["text_MB"] = static_cast<double>(kTextBytes) / 1e6;
+  state.counters["peak_x"] = times(peak);
+  state.counters["held_x"] = times(held);
+  state.counters["host_held_x"] = times(hostHeld);
+}
+BENCHMARK(BM_LongTextHeap)->Arg(kShortText)->Arg(kLongText)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvo::bench
+
+BENCHMARK_MAIN();
