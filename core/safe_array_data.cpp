@@ -6,7 +6,7 @@
 namespace orvo {
 namespace {
 
-std::u16string TextOf(platform::BStr&& element) { return std::move(element).Str(); }
+std::u16string TextOf(platform::BStr&& element) { return element.Str(); }
 std::u16string TextOf(platform::Variant&& element) { return element.Str().Str(); }
 
 // Direct access to an array's elements for the length of one operation.
@@ -166,6 +166,12 @@ CSafeArrayStringData::FirstPositions& CSafeArrayStringData::FirstPositions::oper
 
 int CSafeArrayStringData::SetAt(std::int32_t index, const platform::BStr& value) {
   return StoreElement(index, value);
+}
+
+platform::BStr CSafeArrayStringData::SharedAt(std::int32_t index) const {
+  platform::BStr element;
+  if (ReadElement(index, element) != kSafeArrayOk) return platform::BStr();
+  return element;
 }
 
 std::int32_t CSafeArrayStringData::IndexOf(std::u16string_view text) const {

@@ -98,6 +98,9 @@ extern template class CSafeArrayComplexData<VT_VARIANT, platform::Variant>;
 class CSafeArrayStringData final : public CSafeArrayComplexData<VT_BSTR, platform::BStr> {
  public:
   int SetAt(std::int32_t index, const platform::BStr& value) override;
+  // Element i as GetAt reads it, shared with the array rather than copied: the text stays as it
+  // is whatever becomes of the array. A null text where GetAt reads "".
+  platform::BStr SharedAt(std::int32_t index) const;
   // The position of the first element whose text equals `text` exactly, or -1. Repeated lookups
   // in unchanged contents cost no scan: the first position of every text is kept in an index,
   // built on the first lookup after a change.

@@ -30,7 +30,8 @@ class CNewArray {
 
 platform::Variant MakeStringArray(std::vector<std::u16string> texts) {
   CNewArray array(VT_BSTR, texts.size());
-  // The texts move into the elements: a reply of 100 MB of event text is not copied again here.
+  // Each text is let go of as soon as its element holds it: a reply of 100 MB of event text is
+  // not held twice here.
   void* data = nullptr;
   platform::ThrowIfFailed(platform::SafeArrayAccessData(array.Get(), &data));
   auto* elements = static_cast<platform::BStr*>(data);

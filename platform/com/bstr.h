@@ -1,5 +1,9 @@
 #pragma once
-#include <optional>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,28 +12,69 @@ namespace platform {
 
 // The platform's interface text: a UTF-16 string that may also be null. Null and empty are
 // different values across an interface; every reader in this system treats null as "".
+//
+// A text never changes once made, so copies share it: reading an array element, keeping a text
+// in a row's record and handing it on cost a count, not a copy. A text is one block (its count,
+// its length and its characters) behind one pointer, so an array of many short texts carries
+// little beside the characters themselves.
 class BStr {
  public:
   BStr() = default;
-  BStr(std::u16string text) : text_(std::move(text)) {}
-  BStr(std::u16string_view text) : text_(std::u16string(text)) {}
+  BStr(const std::u16string& text) : block_(Make(text)) {}
+  // A string handed over is let go of at once, so that a long text is not held twice for longer
+  // than it takes to copy it.
+  BStr(std::u16string&& text) : block_(Make(text)) { std::u16string().swap(text); }
+  BStr(std::u16string_view text) : block_(Make(text)) {}
   BStr(const char16_t* text) {
-    if (text) text_ = std::u16string(text);
+    if (text) block_ = Make(text);
   }
+  BStr(const BStr& other) noexcept : block_(other.block_) {
+    if (block_) block_->references.fetch_add(1, std::memory_order_relaxed);
+  }
+  BStr(BStr&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+  BStr& operator=(BStr other) noexcept {
+    std::swap(block_, other.block_);
+    return *this;
+  }
+  ~BStr() { Release(); }
 
   static BStr Null() { return BStr(); }
 
-  bool IsNull() const { return !text_.has_value(); }
-  std::u16string_view View() const { return text_ ? std::u16string_view(*text_) : std::u16string_view(); }
-  std::u16string Str() const& { return text_.value_or(std::u16string()); }
-  // Moves the text out of a temporary, so reading an element costs one copy, not two.
-  std::u16string Str() && { return std::move(text_).value_or(std::u16string()); }
-  std::size_t Length() const { return text_ ? text_->size() : 0; }
+  bool IsNull() const { return block_ == nullptr; }
+  std::u16string_view View() const {
+    return block_ ? std::u16string_view(block_->Characters(), block_->length) : std::u16string_view();
+  }
+  std::u16string Str() const { return std::u16string(View()); }
+  std::size_t Length() const { return block_ ? block_->length : 0; }
 
-  friend bool operator==(const BStr&, const BStr&) = default;
+  friend bool operator==(const BStr& a, const BStr& b) {
+    return a.IsNull() == b.IsNull() && a.View() == b.View();
+  }
 
  private:
-  std::optional<std::u16string> text_;
+  struct Block {
+    std::atomic<std::uint32_t> references;
+    std::uint32_t length;
+    char16_t* Characters() { return reinterpret_cast<char16_t*>(this + 1); }
+  };
+  static_assert(alignof(Block) >= alignof(char16_t));
+
+  // A text of more than 4 Gi characters cannot be made, as the platform cannot make one either.
+  static Block* Make(std::u16string_view text) {
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+    void* memory = ::operator new(sizeof(Block) + text.size() * sizeof(char16_t));
+    Block* block = new (memory) Block{{1}, static_cast<std::uint32_t>(text.size())};
+    if (!text.empty()) std::memcpy(block->Characters(), text.data(), text.size() * sizeof(char16_t));
+    return block;
+  }
+
+  void Release() noexcept {
+    if (!block_ || block_->references.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    block_->~Block();
+    ::operator delete(block_);
+  }
+
+  Block* block_ = nullptr;
 };
 
 }  // namespace platform
