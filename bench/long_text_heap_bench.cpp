@@ -92,7 +92,8 @@ struct CInstalled {
 };
 
 // Peak and held heap from loading the file to the filled list and detail box (the control's
-// first reading, inside ConnectFeature), and what the host holds alone once the file is loaded.
+// first reading, inside ConnectFeature), and the host's own: its peak while it loads the file and
+// what it holds once the file is loaded.
 void BM_LongTextHeap(benchmark::State& state) {
   const CLongTextFile generated(static_cast<LongField>(state.range(0)));
   platform::ui::CHeadlessBackend backend;
@@ -100,12 +101,14 @@ void BM_LongTextHeap(benchmark::State& state) {
   long long peak = 0;
   long long held = 0;
   long long hostHeld = 0;
+  long long loadPeak = 0;
   for (auto _ : state) {
     const long long before = heapBytes.load();
     peakBytes.store(before);
     {
       auto data = std::make_shared<const host::ModuleData>(host::LoadModuleDataFile(generated.file));
       hostHeld = heapBytes.load() - before;
+      loadPeak = peakBytes.load() - before;
       CGeneratedConnection connection(std::move(data), &backend.CreateHostWindow());
       platform::ui::CHeadlessDialog::From(connection.control->ControlWindow())->Resize({600, 407});
       connection.Connect();
@@ -119,6 +122,7 @@ void BM_LongTextHeap(benchmark::State& state) {
   state.counters["peak_x"] = times(peak);
   state.counters["held_x"] = times(held);
   state.counters["host_held_x"] = times(hostHeld);
+  state.counters["load_peak_x"] = times(loadPeak);
 }
 BENCHMARK(BM_LongTextHeap)->Arg(kShortText)->Arg(kLongText)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -100,7 +100,7 @@ Step SetEventId(COrvoDiagnosticControl& control, int row, std::u16string_view id
   EventItemRecord* record = control.RowRecord(row);
   if (!record) return Step::Abandon;
   record->idText = std::u16string(idLead).append(platform::UpperCase(id));
-  if (control.hexFormat || control.eventList.ItemText(row, kEventColumn).empty())
+  if (control.hexFormat || control.eventList.ItemTextEmpty(row, kEventColumn))
     control.eventList.SetItemText(row, kEventColumn, record->idText);
   return Step::Next;
 }
