@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -16,7 +15,8 @@ namespace platform {
 // A text never changes once made, so copies share it: reading an array element, keeping a text
 // in a row's record and handing it on cost a count, not a copy. A text is one block (its count,
 // its length and its characters) behind one pointer, so an array of many short texts carries
-// little beside the characters themselves.
+// little beside the characters themselves. The count is a plain one: the platform's objects, its
+// texts among them, live on the one thread that runs the control and its windows.
 class BStr {
  public:
   BStr() = default;
@@ -29,7 +29,7 @@ class BStr {
     if (text) block_ = Make(text);
   }
   BStr(const BStr& other) noexcept : block_(other.block_) {
-    if (block_) block_->references.fetch_add(1, std::memory_order_relaxed);
+    if (block_) ++block_->references;
   }
   BStr(BStr&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
   BStr& operator=(BStr other) noexcept {
@@ -53,7 +53,7 @@ class BStr {
 
  private:
   struct Block {
-    std::atomic<std::uint32_t> references;
+    std::uint32_t references;
     std::uint32_t length;
     char16_t* Characters() { return reinterpret_cast<char16_t*>(this + 1); }
   };
@@ -69,7 +69,7 @@ class BStr {
   }
 
   void Release() noexcept {
-    if (!block_ || block_->references.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    if (!block_ || --block_->references != 0) return;
     block_->~Block();
     ::operator delete(block_);
   }
