@@ -274,9 +274,11 @@ bool CSafeArrayStringData::BuildIndex() const {
   while (size < 2 * hashed) size *= 2;
   if (hashed > 0) index_.places.assign(size, Place{});
   const std::size_t mask = size - 1;
+  // The pass ends with the last hashed element: a buffer's few other names come first.
   for (std::int32_t i = 0; i < count && hashed > 0; ++i) {
     const std::u16string_view text = elements[i].View();
     if (NumberedPlace(text)) continue;
+    --hashed;
     const std::uint64_t hash = HashOf(text);
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       Place& place = index_.places[at];
