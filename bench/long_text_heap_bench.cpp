@@ -3,56 +3,21 @@
 // whose list and detail box hold what the screen shows. The figures are in units of the text's
 // size in the file (UTF-8, one byte a character here), so 2.0 means two UTF-16 copies.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/counting_heap.h"
 #include "bench/generated_connection.h"
 #include "host/module_data_file.h"
 #include "platform/ui/headless/headless_backend.h"
 #include "platform/ui/headless/headless_dialog.h"
 #include "platform/ui/headless/headless_host_window.h"
 
-namespace {
-std::atomic<long long> heapBytes{0};
-std::atomic<long long> peakBytes{0};
-
-void CountAllocation(long long bytes) {
-  const long long now = heapBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes;
-  long long peak = peakBytes.load(std::memory_order_relaxed);
-  while (now > peak && !peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-  }
-}
-}  // namespace
-
-// The replacement pair hands malloc's blocks out through operator new and back to free, which
-// the compiler cannot tell from a mismatched pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) throw std::bad_alloc();
-  CountAllocation(static_cast<long long>(malloc_usable_size(block)));
-  return block;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* block) noexcept {
-  if (block == nullptr) return;
-  heapBytes.fetch_sub(static_cast<long long>(malloc_usable_size(block)), std::memory_order_relaxed);
-  std::free(block);
-}
-void operator delete[](void* block) noexcept { operator delete(block); }
-void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
-void operator delete[](void* block, std::size_t) noexcept { operator delete(block); }
-#pragma GCC diagnostic pop
 
 namespace orvo::bench {
 namespace {
