@@ -200,6 +200,7 @@ void BM_ReadingShare(benchmark::State& state) {
   buffer.Connect();
   const host::AttributeReply reply = buffer.Reply();
   CPairTimes times;
+  std::vector<double> hostTimes;
   for (auto _ : state) {
     const double floor = SecondsOf([&] {
       std::vector<std::u16string> copies;
@@ -209,10 +210,12 @@ void BM_ReadingShare(benchmark::State& state) {
       benchmark::DoNotOptimize(copies.data());
     });
     const double host = SecondsOf([&] { buffer.HostAnswer(); });
+    hostTimes.push_back(host);
     const double reading = SecondsOf([&] { buffer.Update(); });
     times.Add(state, std::max(reading - host, 0.0), floor);
   }
   times.Report(state);
+  state.counters["host_ms"] = Median(hostTimes) * 1e3;
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ReadingShare)->Apply(BufferSizes)->Complexity(benchmark::oN);
