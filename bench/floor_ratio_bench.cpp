@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/counting_heap.h"
 #include "bench/generated_connection.h"
 #include "bench/paired_timing.h"
 #include "host/data_object_replies.h"
@@ -27,31 +28,6 @@
 #include "tests/support/com_arrays.h"
 #include "tests/support/control_fixture.h"
 
-// Bytes the process holds on the heap, for the memory the control keeps after a reading.
-namespace {
-std::atomic<long long> heapBytes{0};
-}  // namespace
-
-// The replacement pair hands malloc's blocks out through operator new and back to free, which
-// the compiler cannot tell from a mismatched pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) throw std::bad_alloc();
-  heapBytes.fetch_add(static_cast<long long>(malloc_usable_size(block)), std::memory_order_relaxed);
-  return block;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* block) noexcept {
-  if (block == nullptr) return;
-  heapBytes.fetch_sub(static_cast<long long>(malloc_usable_size(block)), std::memory_order_relaxed);
-  std::free(block);
-}
-void operator delete[](void* block) noexcept { operator delete(block); }
-void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
-void operator delete[](void* block, std::size_t) noexcept { operator delete(block); }
-#pragma GCC diagnostic pop
 
 namespace orvo::bench {
 namespace {
@@ -224,6 +200,7 @@ void BM_ReadingShare(benchmark::State& state) {
   buffer.Connect();
   const host::AttributeReply reply = buffer.Reply();
   CPairTimes times;
+  std::vector<double> hostTimes;
   for (auto _ : state) {
     const double floor = SecondsOf([&] {
       std::vector<std::u16string> copies;
@@ -233,10 +210,12 @@ void BM_ReadingShare(benchmark::State& state) {
       benchmark::DoNotOptimize(copies.data());
     });
     const double host = SecondsOf([&] { buffer.HostAnswer(); });
+    hostTimes.push_back(host);
     const double reading = SecondsOf([&] { buffer.Update(); });
     times.Add(state, std::max(reading - host, 0.0), floor);
   }
   times.Report(state);
+  state.counters["host_ms"] = Median(hostTimes) * 1e3;
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ReadingShare)->Apply(BufferSizes)->Complexity(benchmark::oN);

@@ -3,6 +3,7 @@
 // the benchmark installed.
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "core/orvo_diagnostic_control.h"
 #include "host/feature_host.h"
@@ -19,9 +20,12 @@ class CGeneratedConnection {
  public:
   // A fresh control whose window is a child of `parent`, in standard access, not yet connected.
   CGeneratedConnection(int entries, platform::ui::IWindow* parent)
-      : data(std::make_shared<const host::ModuleData>(
-            host::ParseModuleData(host::GenerateModuleData(static_cast<std::size_t>(entries), kSeed), "generated"))),
-        featureHost(host::CFeatureHost::Create(data)) {
+      : CGeneratedConnection(std::make_shared<const host::ModuleData>(host::ParseModuleData(
+                                 host::GenerateModuleData(static_cast<std::size_t>(entries), kSeed), "generated")),
+                             parent) {}
+  // The same for module data of the caller's own.
+  CGeneratedConnection(std::shared_ptr<const host::ModuleData> moduleData, platform::ui::IWindow* parent)
+      : data(std::move(moduleData)), featureHost(host::CFeatureHost::Create(data)) {
     void* object = nullptr;
     COrvoDiagnosticControl::CreateInstance(nullptr, IOrvoDiagnosticControl::Iid, &object);
     automation = static_cast<IOrvoDiagnosticControl*>(object);

@@ -88,11 +88,11 @@ Step InsertRows(COrvoDiagnosticControl& control, std::int32_t count) {
 }
 
 // The row's record gets its short text, which the Event column shows in Text format.
-Step SetShortText(COrvoDiagnosticControl& control, int row, std::u16string_view text) {
+Step SetShortText(COrvoDiagnosticControl& control, int row, const platform::BStr& text) {
   EventItemRecord* record = control.RowRecord(row);
   if (!record) return Step::Abandon;
   record->eventText = text;
-  if (!control.hexFormat) control.eventList.SetItemText(row, kEventColumn, text);
+  if (!control.hexFormat) control.eventList.SetItemText(row, kEventColumn, text.View());
   return Step::Next;
 }
 
@@ -102,7 +102,7 @@ Step SetEventId(COrvoDiagnosticControl& control, int row, std::u16string_view id
   EventItemRecord* record = control.RowRecord(row);
   if (!record) return Step::Abandon;
   record->idText = std::u16string(idLead).append(platform::UpperCase(id));
-  if (control.hexFormat || control.eventList.ItemText(row, kEventColumn).empty())
+  if (control.hexFormat || control.eventList.ItemTextEmpty(row, kEventColumn))
     control.eventList.SetItemText(row, kEventColumn, record->idText);
   return Step::Next;
 }
@@ -174,23 +174,24 @@ Step WalkStandardReply(COrvoDiagnosticControl& control, std::int32_t count) {
   CDateTimePairing pairing(control);
   const int attributes = reply.names.GetCount();
   for (int i = 0; i < attributes; ++i) {
-    const NumberedAttribute attribute = ParseNumberedName(reply.names.GetAt(i));
+    // Names and values are read shared with the reply, not copied.
+    const NumberedAttribute attribute = ParseNumberedName(reply.names.SharedAt(i).View());
     if (attribute.field == RowField::None) continue;
     if (attribute.row < 0 || attribute.row >= count) return Step::Abandon;
-    const std::u16string value = reply.values.GetAt(i);
+    const platform::BStr value = reply.values.SharedAt(i);
     Step step = Step::Next;
     switch (attribute.field) {
       case RowField::Time:
-        step = pairing.Time(attribute.row, value);
+        step = pairing.Time(attribute.row, value.View());
         break;
       case RowField::Date:
-        step = pairing.Date(attribute.row, value);
+        step = pairing.Date(attribute.row, value.View());
         break;
       case RowField::ShortText:
         step = SetShortText(control, attribute.row, value);
         break;
       case RowField::EventId:
-        step = SetEventId(control, attribute.row, idLead, value);
+        step = SetEventId(control, attribute.row, idLead, value.View());
         break;
       case RowField::None:
         break;
@@ -239,7 +240,7 @@ Step ReadExtendedReply(COrvoDiagnosticControl& control) {
     table.dates[e] = fields.Next();
     control.eventList.SetItemText(row, kDateColumn, table.dates[e]);
     table.shortTexts[e] = fields.Next();
-    if (SetShortText(control, row, table.shortTexts[e]) == Step::Abandon) return Step::Abandon;
+    if (SetShortText(control, row, platform::BStr(table.shortTexts[e])) == Step::Abandon) return Step::Abandon;
     table.longTexts[e] = fields.Next();
     table.eventIds[e] = fields.Next();
     if (SetEventId(control, row, idLead, table.eventIds[e]) == Step::Abandon) return Step::Abandon;

@@ -1,12 +1,14 @@
 #include "core/safe_array_data.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace orvo {
 namespace {
 
-std::u16string TextOf(platform::BStr&& element) { return std::move(element).Str(); }
+std::u16string TextOf(platform::BStr&& element) { return element.Str(); }
 std::u16string TextOf(platform::Variant&& element) { return element.Str().Str(); }
 
 // Direct access to an array's elements for the length of one operation.
@@ -34,6 +36,30 @@ class CAccessLock {
 
 std::uint64_t HashOf(std::u16string_view text) { return std::hash<std::u16string_view>{}(text); }
 std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+// The stems a numbered-name index keeps tables for; the names of further stems are hashed.
+constexpr std::size_t kMostNumberedStems = 16;
+// Numbers of up to this many digits are filed by number.
+constexpr std::size_t kMostNumberDigits = 9;
+
+struct NumberedText {
+  std::u16string_view stem;
+  std::uint32_t number = 0;
+};
+
+// A text that is a stem of at least one character followed by a decimal number written without
+// sign or leading zero, as a numbered attribute name is: "Time_7", not "Time_07". A text is
+// split in exactly one way, so two texts that split alike are the same text.
+std::optional<NumberedText> SplitNumbered(std::u16string_view text) {
+  std::size_t start = text.size();
+  while (start > 0 && text[start - 1] >= u'0' && text[start - 1] <= u'9') --start;
+  const std::size_t digits = text.size() - start;
+  if (start == 0 || digits == 0 || digits > kMostNumberDigits) return std::nullopt;
+  if (digits > 1 && text[start] == u'0') return std::nullopt;
+  NumberedText split{text.substr(0, start)};
+  for (const char16_t digit : text.substr(start)) split.number = split.number * 10 + static_cast<std::uint32_t>(digit - u'0');
+  return split;
+}
 
 }  // namespace
 
@@ -160,6 +186,7 @@ template class CSafeArrayComplexData<VT_VARIANT, platform::Variant>;
 
 CSafeArrayStringData::FirstPositions& CSafeArrayStringData::FirstPositions::operator=(const FirstPositions&) {
   built = false;
+  stems.clear();
   places.clear();
   return *this;
 }
@@ -168,10 +195,18 @@ int CSafeArrayStringData::SetAt(std::int32_t index, const platform::BStr& value)
   return StoreElement(index, value);
 }
 
+platform::BStr CSafeArrayStringData::SharedAt(std::int32_t index) const {
+  platform::BStr element;
+  if (ReadElement(index, element) != kSafeArrayOk) return platform::BStr();
+  return element;
+}
+
 std::int32_t CSafeArrayStringData::IndexOf(std::u16string_view text) const {
   const std::int32_t count = GetCount();
   if (count == 0) return -1;
   if (!(index_.built && index_.revision == Revision()) && !BuildIndex()) return Scan(text);
+  if (const std::int32_t* place = NumberedPlace(text)) return *place;
+  if (index_.places.empty()) return -1;
   const CAccessLock lock(Array());
   const platform::BStr* elements = lock.Texts();
   if (!elements) return Scan(text);
@@ -185,20 +220,65 @@ std::int32_t CSafeArrayStringData::IndexOf(std::u16string_view text) const {
   }
 }
 
+const std::int32_t* CSafeArrayStringData::NumberedPlace(std::u16string_view text) const {
+  const std::optional<NumberedText> split = SplitNumbered(text);
+  if (!split) return nullptr;
+  for (const NumberedStem& stem : index_.stems) {
+    if (stem.stem != split->stem) continue;
+    return split->number < stem.positions.size() ? &stem.positions[split->number] : nullptr;
+  }
+  return nullptr;
+}
+
+bool CSafeArrayStringData::FileNumbered(std::u16string_view text, std::int32_t position, std::size_t& budget) const {
+  const std::optional<NumberedText> split = SplitNumbered(text);
+  if (!split) return false;
+  auto stem = std::find_if(index_.stems.begin(), index_.stems.end(),
+                           [&](const NumberedStem& known) { return known.stem == split->stem; });
+  if (stem == index_.stems.end()) {
+    if (index_.stems.size() == kMostNumberedStems) return false;
+    stem = index_.stems.insert(index_.stems.end(), NumberedStem{std::u16string(split->stem), {}});
+  }
+  // A table only grows while the tables together stay within their budget; once a number was
+  // too far for it, so are the later ones, and their names are hashed as that one was.
+  std::vector<std::int32_t>& positions = stem->positions;
+  if (split->number >= positions.size()) {
+    const std::size_t growth = split->number + std::size_t{1} - positions.size();
+    if (growth > budget) return false;
+    budget -= growth;
+    positions.resize(split->number + std::size_t{1}, -1);
+  }
+  if (positions[split->number] < 0) positions[split->number] = position;
+  return true;
+}
+
 bool CSafeArrayStringData::BuildIndex() const {
   index_.built = false;
+  index_.stems.clear();
   index_.places.clear();
   // Without access to the whole array no index is kept, so a later lookup tries again.
   const CAccessLock lock(Array());
   const platform::BStr* elements = lock.Texts();
   if (!elements) return false;
   const std::int32_t count = GetCount();
-  std::size_t size = 16;
-  while (size < 2 * static_cast<std::size_t>(count)) size *= 2;
-  index_.places.assign(size, Place{});
-  const std::size_t mask = size - 1;
+  std::size_t budget = 2 * static_cast<std::size_t>(count);
+  std::size_t hashed = 0;
   for (std::int32_t i = 0; i < count; ++i) {
+    if (!FileNumbered(elements[i].View(), i, budget)) ++hashed;
+  }
+  // The tables grew a number at a time; they keep only the room they fill.
+  for (NumberedStem& stem : index_.stems) stem.positions.shrink_to_fit();
+  // A name filed by number at its first occurrence is filed so at every later one, and one
+  // hashed at its first is hashed at every later one, so both kinds find their first position.
+  std::size_t size = 16;
+  while (size < 2 * hashed) size *= 2;
+  if (hashed > 0) index_.places.assign(size, Place{});
+  const std::size_t mask = size - 1;
+  // The pass ends with the last hashed element: a buffer's few other names come first.
+  for (std::int32_t i = 0; i < count && hashed > 0; ++i) {
     const std::u16string_view text = elements[i].View();
+    if (NumberedPlace(text)) continue;
+    --hashed;
     const std::uint64_t hash = HashOf(text);
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       Place& place = index_.places[at];

@@ -98,9 +98,14 @@ extern template class CSafeArrayComplexData<VT_VARIANT, platform::Variant>;
 class CSafeArrayStringData final : public CSafeArrayComplexData<VT_BSTR, platform::BStr> {
  public:
   int SetAt(std::int32_t index, const platform::BStr& value) override;
+  // Element i as GetAt reads it, shared with the array rather than copied: the text stays as it
+  // is whatever becomes of the array. A null text where GetAt reads "".
+  platform::BStr SharedAt(std::int32_t index) const;
   // The position of the first element whose text equals `text` exactly, or -1. Repeated lookups
   // in unchanged contents cost no scan: the first position of every text is kept in an index,
-  // built on the first lookup after a change.
+  // built on the first lookup after a change. A numbered name (a stem and a decimal number
+  // without leading zeros, "Time_7") is found by its number in a table of its stem, so that the
+  // index of a whole buffer takes some four bytes a name rather than a hashed place for each.
   std::int32_t IndexOf(std::u16string_view text) const;
   // Calls `visit` with the position and text of every element in order, reading them in place.
   // False, without a call, when the array cannot be accessed as texts.
@@ -113,18 +118,32 @@ class CSafeArrayStringData final : public CSafeArrayComplexData<VT_BSTR, platfor
     std::uint32_t hashTag = 0;
     std::int32_t position = -1;
   };
-  // Derived from the contents and never copied with them: a copy builds its own when asked. An
-  // open-addressing table of a power-of-two size, at most half full; the texts stay in the array.
+  // The first positions of the numbered names of one stem, by number; -1 where none has it.
+  struct NumberedStem {
+    std::u16string stem;
+    std::vector<std::int32_t> positions;
+  };
+  // Derived from the contents and never copied with them: a copy builds its own when asked. The
+  // numbered names in the tables of their stems (a few stems, together at most two places an
+  // element); every other text in an open-addressing table of a power-of-two size, at most half
+  // full. The texts stay in the array.
   struct FirstPositions {
     FirstPositions() = default;
     FirstPositions(const FirstPositions&) {}
     FirstPositions& operator=(const FirstPositions&);
     bool built = false;
     std::uint64_t revision = 0;
+    std::vector<NumberedStem> stems;
     std::vector<Place> places;
   };
 
   bool BuildIndex() const;
+  // Where the index keeps `text` if its stem table does: the table's place for its number.
+  // Null for a text kept in the hashed places.
+  const std::int32_t* NumberedPlace(std::u16string_view text) const;
+  // Files a numbered name of the element at `position` in its stem's table while `budget`
+  // allows the table to grow; false when the text belongs in the hashed places.
+  bool FileNumbered(std::u16string_view text, std::int32_t position, std::size_t& budget) const;
   std::int32_t Scan(std::u16string_view text) const;
 
   mutable FirstPositions index_;

@@ -30,11 +30,12 @@ class CNewArray {
 
 platform::Variant MakeStringArray(std::vector<std::u16string> texts) {
   CNewArray array(VT_BSTR, texts.size());
-  // The texts move into the elements: a reply of 100 MB of event text is not copied again here.
+  // The texts go when the array is made, all at once: freeing each between the allocations of
+  // the elements leaves the heap in pieces that later allocations pay for.
   void* data = nullptr;
   platform::ThrowIfFailed(platform::SafeArrayAccessData(array.Get(), &data));
   auto* elements = static_cast<platform::BStr*>(data);
-  for (std::size_t i = 0; i < texts.size(); ++i) elements[i] = platform::BStr(std::move(texts[i]));
+  for (std::size_t i = 0; i < texts.size(); ++i) elements[i] = platform::BStr(std::u16string_view(texts[i]));
   platform::ThrowIfFailed(platform::SafeArrayUnaccessData(array.Get()));
   return array.Release();
 }

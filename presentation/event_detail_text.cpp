@@ -49,8 +49,15 @@ EventDetailView BuildEventDetails(const EventDetailSource& source, bool hexForma
   if (source.hexText.size() < kMinimumHexLength) return view;
   const std::u16string hex = platform::UpperCase(source.hexText);
   const bool useHex = hexFormat || source.longText.empty();
-  view.details = useHex ? HexFields(hex, labels) : source.longText;
-  view.details += BuildEventStateText(hex, labels.state);
+  const std::u16string state = BuildEventStateText(hex, labels.state);
+  // A long text may be very long: it is copied once, into a string that has room for the state.
+  if (useHex) {
+    view.details = HexFields(hex, labels);
+  } else {
+    view.details.reserve(source.longText.size() + state.size());
+    view.details = source.longText;
+  }
+  view.details += state;
   view.shown = true;
   return view;
 }

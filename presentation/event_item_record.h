@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/com/bstr.h"
+
 namespace orvo {
 
 // The item data of one row of the event list: the texts a reading gave the row, kept so that the
@@ -8,7 +10,8 @@ namespace orvo {
 struct EventItemRecord {
   std::u16string numberText;
   std::u16string idText;
-  std::u16string eventText;
+  // Shared with the reply's element, not copied: an event text may be very long.
+  platform::BStr eventText;
 };
 
 }  // namespace orvo

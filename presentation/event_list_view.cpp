@@ -34,9 +34,9 @@ const ListColumn& CreatedColumn(int index) {
 }
 
 // What the Event column of a row shows for its record in the chosen format.
-const std::u16string& EventColumnText(const EventItemRecord& record, bool hexFormat) {
-  if (hexFormat || record.eventText.empty()) return record.idText;
-  return record.eventText;
+std::u16string_view EventColumnText(const EventItemRecord& record, bool hexFormat) {
+  if (hexFormat || record.eventText.View().empty()) return record.idText;
+  return record.eventText.View();
 }
 
 }  // namespace

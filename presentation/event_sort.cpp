@@ -12,8 +12,8 @@ namespace {
 
 // The list compares its texts as the platform's zero-terminated strings, so a text ends at its
 // first zero code unit.
-std::u16string_view UpToTerminator(const std::u16string& text) {
-  return std::u16string_view(text).substr(0, text.find(u'\0'));
+std::u16string_view UpToTerminator(std::u16string_view text) {
+  return text.substr(0, text.find(u'\0'));
 }
 
 int Sign(int value) { return (value > 0) - (value < 0); }
@@ -44,8 +44,8 @@ int CompareEventRecords(const EventItemRecord* a, const EventItemRecord* b, int 
       return (left > right) - (left < right);
     }
     case EventSortColumn::Event: {
-      const std::u16string& left = hexFormat ? a->idText : a->eventText;
-      const std::u16string& right = hexFormat ? b->idText : b->eventText;
+      const std::u16string_view left = hexFormat ? std::u16string_view(a->idText) : a->eventText.View();
+      const std::u16string_view right = hexFormat ? std::u16string_view(b->idText) : b->eventText.View();
       return Sign(UpToTerminator(left).compare(UpToTerminator(right)));
     }
   }
@@ -65,7 +65,7 @@ std::vector<int> EventOrderKeys(const std::vector<EventItemRecord>& records, Eve
   ends.reserve(records.size());
   std::u16string block;
   for (const EventItemRecord& record : records) {
-    block += UpToTerminator(hexFormat ? record.idText : record.eventText);
+    block += UpToTerminator(hexFormat ? std::u16string_view(record.idText) : record.eventText.View());
     ends.push_back(block.size());
   }
   std::vector<std::u16string_view> texts;

@@ -94,6 +94,8 @@ class IListView : public virtual IWindow {
   virtual int InsertItem(int index, std::u16string_view text) = 0;
   virtual void SetItemText(int row, int column, std::u16string_view text) = 0;
   virtual std::u16string ItemText(int row, int column) const = 0;
+  // Whether ItemText would read "", asked without copying a text that may be very long.
+  virtual bool ItemTextEmpty(int row, int column) const = 0;
   virtual void SetItemData(int row, std::uintptr_t data) = 0;
   virtual std::uintptr_t ItemData(int row) const = 0;
   virtual void DeleteAllItems() = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,27 @@ TEST_F(SafeArrayDataTest, AnEmptyTextIsFoundAtTheFirstNullOrEmptyElement) {
   EXPECT_EQ(data.IndexOf(u""), 1);
   EXPECT_EQ(data.IndexOf(u"x"), 0);
   EXPECT_EQ(data.IndexOf(u"y"), -1);
+}
+
+TEST_F(SafeArrayDataTest, IndexOfFindsTheFirstPositionOfNumberedAndOtherNamesAlike) {
+  // Numbered names are filed by number, others hashed; leading zeros, a bare number, numbers too
+  // far for their stem's table and stems beyond the few that get tables are hashed.
+  Texts texts = {u"Count", u"Time_1", u"Time_0", u"Time_1", u"Time_01", u"Time_", u"7", u"07",
+                 u"B_123456789", u"B_1", u"B_123456789", u"C_4000000000", u"Time_0", u""};
+  for (int stem = 0; stem < 20; ++stem) {
+    const std::string name = "S" + std::to_string(stem) + "_";
+    texts.push_back(std::u16string(name.begin(), name.end()) + u"3");
+    texts.push_back(std::u16string(name.begin(), name.end()) + u"3");
+  }
+  const CSafeArrayStringData data = Strings(texts);
+  Texts probes = texts;
+  for (const std::u16string_view absent : {u"Time_2", u"Time_999", u"B_12345678", u"S19_2", u"S0_2", u"Time_00"})
+    probes.emplace_back(absent);
+  for (const std::u16string& probe : probes) {
+    const auto first = std::find(texts.begin(), texts.end(), probe);
+    const int expected = first == texts.end() ? -1 : static_cast<int>(first - texts.begin());
+    EXPECT_EQ(data.IndexOf(probe), expected) << std::string(probe.begin(), probe.end());
+  }
 }
 
 TEST_F(SafeArrayDataTest, DetachHandsTheArrayOverAndReplacesWhatTheVariantHeld) {

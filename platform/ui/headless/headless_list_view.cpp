@@ -74,10 +74,15 @@ void CHeadlessListView::SetItemText(int row, int column, std::u16string_view tex
   texts[static_cast<std::size_t>(column)] = text;
 }
 
-std::u16string CHeadlessListView::ItemText(int row, int column) const {
-  if (!IsRow(row) || column < 0) return std::u16string();
+std::u16string CHeadlessListView::ItemText(int row, int column) const { return std::u16string(Cell(row, column)); }
+
+bool CHeadlessListView::ItemTextEmpty(int row, int column) const { return Cell(row, column).empty(); }
+
+std::u16string_view CHeadlessListView::Cell(int row, int column) const {
+  if (!IsRow(row) || column < 0) return {};
   const std::vector<std::u16string>& texts = rows[static_cast<std::size_t>(row)].texts;
-  return static_cast<std::size_t>(column) < texts.size() ? texts[static_cast<std::size_t>(column)] : std::u16string();
+  return static_cast<std::size_t>(column) < texts.size() ? std::u16string_view(texts[static_cast<std::size_t>(column)])
+                                                         : std::u16string_view();
 }
 
 void CHeadlessListView::SetItemData(int row, std::uintptr_t data) {

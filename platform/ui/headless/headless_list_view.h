@@ -48,6 +48,7 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
   // Column 0 is the row's own text; other columns need an existing column.
   void SetItemText(int row, int column, std::u16string_view text) override;
   std::u16string ItemText(int row, int column) const override;
+  bool ItemTextEmpty(int row, int column) const override;
   void SetItemData(int row, std::uintptr_t data) override;
   std::uintptr_t ItemData(int row) const override;
   // Empties the list and clears the selection mark; no notifications.
@@ -100,6 +101,8 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
   };
 
   bool IsRow(int row) const { return row >= 0 && row < ItemCount(); }
+  // The text of a cell in place; "" for a cell that does not exist.
+  std::u16string_view Cell(int row, int column) const;
   int VisibleRows() const;
 
   // IListWindow. The headless list paints nothing.

@@ -107,10 +107,11 @@ void CListModel::TellChanged() {
   emit dataChanged(index(cells.top, cells.left), index(bottom, right), {Qt::DisplayRole});
 }
 
-std::u16string CListModel::Text(int row, int column) const {
-  if (!HasRow(row) || column < 0) return std::u16string();
+std::u16string_view CListModel::Text(int row, int column) const {
+  if (!HasRow(row) || column < 0) return {};
   const std::vector<std::u16string>& texts = RowAt(row).texts;
-  return column < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(column)] : std::u16string();
+  return column < static_cast<int>(texts.size()) ? std::u16string_view(texts[static_cast<std::size_t>(column)])
+                                                 : std::u16string_view();
 }
 
 void CListModel::RemoveAllRows() {

@@ -41,7 +41,8 @@ class CListModel : public QAbstractTableModel {
   // Changed cells are told to the views once per turn of the event loop, as one block from the
   // first changed cell to the last, so that a column rewritten row by row costs one repaint.
   void SetText(int row, int column, std::u16string_view text);
-  std::u16string Text(int row, int column) const;
+  // The cell's text in place, valid until the cell changes.
+  std::u16string_view Text(int row, int column) const;
   void RemoveAllRows();
   // Puts the rows in a new order: `order` names, for every new position, the row's old index.
   // Persistent indexes follow their rows.

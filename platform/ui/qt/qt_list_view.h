@@ -61,8 +61,9 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
   int InsertItem(int index, std::u16string_view text) override;
   void SetItemText(int row, int column, std::u16string_view text) override;
   std::u16string ItemText(int row, int column) const override {
-    return IsGone() ? std::u16string() : model->Text(row, column);
+    return IsGone() ? std::u16string() : std::u16string(model->Text(row, column));
   }
+  bool ItemTextEmpty(int row, int column) const override { return IsGone() || model->Text(row, column).empty(); }
   void SetItemData(int row, std::uintptr_t data) override;
   std::uintptr_t ItemData(int row) const override;
   void DeleteAllItems() override;
