@@ -1,6 +1,7 @@
 #include "host/data_object_replies.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "host/host_date_time.h"
@@ -23,14 +24,66 @@ std::u16string Numbered(std::u16string_view prefix, std::size_t row) {
   return name;
 }
 
-void Add(AttributeReply& reply, std::u16string name, std::u16string value) {
+// A numbered name made in place, so that a reply of the platform's texts allocates only its text.
+class CNumberedName {
+ public:
+  CNumberedName(std::u16string_view prefix, std::size_t row) {
+    char digits[24];
+    const int count = std::snprintf(digits, sizeof digits, "%zu", row);
+    if (prefix.size() + static_cast<std::size_t>(count) > kCapacity) {
+      spilled = Numbered(prefix, row);
+      return;
+    }
+    std::copy(prefix.begin(), prefix.end(), units);
+    std::copy(digits, digits + count, units + prefix.size());
+    length = prefix.size() + static_cast<std::size_t>(count);
+  }
+  std::u16string_view View() const { return spilled.empty() ? std::u16string_view(units, length) : spilled; }
+
+ private:
+  static constexpr std::size_t kCapacity = 48;
+  char16_t units[kCapacity];
+  std::size_t length = 0;
+  std::u16string spilled;
+};
+
+// The module data's texts as a reply of the given text type takes them: copies for a reply of
+// strings; for a reply of the platform's texts each distinct text made once, when first asked for.
+template <typename Text>
+class CTexts {
+ public:
+  explicit CTexts(const ModuleData& data) : data(data) {}
+  Text Get(TextId id) { return Text(data.Text(id)); }
+
+ private:
+  const ModuleData& data;
+};
+
+template <>
+class CTexts<platform::BStr> {
+ public:
+  explicit CTexts(const ModuleData& data) : data(data), made(data.texts.size()) {}
+  platform::BStr Get(TextId id) {
+    if (id >= made.size()) return platform::BStr(data.Text(id));
+    if (!made[id]) made[id] = platform::BStr(data.Text(id));
+    return *made[id];
+  }
+
+ private:
+  const ModuleData& data;
+  std::vector<std::optional<platform::BStr>> made;
+};
+
+template <typename Text>
+void Add(BasicAttributeReply<Text>& reply, Text name, Text value) {
   reply.names.push_back(std::move(name));
   reply.values.push_back(std::move(value));
 }
 
-void AddCountAndTimeDiff(const ModuleData& data, AttributeReply& reply) {
-  Add(reply, u"Count", Decimal(static_cast<std::int64_t>(data.entries.size())));
-  if (data.timeDiff) Add(reply, u"TimeDiff", Decimal(*data.timeDiff));
+template <typename Text>
+void AddCountAndTimeDiff(const ModuleData& data, BasicAttributeReply<Text>& reply) {
+  Add(reply, Text(u"Count"), Text(Decimal(static_cast<std::int64_t>(data.entries.size()))));
+  if (data.timeDiff) Add(reply, Text(u"TimeDiff"), Text(Decimal(*data.timeDiff)));
 }
 
 std::optional<std::uint32_t> TextLanguageIndex(const ModuleData& data, std::u16string_view language) {
@@ -50,22 +103,25 @@ EntryTexts TextsIn(const ModuleEntry& entry, std::optional<std::uint32_t> langua
 constexpr std::u16string_view kEntryPrefixes[] = {u"Time_", u"Date_", u"EventShort_", u"EventID_", u"EventLong_",
                                                   u"EventHex_"};
 
-AttributeReply Diagnostic(const ModuleData& data, std::u16string_view language) {
-  AttributeReply reply;
+template <typename Text>
+BasicAttributeReply<Text> Diagnostic(const ModuleData& data, std::u16string_view language) {
+  BasicAttributeReply<Text> reply;
   const std::size_t size = 2 + std::size(kEntryPrefixes) * data.entries.size();
   reply.names.reserve(size);
   reply.values.reserve(size);
   AddCountAndTimeDiff(data, reply);
   const auto languageIndex = TextLanguageIndex(data, language);
+  CTexts<Text> shared(data);
+  const auto name = [](std::size_t prefix, std::size_t row) { return Text(CNumberedName(kEntryPrefixes[prefix], row).View()); };
   for (std::size_t row = 0; row < data.entries.size(); ++row) {
     const ModuleEntry& entry = data.entries[row];
     const EntryTexts texts = TextsIn(entry, languageIndex);
-    Add(reply, Numbered(kEntryPrefixes[0], row), FormatHostTime(entry.timestamp, language));
-    Add(reply, Numbered(kEntryPrefixes[1], row), FormatHostDate(entry.timestamp, language));
-    Add(reply, Numbered(kEntryPrefixes[2], row), data.Text(texts.shortText));
-    Add(reply, Numbered(kEntryPrefixes[3], row), entry.eventId);
-    Add(reply, Numbered(kEntryPrefixes[4], row), data.Text(texts.longText));
-    Add(reply, Numbered(kEntryPrefixes[5], row), entry.hex);
+    Add(reply, name(0, row), Text(FormatHostTime(entry.timestamp, language)));
+    Add(reply, name(1, row), Text(FormatHostDate(entry.timestamp, language)));
+    Add(reply, name(2, row), shared.Get(texts.shortText));
+    Add(reply, name(3, row), Text(entry.eventId));
+    Add(reply, name(4, row), shared.Get(texts.longText));
+    Add(reply, name(5, row), Text(entry.hex));
   }
   return reply;
 }
@@ -77,8 +133,9 @@ void AppendField(std::u16string& buffer, std::u16string_view field) {
   buffer += kFieldEnd;
 }
 
-AttributeReply DiagnosticEx(const ModuleData& data, std::u16string_view language) {
-  AttributeReply reply;
+template <typename Text>
+BasicAttributeReply<Text> DiagnosticEx(const ModuleData& data, std::u16string_view language) {
+  BasicAttributeReply<Text> reply;
   AddCountAndTimeDiff(data, reply);
   const auto languageIndex = TextLanguageIndex(data, language);
   std::u16string buffer;
@@ -98,46 +155,68 @@ AttributeReply DiagnosticEx(const ModuleData& data, std::u16string_view language
     AppendField(buffer, entry.eventId);
     AppendField(buffer, entry.hex);
   }
-  Add(reply, u"Buffer", std::move(buffer));
+  Add(reply, Text(u"Buffer"), Text(std::move(buffer)));
   return reply;
 }
 
-AttributeReply DiagnosticLanguage(const ModuleData& data) {
-  AttributeReply reply;
-  Add(reply, u"Count", Decimal(static_cast<std::int64_t>(data.languages.size())));
-  for (std::size_t i = 0; i < data.languages.size(); ++i) Add(reply, Numbered(u"Language", i), data.languages[i]);
-  if (data.fallbackLanguage) Add(reply, u"Language_", *data.fallbackLanguage);
+template <typename Text>
+BasicAttributeReply<Text> DiagnosticLanguage(const ModuleData& data) {
+  BasicAttributeReply<Text> reply;
+  Add(reply, Text(u"Count"), Text(Decimal(static_cast<std::int64_t>(data.languages.size()))));
+  for (std::size_t i = 0; i < data.languages.size(); ++i)
+    Add(reply, Text(Numbered(u"Language", i)), Text(data.languages[i]));
+  if (data.fallbackLanguage) Add(reply, Text(u"Language_"), Text(*data.fallbackLanguage));
   return reply;
 }
 
-AttributeReply Personality(const ModuleData& data) {
+template <typename Text>
+BasicAttributeReply<Text> Personality(const ModuleData& data) {
   const ModulePersonality& p = data.personality;
-  AttributeReply reply;
-  Add(reply, u"Name", p.name);
-  Add(reply, u"ProductCode", p.productCode);
-  Add(reply, u"SWRelease", p.swRelease);
-  Add(reply, u"Rack", p.rack);
-  Add(reply, u"Slot", p.slot);
+  BasicAttributeReply<Text> reply;
+  Add(reply, Text(u"Name"), Text(p.name));
+  Add(reply, Text(u"ProductCode"), Text(p.productCode));
+  Add(reply, Text(u"SWRelease"), Text(p.swRelease));
+  Add(reply, Text(u"Rack"), Text(p.rack));
+  Add(reply, Text(u"Slot"), Text(p.slot));
   return reply;
 }
 
-AttributeReply FromRaw(const RawReply& raw) { return AttributeReply{raw.names, raw.values, raw.error}; }
+template <typename Text>
+std::vector<Text> TextsOf(const std::vector<std::u16string>& texts) {
+  return std::vector<Text>(texts.begin(), texts.end());
+}
+
+template <typename Text>
+BasicAttributeReply<Text> FromRaw(const RawReply& raw) {
+  return BasicAttributeReply<Text>{TextsOf<Text>(raw.names), TextsOf<Text>(raw.values), raw.error};
+}
+
+template <typename Text>
+BasicAttributeReply<Text> BuildReply(const ModuleData& data, std::u16string_view dataObject,
+                                     std::u16string_view language) {
+  if (const auto raw = data.rawObjects.find(std::u16string(dataObject)); raw != data.rawObjects.end()) {
+    const auto byLanguage = raw->second.byLanguage.find(std::u16string(language));
+    return FromRaw<Text>(byLanguage != raw->second.byLanguage.end() ? byLanguage->second : raw->second.reply);
+  }
+  if (dataObject == kDiagnosticObject) return Diagnostic<Text>(data, language);
+  if (dataObject == kDiagnosticExObject) return DiagnosticEx<Text>(data, language);
+  if (dataObject == kDiagnosticLanguageObject) return DiagnosticLanguage<Text>(data);
+  if (dataObject == kPersonalityObject) return Personality<Text>(data);
+  BasicAttributeReply<Text> unknown;
+  unknown.error = 1;
+  return unknown;
+}
 
 }  // namespace
 
 AttributeReply BuildDataObjectReply(const ModuleData& data, std::u16string_view dataObject,
                                     std::u16string_view language) {
-  if (const auto raw = data.rawObjects.find(std::u16string(dataObject)); raw != data.rawObjects.end()) {
-    const auto byLanguage = raw->second.byLanguage.find(std::u16string(language));
-    return FromRaw(byLanguage != raw->second.byLanguage.end() ? byLanguage->second : raw->second.reply);
-  }
-  if (dataObject == kDiagnosticObject) return Diagnostic(data, language);
-  if (dataObject == kDiagnosticExObject) return DiagnosticEx(data, language);
-  if (dataObject == kDiagnosticLanguageObject) return DiagnosticLanguage(data);
-  if (dataObject == kPersonalityObject) return Personality(data);
-  AttributeReply unknown;
-  unknown.error = 1;
-  return unknown;
+  return BuildReply<std::u16string>(data, dataObject, language);
+}
+
+SharedAttributeReply BuildSharedDataObjectReply(const ModuleData& data, std::u16string_view dataObject,
+                                                std::u16string_view language) {
+  return BuildReply<platform::BStr>(data, dataObject, language);
 }
 
 std::vector<std::u16string> OfferedDataObjects(const ModuleData& data) {

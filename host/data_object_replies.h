@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/module_data.h"
+#include "platform/com/bstr.h"
 
 namespace orvo::host {
 
@@ -14,18 +15,28 @@ inline constexpr std::u16string_view kDiagnosticExObject = u"Diagnostic_Ex";
 inline constexpr std::u16string_view kDiagnosticLanguageObject = u"DiagnosticLanguage";
 inline constexpr std::u16string_view kPersonalityObject = u"Personality";
 
-// One data object as the host answers it: error 0 and the attribute set, or an error.
-struct AttributeReply {
-  std::vector<std::u16string> names;
-  std::vector<std::u16string> values;
+// One data object as the host answers it: error 0 and the attribute set, or an error. Text is
+// std::u16string for whoever reads the reply, or the platform's text for the arrays the host
+// hands to the control.
+template <typename Text>
+struct BasicAttributeReply {
+  std::vector<Text> names;
+  std::vector<Text> values;
   std::int32_t error = 0;
 };
+using AttributeReply = BasicAttributeReply<std::u16string>;
+// The reply in the platform's texts, each distinct text of the module data made once and shared
+// by every entry that shows it.
+using SharedAttributeReply = BasicAttributeReply<platform::BStr>;
 
 // The reply to a request for `dataObject` whose "Language" attribute was `language` ("" when
 // the request named none). Raw objects of the module data win over the built ones; a name that
 // is neither answers error 1.
 AttributeReply BuildDataObjectReply(const ModuleData& data, std::u16string_view dataObject,
                                     std::u16string_view language);
+// The same reply, built straight into the platform's texts.
+SharedAttributeReply BuildSharedDataObjectReply(const ModuleData& data, std::u16string_view dataObject,
+                                                std::u16string_view language);
 
 // The data-object names the host hands to ConnectFeature.
 std::vector<std::u16string> OfferedDataObjects(const ModuleData& data);

@@ -166,13 +166,13 @@ HRESULT CFeatureHost::GetDataObject(const BStr& name, Variant* names, Variant* v
     return S_OK;
   }
   try {
-    AttributeReply reply = BuildDataObjectReply(*data, name.View(), language);
+    SharedAttributeReply reply = BuildSharedDataObjectReply(*data, name.View(), language);
     if (reply.error != 0) {
       *error = reply.error;
       return S_OK;
     }
-    Variant replyNames = MakeStringArray(std::move(reply.names));
-    Variant replyValues = MakeStringArray(std::move(reply.values));
+    Variant replyNames = MakeSharedStringArray(std::move(reply.names));
+    Variant replyValues = MakeSharedStringArray(std::move(reply.values));
     *names = std::move(replyNames);
     *values = std::move(replyValues);
     *error = 0;

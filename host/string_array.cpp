@@ -40,6 +40,16 @@ platform::Variant MakeStringArray(std::vector<std::u16string> texts) {
   return array.Release();
 }
 
+platform::Variant MakeSharedStringArray(std::vector<platform::BStr> texts) {
+  CNewArray array(VT_BSTR, texts.size());
+  void* data = nullptr;
+  platform::ThrowIfFailed(platform::SafeArrayAccessData(array.Get(), &data));
+  auto* elements = static_cast<platform::BStr*>(data);
+  for (std::size_t i = 0; i < texts.size(); ++i) elements[i] = std::move(texts[i]);
+  platform::ThrowIfFailed(platform::SafeArrayUnaccessData(array.Get()));
+  return array.Release();
+}
+
 platform::Variant MakeStringArrayList(const std::vector<std::vector<std::u16string>>& lists) {
   CNewArray array(VT_VARIANT, lists.size());
   for (std::size_t i = 0; i < lists.size(); ++i)

@@ -82,7 +82,7 @@ class CListViewWrapper : public CChildWindow {
   std::u16string ItemText(int row, int column) const {
     return list ? list->ItemText(row, column) : std::u16string();
   }
-  bool ItemTextEmpty(int row, int column) const { return !list_ || list_->ItemTextEmpty(row, column); }
+  bool ItemTextEmpty(int row, int column) const { return !list || list->ItemTextEmpty(row, column); }
   void SetItemData(int row, std::uintptr_t data) {
     if (list) list->SetItemData(row, data);
   }
