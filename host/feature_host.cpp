@@ -108,35 +108,6 @@ void CFeatureHost::SetStatusTextHandler(std::function<void(std::u16string_view)>
   statusTextHandler = std::move(handler);
 }
 
-void CFeatureHost::FailDataObject(std::u16string name, std::int32_t error) {
-  dataObjectErrors[std::move(name)] = error;
-}
-
-void CFeatureHost::FailOperation(HostOperation operation, HRESULT result) { operationFailures[operation] = result; }
-
-void CFeatureHost::SetOperationError(HostOperation operation, std::int32_t error) {
-  operationErrors[operation] = error;
-}
-
-void CFeatureHost::ClearFaults() {
-  dataObjectErrors.clear();
-  operationFailures.clear();
-  operationErrors.clear();
-}
-
-HRESULT CFeatureHost::Begin(HostCall call) {
-  const HostOperation operation = call.operation;
-  calls.push_back(std::move(call));
-  const auto failure = operationFailures.find(operation);
-  return failure == operationFailures.end() ? S_OK : failure->second;
-}
-
-std::optional<std::int32_t> CFeatureHost::OperationError(HostOperation operation) const {
-  const auto it = operationErrors.find(operation);
-  if (it == operationErrors.end()) return std::nullopt;
-  return it->second;
-}
-
 HRESULT CFeatureHost::GetTypeInfoCount(std::uint32_t* count) { return platform::NoTypeInfoCount(count); }
 
 HRESULT CFeatureHost::GetTypeInfo(std::uint32_t, LCID, ITypeInfo** info) { return platform::NoTypeInfo(info); }
@@ -155,16 +126,8 @@ HRESULT CFeatureHost::GetDataObject(const BStr& name, Variant* names, Variant* v
   call.dataObject = name.Str();
   call.language = RequestedLanguage(names, values);
   const std::u16string language = call.language;
-  if (const HRESULT hr = Begin(std::move(call)); FAILED(hr)) return hr;
+  Log(std::move(call));
   if (!names || !values || !error) return E_POINTER;
-  if (const auto injected = OperationError(HostOperation::GetDataObject)) {
-    *error = *injected;
-    return S_OK;
-  }
-  if (const auto it = dataObjectErrors.find(name.Str()); it != dataObjectErrors.end()) {
-    *error = it->second;
-    return S_OK;
-  }
   try {
     SharedAttributeReply reply = BuildSharedDataObjectReply(*data, name.View(), language);
     if (reply.error != 0) {
@@ -187,14 +150,14 @@ HRESULT CFeatureHost::GetDataObject(const BStr& name, Variant* names, Variant* v
 HRESULT CFeatureHost::SetDataObject(const BStr& name, const Variant&, const Variant&, std::int32_t* error) {
   HostCall call = CallOf(HostOperation::SetDataObject);
   call.dataObject = name.Str();
-  if (const HRESULT hr = Begin(std::move(call)); FAILED(hr)) return hr;
+  Log(std::move(call));
   if (!error) return E_POINTER;
-  *error = OperationError(HostOperation::SetDataObject).value_or(1);
+  *error = 1;
   return S_OK;
 }
 
 HRESULT CFeatureHost::GetModuleName(BStr* name) {
-  if (const HRESULT hr = Begin(CallOf(HostOperation::GetModuleName)); FAILED(hr)) return hr;
+  Log(CallOf(HostOperation::GetModuleName));
   if (!name) return E_POINTER;
   const AttributeReply personality = BuildDataObjectReply(*data, kPersonalityObject, u"");
   const auto it = std::find(personality.names.begin(), personality.names.end(), u"Name");
@@ -206,18 +169,14 @@ HRESULT CFeatureHost::GetModuleName(BStr* name) {
 HRESULT CFeatureHost::ShowStatusText(const BStr& text) {
   HostCall call = CallOf(HostOperation::ShowStatusText);
   call.text = text.Str();
-  if (const HRESULT hr = Begin(std::move(call)); FAILED(hr)) return hr;
+  Log(std::move(call));
   if (statusTextHandler) statusTextHandler(text.View());
   return S_OK;
 }
 
 HRESULT CFeatureHost::RegisterCallback(IFeatureCallback* callback, std::int32_t* cookie, std::int32_t* error) {
-  if (const HRESULT hr = Begin(CallOf(HostOperation::RegisterCallback)); FAILED(hr)) return hr;
+  Log(CallOf(HostOperation::RegisterCallback));
   if (!cookie || !error) return E_POINTER;
-  if (const auto injected = OperationError(HostOperation::RegisterCallback)) {
-    *error = *injected;
-    return S_OK;
-  }
   if (!callback) {
     *error = 1;
     return S_OK;
@@ -233,12 +192,8 @@ HRESULT CFeatureHost::RegisterCallback(IFeatureCallback* callback, std::int32_t*
 HRESULT CFeatureHost::UnregisterCallback(std::int32_t cookie, std::int32_t* error) {
   HostCall call = CallOf(HostOperation::UnregisterCallback);
   call.cookie = cookie;
-  if (const HRESULT hr = Begin(std::move(call)); FAILED(hr)) return hr;
+  Log(std::move(call));
   if (!error) return E_POINTER;
-  if (const auto injected = OperationError(HostOperation::UnregisterCallback)) {
-    *error = *injected;
-    return S_OK;
-  }
   const auto it = registrations.find(cookie);
   if (it == registrations.end()) {
     *error = 1;

@@ -3,9 +3,9 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/module_data.h"
@@ -17,7 +17,7 @@
 
 namespace orvo::host {
 
-// The operations of IFeatureHost, for fault injection and the call log.
+// The operations of IFeatureHost, for the call log.
 enum class HostOperation {
   GetDataObject,
   SetDataObject,
@@ -40,7 +40,7 @@ struct HostCall {
 // The host's data interface over a controller module's data: it serves the module's data
 // objects, keeps the features' callback registrations, and lets its owner (the panel, the CLI,
 // a test) end or notify the features. A heap object, reference counted, destroyed by the last
-// Release. Faults can be injected for tests of the control.
+// Release.
 class CFeatureHost final : public platform::CHeapObject<CFeatureHost, IFeatureHost, IDispatch> {
  public:
   static platform::ComPtr<CFeatureHost> Create(std::shared_ptr<const ModuleData> data);
@@ -69,14 +69,6 @@ class CFeatureHost final : public platform::CHeapObject<CFeatureHost, IFeatureHo
 
   // Receives the texts of ShowStatusText.
   void SetStatusTextHandler(std::function<void(std::u16string_view)> handler);
-
-  // Faults for tests: a named data object answers `error`; an operation returns a failing
-  // result (which the control's wrappers raise as a component error); an operation answers
-  // `error` through its error output.
-  void FailDataObject(std::u16string name, std::int32_t error);
-  void FailOperation(HostOperation operation, HRESULT result);
-  void SetOperationError(HostOperation operation, std::int32_t error);
-  void ClearFaults();
 
   const std::vector<HostCall>& Calls() const { return calls; }
   void ClearCalls() { calls.clear(); }
@@ -108,17 +100,12 @@ class CFeatureHost final : public platform::CHeapObject<CFeatureHost, IFeatureHo
   explicit CFeatureHost(std::shared_ptr<const ModuleData> data);
   ~CFeatureHost();
 
-  // Logs the call and answers the failing result injected for it, or S_OK.
-  HRESULT Begin(HostCall call);
-  std::optional<std::int32_t> OperationError(HostOperation operation) const;
+  void Log(HostCall call) { calls.push_back(std::move(call)); }
 
   std::shared_ptr<const ModuleData> data;
   std::map<std::int32_t, platform::ComPtr<IFeatureCallback>> registrations;
   std::int32_t nextCookie = 1;
   std::function<void(std::u16string_view)> statusTextHandler;
-  std::map<std::u16string, std::int32_t> dataObjectErrors;
-  std::map<HostOperation, HRESULT> operationFailures;
-  std::map<HostOperation, std::int32_t> operationErrors;
   std::vector<HostCall> calls;
 };
 

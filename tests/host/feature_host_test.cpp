@@ -11,6 +11,7 @@
 #include "platform/com/safe_array.h"
 #include "platform/com/safe_array_faults.h"
 #include "tests/support/counted_unknown.h"
+#include "tests/support/fault_injecting_feature_host.h"
 
 namespace orvo::host {
 namespace {
@@ -110,38 +111,40 @@ TEST_F(FeatureHostTest, ErrorsLeaveTheRequestInPlace) {
   EXPECT_EQ(ReadStringArray(names), Texts{u"Language"});
   EXPECT_EQ(ReadStringArray(values), Texts{u"GERMAN"});
 
-  host->FailDataObject(u"Personality", 5);
-  EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
+  test::CFaultInjectingFeatureHost faulty(host);
+  faulty.FailDataObject(u"Personality", 5);
+  EXPECT_EQ(faulty.GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
   EXPECT_EQ(error, 5);
   EXPECT_EQ(ReadStringArray(names), Texts{u"Language"});
-  EXPECT_EQ(host->GetDataObject(BStr(u"DiagnosticLanguage"), &names, &values, &error), S_OK);
+  EXPECT_EQ(faulty.GetDataObject(BStr(u"DiagnosticLanguage"), &names, &values, &error), S_OK);
   EXPECT_EQ(error, 0);
 
-  host->SetOperationError(HostOperation::GetDataObject, 3);
-  EXPECT_EQ(host->GetDataObject(BStr(u"DiagnosticLanguage"), &names, &values, &error), S_OK);
+  faulty.SetOperationError(HostOperation::GetDataObject, 3);
+  EXPECT_EQ(faulty.GetDataObject(BStr(u"DiagnosticLanguage"), &names, &values, &error), S_OK);
   EXPECT_EQ(error, 3);
 
-  host->ClearFaults();
-  EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
+  faulty.ClearFaults();
+  EXPECT_EQ(faulty.GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
   EXPECT_EQ(error, 0);
 }
 
 TEST_F(FeatureHostTest, InjectedResultsFailTheOperation) {
   CCountedCallback callback;
   std::int32_t cookie = 0;
-  host->FailOperation(HostOperation::GetDataObject, E_FAIL);
-  host->FailOperation(HostOperation::RegisterCallback, E_UNEXPECTED);
-  EXPECT_EQ(host->GetDataObject(BStr(u"Diagnostic"), &names, &values, &error), E_FAIL);
+  test::CFaultInjectingFeatureHost faulty(host);
+  faulty.FailOperation(HostOperation::GetDataObject, E_FAIL);
+  faulty.FailOperation(HostOperation::RegisterCallback, E_UNEXPECTED);
+  EXPECT_EQ(faulty.GetDataObject(BStr(u"Diagnostic"), &names, &values, &error), E_FAIL);
   EXPECT_EQ(ReadStringArray(names), Texts{u"Language"});
-  EXPECT_EQ(host->RegisterCallback(&callback, &cookie, &error), E_UNEXPECTED);
+  EXPECT_EQ(faulty.RegisterCallback(&callback, &cookie, &error), E_UNEXPECTED);
   EXPECT_EQ(host->RegistrationCount(), 0u);
   EXPECT_EQ(callback.references, 1u);
   // Failed calls are still calls.
-  EXPECT_EQ(host->Calls().size(), 2u);
+  EXPECT_EQ(faulty.Received().size(), 2u);
 
-  host->ClearFaults();
-  host->SetOperationError(HostOperation::RegisterCallback, 1);
-  EXPECT_EQ(host->RegisterCallback(&callback, &cookie, &error), S_OK);
+  faulty.ClearFaults();
+  faulty.SetOperationError(HostOperation::RegisterCallback, 1);
+  EXPECT_EQ(faulty.RegisterCallback(&callback, &cookie, &error), S_OK);
   EXPECT_EQ(error, 1);
   EXPECT_EQ(host->RegistrationCount(), 0u);
   EXPECT_EQ(callback.references, 1u);
