@@ -9,6 +9,7 @@
 #include "platform/com/com_error.h"
 #include "platform/com/member_invoker.h"
 #include "platform/com/member_lookup.h"
+#include "platform/text/wide_integer.h"
 
 namespace orvo::host {
 namespace {
@@ -27,6 +28,14 @@ std::u16string RequestedLanguage(const Variant* names, const Variant* values) {
   const std::vector<std::u16string> requestValues = ReadStringArray(*values);
   const auto index = static_cast<std::size_t>(it - requestNames.begin());
   return index < requestValues.size() ? requestValues[index] : std::u16string();
+}
+
+// The "Count" a reply claims, 0 when it names none.
+std::int32_t ClaimedCount(const SharedAttributeReply& reply) {
+  for (std::size_t i = 0; i < reply.names.size() && i < reply.values.size(); ++i) {
+    if (reply.names[i].View() == u"Count") return platform::WToI(reply.values[i].View());
+  }
+  return 0;
 }
 
 HostCall CallOf(HostOperation operation) {
@@ -134,11 +143,13 @@ HRESULT CFeatureHost::GetDataObject(const BStr& name, Variant* names, Variant* v
       *error = reply.error;
       return S_OK;
     }
+    const std::int32_t claimed = ClaimedCount(reply);
     Variant replyNames = MakeSharedStringArray(std::move(reply.names));
     Variant replyValues = MakeSharedStringArray(std::move(reply.values));
     *names = std::move(replyNames);
     *values = std::move(replyValues);
     *error = 0;
+    calls.back().servedCount = claimed;
     return S_OK;
   } catch (const platform::ComError& failure) {
     return failure.Error();

@@ -35,6 +35,8 @@ struct HostCall {
   std::u16string language;    // the "Language" of a GetDataObject request, "" without one
   std::int32_t cookie = 0;    // handed out by RegisterCallback (0 when none), given to UnregisterCallback
   std::u16string text;        // ShowStatusText
+  // GetDataObject: the "Count" the served reply claimed, 0 when it served none or claimed none.
+  std::int32_t servedCount = 0;
 };
 
 // The host's data interface over a controller module's data: it serves the module's data

@@ -193,6 +193,24 @@ TEST_F(FeatureHostTest, CallsAreLoggedInOrder) {
   EXPECT_TRUE(host->Calls().empty());
 }
 
+TEST_F(FeatureHostTest, EachServedReplyLogsTheCountItClaimed) {
+  Variant noNames = MakeStringArray({}), noValues = MakeStringArray({});
+  host->GetDataObject(BStr(u"Diagnostic"), &names, &values, &error);
+  host->GetDataObject(BStr(u"DiagnosticLanguage"), &noNames, &noValues, &error);
+  host->GetDataObject(BStr(u"Personality"), &noNames, &noValues, &error);
+  host->GetDataObject(BStr(u"diagnostic"), &noNames, &noValues, &error);
+  host->GetDataObject(BStr(u"Diagnostic"), nullptr, nullptr, &error);
+  platform::FailSafeArrayCall(platform::SafeArrayCall::Create);
+  host->GetDataObject(BStr(u"Diagnostic"), &names, &values, &error);
+
+  const std::vector<HostCall>& calls = host->Calls();
+  ASSERT_EQ(calls.size(), 6u);
+  // One entry, two languages; the personality claims no count, an unknown name and a failed
+  // reply served nothing.
+  const std::int32_t expected[] = {1, 2, 0, 0, 0, 0};
+  for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i].servedCount, expected[i]) << i;
+}
+
 TEST_F(FeatureHostTest, RegistrationsHoldAReferenceUnderAFreshCookie) {
   CCountedCallback first, second;
   std::int32_t cookie1 = 0, cookie2 = 0, cookie3 = 0;

@@ -13,7 +13,6 @@
 #include "interfaces/dialog_control_ids.h"
 #include "platform/activation/activation.h"
 #include "platform/text/utf.h"
-#include "platform/text/wide_integer.h"
 #include "platform/ui/headless/headless_button.h"
 #include "platform/ui/headless/headless_edit.h"
 #include "platform/ui/headless/headless_list_view.h"
@@ -120,14 +119,9 @@ const host::HostCall* CDiagSession::LastBufferCall() const {
 
 bool CDiagSession::ReadingWasAbandoned() const {
   if (Dialog().FindListView(kEventList)->ItemCount() > 0) return false;
-  // The last buffer the host served, built again: a buffer that claims no entries fills no rows.
+  // An empty list after a buffer that claimed entries: a buffer that claims none fills no rows.
   const host::HostCall* call = LastBufferCall();
-  if (!call) return false;
-  const host::AttributeReply reply = host::BuildDataObjectReply(featureHost->Data(), call->dataObject, call->language);
-  for (std::size_t i = 0; i < reply.names.size() && i < reply.values.size(); ++i) {
-    if (reply.names[i] == u"Count") return reply.error == 0 && platform::WToI(reply.values[i]) != 0;
-  }
-  return false;
+  return call && call->servedCount != 0;
 }
 
 void CDiagSession::ExplainUnmetLanguage() const {
