@@ -152,6 +152,27 @@ TEST(AttributeSetTest, NumberedPositionsAreWhatEachLookupFinds) {
   EXPECT_EQ(positions[0], (std::vector<std::int32_t>{12, 1, 5}));
 }
 
+// Names whose index is already built answer from it, and answer the same.
+TEST(AttributeSetTest, NumberedPositionsFromTheBuiltIndexAreWhatEachLookupFinds) {
+  const AttributeSet set = Set({u"Count", u"Time_1", u"Date_0", u"Time_01", u"Time_+2", u"Time_2", u"Time_1",
+                                u"Time_3", u"Time_x", u"Time_", u"Time_Z", u"Time_00", u"Time_0"},
+                               {});
+  ASSERT_EQ(FindAttribute(u"Count", set.names), 0);
+  const std::vector<std::u16string_view> prefixes{u"Time_", u"Date_", u"Time_Z", u"Rack_"};
+  const std::int32_t rows = 3;
+  const std::vector<std::vector<std::int32_t>> positions = NumberedAttributePositions(set.names, prefixes, rows);
+  ASSERT_EQ(positions.size(), prefixes.size());
+  for (std::size_t p = 0; p < prefixes.size(); ++p) {
+    ASSERT_EQ(positions[p].size(), static_cast<std::size_t>(rows));
+    for (std::int32_t row = 0; row < rows; ++row)
+      EXPECT_EQ(positions[p][static_cast<std::size_t>(row)],
+                FindAttribute(NumberedAttributeName(prefixes[p], row), set.names))
+          << "prefix " << p << " row " << row;
+  }
+  EXPECT_EQ(positions[0], (std::vector<std::int32_t>{12, 1, 5}));
+  EXPECT_EQ(positions[1], (std::vector<std::int32_t>{2, -1, -1}));
+}
+
 TEST(AttributeSetTest, SetRequestAndClearReplaceTheWholeSet) {
   AttributeSet set = Set({u"Count", u"Time_0"}, {u"1", u"10:00"});
   set.SetRequest(u"Language", u"ENGLISH");
