@@ -1,5 +1,7 @@
 #include "core/attribute_set.h"
 
+#include <utility>
+
 #include "platform/text/wide_integer.h"
 
 namespace orvo {
@@ -69,6 +71,14 @@ std::vector<std::vector<std::int32_t>> NumberedAttributePositions(const CSafeArr
                                                                   const std::vector<std::u16string_view>& prefixes,
                                                                   std::int32_t rows) {
   const std::size_t count = rows > 0 ? static_cast<std::size_t>(rows) : 0;
+  // Names already indexed answer from the index, without a pass over every name.
+  std::vector<std::vector<std::int32_t>> indexed;
+  for (const std::u16string_view prefix : prefixes) {
+    std::optional<std::vector<std::int32_t>> found = names.IndexedNumberedPositions(prefix, rows);
+    if (!found) break;
+    indexed.push_back(std::move(*found));
+  }
+  if (indexed.size() == prefixes.size()) return indexed;
   std::vector<std::vector<std::int32_t>> positions(prefixes.size(), std::vector<std::int32_t>(count, -1));
   const bool visited = names.VisitTexts([&](std::int32_t position, std::u16string_view name) {
     for (std::size_t p = 0; p < prefixes.size(); ++p) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace orvo {
@@ -218,6 +219,27 @@ std::int32_t CSafeArrayStringData::IndexOf(std::u16string_view text) const {
     if (place.hashTag == TagOf(hash) && place.position < count && elements[place.position].View() == text)
       return place.position;
   }
+}
+
+std::optional<std::vector<std::int32_t>> CSafeArrayStringData::IndexedNumberedPositions(std::u16string_view stem,
+                                                                                       std::int32_t count) const {
+  if (!(index_.built && index_.revision == Revision())) return std::nullopt;
+  if (stem.empty() || (stem.back() >= u'0' && stem.back() <= u'9')) return std::nullopt;
+  std::vector<std::int32_t> positions(count > 0 ? static_cast<std::size_t>(count) : 0, -1);
+  const auto table = std::find_if(index_.stems.begin(), index_.stems.end(),
+                                  [&](const NumberedStem& known) { return known.stem == stem; });
+  const std::size_t filed =
+      table == index_.stems.end() ? 0 : std::min(table->positions.size(), positions.size());
+  if (filed > 0) std::copy_n(table->positions.begin(), filed, positions.begin());
+  // Numbers beyond the stem's table, or a stem without one, were hashed with the other names.
+  std::u16string name(stem);
+  for (std::size_t number = filed; number < positions.size(); ++number) {
+    name.resize(stem.size());
+    const std::string digits = std::to_string(number);
+    name.append(digits.begin(), digits.end());
+    positions[number] = IndexOf(name);
+  }
+  return positions;
 }
 
 const std::int32_t* CSafeArrayStringData::NumberedPlace(std::u16string_view text) const {

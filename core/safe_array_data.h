@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,10 @@ class CSafeArrayStringData final : public CSafeArrayComplexData<VT_BSTR, platfor
   // without leading zeros, "Time_7") is found by its number in a table of its stem, so that the
   // index of a whole buffer takes some four bytes a name rather than a hashed place for each.
   std::int32_t IndexOf(std::u16string_view text) const;
+  // For every number n below `count`, the position IndexOf gives for `stem` followed by n's
+  // digits, taken from the index without reading the texts; nothing when the index is not built
+  // for the current contents or the stem ends in a digit.
+  std::optional<std::vector<std::int32_t>> IndexedNumberedPositions(std::u16string_view stem, std::int32_t count) const;
   // Calls `visit` with the position and text of every element in order, reading them in place.
   // False, without a call, when the array cannot be accessed as texts.
   bool VisitTexts(const std::function<void(std::int32_t, std::u16string_view)>& visit) const;

@@ -1,5 +1,6 @@
 #include "dialog/event_log_export.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "dialog/event_log_text.h"
 #include "interfaces/buffer_limits.h"
 #include "interfaces/language_string_ids.h"
+#include "platform/com/bstr.h"
 #include "platform/file/safe_save.h"
 #include "platform/text/utf.h"
 #include "platform/ui/backend.h"
@@ -84,11 +86,13 @@ ModuleIdentity ReadModuleIdentity(const AttributeSet& personality) {
                         Value(personality, u"SWRelease"), Value(personality, u"Rack"), Value(personality, u"Slot")};
 }
 
-std::u16string Element(const std::vector<std::u16string>& column, int row) {
-  return static_cast<std::size_t>(row) < column.size() ? column[static_cast<std::size_t>(row)] : std::u16string();
+std::u16string_view Element(const std::vector<std::u16string>& column, int row) {
+  return static_cast<std::size_t>(row) < column.size() ? std::u16string_view(column[static_cast<std::size_t>(row)])
+                                                       : std::u16string_view();
 }
 
-// Where each entry's attributes stand in a standard reply, found for all entries at once.
+// Where each entry's attributes stand in a standard reply, found for all entries at once. An
+// entry's texts are read in place, held until the next entry is read.
 class CStandardEntries {
  public:
   CStandardEntries(const AttributeSet& buffer, int count)
@@ -96,29 +100,32 @@ class CStandardEntries {
         positions(NumberedAttributePositions(buffer.names, {u"EventID_", u"EventLong_", u"EventHex_", u"Time_", u"Date_"},
                                              count)) {}
 
-  EventLogEntry Entry(int row) const {
-    return EventLogEntry{Value(kId, row), Value(kLong, row), Value(kHex, row), Value(kTime, row), Value(kDate, row)};
+  EventLogEntryView Entry(int row) {
+    for (std::size_t field = 0; field < held.size(); ++field) held[field] = Value(field, row);
+    return EventLogEntryView{held[kId].View(), held[kLong].View(), held[kHex].View(), held[kTime].View(),
+                             held[kDate].View()};
   }
 
  private:
   enum Field { kId, kLong, kHex, kTime, kDate };
   // As GetAttributeValue answers: the value at the name's place, "" for a name that is missing.
-  std::u16string Value(Field field, int row) const {
+  platform::BStr Value(std::size_t field, int row) const {
     const std::int32_t position = positions[field][static_cast<std::size_t>(row)];
-    return position >= 0 ? buffer.values.GetAt(position) : std::u16string();
+    return position >= 0 ? buffer.values.SharedAt(position) : platform::BStr();
   }
 
   const AttributeSet& buffer;
   std::vector<std::vector<std::int32_t>> positions;
+  std::array<platform::BStr, 5> held;
 };
 
 // The entry as the host numbered it. An extended reading keeps the entries in its own table,
 // so both access modes write the same blocks.
-EventLogEntry ReadEntry(const COrvoDiagnosticControl& control, const CStandardEntries* standard, int row) {
+EventLogEntryView ReadEntry(const COrvoDiagnosticControl& control, CStandardEntries* standard, int row) {
   if (control.extendedAccess) {
     const ExtendedTable& table = control.extendedTable;
-    return EventLogEntry{Element(table.eventIds, row), Element(table.longTexts, row), Element(table.hexTexts, row),
-                         Element(table.times, row), Element(table.dates, row)};
+    return EventLogEntryView{Element(table.eventIds, row), Element(table.longTexts, row), Element(table.hexTexts, row),
+                             Element(table.times, row), Element(table.dates, row)};
   }
   return standard->Entry(row);
 }
@@ -131,19 +138,20 @@ platform::file::CFileStatus WriteEventLog(const COrvoDiagnosticControl& control,
   platform::file::CSafeSave file(options);
   if (auto opened = file.Open(path); !opened) return opened;
   // The blocks gather into pieces of about a mebibyte, so a large buffer costs few writes.
+  std::u16string blocks = BuildEventLogHeader(labels, ReadModuleIdentity(control.personalityAttributes));
   std::string pending;
-  platform::AppendUtf16LittleEndian(
-      pending, BuildEventLogHeader(labels, ReadModuleIdentity(control.personalityAttributes)));
-  const std::optional<CStandardEntries> standard =
+  std::optional<CStandardEntries> standard =
       control.extendedAccess ? std::nullopt : std::optional<CStandardEntries>(std::in_place, control.bufferAttributes, count);
+  const CEventLogEntryWriter writer(countText, control.hexFormat, labels);
   for (int row = 0; row < count; ++row) {
-    platform::AppendUtf16LittleEndian(pending, BuildEventLogEntry(row + 1, countText,
-                                                                  ReadEntry(control, standard ? &*standard : nullptr, row),
-                                                                  control.hexFormat, labels));
-    if (pending.size() < kWritePiece) continue;
+    writer.Append(blocks, row + 1, ReadEntry(control, standard ? &*standard : nullptr, row));
+    if (blocks.size() * 2 < kWritePiece) continue;
+    platform::AppendUtf16LittleEndian(pending, blocks);
+    blocks.clear();
     if (auto written = file.Write(pending); !written) return written;
     pending.clear();
   }
+  platform::AppendUtf16LittleEndian(pending, blocks);
   if (auto written = file.Write(pending); !written) return written;
   return file.Commit();
 }

@@ -1,8 +1,9 @@
 #include "dialog/event_log_text.h"
 
+#include <charconv>
 #include <cstddef>
+#include <iterator>
 
-#include "platform/text/case.h"
 #include "platform/text/label_text.h"
 
 namespace orvo {
@@ -12,9 +13,14 @@ constexpr std::u16string_view kHexPrefix = u"16# ";
 constexpr std::u16string_view kLineEnd = u"\r\n";
 constexpr std::size_t kMinimumHexLength = 24;
 
-std::u16string Decimal(int number) {
-  const std::string digits = std::to_string(number);
-  return std::u16string(digits.begin(), digits.end());
+void AppendDecimal(std::u16string& out, int number) {
+  char digits[16];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+  out.append(digits, end);
+}
+
+void AppendUpperCase(std::u16string& out, std::u16string_view text) {
+  for (const char16_t c : text) out += c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
 }
 
 // A field cut to what the text holds; one that starts beyond its end is empty.
@@ -24,16 +30,24 @@ std::u16string_view Field(std::u16string_view text, std::size_t position, std::s
 }
 
 // The raw fields always take the positions of a 4-digit event ID, whatever the text's length.
-std::u16string HexDetails(std::u16string_view hex, const EventLogLabels& labels) {
-  std::u16string out;
-  out.append(labels.hexEventId).append(kHexPrefix).append(Field(hex, 0, 4)).append(kLineEnd);
-  out.append(labels.hexOb).append(kHexPrefix).append(Field(hex, 6, 2)).append(kLineEnd);
-  out.append(labels.hexPrioClass).append(kHexPrefix).append(Field(hex, 4, 2)).append(kLineEnd);
-  out.append(labels.hexDatId).append(kHexPrefix).append(Field(hex, 10, 2)).append(u"  ");
-  out.append(Field(hex, 8, 2)).append(kLineEnd);
-  out.append(labels.hexAdditionalInfo).append(kHexPrefix).append(Field(hex, 12, 4));
-  out.append(u"  ").append(Field(hex, 16, 4)).append(u"  ").append(Field(hex, 20, 4));
-  return out;
+void AppendHexDetails(std::u16string& out, std::u16string_view hex, const EventLogLabels& labels) {
+  const auto field = [&](std::size_t position, std::size_t length) { AppendUpperCase(out, Field(hex, position, length)); };
+  out.append(labels.hexEventId).append(kHexPrefix);
+  field(0, 4);
+  out.append(kLineEnd).append(labels.hexOb).append(kHexPrefix);
+  field(6, 2);
+  out.append(kLineEnd).append(labels.hexPrioClass).append(kHexPrefix);
+  field(4, 2);
+  out.append(kLineEnd).append(labels.hexDatId).append(kHexPrefix);
+  field(10, 2);
+  out.append(u"  ");
+  field(8, 2);
+  out.append(kLineEnd).append(labels.hexAdditionalInfo).append(kHexPrefix);
+  field(12, 4);
+  out.append(u"  ");
+  field(16, 4);
+  out.append(u"  ");
+  field(20, 4);
 }
 
 }  // namespace
@@ -53,18 +67,31 @@ std::u16string BuildEventLogEntry(int number, std::u16string_view countText,
                                   const EventLogEntry& entry, bool hexFormat,
                                   const EventLogLabels& labels) {
   std::u16string out;
-  out.append(labels.entryWord).append(u" ").append(Decimal(number)).append(u" ");
-  out.append(labels.positionWord).append(u" ").append(countText).append(u": ");
-  out.append(platform::WithoutColons(labels.idLabel)).append(u" ");
-  out.append(kHexPrefix).append(platform::UpperCase(entry.eventId)).append(kLineEnd);
+  CEventLogEntryWriter(countText, hexFormat, labels)
+      .Append(out, number, {entry.eventId, entry.longText, entry.hexText, entry.time, entry.date});
+  return out;
+}
+
+CEventLogEntryWriter::CEventLogEntryWriter(std::u16string_view countText, bool hexFormat,
+                                           const EventLogLabels& labels)
+    : hexFormat(hexFormat), labels(labels) {
+  afterNumber.append(u" ").append(labels.positionWord).append(u" ").append(countText).append(u": ");
+  afterNumber.append(platform::WithoutColons(labels.idLabel)).append(u" ").append(kHexPrefix);
+}
+
+void CEventLogEntryWriter::Append(std::u16string& out, int number, const EventLogEntryView& entry) const {
+  out.append(labels.entryWord).append(u" ");
+  AppendDecimal(out, number);
+  out.append(afterNumber);
+  AppendUpperCase(out, entry.eventId);
+  out.append(kLineEnd);
   if (hexFormat) {
-    out.append(HexDetails(platform::UpperCase(entry.hexText), labels));
+    AppendHexDetails(out, entry.hexText, labels);
   } else if (entry.hexText.size() >= kMinimumHexLength) {
     out.append(entry.longText);
   }
-  out.append(BuildEventStateText(entry.hexText, labels.state)).append(kLineEnd);
-  out.append(entry.time).append(u"  ").append(entry.date).append(u"\r\n\r\n\r\n");
-  return out;
+  AppendEventStateText(out, entry.hexText, labels.state);
+  out.append(kLineEnd).append(entry.time).append(u"  ").append(entry.date).append(u"\r\n\r\n\r\n");
 }
 
 }  // namespace orvo

@@ -45,6 +45,15 @@ struct EventLogEntry {
   std::u16string date;
 };
 
+// The same texts read in place, as the export takes them from the reading.
+struct EventLogEntryView {
+  std::u16string_view eventId;
+  std::u16string_view longText;
+  std::u16string_view hexText;
+  std::u16string_view time;
+  std::u16string_view date;
+};
+
 // The head of the event log: the module, its order number and firmware, rack and slot.
 std::u16string BuildEventLogHeader(const EventLogLabels& labels, const ModuleIdentity& module);
 
@@ -53,5 +62,18 @@ std::u16string BuildEventLogHeader(const EventLogLabels& labels, const ModuleIde
 std::u16string BuildEventLogEntry(int number, std::u16string_view countText,
                                   const EventLogEntry& entry, bool hexFormat,
                                   const EventLogLabels& labels);
+
+// Appends the blocks of one log's entries, as BuildEventLogEntry writes them, to a text the
+// caller keeps; what every block shares is made once. The labels must outlive the writer.
+class CEventLogEntryWriter {
+ public:
+  CEventLogEntryWriter(std::u16string_view countText, bool hexFormat, const EventLogLabels& labels);
+  void Append(std::u16string& out, int number, const EventLogEntryView& entry) const;
+
+ private:
+  std::u16string afterNumber;  // from the position word to the prefix of the event ID
+  bool hexFormat;
+  const EventLogLabels& labels;
+};
 
 }  // namespace orvo

@@ -14,8 +14,13 @@ constexpr std::uint32_t kIncoming = 0x01;
 }  // namespace
 
 std::u16string BuildEventStateText(std::u16string_view hexText, const EventStateLabels& labels) {
-  const std::uint32_t state = platform::HexTextToNumber(hexText.substr(0, 2));
   std::u16string result;
+  AppendEventStateText(result, hexText, labels);
+  return result;
+}
+
+void AppendEventStateText(std::u16string& result, std::u16string_view hexText, const EventStateLabels& labels) {
+  const std::uint32_t state = platform::HexTextToNumber(hexText.substr(0, 2));
   bool lineStarted = false;
   const auto append = [&](const std::u16string& label) {
     result += lineStarted ? u", " : u"\r\n";
@@ -25,7 +30,6 @@ std::u16string BuildEventStateText(std::u16string_view hexText, const EventState
   if (state & kExternalError) append(labels.externalError);
   if (state & kInternalError) append(labels.internalError);
   append(state & kIncoming ? labels.incoming : labels.outgoing);
-  return result;
 }
 
 }  // namespace orvo

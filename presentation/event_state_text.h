@@ -15,5 +15,7 @@ struct EventStateLabels {
 // The state line of an event, read from the state byte that opens its hex text: a line break,
 // then external and internal error where flagged, then incoming or outgoing, joined by ", ".
 std::u16string BuildEventStateText(std::u16string_view hexText, const EventStateLabels& labels);
+// The same line, appended to `out`.
+void AppendEventStateText(std::u16string& out, std::u16string_view hexText, const EventStateLabels& labels);
 
 }  // namespace orvo

@@ -131,6 +131,22 @@ TEST(AttributeSetTest, ARowIsLookedUpOnlyInItsPlainDecimalName) {
   EXPECT_EQ(GetAttributeValue(NumberedAttributeName(u"EventID_", 4), set, MissingAttribute::ReadsEmpty), u"2B");
 }
 
+// The one-pass positions, each checked against a lookup of its row's name.
+std::vector<std::vector<std::int32_t>> PositionsCheckedByLookup(const AttributeSet& set,
+                                                                 const std::vector<std::u16string_view>& prefixes,
+                                                                 std::int32_t rows) {
+  std::vector<std::vector<std::int32_t>> positions = NumberedAttributePositions(set.names, prefixes, rows);
+  if (positions.size() != prefixes.size()) return positions;
+  for (std::size_t p = 0; p < prefixes.size(); ++p) {
+    EXPECT_EQ(positions[p].size(), static_cast<std::size_t>(rows));
+    for (std::int32_t row = 0; row < rows && static_cast<std::size_t>(row) < positions[p].size(); ++row)
+      EXPECT_EQ(positions[p][static_cast<std::size_t>(row)],
+                FindAttribute(NumberedAttributeName(prefixes[p], row), set.names))
+          << "prefix " << p << " row " << row;
+  }
+  return positions;
+}
+
 // The one-pass positions must be exactly what a lookup of each row's name finds: leading zeros,
 // signs, rows out of range and later duplicates do not count, and a name that begins with two
 // prefixes counts for both.
@@ -140,16 +156,23 @@ TEST(AttributeSetTest, NumberedPositionsAreWhatEachLookupFinds) {
                                {});
   const std::vector<std::u16string_view> prefixes{u"Time_", u"Date_", u"Time_Z"};
   const std::int32_t rows = 3;
-  const std::vector<std::vector<std::int32_t>> positions = NumberedAttributePositions(set.names, prefixes, rows);
+  const std::vector<std::vector<std::int32_t>> positions = PositionsCheckedByLookup(set, prefixes, rows);
   ASSERT_EQ(positions.size(), prefixes.size());
-  for (std::size_t p = 0; p < prefixes.size(); ++p) {
-    ASSERT_EQ(positions[p].size(), static_cast<std::size_t>(rows));
-    for (std::int32_t row = 0; row < rows; ++row)
-      EXPECT_EQ(positions[p][static_cast<std::size_t>(row)],
-                FindAttribute(NumberedAttributeName(prefixes[p], row), set.names))
-          << "prefix " << p << " row " << row;
-  }
   EXPECT_EQ(positions[0], (std::vector<std::int32_t>{12, 1, 5}));
+}
+
+// Names whose index is already built answer from it, and answer the same.
+TEST(AttributeSetTest, NumberedPositionsFromTheBuiltIndexAreWhatEachLookupFinds) {
+  const AttributeSet set = Set({u"Count", u"Time_1", u"Date_0", u"Time_01", u"Time_+2", u"Time_2", u"Time_1",
+                                u"Time_3", u"Time_x", u"Time_", u"Time_Z", u"Time_00", u"Time_0"},
+                               {});
+  ASSERT_EQ(FindAttribute(u"Count", set.names), 0);
+  const std::vector<std::u16string_view> prefixes{u"Time_", u"Date_", u"Time_Z", u"Rack_"};
+  const std::int32_t rows = 3;
+  const std::vector<std::vector<std::int32_t>> positions = PositionsCheckedByLookup(set, prefixes, rows);
+  ASSERT_EQ(positions.size(), prefixes.size());
+  EXPECT_EQ(positions[0], (std::vector<std::int32_t>{12, 1, 5}));
+  EXPECT_EQ(positions[1], (std::vector<std::int32_t>{2, -1, -1}));
 }
 
 TEST(AttributeSetTest, SetRequestAndClearReplaceTheWholeSet) {
