@@ -61,8 +61,7 @@ std::filesystem::path FilePath(const QString& file) { return std::filesystem::pa
 
 // The window shows the control's toolbox picture as its icon; without one it keeps Qt's own.
 void ShowControlIcon(QWidget& window) {
-  std::string error;
-  auto picture = host::LoadToolboxPicture(host::CEmbeddedControl::kProgId, error);
+  auto picture = host::LoadToolboxPicture(host::CEmbeddedControl::kProgId);
   if (!picture) return;
   window.setWindowIcon(
       QIcon(platform::ui::ToQPixmap(platform::ui::Image{picture->width, picture->height, std::move(picture->pixels)})));
