@@ -68,7 +68,7 @@ void ShowControlIcon(QWidget& window) {
 }
 
 // What a module-data file or a saved event log serves, as orvo-diag reads either.
-events::Expected<host::ModuleData> LoadFeatureData(const QString& file) {
+platform::CExpected<host::ModuleData> LoadFeatureData(const QString& file) {
   return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::LanguageModuleFolder()));
 }
 
@@ -153,7 +153,7 @@ CPanelWindow::~CPanelWindow() {
 }
 
 bool CPanelWindow::OpenFile(const QString& file) {
-  events::Expected<host::ModuleData> loaded = LoadFeatureData(file);
+  platform::CExpected<host::ModuleData> loaded = LoadFeatureData(file);
   if (!loaded) {
     const QString error = QString::fromStdString(loaded.Error());
     Report(error);
@@ -225,7 +225,7 @@ bool CPanelWindow::Find(SearchDirection direction) {
 
 void CPanelWindow::ReloadFile() {
   if (!session || !session->IsOpen()) return;
-  events::Expected<host::ModuleData> loaded = LoadFeatureData(session->File());
+  platform::CExpected<host::ModuleData> loaded = LoadFeatureData(session->File());
   // A file caught half written is read again at its next change.
   if (!loaded) return;
   CEventList list(session->Dialog());

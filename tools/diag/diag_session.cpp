@@ -47,7 +47,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
       language(options.language.value_or(kDefaultLanguage)) {
   // Missing language modules and the control's other messages reach the user here.
   backend.SetEchoMessageBoxes(true);
-  events::Expected<host::ModuleData> data = events::LoadViewableData(options.file, labels);
+  platform::CExpected<host::ModuleData> data = events::LoadViewableData(options.file, labels);
   if (!data) throw CDiagError(data.Error());
   featureHost = host::CFeatureHost::Create(std::make_shared<const host::ModuleData>(std::move(*data)));
 
@@ -234,13 +234,13 @@ std::u16string CDiagSession::SavedLogText() {
   } remove{folder};
   const std::filesystem::path saved = folder / "EventLog.txt";
   Export(saved);
-  events::Expected<std::string> bytes = events::ReadFileBytes(saved);
+  platform::CExpected<std::string> bytes = events::ReadFileBytes(saved);
   if (!bytes) throw CDiagError(bytes.Error());
   return events::DecodeEventLogBytes(*bytes);
 }
 
 bool CDiagSession::Reload(const std::filesystem::path& file) {
-  events::Expected<host::ModuleData> data = events::LoadViewableData(file, labels);
+  platform::CExpected<host::ModuleData> data = events::LoadViewableData(file, labels);
   if (!data) return false;
   featureHost->ReplaceData(std::make_shared<const host::ModuleData>(std::move(*data)));
   ClickAndPump(kUpdateButton);
