@@ -131,8 +131,8 @@ EventLogEntryView ReadEntry(const COrvoDiagnosticControl& control, CStandardEntr
 }
 
 // Writes the whole log, or leaves whatever had the chosen name as it was and says why not.
-platform::file::CFileStatus WriteEventLog(const COrvoDiagnosticControl& control, const std::filesystem::path& path,
-                                          const EventLogLabels& labels, std::u16string_view countText, int count) {
+platform::CExpected<void> WriteEventLog(const COrvoDiagnosticControl& control, const std::filesystem::path& path,
+                                        const EventLogLabels& labels, std::u16string_view countText, int count) {
   platform::file::SaveOptions options;
   options.calls = g_fileCalls;
   platform::file::CSafeSave file(options);
@@ -187,10 +187,10 @@ void COrvoDiagnosticControl::ExportEventLog() {
     if (count == 0 || count > kMostBufferEntries) return;
 
     const platform::ui::CWaitCursor waitCursor;
-    const platform::file::CFileStatus status =
+    const platform::CExpected<void> status =
         WriteEventLog(*this, std::filesystem::path(platform::ToUtf8(*chosen)), labels, countText, count);
     saved = static_cast<bool>(status);
-    error = status.Reason();
+    error = status.Error();
   } catch (...) {
     // Running out of memory half-way is a failed save like any other; the file was abandoned.
     saved = false;

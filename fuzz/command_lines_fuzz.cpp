@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       break;
     default: {
-      std::string problem;
-      if (!orvo::regsvr::ParseRegsvrOptions(arguments, problem) && problem.empty()) std::abort();
+      const auto options = orvo::regsvr::ParseRegsvrOptions(arguments);
+      if (!options && options.Error().empty()) std::abort();
       break;
     }
   }

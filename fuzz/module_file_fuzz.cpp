@@ -15,13 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const orvo::fuzz::CInputFile input("module-file", ".dll");
   input.Write(orvo::fuzz::Bytes(data, size));
   const std::filesystem::path& file = input.Path();
-  std::string error;
   for (const std::uint32_t id : {5u, 102u}) {
-    (void)platform::resources::LoadModuleBitmap(platform::FromUtf8(file.string()), id, error);
+    (void)platform::resources::LoadModuleBitmap(platform::FromUtf8(file.string()), id);
     const std::span<const std::uint8_t> bytes(data, size);
-    if (const auto payload = platform::resources::FindResourceEntry(bytes, platform::resources::kResourceTypeBitmap,
-                                                                    id, error))
-      (void)platform::resources::DecodeBitmapPayload(*payload, error);
+    if (const auto payload =
+            platform::resources::FindResourceEntry(bytes, platform::resources::kResourceTypeBitmap, id))
+      (void)platform::resources::DecodeBitmapPayload(*payload);
   }
   return 0;
 }

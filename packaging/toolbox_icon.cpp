@@ -35,9 +35,8 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   if (argc < 4) return Fail("usage: orvo_toolbox_icon FOLDER NAME SIZE...");
-  std::string error;
-  auto picture = orvo::host::LoadToolboxPicture(orvo::host::CEmbeddedControl::kProgId, error);
-  if (!picture) return Fail(error);
+  auto picture = orvo::host::LoadToolboxPicture(orvo::host::CEmbeddedControl::kProgId);
+  if (!picture) return Fail(picture.Error());
   const QImage image =
       platform::ui::ToQImage(platform::ui::Image{picture->width, picture->height, std::move(picture->pixels)});
   if (image.isNull()) return Fail("the toolbox picture is empty");

@@ -8,27 +8,22 @@
 
 namespace orvo::host {
 
-std::optional<platform::resources::Bitmap> LoadToolboxPicture(std::u16string_view progId, std::string& error) {
+platform::CExpected<platform::resources::Bitmap> LoadToolboxPicture(std::u16string_view progId) {
   CLSID clsid{};
   if (FAILED(platform::CLSIDFromProgID(progId, &clsid))) {
-    error = platform::ToUtf8(std::u16string(progId)) + " is not registered";
-    return std::nullopt;
+    return platform::Failure{platform::ToUtf8(std::u16string(progId)) + " is not registered"};
   }
   const std::u16string path = u"CLSID\\" + platform::GuidToString(clsid) + u"\\ToolboxBitmap32";
   const auto key =
       platform::registry::CRegKey::Open(platform::registry::Root::ClassesRoot, path, platform::registry::Access::Read);
   const auto named = key ? key->QueryString(u"") : std::nullopt;
-  if (!named) {
-    error = platform::ToUtf8(std::u16string(progId)) + " names no toolbox picture";
-    return std::nullopt;
-  }
+  if (!named) return platform::Failure{platform::ToUtf8(std::u16string(progId)) + " names no toolbox picture"};
   const auto location = platform::resources::ParseResourceLocation(*named);
   if (!location) {
-    error = "the toolbox picture of " + platform::ToUtf8(std::u16string(progId)) +
-            " is not named as \"module, id\": " + platform::ToUtf8(*named);
-    return std::nullopt;
+    return platform::Failure{"the toolbox picture of " + platform::ToUtf8(std::u16string(progId)) +
+                             " is not named as \"module, id\": " + platform::ToUtf8(*named)};
   }
-  return platform::resources::LoadModuleBitmap(location->module, location->id, error);
+  return platform::resources::LoadModuleBitmap(location->module, location->id);
 }
 
 }  // namespace orvo::host

@@ -34,12 +34,12 @@ std::u16string_view Trimmed(std::u16string_view text) {
 
 }  // namespace
 
-Expected<StateCondition> ParseStateCondition(std::string_view text) {
+platform::CExpected<StateCondition> ParseStateCondition(std::string_view text) {
   if (text == "incoming") return StateCondition::Incoming;
   if (text == "outgoing") return StateCondition::Outgoing;
   if (text == "internal") return StateCondition::InternalError;
   if (text == "external") return StateCondition::ExternalError;
-  return Failure{"--state takes incoming, outgoing, internal or external, not '" + std::string(text) + "'"};
+  return platform::Failure{"--state takes incoming, outgoing, internal or external, not '" + std::string(text) + "'"};
 }
 
 std::optional<std::uint32_t> EventIdValue(std::u16string_view digits) {
@@ -60,7 +60,7 @@ std::optional<std::uint32_t> EventIdValue(std::u16string_view digits) {
   return value;
 }
 
-Expected<std::vector<std::uint32_t>> ParseEventIds(std::string_view text) {
+platform::CExpected<std::vector<std::uint32_t>> ParseEventIds(std::string_view text) {
   std::vector<std::uint32_t> ids;
   const std::u16string all = platform::FromUtf8(text);
   std::u16string_view rest = all;
@@ -70,7 +70,8 @@ Expected<std::vector<std::uint32_t>> ParseEventIds(std::string_view text) {
     if (item.substr(0, kHexPrefix.size()) == kHexPrefix) item = Trimmed(item.substr(kHexPrefix.size()));
     const std::optional<std::uint32_t> value = EventIdValue(item);
     if (!value)
-      return Failure{"--id takes event IDs of up to 8 hexadecimal digits, not '" + platform::ToUtf8(item) + "'"};
+      return platform::Failure{"--id takes event IDs of up to 8 hexadecimal digits, not '" + platform::ToUtf8(item) +
+                               "'"};
     ids.push_back(*value);
     if (comma == std::u16string_view::npos) break;
     rest.remove_prefix(comma + 1);

@@ -8,16 +8,16 @@
 
 #include "host/events/event_moment.h"
 #include "host/events/event_row.h"
-#include "host/events/expected.h"
+#include "platform/text/expected.h"
 
 namespace orvo::events {
 
 enum class StateCondition { Incoming, Outgoing, InternalError, ExternalError };
-Expected<StateCondition> ParseStateCondition(std::string_view text);
+platform::CExpected<StateCondition> ParseStateCondition(std::string_view text);
 
 // Event IDs as a person writes them: hexadecimal, any case, with or without "16#", separated
 // by commas ("4302,16#39C4").
-Expected<std::vector<std::uint32_t>> ParseEventIds(std::string_view text);
+platform::CExpected<std::vector<std::uint32_t>> ParseEventIds(std::string_view text);
 
 // Which rows to keep. Every condition given must hold.
 struct EventFilter {

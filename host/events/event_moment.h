@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/events/expected.h"
 #include "host/module_data.h"
+#include "platform/text/expected.h"
 
 namespace orvo::events {
 
@@ -40,6 +40,6 @@ struct MomentRange {
   std::int64_t first = 0;
   std::int64_t last = 0;
 };
-Expected<MomentRange> ParseMomentRange(std::string_view text);
+platform::CExpected<MomentRange> ParseMomentRange(std::string_view text);
 
 }  // namespace orvo::events

@@ -282,7 +282,8 @@ bool LooksLikeEventLog(std::string_view bytes, const std::vector<EventLogLabels>
   return false;
 }
 
-Expected<SavedEventLog> ReadSavedEventLog(std::u16string_view text, const std::vector<EventLogLabels>& labelSets) {
+platform::CExpected<SavedEventLog> ReadSavedEventLog(std::u16string_view text,
+                                                    const std::vector<EventLogLabels>& labelSets) {
   std::optional<SavedEventLog> firstRead;
   std::optional<LineFailure> furthest;
   for (const EventLogLabels& labels : labelSets) {
@@ -299,8 +300,8 @@ Expected<SavedEventLog> ReadSavedEventLog(std::u16string_view text, const std::v
     if (!furthest || failure.index > furthest->index) furthest = failure;
   }
   if (firstRead) return std::move(*firstRead);
-  if (!furthest) return Failure{"no language module could be loaded to read the log's labels"};
-  return Failure{"line " + std::to_string(furthest->index + 1) + ": " + furthest->what};
+  if (!furthest) return platform::Failure{"no language module could be loaded to read the log's labels"};
+  return platform::Failure{"line " + std::to_string(furthest->index + 1) + ": " + furthest->what};
 }
 
 host::ModuleData ImportEventLog(const SavedEventLog& log) {

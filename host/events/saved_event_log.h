@@ -6,10 +6,10 @@
 
 #include "host/events/event_log_labels.h"
 #include "host/events/event_row.h"
-#include "host/events/expected.h"
 // What ImportEventLog gives is written out as ModuleDataJson writes module data.
 #include "host/events/module_data_json.h"
 #include "host/module_data.h"
+#include "platform/text/expected.h"
 
 namespace orvo::events {
 
@@ -47,7 +47,8 @@ bool LooksLikeEventLog(std::string_view bytes, const std::vector<EventLogLabels>
 
 // Reads a saved log in whichever of the label sets it is written in. A text that is not such a
 // log fails with "line N: ..." naming the first line that does not fit.
-Expected<SavedEventLog> ReadSavedEventLog(std::u16string_view text, const std::vector<EventLogLabels>& labelSets);
+platform::CExpected<SavedEventLog> ReadSavedEventLog(std::u16string_view text,
+                                                    const std::vector<EventLogLabels>& labelSets);
 
 // The module data whose buffer the control shows as the log does: the header's personality, the
 // log's language, and every entry with its ID, time and date texts, long text, short text (the

@@ -15,16 +15,16 @@ constexpr std::size_t kDetectionBytes = 4096;
 
 }  // namespace
 
-Expected<std::string> ReadFileBytes(const std::filesystem::path& file) {
+platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
-  if (!stream) return Failure{file.string() + ": cannot be read: " + std::strerror(errno)};
+  if (!stream) return platform::Failure{file.string() + ": cannot be read: " + std::strerror(errno)};
   std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (stream.bad()) return Failure{file.string() + ": cannot be read: " + std::strerror(errno)};
+  if (stream.bad()) return platform::Failure{file.string() + ": cannot be read: " + std::strerror(errno)};
   return bytes;
 }
 
-Expected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
-                                            const std::vector<EventLogLabels>& labelSets) {
+platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
+                                                      const std::vector<EventLogLabels>& labelSets) {
   try {
     // Read as module data is read (a regular file, of bounded size, opened without waiting);
     // the start of the bytes tells a saved log from module data.
@@ -32,17 +32,18 @@ Expected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
     std::string_view start = text.View().substr(0, kDetectionBytes);
     start = start.substr(0, start.size() & ~std::size_t{1});
     if (!start.empty() && LooksLikeEventLog(start, labelSets)) {
-      const Expected<SavedEventLog> log = ReadSavedEventLog(DecodeEventLogBytes(text.View()), labelSets);
-      if (!log) return Failure{file.string() + ": " + log.Error()};
+      const platform::CExpected<SavedEventLog> log = ReadSavedEventLog(DecodeEventLogBytes(text.View()), labelSets);
+      if (!log) return platform::Failure{file.string() + ": " + log.Error()};
       return ImportEventLog(*log);
     }
     // UTF-16 text is no module data; without the labels it cannot be read as a log either.
     if (labelSets.empty() && start.find('\0') != std::string_view::npos)
-      return Failure{file.string() + ": reads as a saved event log, but no language module could be loaded to read "
-                                     "its labels (does SharedPath name their folder?)"};
+      return platform::Failure{file.string() +
+                               ": reads as a saved event log, but no language module could be loaded to read "
+                               "its labels (does SharedPath name their folder?)"};
     return host::ParseModuleDataText(text, file.string());
   } catch (const std::exception& error) {
-    return Failure{error.what()};
+    return platform::Failure{error.what()};
   }
 }
 

@@ -4,17 +4,18 @@
 #include <vector>
 
 #include "host/events/event_log_labels.h"
-#include "host/events/expected.h"
 #include "host/module_data.h"
+#include "platform/text/expected.h"
 
 namespace orvo::events {
 
 // The bytes of a file; a failure names the file and why it cannot be read.
-Expected<std::string> ReadFileBytes(const std::filesystem::path& file);
+platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file);
 
 // What a viewer shows from a file: a module-data file as it is, or an event log the control
 // saved (told apart by its content, not its name) as ImportEventLog makes it. A failure is one
 // line naming the file.
-Expected<host::ModuleData> LoadViewableData(const std::filesystem::path& file, const std::vector<EventLogLabels>& labelSets);
+platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
+                                                      const std::vector<EventLogLabels>& labelSets);
 
 }  // namespace orvo::events

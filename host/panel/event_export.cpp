@@ -96,7 +96,7 @@ std::string ExportBytes(ExportFormat format, CEventList& list, CFeatureSession& 
   backend.SetPrompts(&answer);
   Click(save);
   backend.SetPrompts(previous);
-  const events::Expected<std::string> bytes = events::ReadFileBytes(saved.toStdString());
+  const platform::CExpected<std::string> bytes = events::ReadFileBytes(saved.toStdString());
   if (answer.SaveRequests().empty() || !answer.MessageBoxes().empty() || !bytes)
     throw CPanelError(Translated(QT_TRANSLATE_NOOP("ExportBytes", "The control did not save its event log.")));
   return platform::ToUtf8(events::DecodeEventLogBytes(*bytes));

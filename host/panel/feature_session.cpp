@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QWidget>
-#include <cstdio>
 
 #include "host/data_object_replies.h"
 #include "platform/activation/activation.h"
+#include "platform/com/hresult_text.h"
 #include "platform/registry/settings_location.h"
 #include "platform/ui/qt/qt_text.h"
 
@@ -15,11 +15,7 @@ namespace {
 // The border a user drags to make a window larger or smaller to the right and below.
 constexpr platform::ui::WParam kSizingBottomRight = 8;
 
-QString HexResult(HRESULT result) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
-  return QString::fromLatin1(text);
-}
+QString HexResult(HRESULT result) { return QString::fromStdString(platform::HResultText(result)); }
 
 // A message of the session in the panel's language.
 QString Translated(const char* text) { return QCoreApplication::translate("CFeatureSession", text); }

@@ -61,15 +61,14 @@ std::filesystem::path FilePath(const QString& file) { return std::filesystem::pa
 
 // The window shows the control's toolbox picture as its icon; without one it keeps Qt's own.
 void ShowControlIcon(QWidget& window) {
-  std::string error;
-  auto picture = host::LoadToolboxPicture(host::CEmbeddedControl::kProgId, error);
+  auto picture = host::LoadToolboxPicture(host::CEmbeddedControl::kProgId);
   if (!picture) return;
   window.setWindowIcon(
       QIcon(platform::ui::ToQPixmap(platform::ui::Image{picture->width, picture->height, std::move(picture->pixels)})));
 }
 
 // What a module-data file or a saved event log serves, as orvo-diag reads either.
-events::Expected<host::ModuleData> LoadFeatureData(const QString& file) {
+platform::CExpected<host::ModuleData> LoadFeatureData(const QString& file) {
   return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::LanguageModuleFolder()));
 }
 
@@ -154,7 +153,7 @@ CPanelWindow::~CPanelWindow() {
 }
 
 bool CPanelWindow::OpenFile(const QString& file) {
-  events::Expected<host::ModuleData> loaded = LoadFeatureData(file);
+  platform::CExpected<host::ModuleData> loaded = LoadFeatureData(file);
   if (!loaded) {
     const QString error = QString::fromStdString(loaded.Error());
     Report(error);
@@ -226,7 +225,7 @@ bool CPanelWindow::Find(SearchDirection direction) {
 
 void CPanelWindow::ReloadFile() {
   if (!session || !session->IsOpen()) return;
-  events::Expected<host::ModuleData> loaded = LoadFeatureData(session->File());
+  platform::CExpected<host::ModuleData> loaded = LoadFeatureData(session->File());
   // A file caught half written is read again at its next change.
   if (!loaded) return;
   CEventList list(session->Dialog());

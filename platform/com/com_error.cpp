@@ -1,14 +1,10 @@
 #include "platform/com/com_error.h"
 
-#include <cstdio>
+#include "platform/com/hresult_text.h"
 
 namespace platform {
 
-ComError::ComError(HRESULT error) : error(error) {
-  char text[48];
-  std::snprintf(text, sizeof text, "component error 0x%08X", static_cast<unsigned>(error));
-  message = text;
-}
+ComError::ComError(HRESULT error) : error(error), message("component error " + HResultText(error)) {}
 
 ComError::~ComError() = default;
 

@@ -26,23 +26,23 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
 }
 
 // The name a link leads to in the end, whether or not anything has that name yet.
-CFileResult<std::filesystem::path> FollowLinks(std::filesystem::path path) {
+CExpected<std::filesystem::path> FollowLinks(std::filesystem::path path) {
   for (int hop = 0; hop < kMostLinks; ++hop) {
     struct stat found {};
     if (::lstat(path.c_str(), &found) != 0 || !S_ISLNK(found.st_mode)) return path;
     char text[PATH_MAX];
     const ssize_t length = ::readlink(path.c_str(), text, sizeof text);
-    if (length < 0) return CFileStatus::Failure(errno);
-    if (static_cast<std::size_t>(length) == sizeof text) return CFileStatus::Failure(ENAMETOOLONG);
+    if (length < 0) return SystemFailure(errno);
+    if (static_cast<std::size_t>(length) == sizeof text) return SystemFailure(ENAMETOOLONG);
     const std::filesystem::path next(std::string(text, static_cast<std::size_t>(length)));
     path = next.is_absolute() ? next : FolderOf(path) / next;
   }
-  return CFileStatus::Failure(ELOOP);
+  return SystemFailure(ELOOP);
 }
 
-CFileStatus Blocking(int descriptor) {
+CExpected<void> Blocking(int descriptor) {
   const int flags = ::fcntl(descriptor, F_GETFL);
-  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) return CFileStatus::Failure(errno);
+  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) return SystemFailure(errno);
   return {};
 }
 
@@ -53,7 +53,7 @@ void SyncFolder(const std::filesystem::path& folder) {
   if (opened.Valid()) ::fsync(opened.Get());
 }
 
-CFileStatus Sync(int descriptor, CSafeSave::Way way) {
+CExpected<void> Sync(int descriptor, CSafeSave::Way way) {
   int synced;
   do {
     synced = ::fsync(descriptor);
@@ -61,7 +61,7 @@ CFileStatus Sync(int descriptor, CSafeSave::Way way) {
   if (synced == 0) return {};
   // A pipe or a terminal written in place has nothing to synchronise.
   if (way == CSafeSave::Way::WritingInPlace && (errno == EINVAL || errno == EROFS)) return {};
-  return CFileStatus::Failure(errno);
+  return SystemFailure(errno);
 }
 
 }  // namespace
@@ -71,52 +71,52 @@ CSafeSave::CSafeSave(SaveOptions saveOptions)
 
 CSafeSave::~CSafeSave() { Abandon(); }
 
-CFileStatus CSafeSave::Open(const std::filesystem::path& chosen) {
+CExpected<void> CSafeSave::Open(const std::filesystem::path& chosen) {
   Abandon();
   struct stat found {};
   if (::stat(chosen.c_str(), &found) == 0) return OpenExisting(chosen, found);
-  if (errno != ENOENT) return CFileStatus::Failure(errno);
+  if (errno != ENOENT) return SystemFailure(errno);
   return OpenMissing(chosen);
 }
 
-CFileStatus CSafeSave::OpenExisting(const std::filesystem::path& chosen, const struct stat& found) {
-  if (S_ISREG(found.st_mode) && (found.st_mode & kAnyWritePermission) == 0) return CFileStatus::Failure(EACCES);
+CExpected<void> CSafeSave::OpenExisting(const std::filesystem::path& chosen, const struct stat& found) {
+  if (S_ISREG(found.st_mode) && (found.st_mode & kAnyWritePermission) == 0) return SystemFailure(EACCES);
   // Opening for writing changes nothing yet and says whether the file may be written at all (a
   // read-only mount, a file of someone else's); a pipe nobody reads is refused instead of waiting.
   CFileDescriptor existing(calls.open(chosen.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
-  if (!existing.Valid()) return CFileStatus::Failure(errno);
+  if (!existing.Valid()) return SystemFailure(errno);
   struct stat opened {};
-  if (::fstat(existing.Get(), &opened) != 0) return CFileStatus::Failure(errno);
-  if (CFileStatus blocking = Blocking(existing.Get()); !blocking) return blocking;
+  if (::fstat(existing.Get(), &opened) != 0) return SystemFailure(errno);
+  if (CExpected<void> blocking = Blocking(existing.Get()); !blocking) return blocking;
   if (!S_ISREG(opened.st_mode)) {
     descriptor = std::move(existing);
     way = Way::WritingInPlace;
     return {};
   }
-  const CFileResult<std::filesystem::path> target = FollowLinks(chosen);
-  if (!target) return target.Status();
-  const CFileStatus created = CreateTemporary(*target, &opened);
+  const CExpected<std::filesystem::path> target = FollowLinks(chosen);
+  if (!target) return target.GetFailure();
+  const CExpected<void> created = CreateTemporary(*target, &opened);
   if (created || options.fallback == InPlaceFallback::Refused) return created;
-  if (::ftruncate(existing.Get(), 0) != 0) return CFileStatus::Failure(errno);
+  if (::ftruncate(existing.Get(), 0) != 0) return SystemFailure(errno);
   descriptor = std::move(existing);
   way = Way::WritingInPlace;
   return {};
 }
 
-CFileStatus CSafeSave::OpenMissing(const std::filesystem::path& chosen) {
-  const CFileResult<std::filesystem::path> target = FollowLinks(chosen);
-  if (!target) return target.Status();
-  const CFileStatus created = CreateTemporary(*target, nullptr);
+CExpected<void> CSafeSave::OpenMissing(const std::filesystem::path& chosen) {
+  const CExpected<std::filesystem::path> target = FollowLinks(chosen);
+  if (!target) return target.GetFailure();
+  const CExpected<void> created = CreateTemporary(*target, nullptr);
   if (created || options.fallback == InPlaceFallback::Refused) return created;
   CFileDescriptor file(calls.open((*target).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, CreationMode()));
-  if (!file.Valid()) return CFileStatus::Failure(errno);
-  if (options.newFileMode && ::fchmod(file.Get(), *options.newFileMode) != 0) return CFileStatus::Failure(errno);
+  if (!file.Valid()) return SystemFailure(errno);
+  if (options.newFileMode && ::fchmod(file.Get(), *options.newFileMode) != 0) return SystemFailure(errno);
   descriptor = std::move(file);
   way = Way::WritingInPlace;
   return {};
 }
 
-CFileStatus CSafeSave::CreateTemporary(const std::filesystem::path& target, const struct stat* earlier) {
+CExpected<void> CSafeSave::CreateTemporary(const std::filesystem::path& target, const struct stat* earlier) {
   const std::filesystem::path folder = FolderOf(target);
   RemoveStaleTemporaries(folder);
   int lastError = EEXIST;
@@ -141,19 +141,19 @@ CFileStatus CSafeSave::CreateTemporary(const std::filesystem::path& target, cons
     temporaryPath = candidate;
     return {};
   }
-  return CFileStatus::Failure(lastError);
+  return SystemFailure(lastError);
 }
 
 mode_t CSafeSave::CreationMode() const { return options.newFileMode.value_or(kEveryonesReadWrite); }
 
-CFileStatus CSafeSave::Write(std::string_view bytes) {
-  if (!descriptor.Valid()) return CFileStatus::Failure(EBADF);
+CExpected<void> CSafeSave::Write(std::string_view bytes) {
+  if (!descriptor.Valid()) return SystemFailure(EBADF);
   while (!bytes.empty()) {
     const ssize_t written = calls.write(descriptor.Get(), bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       // A write that makes no progress without saying why is taken as a full device.
-      const CFileStatus failure = CFileStatus::Failure(written < 0 ? errno : ENOSPC);
+      const CExpected<void> failure = SystemFailure(written < 0 ? errno : ENOSPC);
       Abandon();
       return failure;
     }
@@ -162,21 +162,21 @@ CFileStatus CSafeSave::Write(std::string_view bytes) {
   return {};
 }
 
-CFileStatus CSafeSave::Commit() {
-  if (!descriptor.Valid()) return CFileStatus::Failure(EBADF);
-  if (const CFileStatus synced = Sync(descriptor.Get(), way); !synced) {
+CExpected<void> CSafeSave::Commit() {
+  if (!descriptor.Valid()) return SystemFailure(EBADF);
+  if (const CExpected<void> synced = Sync(descriptor.Get(), way); !synced) {
     Abandon();
     return synced;
   }
   // The data is on the device already, and an interrupted close releases the descriptor anyway.
   if (::close(descriptor.Release()) != 0 && errno != EINTR) {
-    const CFileStatus failure = CFileStatus::Failure(errno);
+    const CExpected<void> failure = SystemFailure(errno);
     Abandon();
     return failure;
   }
   if (way == Way::ReplacingByRename) {
     if (::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
-      const CFileStatus failure = CFileStatus::Failure(errno);
+      const CExpected<void> failure = SystemFailure(errno);
       Abandon();
       return failure;
     }

@@ -8,7 +8,7 @@
 
 #include "platform/file/file_calls.h"
 #include "platform/file/file_descriptor.h"
-#include "platform/file/file_status.h"
+#include "platform/text/expected.h"
 
 namespace platform::file {
 
@@ -50,20 +50,20 @@ class CSafeSave {
   CSafeSave& operator=(const CSafeSave&) = delete;
 
   // Prepares the save over `chosen`; a save opened before and not committed is abandoned first.
-  CFileStatus Open(const std::filesystem::path& chosen);
+  CExpected<void> Open(const std::filesystem::path& chosen);
   // Appends the bytes. A failed write abandons the save.
-  CFileStatus Write(std::string_view bytes);
+  CExpected<void> Write(std::string_view bytes);
   // Makes the written bytes the file's contents under its name.
-  CFileStatus Commit();
+  CExpected<void> Commit();
   // Removes the temporary file written so far; what has the name is not touched.
   void Abandon();
 
   Way CurrentWay() const { return way; }
 
  private:
-  CFileStatus OpenExisting(const std::filesystem::path& chosen, const struct stat& found);
-  CFileStatus OpenMissing(const std::filesystem::path& chosen);
-  CFileStatus CreateTemporary(const std::filesystem::path& target, const struct stat* earlier);
+  CExpected<void> OpenExisting(const std::filesystem::path& chosen, const struct stat& found);
+  CExpected<void> OpenMissing(const std::filesystem::path& chosen);
+  CExpected<void> CreateTemporary(const std::filesystem::path& target, const struct stat* earlier);
   mode_t CreationMode() const;
 
   SaveOptions options;

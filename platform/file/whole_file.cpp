@@ -9,9 +9,9 @@
 
 namespace platform::file {
 
-CFileResult<std::string> ReadWholeFile(const std::filesystem::path& path) {
+CExpected<std::string> ReadWholeFile(const std::filesystem::path& path) {
   const CFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.Valid()) return CFileStatus::Failure(errno);
+  if (!file.Valid()) return SystemFailure(errno);
   std::string content;
   char chunk[8192];
   for (;;) {
@@ -19,7 +19,7 @@ CFileResult<std::string> ReadWholeFile(const std::filesystem::path& path) {
     if (count == 0) return content;
     if (count < 0) {
       if (errno == EINTR) continue;
-      return CFileStatus::Failure(errno);
+      return SystemFailure(errno);
     }
     content.append(chunk, static_cast<std::size_t>(count));
   }

@@ -38,8 +38,8 @@ using platform::file::CFileDescriptor;
 enum class FileState { Missing, Read, Unreadable };
 
 FileState ReadWholeFile(const std::filesystem::path& path, std::string& content) {
-  platform::file::CFileResult<std::string> read = platform::file::ReadWholeFile(path);
-  if (!read) return read.Status().Code() == ENOENT ? FileState::Missing : FileState::Unreadable;
+  platform::CExpected<std::string> read = platform::file::ReadWholeFile(path);
+  if (!read) return read.ErrorCode() == ENOENT ? FileState::Missing : FileState::Unreadable;
   content = std::move(*read);
   return FileState::Read;
 }

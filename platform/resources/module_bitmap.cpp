@@ -28,17 +28,12 @@ std::optional<ResourceLocation> ParseResourceLocation(std::u16string_view text) 
   return ResourceLocation{std::u16string(text.substr(0, comma)), static_cast<std::uint32_t>(id)};
 }
 
-std::optional<Bitmap> LoadModuleBitmap(const std::u16string& modulePath, std::uint32_t id, std::string& error) {
+CExpected<Bitmap> LoadModuleBitmap(const std::u16string& modulePath, std::uint32_t id) {
   const auto section = ReadModuleSection(modulePath, kResourceSectionName);
-  if (!section) {
-    error = section.Error();
-    return std::nullopt;
-  }
-  const auto payload = FindResourceEntry(*section, kResourceTypeBitmap, id, error);
-  if (!payload) return std::nullopt;
-  auto bitmap = DecodeBitmapPayload(*payload, error);
-  if (bitmap) error.clear();
-  return bitmap;
+  if (!section) return section.GetFailure();
+  const auto payload = FindResourceEntry(*section, kResourceTypeBitmap, id);
+  if (!payload) return payload.GetFailure();
+  return DecodeBitmapPayload(*payload);
 }
 
 }  // namespace platform::resources

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/resources/bitmap.h"
+#include "platform/text/expected.h"
 
 namespace platform::resources {
 
@@ -20,8 +21,8 @@ std::optional<ResourceLocation> ParseResourceLocation(std::u16string_view text);
 
 // The bitmap `id` that the module file at `modulePath` carries in its resource section, read
 // without loading the module (as ReadModuleFile reads it: a regular file at a full path, of at
-// most kMaxModuleFileSize bytes). When there is none, or the file or the entry is damaged,
-// nothing, with `error` saying why.
-std::optional<Bitmap> LoadModuleBitmap(const std::u16string& modulePath, std::uint32_t id, std::string& error);
+// most kMaxModuleFileSize bytes). When there is none, or the file or the entry is damaged, the
+// failure says why.
+CExpected<Bitmap> LoadModuleBitmap(const std::u16string& modulePath, std::uint32_t id);
 
 }  // namespace platform::resources

@@ -41,53 +41,40 @@ CExpected<std::optional<ResourceEntry>> CResourceEntryReader::Next() {
       ResourceEntry{WordAt(section, entryAt + 4), WordAt(section, entryAt + 8), section.subspan(payloadAt, size)});
 }
 
-std::optional<std::span<const std::uint8_t>> FindResourceEntry(std::span<const std::uint8_t> section,
-                                                               std::uint32_t type, std::uint32_t id,
-                                                               std::string& error) {
+CExpected<std::span<const std::uint8_t>> FindResourceEntry(std::span<const std::uint8_t> section,
+                                                           std::uint32_t type, std::uint32_t id) {
   CResourceEntryReader reader(section);
   for (;;) {
     const auto entry = reader.Next();
-    if (!entry) {
-      error = entry.Error();
-      return std::nullopt;
-    }
+    if (!entry) return Failure{entry.Error()};
     if (!*entry) break;
     if ((*entry)->type == type && (*entry)->id == id) return (*entry)->payload;
   }
-  error = "the module has no resource " + std::to_string(id) + " of type " + std::to_string(type);
-  return std::nullopt;
+  return Failure{"the module has no resource " + std::to_string(id) + " of type " + std::to_string(type)};
 }
 
-std::optional<Bitmap> DecodeBitmapPayload(std::span<const std::uint8_t> payload, std::string& error) {
-  if (payload.size() < 12) {
-    error = "the bitmap resource is too short";
-    return std::nullopt;
-  }
+CExpected<Bitmap> DecodeBitmapPayload(std::span<const std::uint8_t> payload) {
+  if (payload.size() < 12) return Failure{"the bitmap resource is too short"};
   const std::uint32_t width = WordAt(payload, 0);
   const std::uint32_t height = WordAt(payload, 4);
   const std::uint32_t paletteSize = WordAt(payload, 8);
   if (width == 0 || height == 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) {
-    error = "the bitmap resource has no usable size (" + std::to_string(width) + " x " + std::to_string(height) + ")";
-    return std::nullopt;
+    return Failure{"the bitmap resource has no usable size (" + std::to_string(width) + " x " +
+                   std::to_string(height) + ")"};
   }
   if (paletteSize == 0 || paletteSize > kMaxPaletteSize) {
-    error = "the bitmap resource has a palette of " + std::to_string(paletteSize) + " colours";
-    return std::nullopt;
+    return Failure{"the bitmap resource has a palette of " + std::to_string(paletteSize) + " colours"};
   }
   const std::size_t pixelCount = static_cast<std::size_t>(width) * height;
   if (payload.size() != 12 + 4 * static_cast<std::size_t>(paletteSize) + pixelCount) {
-    error = "the bitmap resource's size does not match its picture";
-    return std::nullopt;
+    return Failure{"the bitmap resource's size does not match its picture"};
   }
   std::vector<ColorRef> palette(paletteSize);
   for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = WordAt(payload, 12 + 4 * i);
   const BitmapResource resource{0, static_cast<int>(width), static_cast<int>(height), palette,
                                 payload.subspan(12 + 4 * static_cast<std::size_t>(paletteSize))};
   Bitmap bitmap = LoadBitmapReplacingColour(resource, 0, 0);
-  if (bitmap.pixels.size() != pixelCount) {
-    error = "the bitmap resource names a colour its palette lacks";
-    return std::nullopt;
-  }
+  if (bitmap.pixels.size() != pixelCount) return Failure{"the bitmap resource names a colour its palette lacks"};
   return bitmap;
 }
 

@@ -109,13 +109,12 @@ class CResourceEntryReader {
 };
 
 // The payload of the first entry of this type and id in a section's bytes. A run that breaks the
-// form (a wrong tag, a size beyond the end) ends the search with `error` saying so.
-std::optional<std::span<const std::uint8_t>> FindResourceEntry(std::span<const std::uint8_t> section,
-                                                               std::uint32_t type, std::uint32_t id,
-                                                               std::string& error);
+// form (a wrong tag, a size beyond the end) ends the search with the failure saying so.
+CExpected<std::span<const std::uint8_t>> FindResourceEntry(std::span<const std::uint8_t> section,
+                                                           std::uint32_t type, std::uint32_t id);
 
 // The bitmap a payload describes, fully expanded. A payload whose sizes do not agree, or whose
-// indices name colours its palette lacks, is refused with `error` saying why.
-std::optional<Bitmap> DecodeBitmapPayload(std::span<const std::uint8_t> payload, std::string& error);
+// indices name colours its palette lacks, is refused with the failure saying why.
+CExpected<Bitmap> DecodeBitmapPayload(std::span<const std::uint8_t> payload);
 
 }  // namespace platform::resources

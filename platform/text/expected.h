@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -9,7 +11,13 @@ namespace platform {
 // the place in it and what is wrong there.
 struct Failure {
   std::string reason;
+  // The system's error number when the system refused the operation; 0 otherwise.
+  int code = 0;
 };
+
+// The failure the system reports with an error number, in the system's own words ("Read-only file
+// system", "No space left on device").
+inline Failure SystemFailure(int code) { return Failure{std::generic_category().message(code), code}; }
 
 // The result of one of the system's own fallible operations: a value, or the failure that took
 // its place. Tested like a pointer; the value is reached with * and ->, the reason with Error().
@@ -34,9 +42,34 @@ class [[nodiscard]] CExpected {
     static const std::string kNone;
     return state.index() == 1 ? std::get<1>(state).reason : kNone;
   }
+  // The system's error number of a failure; 0 when there is a value or the system gave none.
+  int ErrorCode() const { return state.index() == 1 ? std::get<1>(state).code : 0; }
+  const Failure& GetFailure() const { return std::get<1>(state); }
 
  private:
   std::variant<T, Failure> state;
+};
+
+// The result of an operation that gives nothing but its success: success, or the failure.
+template <>
+class [[nodiscard]] CExpected<void> {
+ public:
+  CExpected() = default;
+  CExpected(Failure reason) : failure(std::move(reason)) {}
+
+  explicit operator bool() const { return !failure; }
+  bool has_value() const { return !failure; }
+
+  // The reason of a failure; "" on success.
+  const std::string& Error() const {
+    static const std::string kNone;
+    return failure ? failure->reason : kNone;
+  }
+  // The system's error number of a failure; 0 on success or when the system gave none.
+  int ErrorCode() const { return failure ? failure->code : 0; }
+
+ private:
+  std::optional<Failure> failure;
 };
 
 }  // namespace platform

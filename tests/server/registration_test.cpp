@@ -110,9 +110,8 @@ TEST_F(RegistrationTest, TheToolboxPictureItNamesIsInTheModuleFile) {
   const auto location = platform::resources::ParseResourceLocation(*named);
   ASSERT_TRUE(location);
   EXPECT_EQ(location->module, modulePath);
-  std::string error;
-  const auto picture = platform::resources::LoadModuleBitmap(location->module, location->id, error);
-  ASSERT_TRUE(picture) << error;
+  const auto picture = platform::resources::LoadModuleBitmap(location->module, location->id);
+  ASSERT_TRUE(picture) << picture.Error();
   EXPECT_EQ(*picture, platform::resources::LoadBitmapReplacingColour(orvo::kToolboxBitmap, 0, 0));
 }
 

@@ -107,7 +107,7 @@ Number ParseNumber(const std::string& text, const char* what) {
 }
 
 template <typename T>
-T Take(events::Expected<T> parsed) {
+T Take(platform::CExpected<T> parsed) {
   if (!parsed) Refuse(parsed.Error());
   return std::move(*parsed);
 }

@@ -12,6 +12,7 @@
 #include "host/events/viewable_data.h"
 #include "interfaces/dialog_control_ids.h"
 #include "platform/activation/activation.h"
+#include "platform/com/hresult_text.h"
 #include "platform/text/utf.h"
 #include "platform/ui/headless/headless_button.h"
 #include "platform/ui/headless/headless_edit.h"
@@ -36,12 +37,6 @@ constexpr int kColumns = 4;
 constexpr const char* kDefaultLanguage = "ENGLISH";
 constexpr platform::ui::Rect kControlPlace = platform::ui::Rect::FromXYWH(0, 0, 800, 600);
 
-std::string HexResult(HRESULT hr) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(hr));
-  return text;
-}
-
 void Warn(const std::string& message) { std::fprintf(stderr, "orvo-diag: %s\n", message.c_str()); }
 
 }  // namespace
@@ -51,7 +46,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
       language(options.language.value_or(kDefaultLanguage)) {
   // Missing language modules and the control's other messages reach the user here.
   backend.SetEchoMessageBoxes(true);
-  events::Expected<host::ModuleData> data = events::LoadViewableData(options.file, labels);
+  platform::CExpected<host::ModuleData> data = events::LoadViewableData(options.file, labels);
   if (!data) throw CDiagError(data.Error());
   featureHost = host::CFeatureHost::Create(std::make_shared<const host::ModuleData>(std::move(*data)));
 
@@ -64,7 +59,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
     // says more than the guess that the component is not registered.
     const std::string reason = platform::ActivationFailureText();
     const bool unregistered = hr == CO_E_CLASSSTRING || hr == REGDB_E_CLASSNOTREG;
-    std::string message = "cannot create the diagnostic control (" + HexResult(hr) + "): ";
+    std::string message = "cannot create the diagnostic control (" + platform::HResultText(hr) + "): ";
     if (reason.empty())
       message += "is OrvoDiagnosticOCX registered in the settings store? (orvo-regsvr)";
     else
@@ -72,7 +67,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
     throw CDiagError(message);
   }
   hr = control->Activate();
-  if (FAILED(hr) || !control->Window()) throw CDiagError("cannot activate the diagnostic control (" + HexResult(hr) + ")");
+  if (FAILED(hr) || !control->Window()) throw CDiagError("cannot activate the diagnostic control (" + platform::HResultText(hr) + ")");
   control->SetPosition(kControlPlace);
 
   if (options.language)
@@ -85,7 +80,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
   std::int32_t error = 0;
   hr = control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), featureHost.Get(), &names,
                                                &lists, &available, &error);
-  if (FAILED(hr) || error != 0) throw CDiagError("the control could not connect (" + HexResult(hr) + ")");
+  if (FAILED(hr) || error != 0) throw CDiagError("the control could not connect (" + platform::HResultText(hr) + ")");
   if (available == 0)
     Warn(std::string("the module data offers no ") + (options.extended ? "Diagnostic_Ex" : "Diagnostic") +
          " data object with event-text languages; the list stays empty");
@@ -233,13 +228,13 @@ std::u16string CDiagSession::SavedLogText() {
   } remove{folder};
   const std::filesystem::path saved = folder / "EventLog.txt";
   Export(saved);
-  events::Expected<std::string> bytes = events::ReadFileBytes(saved);
+  platform::CExpected<std::string> bytes = events::ReadFileBytes(saved);
   if (!bytes) throw CDiagError(bytes.Error());
   return events::DecodeEventLogBytes(*bytes);
 }
 
 bool CDiagSession::Reload(const std::filesystem::path& file) {
-  events::Expected<host::ModuleData> data = events::LoadViewableData(file, labels);
+  platform::CExpected<host::ModuleData> data = events::LoadViewableData(file, labels);
   if (!data) return false;
   featureHost->ReplaceData(std::make_shared<const host::ModuleData>(std::move(*data)));
   ClickAndPump(kUpdateButton);

@@ -144,7 +144,7 @@ void Export(CDiagSession& session, const DiagOptions& options) {
     for (const events::EventRow& row :
          Filtered(session.EventRows(CDiagSession::RowDetail::Cells), options, session.ShownDateForm()))
       numbers.insert(row.number);
-    const events::Expected<events::SavedEventLog> log = events::ReadSavedEventLog(text, session.Labels());
+    const platform::CExpected<events::SavedEventLog> log = events::ReadSavedEventLog(text, session.Labels());
     if (!log) throw CDiagError("cannot pick entries from the saved event log: " + log.Error());
     utf8 = events::EventLogUtf8(text, *log, numbers);
   }
@@ -165,9 +165,9 @@ void Stats(CDiagSession& session, const DiagOptions& options) {
 void Import(const DiagOptions& options) {
   if (!options.output.empty() && options.output != "-") orvo::diag::CheckOutputPath(options.output);
   const std::vector<events::EventLogLabels> labels = events::LoadEventLogLabels(events::LanguageModuleFolder());
-  const events::Expected<std::string> bytes = events::ReadFileBytes(options.file);
+  const platform::CExpected<std::string> bytes = events::ReadFileBytes(options.file);
   if (!bytes) throw CDiagError(bytes.Error());
-  const events::Expected<events::SavedEventLog> log =
+  const platform::CExpected<events::SavedEventLog> log =
       events::ReadSavedEventLog(events::DecodeEventLogBytes(*bytes), labels);
   if (!log) throw CDiagError(options.file + ": " + log.Error());
   const std::string json = events::ModuleDataJson(events::ImportEventLog(*log));

@@ -48,9 +48,8 @@ int UsageError(std::string_view problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string problem;
-  const auto options = orvo::regsvr::ParseRegsvrOptions(std::vector<std::string_view>(argv + 1, argv + argc), problem);
-  if (!options) return UsageError(problem);
+  const auto options = orvo::regsvr::ParseRegsvrOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+  if (!options) return UsageError(options.Error());
   if (options->help) {
     std::fputs(kUsage, stdout);
     return kSucceeded;

@@ -2,7 +2,7 @@
 
 namespace orvo::regsvr {
 
-std::optional<RegsvrOptions> ParseRegsvrOptions(const std::vector<std::string_view>& arguments, std::string& problem) {
+platform::CExpected<RegsvrOptions> ParseRegsvrOptions(const std::vector<std::string_view>& arguments) {
   RegsvrOptions options;
   bool haveModule = false;
   for (const std::string_view arg : arguments) {
@@ -13,20 +13,15 @@ std::optional<RegsvrOptions> ParseRegsvrOptions(const std::vector<std::string_vi
     } else if (arg == "--per-user") {
       options.perUser = true;
     } else if (arg.starts_with("-") && arg != "-") {
-      problem = "unknown option " + std::string(arg);
-      return std::nullopt;
+      return platform::Failure{"unknown option " + std::string(arg)};
     } else if (haveModule) {
-      problem = "only one module can be given";
-      return std::nullopt;
+      return platform::Failure{"only one module can be given"};
     } else {
       options.module = std::string(arg);
       haveModule = true;
     }
   }
-  if (!haveModule && !options.help) {
-    problem = "no module given";
-    return std::nullopt;
-  }
+  if (!haveModule && !options.help) return platform::Failure{"no module given"};
   return options;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/text/expected.h"
 
 namespace orvo::regsvr {
 
@@ -14,8 +15,8 @@ struct RegsvrOptions {
   bool help = false;
 };
 
-// The arguments without the program name; nullopt with `problem` saying why when they do not
-// name exactly one module (unless they ask for help) or hold an unknown option.
-std::optional<RegsvrOptions> ParseRegsvrOptions(const std::vector<std::string_view>& arguments, std::string& problem);
+// The arguments without the program name; a failure saying why when they do not name exactly one
+// module (unless they ask for help) or hold an unknown option.
+platform::CExpected<RegsvrOptions> ParseRegsvrOptions(const std::vector<std::string_view>& arguments);
 
 }  // namespace orvo::regsvr

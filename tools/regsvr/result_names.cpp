@@ -1,10 +1,10 @@
 #include "tools/regsvr/result_names.h"
 
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "platform/activation/activation.h"
+#include "platform/com/hresult_text.h"
 #include "platform/ole/stream.h"
 
 namespace orvo::regsvr {
@@ -40,8 +40,7 @@ constexpr std::array kNames{
 }  // namespace
 
 std::string DescribeResult(HRESULT result) {
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(result));
+  const std::string hex = platform::HResultText(result);
   for (const NamedResult& named : kNames) {
     if (named.code == result) return std::string(named.name) + " (" + hex + ")";
   }

@@ -17,17 +17,16 @@ using ToolboxPictureTest = test::ComponentModuleTest;
 
 TEST_F(ToolboxPictureTest, IsThePictureTheRegisteredClassNames) {
   ASSERT_EQ(module.registerServer(), S_OK);
-  std::string error;
-  const auto picture = LoadToolboxPicture(CEmbeddedControl::kProgId, error);
-  ASSERT_TRUE(picture) << error;
+  const auto picture = LoadToolboxPicture(CEmbeddedControl::kProgId);
+  ASSERT_TRUE(picture) << picture.Error();
   EXPECT_EQ(*picture, platform::resources::LoadBitmapReplacingColour(kToolboxBitmap, 0, 0));
   EXPECT_EQ(module.unregisterServer(), S_OK);
 }
 
 TEST_F(ToolboxPictureTest, SaysWhyThereIsNone) {
-  std::string error;
-  EXPECT_FALSE(LoadToolboxPicture(CEmbeddedControl::kProgId, error));
-  EXPECT_EQ(error, "OrvoDiagnosticOCX.OrvoDiagnosticControl is not registered");
+  const auto unregistered = LoadToolboxPicture(CEmbeddedControl::kProgId);
+  EXPECT_FALSE(unregistered);
+  EXPECT_EQ(unregistered.Error(), "OrvoDiagnosticOCX.OrvoDiagnosticControl is not registered");
 
   ASSERT_EQ(module.registerServer(), S_OK);
   const std::u16string classKey = u"CLSID\\" + platform::GuidToString(CLSID_OrvoDiagnosticControl);
@@ -62,8 +61,9 @@ TEST_F(ToolboxPictureTest, SaysWhyThereIsNone) {
       ASSERT_TRUE(picture);
       picture->SetString(u"", *c.value);
     }
-    EXPECT_FALSE(LoadToolboxPicture(CEmbeddedControl::kProgId, error));
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    const auto refused = LoadToolboxPicture(CEmbeddedControl::kProgId);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.Error().find(c.reason), std::string::npos) << refused.Error();
   }
   EXPECT_EQ(module.unregisterServer(), S_OK);
   std::filesystem::remove_all(folder);

@@ -87,10 +87,10 @@ class SafeSaveTest : public ::testing::Test {
   // The whole save, or the reason it failed.
   std::string Save(const fs::path& path, std::string_view bytes, SaveOptions options = {}) {
     CSafeSave file(options);
-    CFileStatus status = file.Open(path);
+    CExpected<void> status = file.Open(path);
     if (status) status = file.Write(bytes);
     if (status) status = file.Commit();
-    return status ? "saved" : status.Reason();
+    return status ? "saved" : status.Error();
   }
 
   CTemporaryFolder folder;
@@ -116,8 +116,8 @@ TEST_F(SafeSaveTest, AnAbandonedSaveLeavesNothingBehind) {
     CSafeSave explicitly;
     ASSERT_TRUE(explicitly.Open(target) && explicitly.Write("new"));
     explicitly.Abandon();
-    EXPECT_EQ(explicitly.Commit().Code(), EBADF);
-    EXPECT_EQ(explicitly.Write("more").Code(), EBADF);
+    EXPECT_EQ(explicitly.Commit().ErrorCode(), EBADF);
+    EXPECT_EQ(explicitly.Write("more").ErrorCode(), EBADF);
   }
   {
     CSafeSave destroyed;

@@ -15,21 +15,21 @@ TEST(WholeFile, ReadsEveryByteOfAFileLargerThanOneChunk) {
   content[0] = '\0';
   content.back() = 'y';
   WriteContents(folder.Path() / "store", content);
-  const CFileResult<std::string> read = ReadWholeFile(folder.Path() / "store");
-  ASSERT_TRUE(read) << read.Status().Reason();
+  const CExpected<std::string> read = ReadWholeFile(folder.Path() / "store");
+  ASSERT_TRUE(read) << read.Error();
   EXPECT_EQ(*read, content);
 }
 
 TEST(WholeFile, TellsAMissingFileFromOneThatCannotBeRead) {
   CTemporaryFolder folder;
-  const CFileResult<std::string> missing = ReadWholeFile(folder.Path() / "absent");
+  const CExpected<std::string> missing = ReadWholeFile(folder.Path() / "absent");
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.Status().Code(), ENOENT);
-  EXPECT_EQ(missing.Status().Reason(), "No such file or directory");
+  EXPECT_EQ(missing.ErrorCode(), ENOENT);
+  EXPECT_EQ(missing.Error(), "No such file or directory");
 
-  const CFileResult<std::string> folderItself = ReadWholeFile(folder.Path());
+  const CExpected<std::string> folderItself = ReadWholeFile(folder.Path());
   ASSERT_FALSE(folderItself);
-  EXPECT_EQ(folderItself.Status().Code(), EISDIR);
+  EXPECT_EQ(folderItself.ErrorCode(), EISDIR);
 }
 
 }  // namespace

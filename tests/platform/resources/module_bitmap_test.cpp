@@ -26,21 +26,23 @@ std::vector<char> Bytes(const std::u16string& path) {
 }
 
 TEST(ModuleBitmap, IsReadFromTheModuleFileWithoutLoadingIt) {
-  std::string error = "stale";
-  const auto bitmap = LoadModuleBitmap(kPlainModule, 5, error);
-  ASSERT_TRUE(bitmap) << error;
-  EXPECT_TRUE(error.empty());
+  const auto bitmap = LoadModuleBitmap(kPlainModule, 5);
+  ASSERT_TRUE(bitmap) << bitmap.Error();
+  EXPECT_TRUE(bitmap.Error().empty());
   EXPECT_EQ(*bitmap, LoadBitmapReplacingColour(orvo::test::kPlainModuleBitmap, 0, 0));
   EXPECT_EQ(bitmap->width, 2);
 
-  EXPECT_FALSE(LoadModuleBitmap(kPlainModule, 6, error));
-  EXPECT_EQ(error, "the module has no resource 6 of type 2");
-  EXPECT_FALSE(LoadModuleBitmap(kStringsModule, 5, error));
-  EXPECT_EQ(error, "the module has no resource 5 of type 2");
+  const auto otherId = LoadModuleBitmap(kPlainModule, 6);
+  EXPECT_FALSE(otherId);
+  EXPECT_EQ(otherId.Error(), "the module has no resource 6 of type 2");
+  const auto noBitmaps = LoadModuleBitmap(kStringsModule, 5);
+  EXPECT_FALSE(noBitmaps);
+  EXPECT_EQ(noBitmaps.Error(), "the module has no resource 5 of type 2");
   // The test program itself is a module file without resources.
   const std::string self = fs::read_symlink("/proc/self/exe").string();
-  EXPECT_FALSE(LoadModuleBitmap(FromUtf8(self), 5, error));
-  EXPECT_EQ(error, self + " has no section orvo_resources");
+  const auto noResources = LoadModuleBitmap(FromUtf8(self), 5);
+  EXPECT_FALSE(noResources);
+  EXPECT_EQ(noResources.Error(), self + " has no section orvo_resources");
 }
 
 TEST(ModuleBitmap, DamagedOrForeignFilesAreRefused) {
@@ -76,17 +78,19 @@ TEST(ModuleBitmap, DamagedOrForeignFilesAreRefused) {
     const fs::path file = folder / "damaged.dll";
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
-    std::string error;
-    EXPECT_FALSE(LoadModuleBitmap(FromUtf8(file.string()), 5, error));
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    const auto damaged = LoadModuleBitmap(FromUtf8(file.string()), 5);
+    EXPECT_FALSE(damaged);
+    EXPECT_NE(damaged.Error().find(c.reason), std::string::npos) << damaged.Error();
   }
-  std::string error;
-  EXPECT_FALSE(LoadModuleBitmap(FromUtf8((folder / "missing.dll").string()), 5, error));
-  EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
-  EXPECT_FALSE(LoadModuleBitmap(u"relative.dll", 5, error));
-  EXPECT_EQ(error, "not a full path: relative.dll");
-  EXPECT_FALSE(LoadModuleBitmap(u"/dev/zero", 5, error));
-  EXPECT_EQ(error, "/dev/zero is a device, not a module file");
+  const auto missing = LoadModuleBitmap(FromUtf8((folder / "missing.dll").string()), 5);
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.Error().find("cannot open"), std::string::npos) << missing.Error();
+  const auto relative = LoadModuleBitmap(u"relative.dll", 5);
+  EXPECT_FALSE(relative);
+  EXPECT_EQ(relative.Error(), "not a full path: relative.dll");
+  const auto device = LoadModuleBitmap(u"/dev/zero", 5);
+  EXPECT_FALSE(device);
+  EXPECT_EQ(device.Error(), "/dev/zero is a device, not a module file");
   fs::remove_all(folder);
 }
 

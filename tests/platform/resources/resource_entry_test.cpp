@@ -28,11 +28,10 @@ TEST(ResourceEntry, ABitmapComesBackAsItWentIn) {
   std::vector<std::uint8_t> section(8, 0);  // padding the linker may put first
   const auto entry = LineEntry();
   section.insert(section.end(), entry.begin(), entry.end());
-  std::string error;
-  const auto payload = FindResourceEntry(section, kResourceTypeBitmap, 9, error);
-  ASSERT_TRUE(payload) << error;
-  const auto bitmap = DecodeBitmapPayload(*payload, error);
-  ASSERT_TRUE(bitmap) << error;
+  const auto payload = FindResourceEntry(section, kResourceTypeBitmap, 9);
+  ASSERT_TRUE(payload) << payload.Error();
+  const auto bitmap = DecodeBitmapPayload(*payload);
+  ASSERT_TRUE(bitmap) << bitmap.Error();
   EXPECT_EQ(*bitmap, (Bitmap{3, 1, {Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(255, 255, 255)}}));
 }
 
@@ -43,13 +42,13 @@ TEST(ResourceEntry, TheFirstEntryOfATypeAndIdIsTheOneFound) {
   std::vector<std::uint8_t> section(first.begin(), first.end());
   const auto second = LineEntry();
   section.insert(section.end(), second.begin(), second.end());
-  std::string error;
-  const auto payload = FindResourceEntry(section, kResourceTypeBitmap, 9, error);
+  const auto payload = FindResourceEntry(section, kResourceTypeBitmap, 9);
   ASSERT_TRUE(payload);
-  EXPECT_EQ(DecodeBitmapPayload(*payload, error)->pixels, std::vector<ColorRef>(3, Rgb(0, 0, 0)));
-  EXPECT_FALSE(FindResourceEntry(section, kResourceTypeBitmap, 10, error));
-  EXPECT_EQ(error, "the module has no resource 10 of type 2");
-  EXPECT_FALSE(FindResourceEntry(section, 3, 9, error));
+  EXPECT_EQ(DecodeBitmapPayload(*payload)->pixels, std::vector<ColorRef>(3, Rgb(0, 0, 0)));
+  const auto otherId = FindResourceEntry(section, kResourceTypeBitmap, 10);
+  EXPECT_FALSE(otherId);
+  EXPECT_EQ(otherId.Error(), "the module has no resource 10 of type 2");
+  EXPECT_FALSE(FindResourceEntry(section, 3, 9));
 }
 
 TEST(ResourceEntry, DamagedSectionsAreRefused) {
@@ -70,9 +69,9 @@ TEST(ResourceEntry, DamagedSectionsAreRefused) {
     std::vector<std::uint8_t> section = LineEntry();
     if (c.offset < section.size()) PutWord(section, c.offset, c.word);
     section.resize(c.keep);
-    std::string error;
-    EXPECT_FALSE(FindResourceEntry(section, kResourceTypeBitmap, 9, error));
-    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+    const auto damaged = FindResourceEntry(section, kResourceTypeBitmap, 9);
+    EXPECT_FALSE(damaged);
+    EXPECT_NE(damaged.Error().find("damaged"), std::string::npos) << damaged.Error();
   }
 }
 
@@ -95,19 +94,20 @@ TEST(ResourceEntry, BitmapPayloadsThatDoNotAddUpAreRefused) {
     payload.erase(payload.begin(), payload.begin() + 16);
     payload.resize(12 + 8 + 3);
     PutWord(payload, c.offset, c.word);
-    std::string error;
-    EXPECT_FALSE(DecodeBitmapPayload(payload, error));
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    const auto refused = DecodeBitmapPayload(payload);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.Error().find(c.reason), std::string::npos) << refused.Error();
   }
   std::vector<std::uint8_t> payload = LineEntry();
   payload.erase(payload.begin(), payload.begin() + 16);
   payload.resize(12 + 8 + 3);
   payload[21] = 2;  // the second pixel names a third colour of two
-  std::string error;
-  EXPECT_FALSE(DecodeBitmapPayload(payload, error));
-  EXPECT_EQ(error, "the bitmap resource names a colour its palette lacks");
-  EXPECT_FALSE(DecodeBitmapPayload(std::vector<std::uint8_t>(11, 0), error));
-  EXPECT_EQ(error, "the bitmap resource is too short");
+  const auto unknownColour = DecodeBitmapPayload(payload);
+  EXPECT_FALSE(unknownColour);
+  EXPECT_EQ(unknownColour.Error(), "the bitmap resource names a colour its palette lacks");
+  const auto tooShort = DecodeBitmapPayload(std::vector<std::uint8_t>(11, 0));
+  EXPECT_FALSE(tooShort);
+  EXPECT_EQ(tooShort.Error(), "the bitmap resource is too short");
 }
 
 }  // namespace

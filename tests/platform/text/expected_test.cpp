@@ -1,0 +1,68 @@
+#include "platform/text/expected.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+
+namespace platform {
+namespace {
+
+CExpected<int> Half(int value) {
+  if (value % 2 != 0) return Failure{std::to_string(value) + " is odd"};
+  return value / 2;
+}
+
+TEST(ExpectedTest, HoldsTheValueOrTheReason) {
+  const CExpected<int> half = Half(8);
+  ASSERT_TRUE(half);
+  EXPECT_TRUE(half.has_value());
+  EXPECT_EQ(*half, 4);
+  EXPECT_EQ(half.Error(), "");
+  EXPECT_EQ(half.ErrorCode(), 0);
+
+  const CExpected<int> odd = Half(7);
+  EXPECT_FALSE(odd);
+  EXPECT_FALSE(odd.has_value());
+  EXPECT_EQ(odd.Error(), "7 is odd");
+  EXPECT_EQ(odd.ErrorCode(), 0);
+  EXPECT_EQ(odd.GetFailure().reason, "7 is odd");
+}
+
+TEST(ExpectedTest, AValueThatCannotBeCopiedIsMovedOut) {
+  CExpected<std::unique_ptr<int>> made = std::make_unique<int>(3);
+  ASSERT_TRUE(made);
+  const std::unique_ptr<int> taken = *std::move(made);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(*taken, 3);
+}
+
+TEST(ExpectedTest, ASystemFailureKeepsTheErrorNumberBesideTheSystemsWords) {
+  const CExpected<std::string> missing = SystemFailure(ENOENT);
+  EXPECT_FALSE(missing);
+  EXPECT_EQ(missing.ErrorCode(), ENOENT);
+  EXPECT_EQ(missing.Error(), "No such file or directory");
+}
+
+TEST(ExpectedTest, TheStatusFormHasOnlySuccessOrTheFailure) {
+  const CExpected<void> done;
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(done.has_value());
+  EXPECT_EQ(done.Error(), "");
+  EXPECT_EQ(done.ErrorCode(), 0);
+
+  const CExpected<void> full = SystemFailure(ENOSPC);
+  EXPECT_FALSE(full);
+  EXPECT_FALSE(full.has_value());
+  EXPECT_EQ(full.ErrorCode(), ENOSPC);
+  EXPECT_EQ(full.Error(), "No space left on device");
+
+  const CExpected<void> refused = Failure{"refused"};
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.Error(), "refused");
+  EXPECT_EQ(refused.ErrorCode(), 0);
+}
+
+}  // namespace
+}  // namespace platform
