@@ -129,6 +129,22 @@ CHeadlessWindow* CHeadlessDialog::FocusedChild() const {
   return nullptr;
 }
 
+void CHeadlessDialog::MoveFocusToNextTabStop(bool backward) {
+  const std::size_t count = tabOrder.size();
+  if (count == 0) return;
+  std::size_t at = 0;
+  while (at < count && !tabOrder[at]->HasFocus()) ++at;
+  // Without a focused child the search starts beside the end, so Tab finds the first stop.
+  if (at == count) at = backward ? 0 : count - 1;
+  for (std::size_t step = 1; step <= count; ++step) {
+    CHeadlessWindow* next = tabOrder[(backward ? at + count - step : at + step) % count];
+    if ((next->Style() & WS_TABSTOP) != 0 && next->AcceptsUserInput()) {
+      next->SetFocus();
+      return;
+    }
+  }
+}
+
 bool CHeadlessDialog::ClickChild(ControlId id) {
   CHeadlessWindow* child = FindChild(id);
   return child && child->Click();

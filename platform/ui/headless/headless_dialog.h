@@ -67,6 +67,9 @@ class CHeadlessDialog : public CHeadlessWindow, public IDialog {
   CHeadlessButton* FindButton(ControlId id) const;
   // The child that has the keyboard focus, or null.
   CHeadlessWindow* FocusedChild() const;
+  // Tab and Shift+Tab, as the platform's dialog manager answers them: the focus goes to the next
+  // (or previous) child in tab order that has WS_TABSTOP and takes input, round the end.
+  void MoveFocusToNextTabStop(bool backward);
   IMessageHandler* MessageHandler() const { return handler; }
 
   // Driving. ClickChild clicks the middle of the child (false for an unknown ID or a child that

@@ -142,6 +142,10 @@ LResult CHeadlessWindow::ProcessMessage(const Message& message) {
   if (message.code == WM_KEYDOWN && message.wParam == static_cast<WParam>(VK_F1) && dialog) {
     return dialog->Deliver(Message{WM_HELP});
   }
+  if (message.code == WM_KEYDOWN && message.wParam == static_cast<WParam>(VK_TAB) && dialog) {
+    dialog->MoveFocusToNextTabStop(backend.IsKeyDown(VK_SHIFT));
+    return 0;
+  }
   return 0;
 }
 

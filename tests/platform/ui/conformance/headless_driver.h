@@ -24,6 +24,12 @@ class CHeadlessDriver {
   void ClickAt(IWindow& window, Point clientPoint) { Headless(window).ClickAt(clientPoint); }
   // The key pressed while the window has the keyboard focus.
   void PressKey(IWindow& window, int virtualKey) { Headless(window).PressKey(virtualKey); }
+  // The same with Shift held down.
+  void PressShiftedKey(IWindow& window, int virtualKey) {
+    backend.SetKeyDown(VK_SHIFT, true);
+    Headless(window).PressKey(virtualKey);
+    backend.SetKeyDown(VK_SHIFT, false);
+  }
   // The keys of the text's characters, as the keyboard sends them to the window.
   void TypeText(IWindow& window, std::u16string_view text) {
     for (const char16_t character : text) PressKey(window, static_cast<int>(character));

@@ -32,6 +32,12 @@ class CQtDriver {
     window.SetFocus();
     QTest::keyClick(CQtBackend::WidgetOf(&window), QtKeyOf(virtualKey));
   }
+  // The same with Shift held down; Shift+Tab reaches Qt as the back-tab key.
+  void PressShiftedKey(IWindow& window, int virtualKey) {
+    window.SetFocus();
+    QTest::keyClick(CQtBackend::WidgetOf(&window), virtualKey == VK_TAB ? Qt::Key_Backtab : QtKeyOf(virtualKey),
+                    Qt::ShiftModifier);
+  }
   void TypeText(IWindow& window, std::u16string_view text) {
     window.SetFocus();
     QTest::keyClicks(CQtBackend::WidgetOf(&window), ToQString(text));
@@ -64,6 +70,8 @@ class CQtDriver {
         return Qt::Key_End;
       case VK_F1:
         return Qt::Key_F1;
+      case VK_TAB:
+        return Qt::Key_Tab;
       default:
         return Qt::Key_unknown;
     }
