@@ -15,24 +15,24 @@ std::u16string TextOf(platform::Variant&& element) { return element.Str().Str();
 // Direct access to an array's elements for the length of one operation.
 class CAccessLock {
  public:
-  explicit CAccessLock(platform::SafeArray* array)
-      : array_(array), locked_(SUCCEEDED(platform::SafeArrayAccessData(array, &data_))) {}
+  explicit CAccessLock(platform::SafeArray* held)
+      : array(held), locked(SUCCEEDED(platform::SafeArrayAccessData(held, &data))) {}
   ~CAccessLock() {
-    if (locked_) platform::SafeArrayUnaccessData(array_);
+    if (locked) platform::SafeArrayUnaccessData(array);
   }
   CAccessLock(const CAccessLock&) = delete;
   CAccessLock& operator=(const CAccessLock&) = delete;
 
-  bool Locked() const { return locked_; }
+  bool Locked() const { return locked; }
   // The elements of an array of texts, from its lower bound; null for another kind.
   const platform::BStr* Texts() const {
-    return locked_ && array_->ElementType() == VT_BSTR ? static_cast<const platform::BStr*>(data_) : nullptr;
+    return locked && array->ElementType() == VT_BSTR ? static_cast<const platform::BStr*>(data) : nullptr;
   }
 
  private:
-  platform::SafeArray* array_;
-  void* data_ = nullptr;
-  bool locked_;
+  platform::SafeArray* array;
+  void* data = nullptr;
+  bool locked;
 };
 
 std::uint64_t HashOf(std::u16string_view text) { return std::hash<std::u16string_view>{}(text); }
@@ -69,23 +69,23 @@ std::optional<NumberedText> SplitNumbered(std::u16string_view text) {
 CSafeArrayBase::~CSafeArrayBase() = default;
 
 CSafeArrayBase::CSafeArrayBase(const CSafeArrayBase& other)
-    : elementType_(other.elementType_), variant_(other.variant_) {}
+    : elementType(other.elementType), heldVariant(other.heldVariant) {}
 
 CSafeArrayBase::CSafeArrayBase(CSafeArrayBase&& other) noexcept
-    : elementType_(other.elementType_), variant_(std::move(other.variant_)) {
+    : elementType(other.elementType), heldVariant(std::move(other.heldVariant)) {
   other.Touch();
 }
 
 CSafeArrayBase& CSafeArrayBase::operator=(const CSafeArrayBase& other) {
   if (this == &other) return *this;
-  variant_ = other.variant_;
+  heldVariant = other.heldVariant;
   Touch();
   return *this;
 }
 
 CSafeArrayBase& CSafeArrayBase::operator=(CSafeArrayBase&& other) noexcept {
   if (this == &other) return *this;
-  variant_ = std::move(other.variant_);
+  heldVariant = std::move(other.heldVariant);
   Touch();
   other.Touch();
   return *this;
@@ -109,9 +109,9 @@ int CSafeArrayBase::Resize(std::int32_t count) {
     // The platform takes the size unsigned: a negative one is a size it cannot make.
     if (count < 0) return kSafeArrayCreateFailed;
     platform::SafeArray* created = nullptr;
-    if (FAILED(platform::SafeArrayCreateVector(elementType_, 0, static_cast<std::uint32_t>(count), &created)))
+    if (FAILED(platform::SafeArrayCreateVector(elementType, 0, static_cast<std::uint32_t>(count), &created)))
       return kSafeArrayCreateFailed;
-    variant_ = platform::Variant::FromArray(created);
+    heldVariant = platform::Variant::FromArray(created);
     Touch();
     return kSafeArrayOk;
   }
@@ -125,7 +125,7 @@ int CSafeArrayBase::Destroy() {
   platform::SafeArray* array = Array();
   if (!array) return kSafeArrayOk;
   if (FAILED(platform::SafeArrayDestroy(array))) return kSafeArrayReleaseFailed;
-  variant_.DetachArray();
+  heldVariant.DetachArray();
   Touch();
   return kSafeArrayOk;
 }
@@ -133,16 +133,16 @@ int CSafeArrayBase::Destroy() {
 int CSafeArrayBase::Attach(platform::Variant& variant) {
   if (!variant.IsEmpty()) {
     const platform::SafeArray* array = variant.Array();
-    if (!array || array->ElementType() != elementType_) return kSafeArrayWrongContent;
+    if (!array || array->ElementType() != elementType) return kSafeArrayWrongContent;
   }
   if (const int released = Destroy(); released != kSafeArrayOk) return released;
-  variant_ = platform::Variant::FromArray(variant.DetachArray());
+  heldVariant = platform::Variant::FromArray(variant.DetachArray());
   Touch();
   return kSafeArrayOk;
 }
 
 void CSafeArrayBase::Detach(platform::Variant& variant) {
-  variant = platform::Variant::FromArray(variant_.DetachArray());
+  variant = platform::Variant::FromArray(heldVariant.DetachArray());
   Touch();
 }
 
@@ -205,16 +205,16 @@ platform::BStr CSafeArrayStringData::SharedAt(std::int32_t index) const {
 std::int32_t CSafeArrayStringData::IndexOf(std::u16string_view text) const {
   const std::int32_t count = GetCount();
   if (count == 0) return -1;
-  if (!(index_.built && index_.revision == Revision()) && !BuildIndex()) return Scan(text);
+  if (!(firstPositions.built && firstPositions.revision == Revision()) && !BuildIndex()) return Scan(text);
   if (const std::int32_t* place = NumberedPlace(text)) return *place;
-  if (index_.places.empty()) return -1;
+  if (firstPositions.places.empty()) return -1;
   const CAccessLock lock(Array());
   const platform::BStr* elements = lock.Texts();
   if (!elements) return Scan(text);
   const std::uint64_t hash = HashOf(text);
-  const std::size_t mask = index_.places.size() - 1;
+  const std::size_t mask = firstPositions.places.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    const Place& place = index_.places[at];
+    const Place& place = firstPositions.places[at];
     if (place.position < 0) return -1;
     if (place.hashTag == TagOf(hash) && place.position < count && elements[place.position].View() == text)
       return place.position;
@@ -223,13 +223,13 @@ std::int32_t CSafeArrayStringData::IndexOf(std::u16string_view text) const {
 
 std::optional<std::vector<std::int32_t>> CSafeArrayStringData::IndexedNumberedPositions(std::u16string_view stem,
                                                                                        std::int32_t count) const {
-  if (!(index_.built && index_.revision == Revision())) return std::nullopt;
+  if (!(firstPositions.built && firstPositions.revision == Revision())) return std::nullopt;
   if (stem.empty() || (stem.back() >= u'0' && stem.back() <= u'9')) return std::nullopt;
   std::vector<std::int32_t> positions(count > 0 ? static_cast<std::size_t>(count) : 0, -1);
-  const auto table = std::find_if(index_.stems.begin(), index_.stems.end(),
+  const auto table = std::find_if(firstPositions.stems.begin(), firstPositions.stems.end(),
                                   [&](const NumberedStem& known) { return known.stem == stem; });
   const std::size_t filed =
-      table == index_.stems.end() ? 0 : std::min(table->positions.size(), positions.size());
+      table == firstPositions.stems.end() ? 0 : std::min(table->positions.size(), positions.size());
   if (filed > 0) std::copy_n(table->positions.begin(), filed, positions.begin());
   // Numbers beyond the stem's table, or a stem without one, were hashed with the other names.
   std::u16string name(stem);
@@ -245,7 +245,7 @@ std::optional<std::vector<std::int32_t>> CSafeArrayStringData::IndexedNumberedPo
 const std::int32_t* CSafeArrayStringData::NumberedPlace(std::u16string_view text) const {
   const std::optional<NumberedText> split = SplitNumbered(text);
   if (!split) return nullptr;
-  for (const NumberedStem& stem : index_.stems) {
+  for (const NumberedStem& stem : firstPositions.stems) {
     if (stem.stem != split->stem) continue;
     return split->number < stem.positions.size() ? &stem.positions[split->number] : nullptr;
   }
@@ -255,11 +255,11 @@ const std::int32_t* CSafeArrayStringData::NumberedPlace(std::u16string_view text
 bool CSafeArrayStringData::FileNumbered(std::u16string_view text, std::int32_t position, std::size_t& budget) const {
   const std::optional<NumberedText> split = SplitNumbered(text);
   if (!split) return false;
-  auto stem = std::find_if(index_.stems.begin(), index_.stems.end(),
+  auto stem = std::find_if(firstPositions.stems.begin(), firstPositions.stems.end(),
                            [&](const NumberedStem& known) { return known.stem == split->stem; });
-  if (stem == index_.stems.end()) {
-    if (index_.stems.size() == kMostNumberedStems) return false;
-    stem = index_.stems.insert(index_.stems.end(), NumberedStem{std::u16string(split->stem), {}});
+  if (stem == firstPositions.stems.end()) {
+    if (firstPositions.stems.size() == kMostNumberedStems) return false;
+    stem = firstPositions.stems.insert(firstPositions.stems.end(), NumberedStem{std::u16string(split->stem), {}});
   }
   // A table only grows while the tables together stay within their budget; once a number was
   // too far for it, so are the later ones, and their names are hashed as that one was.
@@ -275,9 +275,9 @@ bool CSafeArrayStringData::FileNumbered(std::u16string_view text, std::int32_t p
 }
 
 bool CSafeArrayStringData::BuildIndex() const {
-  index_.built = false;
-  index_.stems.clear();
-  index_.places.clear();
+  firstPositions.built = false;
+  firstPositions.stems.clear();
+  firstPositions.places.clear();
   // Without access to the whole array no index is kept, so a later lookup tries again.
   const CAccessLock lock(Array());
   const platform::BStr* elements = lock.Texts();
@@ -289,12 +289,12 @@ bool CSafeArrayStringData::BuildIndex() const {
     if (!FileNumbered(elements[i].View(), i, budget)) ++hashed;
   }
   // The tables grew a number at a time; they keep only the room they fill.
-  for (NumberedStem& stem : index_.stems) stem.positions.shrink_to_fit();
+  for (NumberedStem& stem : firstPositions.stems) stem.positions.shrink_to_fit();
   // A name filed by number at its first occurrence is filed so at every later one, and one
   // hashed at its first is hashed at every later one, so both kinds find their first position.
   std::size_t size = 16;
   while (size < 2 * hashed) size *= 2;
-  if (hashed > 0) index_.places.assign(size, Place{});
+  if (hashed > 0) firstPositions.places.assign(size, Place{});
   const std::size_t mask = size - 1;
   // The pass ends with the last hashed element: a buffer's few other names come first.
   for (std::int32_t i = 0; i < count && hashed > 0; ++i) {
@@ -303,7 +303,7 @@ bool CSafeArrayStringData::BuildIndex() const {
     --hashed;
     const std::uint64_t hash = HashOf(text);
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-      Place& place = index_.places[at];
+      Place& place = firstPositions.places[at];
       if (place.position < 0) {
         place = Place{TagOf(hash), i};
         break;
@@ -312,8 +312,8 @@ bool CSafeArrayStringData::BuildIndex() const {
       if (place.hashTag == TagOf(hash) && elements[place.position].View() == text) break;
     }
   }
-  index_.built = true;
-  index_.revision = Revision();
+  firstPositions.built = true;
+  firstPositions.revision = Revision();
   return true;
 }
 

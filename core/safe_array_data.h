@@ -31,7 +31,7 @@ class CSafeArrayBase {
  public:
   virtual ~CSafeArrayBase();
 
-  VARTYPE ElementType() const { return elementType_; }
+  VARTYPE ElementType() const { return elementType; }
   // The number of elements; 0 when the container is empty.
   std::int32_t GetCount() const;
   // 0 empties the container. An empty container gets a new array of `count` null elements; a
@@ -51,25 +51,25 @@ class CSafeArrayBase {
   void Detach(platform::Variant& variant);
 
  protected:
-  explicit CSafeArrayBase(VARTYPE elementType) : elementType_(elementType) {}
+  explicit CSafeArrayBase(VARTYPE type) : elementType(type) {}
   CSafeArrayBase(const CSafeArrayBase& other);
   CSafeArrayBase(CSafeArrayBase&& other) noexcept;
   CSafeArrayBase& operator=(const CSafeArrayBase& other);
   CSafeArrayBase& operator=(CSafeArrayBase&& other) noexcept;
 
   // The held array, or null.
-  platform::SafeArray* Array() const { return variant_.Array(); }
+  platform::SafeArray* Array() const { return heldVariant.Array(); }
   // The platform's index of element `position`, or -1 when there is no such element.
   std::int32_t PlatformIndex(std::int32_t position) const;
   // Advances with every change of the contents, so that data derived from them can tell it is
   // stale.
-  std::uint64_t Revision() const { return revision_; }
-  void Touch() { ++revision_; }
+  std::uint64_t Revision() const { return revision; }
+  void Touch() { ++revision; }
 
  private:
-  VARTYPE elementType_;
-  platform::Variant variant_;
-  std::uint64_t revision_ = 0;
+  VARTYPE elementType;
+  platform::Variant heldVariant;
+  std::uint64_t revision = 0;
 };
 
 // Reading and storing single elements of a container whose elements are of type `Element`
@@ -151,7 +151,7 @@ class CSafeArrayStringData final : public CSafeArrayComplexData<VT_BSTR, platfor
   bool FileNumbered(std::u16string_view text, std::int32_t position, std::size_t& budget) const;
   std::int32_t Scan(std::u16string_view text) const;
 
-  mutable FirstPositions index_;
+  mutable FirstPositions firstPositions;
 };
 
 // An array of variants (element type code 12), as the host hands over the attribute-name lists
