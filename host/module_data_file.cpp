@@ -12,23 +12,12 @@
 
 #include "host/module_data_message.h"
 #include "host/module_data_reader.h"
+#include "platform/file/file_descriptor.h"
 
 namespace orvo::host {
 namespace {
 
-class CFileDescriptor {
- public:
-  explicit CFileDescriptor(int descriptor) : descriptor(descriptor) {}
-  CFileDescriptor(const CFileDescriptor&) = delete;
-  CFileDescriptor& operator=(const CFileDescriptor&) = delete;
-  ~CFileDescriptor() {
-    if (descriptor >= 0) ::close(descriptor);
-  }
-  int Get() const { return descriptor; }
-
- private:
-  int descriptor;
-};
+using platform::file::CFileDescriptor;
 
 // What a file that is not a regular one is, for the message that refuses it.
 const char* KindOfFile(mode_t mode) {

@@ -1,9 +1,5 @@
 #include "host/events/viewable_data.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "host/events/saved_event_log.h"
 #include "host/module_data_file.h"
@@ -16,11 +12,14 @@ constexpr std::size_t kDetectionBytes = 4096;
 }  // namespace
 
 platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return platform::Failure{file.string() + ": cannot be read: " + std::strerror(errno)};
-  std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (stream.bad()) return platform::Failure{file.string() + ": cannot be read: " + std::strerror(errno)};
-  return bytes;
+  // A saved log is read as module data is: a regular file of bounded size, opened without
+  // waiting, so a FIFO or a device named as the log neither hangs nor fills memory.
+  try {
+    const host::CModuleDataText text = host::ReadModuleDataText(file);
+    return std::string(text.View());
+  } catch (const host::CModuleDataError& error) {
+    return platform::Failure{error.what()};
+  }
 }
 
 platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,

@@ -50,6 +50,13 @@ expect_refused "a truncated file" "$work/truncated.json" \
 mkfifo "$work/fifo.json"
 expect_refused "a FIFO" "$work/fifo.json" "$work/fifo.json: cannot be read: it is a FIFO, not a regular file"
 expect_refused "a device" /dev/zero "/dev/zero: cannot be read: it is a character device, not a regular file"
+# A saved log to import is read the same way: a FIFO named as the log is refused at once.
+timeout 20 "$diag" import "$work/fifo.json" "$work/imported.json" > "$work/out" 2> "$work/err"
+status=$?
+[ "$status" -eq 1 ] || fail "import of a FIFO: exit $status, expected 1"
+[ "$(cat "$work/err")" = "orvo-diag: $work/fifo.json: cannot be read: it is a FIFO, not a regular file" ] ||
+  fail "import of a FIFO: standard error is '$(cat "$work/err")'"
+[ ! -e "$work/imported.json" ] || fail "import of a FIFO: wrote its output"
 expect_refused "a folder" "$work" "$work: cannot be read: Is a directory"
 truncate -s 1073741825 "$work/large.json"
 expect_refused "a file above 1 GiB" "$work/large.json" \
