@@ -97,8 +97,9 @@ class CHeadlessBuffer {
 };
 
 // A click on "Event" from buffer order, beside a stable sort of the same texts taken once into an
-// array.
-void BM_SortByEvent(benchmark::State& state) {
+// array. The control takes its keys once per reading: `firstClick` measures the click that takes
+// them (the first after a reading), otherwise a later click that finds them taken.
+void SortByEvent(benchmark::State& state, bool firstClick) {
   CHeadlessBuffer buffer(static_cast<int>(state.range(0)));
   buffer.Connect();
   buffer.OrderByNumber();
@@ -110,6 +111,7 @@ void BM_SortByEvent(benchmark::State& state) {
     const double floor = SecondsOf([&] {
       std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
     });
+    if (firstClick) buffer.connection.control->eventOrderKeys.Forget();
     const double work = SecondsOf([&] { buffer.List().ClickHeader(kEventColumn); });
     times.Add(state, work, floor);
     benchmark::DoNotOptimize(order.data());
@@ -118,7 +120,10 @@ void BM_SortByEvent(benchmark::State& state) {
   times.Report(state);
   state.SetComplexityN(state.range(0));
 }
+void BM_SortByEvent(benchmark::State& state) { SortByEvent(state, false); }
+void BM_SortByEventFirstClick(benchmark::State& state) { SortByEvent(state, true); }
 BENCHMARK(BM_SortByEvent)->Apply(BufferSizes)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_SortByEventFirstClick)->Apply(BufferSizes)->Complexity(benchmark::oNLogN);
 
 // Clicks on "No.", which alternate between descending and ascending, beside a stable sort of the
 // numbers taken once into an array, in the same direction.

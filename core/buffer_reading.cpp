@@ -80,6 +80,7 @@ Step InsertRows(COrvoDiagnosticControl& control, std::int32_t count) {
   for (std::int32_t row = 0; row < count; ++row) {
     if (control.eventList.InsertItem(row, u"") != row) return Step::Abandon;
     EventItemRecord& record = control.eventRecords.emplace_back();
+    control.eventOrderKeys.Forget();
     record.numberText = DecimalText(row + 1);
     control.eventList.SetItemData(row, reinterpret_cast<std::uintptr_t>(&record));
     control.eventList.SetItemText(row, kNumberColumn, record.numberText);
@@ -92,6 +93,7 @@ Step SetShortText(COrvoDiagnosticControl& control, int row, const platform::BStr
   EventItemRecord* record = control.RowRecord(row);
   if (!record) return Step::Abandon;
   record->eventText = text;
+  control.eventOrderKeys.Forget();
   if (!control.hexFormat) control.eventList.SetItemText(row, kEventColumn, text.View());
   return Step::Next;
 }
@@ -102,6 +104,7 @@ Step SetEventId(COrvoDiagnosticControl& control, int row, std::u16string_view id
   EventItemRecord* record = control.RowRecord(row);
   if (!record) return Step::Abandon;
   record->idText = std::u16string(idLead).append(platform::UpperCase(id));
+  control.eventOrderKeys.Forget();
   if (control.hexFormat || control.eventList.ItemTextEmpty(row, kEventColumn))
     control.eventList.SetItemText(row, kEventColumn, record->idText);
   return Step::Next;

@@ -21,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/window.h"
 #include "presentation/event_item_record.h"
+#include "presentation/event_sort.h"
 
 namespace orvo {
 
@@ -145,7 +146,14 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   // The record of a list row, or null.
   EventItemRecord* RowRecord(int row) const;
   // The place in eventRecords of the record that `itemData` points at, if it points at one.
-  std::optional<std::size_t> RecordIndex(std::uintptr_t itemData) const;
+  // Asked of every row when the list sorts, so kept cheap enough to inline.
+  std::optional<std::size_t> RecordIndex(std::uintptr_t itemData) const {
+    // Item data below the first record wraps to an offset beyond the last.
+    const std::uintptr_t offset = itemData - reinterpret_cast<std::uintptr_t>(eventRecords.data());
+    const std::size_t index = offset / sizeof(EventItemRecord);
+    if (index >= eventRecords.size() || offset % sizeof(EventItemRecord) != 0) return std::nullopt;
+    return index;
+  }
 
   // --- dialog: surface, layout, commands, export ----------------------------------------------
   void InitializeDialog();
@@ -221,6 +229,8 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   // data points to its record. A reading makes them all at once into room reserved for them, so
   // they never move while rows point at them, and a record's place here is its index.
   std::vector<EventItemRecord> eventRecords;
+  // Their sort keys, told to forget whenever a record changes.
+  CEventOrderKeys eventOrderKeys;
 
  private:
   // The object's own identity: the unknown an aggregate holds, which never delegates.

@@ -73,6 +73,7 @@ void COrvoDiagnosticControl::ClearEventView() {
   // The rows let go of their records before the records go, so no row ever points at a freed one.
   for (int row = 0, rows = eventList.ItemCount(); row < rows; ++row) eventList.SetItemData(row, 0);
   eventRecords.clear();
+  eventOrderKeys.Forget();
   eventList.DeleteAllItems();
   positionBox.SetText(u"");
   eventIdBox.SetText(u"");
@@ -99,36 +100,27 @@ void COrvoDiagnosticControl::SortEventList(int column) {
   }
   const bool hex = hexRadio.Check() == CheckState::Checked;
   const int direction = ascending ? 1 : -1;
-  // Every row points at one of the reading's records, unless something set its item data to
-  // another value; then the rows are compared record by record, as the rule states it.
-  bool everyRowHasItsRecord = true;
-  for (int row = 0, rows = eventList.ItemCount(); row < rows && everyRowHasItsRecord; ++row)
-    everyRowHasItsRecord = RecordIndex(eventList.ItemData(row)).has_value();
-  if (!everyRowHasItsRecord) {
-    eventList.SortItems([column, hex, direction](std::uintptr_t a, std::uintptr_t b) {
-      return direction * CompareEventRecords(reinterpret_cast<const EventItemRecord*>(a),
-                                             reinterpret_cast<const EventItemRecord*>(b), column, hex);
-    });
-    return;
-  }
-  // Each key is taken once; the list then compares two integers per step, found by the records'
-  // places without reading the records.
-  const std::vector<int> keys = EventOrderKeys(eventRecords, static_cast<EventSortColumn>(column), hex);
-  const auto base = reinterpret_cast<std::uintptr_t>(eventRecords.data());
-  eventList.SortItems([&keys, base, direction](std::uintptr_t a, std::uintptr_t b) {
-    const int left = keys[(a - base) / sizeof(EventItemRecord)];
-    const int right = keys[(b - base) / sizeof(EventItemRecord)];
-    return direction * ((left > right) - (left < right));
+  // Each key is taken once for every record and kept until the records change; the list then
+  // takes each row's key by its record's place. A row whose item data was set to anything but
+  // one of the reading's records has no key, and then the rows are compared record by record, as
+  // the rule states it.
+  const auto sortColumn = static_cast<EventSortColumn>(column);
+  const bool keyed = eventList.SortItemsByKeys(
+      [this, sortColumn, hex, direction](const std::vector<std::uintptr_t>& data) -> std::optional<std::vector<std::int64_t>> {
+        const std::vector<int>& keys = eventOrderKeys.Of(eventRecords, sortColumn, hex);
+        std::vector<std::int64_t> rowKeys(data.size());
+        for (std::size_t row = 0; row < data.size(); ++row) {
+          const std::optional<std::size_t> index = RecordIndex(data[row]);
+          if (!index) return std::nullopt;
+          rowKeys[row] = direction * std::int64_t{keys[*index]};
+        }
+        return rowKeys;
+      });
+  if (keyed) return;
+  eventList.SortItems([column, hex, direction](std::uintptr_t a, std::uintptr_t b) {
+    return direction * CompareEventRecords(reinterpret_cast<const EventItemRecord*>(a),
+                                           reinterpret_cast<const EventItemRecord*>(b), column, hex);
   });
-}
-
-std::optional<std::size_t> COrvoDiagnosticControl::RecordIndex(std::uintptr_t itemData) const {
-  const auto base = reinterpret_cast<std::uintptr_t>(eventRecords.data());
-  if (itemData < base) return std::nullopt;
-  const std::uintptr_t offset = itemData - base;
-  if (offset % sizeof(EventItemRecord) != 0 || offset / sizeof(EventItemRecord) >= eventRecords.size())
-    return std::nullopt;
-  return offset / sizeof(EventItemRecord);
 }
 
 void COrvoDiagnosticControl::RefreshEventTexts() {

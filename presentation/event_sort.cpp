@@ -75,4 +75,18 @@ std::vector<int> EventOrderKeys(const std::vector<EventItemRecord>& records, Eve
   return RankByKeys(texts);
 }
 
+const std::vector<int>& CEventOrderKeys::Of(const std::vector<EventItemRecord>& records, EventSortColumn column,
+                                            bool hexFormat) {
+  std::optional<std::vector<int>>& keys =
+      column == EventSortColumn::Number ? numbers : (hexFormat ? eventIds : eventTexts);
+  if (!keys) keys = EventOrderKeys(records, column, hexFormat);
+  return *keys;
+}
+
+void CEventOrderKeys::Forget() {
+  numbers.reset();
+  eventTexts.reset();
+  eventIds.reset();
+}
+
 }  // namespace orvo

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "presentation/event_item_record.h"
@@ -19,5 +20,19 @@ int CompareEventRecords(const EventItemRecord* a, const EventItemRecord* b, int 
 // "Event" the rank of the text among the distinct texts. Comparing two of them is the cheapest
 // comparison a sort can make.
 std::vector<int> EventOrderKeys(const std::vector<EventItemRecord>& records, EventSortColumn column, bool hexFormat);
+
+// The keys of EventOrderKeys for one set of records, each column's (and for "Event" each
+// format's) worked out when first asked for and kept until Forget, which must be called whenever
+// a record changes.
+class CEventOrderKeys {
+ public:
+  const std::vector<int>& Of(const std::vector<EventItemRecord>& records, EventSortColumn column, bool hexFormat);
+  void Forget();
+
+ private:
+  std::optional<std::vector<int>> numbers;
+  std::optional<std::vector<int>> eventTexts;
+  std::optional<std::vector<int>> eventIds;
+};
 
 }  // namespace orvo

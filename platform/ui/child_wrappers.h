@@ -99,6 +99,7 @@ class CListViewWrapper : public CChildWindow {
   void SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
     if (list) list->SortItems(compare);
   }
+  bool SortItemsByKeys(const ListSortKeys& keysOf) { return list && list->SortItemsByKeys(keysOf); }
   FontHandle HeaderFont() const { return list ? list->HeaderFont() : nullptr; }
   void SetHeaderFont(const FontHandle& font, bool redraw = true) {
     if (list) list->SetHeaderFont(font, redraw);

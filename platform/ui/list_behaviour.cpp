@@ -54,6 +54,20 @@ void CListBehaviour::AllRowsDeleted() {
 std::vector<std::size_t> CListBehaviour::Sort(const std::vector<std::uintptr_t>& data,
                                               const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
   std::vector<std::size_t> order = StableOrderByItemData(data, compare);
+  Reorder(order);
+  return order;
+}
+
+std::optional<std::vector<std::size_t>> CListBehaviour::SortByKeys(const std::vector<std::uintptr_t>& data,
+                                                                   const ListSortKeys& keysOf) {
+  const std::optional<std::vector<std::int64_t>> keys = keysOf(data);
+  if (!keys || keys->size() != data.size()) return std::nullopt;
+  std::vector<std::size_t> order = StableOrderByKeys(*keys);
+  Reorder(order);
+  return order;
+}
+
+void CListBehaviour::Reorder(const std::vector<std::size_t>& order) {
   ++rowsGeneration;
   std::vector<std::uint32_t> sorted(order.size());
   rowsWithState.clear();
@@ -67,7 +81,6 @@ std::vector<std::size_t> CListBehaviour::Sort(const std::vector<std::uintptr_t>&
   states = std::move(sorted);
   // A mark that names no row stays as it was.
   if (IsRow(selectionMark)) selectionMark = newMark;
-  return order;
 }
 
 std::uint32_t CListBehaviour::State(int row, std::uint32_t mask) const { return IsRow(row) ? StateOf(row) & mask : 0; }

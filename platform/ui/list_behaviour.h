@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/ui/list_sort.h"
 #include "platform/ui/messages.h"
 
 namespace platform::ui {
@@ -88,6 +89,10 @@ class CListBehaviour {
   // index, so that the backend moves its own rows alike.
   std::vector<std::size_t> Sort(const std::vector<std::uintptr_t>& data,
                                 const std::function<int(std::uintptr_t, std::uintptr_t)>& compare);
+  // The same by keys that `keysOf` works out once from the item data; nothing, and no row moved,
+  // when it gives none (or not one per row).
+  std::optional<std::vector<std::size_t>> SortByKeys(const std::vector<std::uintptr_t>& data,
+                                                     const ListSortKeys& keysOf);
 
   std::uint32_t State(int row, std::uint32_t mask) const;
   // Row -1 is every row.
@@ -108,6 +113,8 @@ class CListBehaviour {
   void HeaderClicked(int column);
 
  private:
+  // The states and the mark follow their rows to the positions of `order`.
+  void Reorder(const std::vector<std::size_t>& order);
   std::uint32_t StateOf(int row) const { return states[static_cast<std::size_t>(row)]; }
   // The bits that only one row may hold, of those gained.
   std::uint32_t ExclusiveBits(std::uint32_t gained) const;

@@ -10,6 +10,7 @@
 #include "platform/ui/font.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/image.h"
+#include "platform/ui/list_sort.h"
 #include "platform/ui/messages.h"
 
 namespace platform::ui {
@@ -112,6 +113,9 @@ class IListView : public virtual IWindow {
 
   // Reorders the rows by their item data; rows that compare equal keep their order.
   virtual void SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) = 0;
+  // The same by a key for every row, which `keysOf` works out once from all rows' item data;
+  // smaller keys come first. Answers false, with no row moved, when `keysOf` gives no keys.
+  virtual bool SortItemsByKeys(const ListSortKeys& keysOf) = 0;
 
   virtual FontHandle HeaderFont() const = 0;
   virtual void SetHeaderFont(const FontHandle& font, bool redraw) = 0;

@@ -114,6 +114,31 @@ TEST_P(CEventListViewTest, EventSortIsCaseSensitiveAndStable) {
   EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({1, 3, 5, 2, 4}));
 }
 
+// The keys of one reading are not those of the next.
+TEST_P(CEventListViewTest, ANewReadingSortsByItsOwnTexts) {
+  Read(WithShortTexts({u"b", u"a", u"c"}));
+  ASSERT_TRUE(ClickHeader(kEventColumn));
+  ASSERT_EQ(ColumnTexts(kNumberColumn), Numbers({2, 1, 3}));
+  Read(WithShortTexts({u"c", u"b", u"a"}));
+  ASSERT_TRUE(ClickHeader(kEventColumn));  // descending
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({1, 2, 3}));
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({1, 2, 3}));
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({3, 2, 1}));
+}
+
+// A row whose item data was cleared has no record and compares equal to every other row, as the
+// records' comparison has it, instead of being given a key.
+TEST_P(CEventListViewTest, ARowWithoutItsRecordComparesEqual) {
+  Read(WithShortTexts({u"c", u"b", u"a"}));
+  List().SetItemData(1, 0);
+  ASSERT_TRUE(ClickHeader(kEventColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({1, 2, 3}));
+  ASSERT_TRUE(ClickHeader(kNumberColumn));
+  EXPECT_EQ(ColumnTexts(kNumberColumn), Numbers({1, 2, 3}));
+}
+
 TEST_P(CEventListViewTest, InHexFormatTheEventSortComparesTheIds) {
   std::vector<DiagnosticEntry> entries = WithShortTexts({u"a", u"b", u"c"});
   entries[0].eventId = u"4C00";

@@ -114,9 +114,23 @@ int CHeadlessListView::HitTest(Point clientPoint) const {
 }
 
 void CHeadlessListView::SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
+  MoveRows(behaviour.Sort(RowsItemData(), compare));
+}
+
+bool CHeadlessListView::SortItemsByKeys(const ListSortKeys& keysOf) {
+  const std::optional<std::vector<std::size_t>> order = behaviour.SortByKeys(RowsItemData(), keysOf);
+  if (!order) return false;
+  MoveRows(*order);
+  return true;
+}
+
+std::vector<std::uintptr_t> CHeadlessListView::RowsItemData() const {
   std::vector<std::uintptr_t> data(rows.size());
   for (std::size_t row = 0; row < rows.size(); ++row) data[row] = rows[row].data;
-  const std::vector<std::size_t> order = behaviour.Sort(data, compare);
+  return data;
+}
+
+void CHeadlessListView::MoveRows(const std::vector<std::size_t>& order) {
   std::vector<Row> sorted;
   sorted.reserve(rows.size());
   for (const std::size_t old : order) sorted.push_back(std::move(rows[old]));

@@ -66,6 +66,7 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
 
   // A stable sort; the rows keep their states, and the selection mark follows its row.
   void SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) override;
+  bool SortItemsByKeys(const ListSortKeys& keysOf) override;
 
   FontHandle HeaderFont() const override { return headerFont; }
   void SetHeaderFont(const FontHandle& font, bool redraw) override;
@@ -101,6 +102,9 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
   };
 
   bool IsRow(int row) const { return row >= 0 && row < ItemCount(); }
+  std::vector<std::uintptr_t> RowsItemData() const;
+  // Moves the rows to the positions of a sort's order (for each new position, the old row).
+  void MoveRows(const std::vector<std::size_t>& order);
   // The text of a cell in place; "" for a cell that does not exist.
   std::u16string_view Cell(int row, int column) const;
   int VisibleRows() const;

@@ -303,9 +303,22 @@ int CQtListView::HitTest(Point clientPoint) const {
 
 void CQtListView::SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) {
   if (IsGone() || ItemCount() < 2) return;
+  model->ReorderRows(behaviour.Sort(RowsItemData(), compare));
+}
+
+bool CQtListView::SortItemsByKeys(const ListSortKeys& keysOf) {
+  if (IsGone()) return false;
+  if (ItemCount() < 2) return true;
+  const std::optional<std::vector<std::size_t>> order = behaviour.SortByKeys(RowsItemData(), keysOf);
+  if (!order) return false;
+  model->ReorderRows(*order);
+  return true;
+}
+
+std::vector<std::uintptr_t> CQtListView::RowsItemData() const {
   std::vector<std::uintptr_t> data(static_cast<std::size_t>(ItemCount()));
   for (int row = 0; row < ItemCount(); ++row) data[static_cast<std::size_t>(row)] = model->RowAt(row).data;
-  model->ReorderRows(behaviour.Sort(data, compare));
+  return data;
 }
 
 void CQtListView::SetHeaderFont(const FontHandle& font, bool redraw) {

@@ -77,6 +77,7 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
   std::optional<Rect> ItemRect(int row) const override;
   int HitTest(Point clientPoint) const override;
   void SortItems(const std::function<int(std::uintptr_t, std::uintptr_t)>& compare) override;
+  bool SortItemsByKeys(const ListSortKeys& keysOf) override;
 
   FontHandle HeaderFont() const override { return IsGone() ? nullptr : headerFont; }
   void SetHeaderFont(const FontHandle& font, bool redraw) override;
@@ -92,6 +93,7 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
  private:
   QTreeView* View() const;
   bool TakesInput() const;
+  std::vector<std::uintptr_t> RowsItemData() const;
 
   // IListWindow.
   void ShowStates(const std::vector<ListStateChange>& changes) override;

@@ -16,7 +16,7 @@ struct SortCase {
   std::vector<std::size_t> expectedOrder;
 };
 
-TEST(StableOrderByItemData, OrdersStablyWhateverTheStartingOrder) {
+TEST(ListSort, OrdersStablyWhateverTheStartingOrder) {
   const SortCase cases[] = {
       {"no rows", {}, {}},
       {"one row", {7}, {0}},
@@ -26,8 +26,13 @@ TEST(StableOrderByItemData, OrdersStablyWhateverTheStartingOrder) {
       {"reversed with a tie", {3, 2, 2, 1}, {3, 1, 2, 0}},
       {"all equal", {5, 5, 5}, {0, 1, 2}},
       {"shuffled with ties", {2, 1, 2, 0, 1}, {3, 1, 4, 0, 2}},
+      {"reversed but for the last row", {3, 2, 1, 4}, {2, 1, 0, 3}},
   };
-  for (const SortCase& c : cases) EXPECT_EQ(StableOrderByItemData(c.data, Ascending), c.expectedOrder) << c.name;
+  for (const SortCase& c : cases) {
+    EXPECT_EQ(StableOrderByItemData(c.data, Ascending), c.expectedOrder) << c.name;
+    const std::vector<std::int64_t> keys(c.data.begin(), c.data.end());
+    EXPECT_EQ(StableOrderByKeys(keys), c.expectedOrder) << c.name;
+  }
 }
 
 }  // namespace

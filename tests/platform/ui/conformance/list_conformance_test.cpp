@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -261,6 +263,40 @@ TYPED_TEST(ListConformanceTest, SortingIsStableAndCarriesStatesAndMarkWithTheirR
   EXPECT_EQ(order, (std::vector<std::uintptr_t>{2, 5, 1, 4, 3, 6}));
   EXPECT_EQ(list.SelectionMark(), 0);
   EXPECT_EQ(this->RowsWith(list, kSelectedFocused), std::vector<int>{0});
+}
+
+TYPED_TEST(ListConformanceTest, SortingByKeysCarriesStatesAndMarkOrLeavesTheListWhenDeclined) {
+  IListView& list = *this->list;
+  this->AddRows(list, 5);   // data 1..5
+  this->ClickRow(list, 1);  // data 2
+  this->TakeNotes();
+  std::vector<std::uintptr_t> given;
+  // Descending by data: the keys are the data negated.
+  EXPECT_TRUE(list.SortItemsByKeys([&given](const std::vector<std::uintptr_t>& data) {
+    given = data;
+    std::vector<std::int64_t> keys;
+    for (const std::uintptr_t value : data) keys.push_back(-static_cast<std::int64_t>(value));
+    return std::optional(keys);
+  }));
+  EXPECT_EQ(given, (std::vector<std::uintptr_t>{1, 2, 3, 4, 5}));
+  std::vector<std::uintptr_t> order;
+  for (int r = 0; r < list.ItemCount(); ++r) order.push_back(list.ItemData(r));
+  EXPECT_EQ(order, (std::vector<std::uintptr_t>{5, 4, 3, 2, 1}));
+  EXPECT_EQ(list.ItemText(3, 0), u"rb");
+  EXPECT_EQ(list.SelectionMark(), 3);
+  EXPECT_EQ(this->RowsWith(list, kSelectedFocused), std::vector<int>{3});
+  EXPECT_TRUE(this->TakeNotes().empty());
+
+  const auto declined = [](const std::vector<std::uintptr_t>&) -> std::optional<std::vector<std::int64_t>> {
+    return std::nullopt;
+  };
+  const auto tooFew = [](const std::vector<std::uintptr_t>&) { return std::optional(std::vector<std::int64_t>{1}); };
+  EXPECT_FALSE(list.SortItemsByKeys(declined));
+  EXPECT_FALSE(list.SortItemsByKeys(tooFew));
+  order.clear();
+  for (int r = 0; r < list.ItemCount(); ++r) order.push_back(list.ItemData(r));
+  EXPECT_EQ(order, (std::vector<std::uintptr_t>{5, 4, 3, 2, 1}));
+  EXPECT_EQ(list.SelectionMark(), 3);
 }
 
 TYPED_TEST(ListConformanceTest, AHeaderClickIsToldFromControlZeroWithTheColumn) {
