@@ -19,6 +19,7 @@
 #include "bench/counting_heap.h"
 #include "bench/generated_connection.h"
 #include "bench/paired_timing.h"
+#include "bench/timed_feature_host.h"
 #include "host/data_object_replies.h"
 #include "platform/text/wide_integer.h"
 #include "platform/ui/headless/headless_backend.h"
@@ -45,8 +46,8 @@ class CHeadlessBuffer {
     dialog->Resize({600, 407});
   }
 
-  void Connect() {
-    connection.Connect();
+  void Connect(IFeatureHost* through = nullptr) {
+    connection.Connect(through);
     backend.PumpMessages();
   }
 
@@ -54,15 +55,6 @@ class CHeadlessBuffer {
     std::int32_t error = 0;
     connection.automation->UpdateDiagBuff(&error);
     backend.PumpMessages();
-  }
-
-  // The host's own part of a reading: the standard buffer in English, built and put into arrays.
-  void HostAnswer() const {
-    platform::Variant names = test::StringArray({u"Language"});
-    platform::Variant values = test::StringArray({u"ENGLISH"});
-    std::int32_t error = 0;
-    connection.featureHost->GetDataObject(platform::BStr(u"Diagnostic"), &names, &values, &error);
-    benchmark::DoNotOptimize(names);
   }
 
   host::AttributeReply Reply() const {
@@ -198,11 +190,13 @@ void BM_ExportStandard(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportStandard)->Apply(BufferSizes)->Complexity(benchmark::oN);
 
-// The control's share of a standard reading (the Update button, less the host's own answer),
-// beside copying the reply's strings once. The host's answer is timed in the same iteration.
+// The control's share of a standard reading (the Update button, less the time spent inside the
+// host's GetDataObject during it), beside copying the reply's strings once. The share includes
+// letting go of the previous reading's reply, which the control holds until the next.
 void BM_ReadingShare(benchmark::State& state) {
   CHeadlessBuffer buffer(static_cast<int>(state.range(0)));
-  buffer.Connect();
+  CTimedFeatureHost timedHost(buffer.connection.featureHost);
+  buffer.Connect(&timedHost);
   const host::AttributeReply reply = buffer.Reply();
   CPairTimes times;
   std::vector<double> hostTimes;
@@ -214,14 +208,17 @@ void BM_ReadingShare(benchmark::State& state) {
       for (const std::u16string& value : reply.values) copies.push_back(value);
       benchmark::DoNotOptimize(copies.data());
     });
-    const double host = SecondsOf([&] { buffer.HostAnswer(); });
-    hostTimes.push_back(host);
+    timedHost.TakeSeconds();
     const double reading = SecondsOf([&] { buffer.Update(); });
-    times.Add(state, std::max(reading - host, 0.0), floor);
+    const double host = timedHost.TakeSeconds();
+    hostTimes.push_back(host);
+    times.Add(state, reading - host, floor);
   }
   times.Report(state);
   state.counters["host_ms"] = Median(hostTimes) * 1e3;
   state.SetComplexityN(state.range(0));
+  // The control lets go of the timed host before it goes.
+  buffer.connection.Disconnect();
 }
 BENCHMARK(BM_ReadingShare)->Apply(BufferSizes)->Complexity(benchmark::oN);
 

@@ -41,14 +41,16 @@ class CGeneratedConnection {
   CGeneratedConnection(const CGeneratedConnection&) = delete;
   CGeneratedConnection& operator=(const CGeneratedConnection&) = delete;
 
-  // ConnectFeature with the host's own arguments: the first reading happens inside.
-  void Connect() {
+  // ConnectFeature with the host's own arguments: the first reading happens inside. `through`,
+  // when given, is the host the control is handed in place of the real one (a layer in front of
+  // it).
+  void Connect(IFeatureHost* through = nullptr) {
     platform::Variant names = featureHost->DataObjectNamesArgument();
     platform::Variant lists = featureHost->AttributeNameListsArgument();
     std::int32_t available = 0;
     std::int32_t error = 0;
-    control->ConnectFeature(platform::BStr(u"Diagnostic Buffer"), featureHost.Get(), &names, &lists, &available,
-                            &error);
+    control->ConnectFeature(platform::BStr(u"Diagnostic Buffer"), through ? through : featureHost.Get(), &names, &lists,
+                            &available, &error);
   }
   void Disconnect() {
     std::int32_t error = 0;

@@ -6,14 +6,25 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 namespace orvo::bench {
+
+// The C library's allocator gathers up the small blocks freed so far only when a large block is
+// next asked for, and whichever step asks pays for it. A timed step asks for one at its end, so
+// that it pays for the blocks it freed itself and leaves none for the step timed after it.
+inline void SettleHeap() {
+  void* large = std::malloc(64 * 1024);
+  benchmark::DoNotOptimize(large);
+  std::free(large);
+}
 
 template <typename Step>
 double SecondsOf(Step&& step) {
   const auto start = std::chrono::steady_clock::now();
   step();
+  SettleHeap();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -45,11 +45,6 @@ std::u16string NumberedAttributeName(std::u16string_view prefix, std::int32_t ro
   return name;
 }
 
-std::optional<std::int32_t> NumberedAttributeRow(std::u16string_view name, std::u16string_view prefix) {
-  if (!name.starts_with(prefix)) return std::nullopt;
-  return AttributeInteger(name.substr(prefix.size()));
-}
-
 namespace {
 
 // The row a numbered name stands for when its digits are exactly those NumberedAttributeName
@@ -80,14 +75,16 @@ std::vector<std::vector<std::int32_t>> NumberedAttributePositions(const CSafeArr
   }
   if (indexed.size() == prefixes.size()) return indexed;
   std::vector<std::vector<std::int32_t>> positions(prefixes.size(), std::vector<std::int32_t>(count, -1));
-  const bool visited = names.VisitTexts([&](std::int32_t position, std::u16string_view name) {
+  const CSafeArrayStringData::CInPlace elements(names);
+  for (std::int32_t position = 0; position < elements.Count(); ++position) {
+    const std::u16string_view name = elements.At(position).View();
     for (std::size_t p = 0; p < prefixes.size(); ++p) {
       if (!name.starts_with(prefixes[p])) continue;
       const std::optional<std::int32_t> row = CanonicalRow(name.substr(prefixes[p].size()), rows);
       if (row && positions[p][static_cast<std::size_t>(*row)] < 0) positions[p][static_cast<std::size_t>(*row)] = position;
     }
-  });
-  if (visited) return positions;
+  }
+  if (elements.Readable()) return positions;
   // An array that cannot be read in place answers name by name, as any lookup would.
   for (std::size_t p = 0; p < prefixes.size(); ++p)
     for (std::int32_t row = 0; row < rows; ++row)

@@ -49,7 +49,10 @@ std::int32_t AttributeInteger(std::u16string_view value);
 std::u16string NumberedAttributeName(std::u16string_view prefix, std::int32_t row);
 // The row of a name that begins with `prefix`: the integer reading of the rest ("Time_07" is
 // row 7, "Time_" alone row 0). None when the name does not begin with the prefix.
-std::optional<std::int32_t> NumberedAttributeRow(std::u16string_view name, std::u16string_view prefix);
+inline std::optional<std::int32_t> NumberedAttributeRow(std::u16string_view name, std::u16string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  return AttributeInteger(name.substr(prefix.size()));
+}
 
 // For each prefix and each row below `rows`, the position FindAttribute gives the row's name
 // (NumberedAttributeName of prefix and row) in `names`, or -1: found for all rows in one pass

@@ -103,7 +103,9 @@ Step SetShortText(COrvoDiagnosticControl& control, int row, const platform::BStr
 Step SetEventId(COrvoDiagnosticControl& control, int row, std::u16string_view idLead, std::u16string_view id) {
   EventItemRecord* record = control.RowRecord(row);
   if (!record) return Step::Abandon;
-  record->idText = std::u16string(idLead).append(platform::UpperCase(id));
+  record->idText.reserve(idLead.size() + id.size());
+  record->idText.assign(idLead);
+  platform::AppendUpperCase(record->idText, id);
   control.eventOrderKeys.Forget();
   if (control.hexFormat || control.eventList.ItemTextEmpty(row, kEventColumn))
     control.eventList.SetItemText(row, kEventColumn, record->idText);
@@ -175,13 +177,14 @@ Step WalkStandardReply(COrvoDiagnosticControl& control, std::int32_t count) {
   const AttributeSet& reply = control.bufferAttributes;
   const std::u16string idLead = IdTextLead(control);
   CDateTimePairing pairing(control);
-  const int attributes = reply.names.GetCount();
-  for (int i = 0; i < attributes; ++i) {
-    // Names and values are read shared with the reply, not copied.
-    const NumberedAttribute attribute = ParseNumberedName(reply.names.SharedAt(i).View());
+  // Names and values are read in place in the reply, not copied; a short text is shared.
+  const CSafeArrayStringData::CInPlace names(reply.names);
+  const CSafeArrayStringData::CInPlace values(reply.values);
+  for (int i = 0; i < names.Count(); ++i) {
+    const NumberedAttribute attribute = ParseNumberedName(names.At(i).View());
     if (attribute.field == RowField::None) continue;
     if (attribute.row < 0 || attribute.row >= count) return Step::Abandon;
-    const platform::BStr value = reply.values.SharedAt(i);
+    const platform::BStr& value = values.At(i);
     Step step = Step::Next;
     switch (attribute.field) {
       case RowField::Time:

@@ -12,29 +12,6 @@ namespace {
 std::u16string TextOf(platform::BStr&& element) { return element.Str(); }
 std::u16string TextOf(platform::Variant&& element) { return element.Str().Str(); }
 
-// Direct access to an array's elements for the length of one operation.
-class CAccessLock {
- public:
-  explicit CAccessLock(platform::SafeArray* held)
-      : array(held), locked(SUCCEEDED(platform::SafeArrayAccessData(held, &data))) {}
-  ~CAccessLock() {
-    if (locked) platform::SafeArrayUnaccessData(array);
-  }
-  CAccessLock(const CAccessLock&) = delete;
-  CAccessLock& operator=(const CAccessLock&) = delete;
-
-  bool Locked() const { return locked; }
-  // The elements of an array of texts, from its lower bound; null for another kind.
-  const platform::BStr* Texts() const {
-    return locked && array->ElementType() == VT_BSTR ? static_cast<const platform::BStr*>(data) : nullptr;
-  }
-
- private:
-  platform::SafeArray* array;
-  void* data = nullptr;
-  bool locked;
-};
-
 std::uint64_t HashOf(std::u16string_view text) { return std::hash<std::u16string_view>{}(text); }
 std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
@@ -63,6 +40,19 @@ std::optional<NumberedText> SplitNumbered(std::u16string_view text) {
 }
 
 }  // namespace
+
+// --- CSafeArrayAccess ----------------------------------------------------------------------------
+
+CSafeArrayAccess::CSafeArrayAccess(platform::SafeArray* held)
+    : array(held), locked(SUCCEEDED(platform::SafeArrayAccessData(held, &data))) {}
+
+CSafeArrayAccess::~CSafeArrayAccess() {
+  if (locked) platform::SafeArrayUnaccessData(array);
+}
+
+const platform::BStr* CSafeArrayAccess::Texts() const {
+  return locked && array->ElementType() == VT_BSTR ? static_cast<const platform::BStr*>(data) : nullptr;
+}
 
 // --- CSafeArrayBase ------------------------------------------------------------------------------
 
@@ -161,7 +151,7 @@ int CSafeArrayComplexData<Code, Element>::ReadElement(std::int32_t index, Elemen
   if (!array) return kSafeArrayNoArray;
   const std::int32_t platformIndex = PlatformIndex(index);
   if (platformIndex < 0) return kSafeArrayBadIndex;
-  const CAccessLock lock(array);
+  const CSafeArrayAccess lock(array);
   if (!lock.Locked()) return kSafeArrayAccessFailed;
   if (FAILED(platform::SafeArrayGetElement(array, platformIndex, &out))) return kSafeArrayAccessFailed;
   return kSafeArrayOk;
@@ -173,7 +163,7 @@ int CSafeArrayComplexData<Code, Element>::StoreElement(std::int32_t index, const
   if (!array) return kSafeArrayNoArray;
   const std::int32_t platformIndex = PlatformIndex(index);
   if (platformIndex < 0) return kSafeArrayBadIndex;
-  const CAccessLock lock(array);
+  const CSafeArrayAccess lock(array);
   if (!lock.Locked()) return kSafeArrayAccessFailed;
   if (FAILED(platform::SafeArrayPutElement(array, platformIndex, value))) return kSafeArrayAccessFailed;
   Touch();
@@ -205,10 +195,15 @@ platform::BStr CSafeArrayStringData::SharedAt(std::int32_t index) const {
 std::int32_t CSafeArrayStringData::IndexOf(std::u16string_view text) const {
   const std::int32_t count = GetCount();
   if (count == 0) return -1;
-  if (!(firstPositions.built && firstPositions.revision == Revision()) && !BuildIndex()) return Scan(text);
+  if (!(firstPositions.built && firstPositions.revision == Revision())) {
+    // A reading asks once for a few names that are not numbered ("Count", "TimeDiff"), which the
+    // host puts first: a scan that stops at them costs less than building the index. Numbered
+    // names are asked for row after row, and the first of them builds it.
+    if (!SplitNumbered(text) || !BuildIndex()) return Scan(text);
+  }
   if (const std::int32_t* place = NumberedPlace(text)) return *place;
   if (firstPositions.places.empty()) return -1;
-  const CAccessLock lock(Array());
+  const CSafeArrayAccess lock(Array());
   const platform::BStr* elements = lock.Texts();
   if (!elements) return Scan(text);
   const std::uint64_t hash = HashOf(text);
@@ -279,7 +274,7 @@ bool CSafeArrayStringData::BuildIndex() const {
   firstPositions.stems.clear();
   firstPositions.places.clear();
   // Without access to the whole array no index is kept, so a later lookup tries again.
-  const CAccessLock lock(Array());
+  const CSafeArrayAccess lock(Array());
   const platform::BStr* elements = lock.Texts();
   if (!elements) return false;
   const std::int32_t count = GetCount();
@@ -317,17 +312,23 @@ bool CSafeArrayStringData::BuildIndex() const {
   return true;
 }
 
-bool CSafeArrayStringData::VisitTexts(const std::function<void(std::int32_t, std::u16string_view)>& visit) const {
-  const CAccessLock lock(Array());
-  const platform::BStr* elements = lock.Texts();
-  if (!elements) return false;
-  for (std::int32_t i = 0, count = GetCount(); i < count; ++i) visit(i, elements[i].View());
-  return true;
+CSafeArrayStringData::CInPlace::CInPlace(const CSafeArrayStringData& array)
+    : access(array.Array()), elements(access.Texts()), count(elements ? array.GetCount() : 0) {}
+
+const platform::BStr& CSafeArrayStringData::CInPlace::Null() {
+  static const platform::BStr null;
+  return null;
 }
 
 std::int32_t CSafeArrayStringData::Scan(std::u16string_view text) const {
-  const std::int32_t count = GetCount();
-  for (std::int32_t i = 0; i < count; ++i) {
+  const CInPlace elements(*this);
+  if (elements.Readable()) {
+    for (std::int32_t i = 0; i < elements.Count(); ++i) {
+      if (elements.At(i).View() == text) return i;
+    }
+    return -1;
+  }
+  for (std::int32_t i = 0, count = GetCount(); i < count; ++i) {
     if (GetAt(i) == text) return i;
   }
   return -1;

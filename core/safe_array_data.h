@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +21,24 @@ inline constexpr int kSafeArrayNoArray = -4;
 inline constexpr int kSafeArrayResizeFailed = -5;
 inline constexpr int kSafeArrayWrongContent = -6;
 inline constexpr int kSafeArrayAccessFailed = -7;
+
+// Direct access to an array's elements while the object lives: the array is locked meanwhile.
+class CSafeArrayAccess {
+ public:
+  explicit CSafeArrayAccess(platform::SafeArray* held);
+  ~CSafeArrayAccess();
+  CSafeArrayAccess(const CSafeArrayAccess&) = delete;
+  CSafeArrayAccess& operator=(const CSafeArrayAccess&) = delete;
+
+  bool Locked() const { return locked; }
+  // The elements of an array of texts, from its lower bound; null for another kind.
+  const platform::BStr* Texts() const;
+
+ private:
+  platform::SafeArray* array;
+  void* data = nullptr;
+  bool locked;
+};
 
 // A container for one one-dimensional safe array as it crosses the host interface inside a
 // variant. It is empty or holds exactly one array of its element type, owns the array and every
@@ -102,9 +119,10 @@ class CSafeArrayStringData final : public CSafeArrayComplexData<VT_BSTR, platfor
   // Element i as GetAt reads it, shared with the array rather than copied: the text stays as it
   // is whatever becomes of the array. A null text where GetAt reads "".
   platform::BStr SharedAt(std::int32_t index) const;
-  // The position of the first element whose text equals `text` exactly, or -1. Repeated lookups
-  // in unchanged contents cost no scan: the first position of every text is kept in an index,
-  // built on the first lookup after a change. A numbered name (a stem and a decimal number
+  // The position of the first element whose text equals `text` exactly, or -1. Lookups of
+  // numbered names cost no scan: the first position of every text is kept in an index, built on
+  // the first lookup of a numbered name after a change, and used by every later lookup; until
+  // then other names are found by a scan from the first element. A numbered name (a stem and a decimal number
   // without leading zeros, "Time_7") is found by its number in a table of its stem, so that the
   // index of a whole buffer takes some four bytes a name rather than a hashed place for each.
   std::int32_t IndexOf(std::u16string_view text) const;
@@ -112,9 +130,24 @@ class CSafeArrayStringData final : public CSafeArrayComplexData<VT_BSTR, platfor
   // digits, taken from the index without reading the texts; nothing when the index is not built
   // for the current contents or the stem ends in a digit.
   std::optional<std::vector<std::int32_t>> IndexedNumberedPositions(std::u16string_view stem, std::int32_t count) const;
-  // Calls `visit` with the position and text of every element in order, reading them in place.
-  // False, without a call, when the array cannot be accessed as texts.
-  bool VisitTexts(const std::function<void(std::int32_t, std::u16string_view)>& visit) const;
+
+  // The elements read in place, without a call or a copy for each, for as long as the reader
+  // lives (the array stays locked meanwhile). An array that cannot be accessed is not Readable
+  // and reads as if it had no elements.
+  class CInPlace {
+   public:
+    explicit CInPlace(const CSafeArrayStringData& array);
+    bool Readable() const { return elements != nullptr; }
+    std::int32_t Count() const { return count; }
+    // Element i as SharedAt reads it: a null text when i is not below the count.
+    const platform::BStr& At(std::int32_t i) const { return i >= 0 && i < count ? elements[i] : Null(); }
+
+   private:
+    static const platform::BStr& Null();
+    CSafeArrayAccess access;
+    const platform::BStr* elements;
+    std::int32_t count;
+  };
 
  private:
   // One place of the index: the position of the first element with a text, and part of that

@@ -77,6 +77,15 @@ CFeatureHost::CFeatureHost(std::shared_ptr<const ModuleData> data)
 
 void CFeatureHost::ReplaceData(std::shared_ptr<const ModuleData> newData) {
   data = newData ? std::move(newData) : std::make_shared<const ModuleData>();
+  lastReply.reset();
+}
+
+const SharedAttributeReply& CFeatureHost::ReplyFor(std::u16string_view dataObject, const std::u16string& language) {
+  if (!lastReply || lastReply->dataObject != dataObject || lastReply->language != language) {
+    lastReply.reset();
+    lastReply = ServedReply{std::u16string(dataObject), language, BuildSharedDataObjectReply(*data, dataObject, language)};
+  }
+  return lastReply->reply;
 }
 
 CFeatureHost::~CFeatureHost() { --liveHosts; }
@@ -138,14 +147,14 @@ HRESULT CFeatureHost::GetDataObject(const BStr& name, Variant* names, Variant* v
   Log(std::move(call));
   if (!names || !values || !error) return E_POINTER;
   try {
-    SharedAttributeReply reply = BuildSharedDataObjectReply(*data, name.View(), language);
+    const SharedAttributeReply& reply = ReplyFor(name.View(), language);
     if (reply.error != 0) {
       *error = reply.error;
       return S_OK;
     }
     const std::int32_t claimed = ClaimedCount(reply);
-    Variant replyNames = MakeSharedStringArray(std::move(reply.names));
-    Variant replyValues = MakeSharedStringArray(std::move(reply.values));
+    Variant replyNames = MakeSharedStringArray(reply.names);
+    Variant replyValues = MakeSharedStringArray(reply.values);
     *names = std::move(replyNames);
     *values = std::move(replyValues);
     *error = 0;

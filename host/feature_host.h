@@ -3,11 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "host/data_object_replies.h"
 #include "host/module_data.h"
 #include "interfaces/feature_callback.h"
 #include "interfaces/feature_host.h"
@@ -104,7 +106,18 @@ class CFeatureHost final : public platform::CHeapObject<CFeatureHost, IFeatureHo
 
   void Log(HostCall call) { calls.push_back(std::move(call)); }
 
+  // The last reply served, kept so that the next request of the same data object in the same
+  // language shares its texts instead of making every one again; the module data changes only
+  // through ReplaceData, which lets it go.
+  struct ServedReply {
+    std::u16string dataObject;
+    std::u16string language;
+    SharedAttributeReply reply;
+  };
+  const SharedAttributeReply& ReplyFor(std::u16string_view dataObject, const std::u16string& language);
+
   std::shared_ptr<const ModuleData> data;
+  std::optional<ServedReply> lastReply;
   std::map<std::int32_t, platform::ComPtr<IFeatureCallback>> registrations;
   std::int32_t nextCookie = 1;
   std::function<void(std::u16string_view)> statusTextHandler;

@@ -2,11 +2,17 @@
 
 namespace platform {
 
-std::u16string UpperCase(std::u16string_view text) {
-  std::u16string out(text);
-  for (char16_t& c : out) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+void AppendUpperCase(std::u16string& out, std::u16string_view text) {
+  const std::size_t start = out.size();
+  out.append(text);
+  for (std::size_t i = start; i < out.size(); ++i) {
+    if (out[i] >= u'a' && out[i] <= u'z') out[i] = static_cast<char16_t>(out[i] - u'a' + u'A');
   }
+}
+
+std::u16string UpperCase(std::u16string_view text) {
+  std::u16string out;
+  AppendUpperCase(out, text);
   return out;
 }
 

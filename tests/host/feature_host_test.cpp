@@ -97,6 +97,8 @@ TEST_F(FeatureHostTest, ServesDataObjectsAsStringArrays) {
 
 TEST_F(FeatureHostTest, ReplacedDataIsServedFromTheNextRequest) {
   const std::string changed = std::string(kModule).replace(std::string(kModule).find("Orvo CX-240"), 11, "Orvo CX-200");
+  EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
+  EXPECT_EQ(ReadStringArray(values)[0], u"Orvo CX-240");
   host->ReplaceData(std::make_shared<const ModuleData>(ParseModuleData(changed, "changed")));
   EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
   EXPECT_EQ(ReadStringArray(values)[0], u"Orvo CX-200");

@@ -61,6 +61,8 @@ int CHeadlessListView::InsertItem(int index, std::u16string_view text) {
   if (index < 0 || (rowLimit && ItemCount() >= *rowLimit)) return -1;
   const int at = std::min(index, ItemCount());
   Row row;
+  // Room for a text in every column at once, rather than growing as the columns are filled.
+  row.texts.reserve(static_cast<std::size_t>(std::max(1, ColumnCount())));
   row.texts.emplace_back(text);
   rows.insert(rows.begin() + at, std::move(row));
   behaviour.RowInserted(at);

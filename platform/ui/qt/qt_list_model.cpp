@@ -69,6 +69,8 @@ int CListModel::InsertRow(int index, std::u16string_view text) {
   const int at = std::clamp(index, 0, RowCount());
   beginInsertRows(QModelIndex(), at, at);
   Row row;
+  // Room for a text in every column at once, rather than growing as the columns are filled.
+  row.texts.reserve(static_cast<std::size_t>(std::max(1, ColumnCount())));
   row.texts.emplace_back(text);
   rows.insert(rows.begin() + at, std::move(row));
   endInsertRows();
