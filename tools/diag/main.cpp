@@ -1,6 +1,9 @@
 // orvo-diag: the diagnostic control on a headless window system, for scripts, servers without a
 // display and tests. It embeds the control as any container does, connects it to a module-data
 // file, and acts on the dialog through the clicks a user would make.
+#include <malloc.h>
+
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -198,6 +201,15 @@ void Run(const DiagOptions& options) {
   }
 }
 
+// A command that runs once and ends keeps the memory it frees for its own later steps: a large
+// buffer's file, parse, reply and list follow one another, and each would otherwise be handed
+// back to the system only for the next to have fresh pages mapped in one at a time. A command that
+// follows a file runs on and gives memory back as usual.
+void KeepFreedMemory() {
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -209,6 +221,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orvo-diag: %s\n", error.what());
     return 2;
   }
+  if (!options.follow) KeepFreedMemory();
   try {
     if (options.command == DiagCommand::Help)
       WriteStandardOutput(orvo::diag::kDiagUsage);
