@@ -281,6 +281,24 @@ TEST_F(SafeArrayDataTest, EveryChangeOfTheTextsRenewsTheIndex) {
   EXPECT_EQ(data.IndexOf(u"A"), -1);
 }
 
+// Names that are not numbered are found by a scan until a numbered lookup builds the index, and
+// by the index from then on: both answer alike, and a change makes the index anew.
+TEST_F(SafeArrayDataTest, OtherNamesAnswerAlikeBeforeAndAfterTheIndexIsBuilt) {
+  CSafeArrayStringData data = Strings({u"Count", u"Time_0", u"TimeDiff", u"Count", u"Time_0", u"Buffer"});
+  const auto plainLookups = [&data] {
+    return std::vector<int>{data.IndexOf(u"Count"), data.IndexOf(u"TimeDiff"), data.IndexOf(u"Buffer"),
+                            data.IndexOf(u"Language")};
+  };
+  const std::vector<int> expected = {0, 2, 5, -1};
+  EXPECT_EQ(plainLookups(), expected);
+  ASSERT_EQ(data.IndexOf(u"Time_0"), 1);
+  EXPECT_EQ(plainLookups(), expected);
+
+  ASSERT_EQ(data.SetAt(0, u"Language"), kSafeArrayOk);
+  ASSERT_EQ(data.IndexOf(u"Time_0"), 1);
+  EXPECT_EQ(plainLookups(), (std::vector<int>{3, 2, 5, 0}));
+}
+
 TEST_F(SafeArrayDataTest, IndexOfStillFindsWhenTheArrayCannotBeAccessedWhole) {
   const CSafeArrayStringData data = Strings({u"a", u"b"});
   platform::FailSafeArrayCall(SafeArrayCall::Access);
