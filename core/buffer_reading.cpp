@@ -128,6 +128,8 @@ NumberedAttribute ParseNumberedName(std::u16string_view name) {
       {u"EventID_", RowField::EventId},
   };
   for (const auto& [prefix, field] : kPrefixes) {
+    // Every prefix ends in its underscore: most names are passed over on that one code unit.
+    if (name.size() < prefix.size() || name[prefix.size() - 1] != u'_') continue;
     if (const std::optional<std::int32_t> row = NumberedAttributeRow(name, prefix)) return {field, *row};
   }
   return {};

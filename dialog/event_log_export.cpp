@@ -1,6 +1,5 @@
 #include "dialog/event_log_export.h"
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -91,32 +90,30 @@ std::u16string_view Element(const std::vector<std::u16string>& column, int row) 
                                                        : std::u16string_view();
 }
 
-// Where each entry's attributes stand in a standard reply, found for all entries at once. An
-// entry's texts are read in place, held until the next entry is read.
+// Where each entry's attributes stand in a standard reply, found for all entries at once. The
+// entries' texts are read in place in the reply's values, which stay locked while the log is
+// written.
 class CStandardEntries {
  public:
   CStandardEntries(const AttributeSet& buffer, int count)
-      : buffer(buffer),
+      : values(buffer.values),
         positions(NumberedAttributePositions(buffer.names, {u"EventID_", u"EventLong_", u"EventHex_", u"Time_", u"Date_"},
                                              count)) {}
 
-  EventLogEntryView Entry(int row) {
-    for (std::size_t field = 0; field < held.size(); ++field) held[field] = Value(field, row);
-    return EventLogEntryView{held[kId].View(), held[kLong].View(), held[kHex].View(), held[kTime].View(),
-                             held[kDate].View()};
+  EventLogEntryView Entry(int row) const {
+    return EventLogEntryView{Value(kId, row), Value(kLong, row), Value(kHex, row), Value(kTime, row), Value(kDate, row)};
   }
 
  private:
   enum Field { kId, kLong, kHex, kTime, kDate };
   // As GetAttributeValue answers: the value at the name's place, "" for a name that is missing.
-  platform::BStr Value(std::size_t field, int row) const {
+  std::u16string_view Value(std::size_t field, int row) const {
     const std::int32_t position = positions[field][static_cast<std::size_t>(row)];
-    return position >= 0 ? buffer.values.SharedAt(position) : platform::BStr();
+    return position >= 0 ? values.At(position).View() : std::u16string_view();
   }
 
-  const AttributeSet& buffer;
+  const CSafeArrayStringData::CInPlace values;
   std::vector<std::vector<std::int32_t>> positions;
-  std::array<platform::BStr, 5> held;
 };
 
 // The entry as the host numbered it. An extended reading keeps the entries in its own table,
