@@ -95,6 +95,22 @@ TEST_F(FeatureHostTest, ServesDataObjectsAsStringArrays) {
   EXPECT_EQ(ReadStringArray(values)[0], u"Orvo CX-240");
 }
 
+// Requests that alternate between data objects and languages each get their own reply.
+TEST_F(FeatureHostTest, EachRequestIsAnsweredForItsOwnObjectAndLanguage) {
+  const std::pair<std::u16string, std::u16string> requests[] = {
+      {u"Diagnostic", u"ENGLISH"}, {u"Diagnostic", u"GERMAN"}, {u"Diagnostic_Ex", u"GERMAN"},
+      {u"Diagnostic", u"GERMAN"},  {u"Diagnostic", u"ENGLISH"}, {u"Diagnostic", u"ENGLISH"}};
+  for (const auto& [object, language] : requests) {
+    names = MakeStringArray({u"Language"});
+    values = MakeStringArray({language});
+    ASSERT_EQ(host->GetDataObject(BStr(object), &names, &values, &error), S_OK);
+    ASSERT_EQ(error, 0);
+    const AttributeReply expected = BuildDataObjectReply(host->Data(), object, language);
+    EXPECT_EQ(ReadStringArray(names), expected.names);
+    EXPECT_EQ(ReadStringArray(values), expected.values) << std::string(object.begin(), object.end());
+  }
+}
+
 TEST_F(FeatureHostTest, ReplacedDataIsServedFromTheNextRequest) {
   const std::string changed = std::string(kModule).replace(std::string(kModule).find("Orvo CX-240"), 11, "Orvo CX-200");
   EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
