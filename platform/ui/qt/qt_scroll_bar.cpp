@@ -26,7 +26,7 @@ bool SameLook(const QStyleOptionSlider& a, const QStyleOptionSlider& b) {
 // A look with a see-through pixel would be blended twice over what lies behind the bar, once
 // into the pixmap and once onto the window, which may round differently from painting it once.
 bool Opaque(const QPixmap& pixels) {
-  const QImage image = pixels.toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage image = pixels.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < image.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x) {
@@ -38,42 +38,37 @@ bool Opaque(const QPixmap& pixels) {
 
 }  // namespace
 
-bool CScrollBar::Cacheable() const {
+bool CScrollBar::Keepable(const QStyleOptionSlider& option) const {
   // The bar's hovered and pressed parts are known only to Qt's own painting.
   if (underMouse() || isSliderDown() || QApplication::mouseButtons() != Qt::NoButton) return false;
-  QStyleOptionSlider option;
-  initStyleOption(&option);
   return !style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this);
 }
 
-const CScrollBar::Look* CScrollBar::LookFor(const QStyleOptionSlider& option) {
+const CScrollBar::Look& CScrollBar::LookFor(const QStyleOptionSlider& option) {
   const qreal pixelRatio = devicePixelRatioF();
   for (const Look& look : looks) {
-    if (look.style == style() && look.pixelRatio == pixelRatio && SameLook(look.option, option)) return &look;
+    if (look.style == style() && look.pixelRatio == pixelRatio && SameLook(look.option, option)) return look;
   }
-  Look look{option, style(), pixelRatio, QPixmap(option.rect.size() * pixelRatio)};
+  Look look{option, style(), pixelRatio, QPixmap(option.rect.size() * pixelRatio), false};
   look.pixels.setDevicePixelRatio(pixelRatio);
   look.pixels.fill(Qt::transparent);
   QPainter painter(&look.pixels);
   style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
   painter.end();
-  if (!Opaque(look.pixels)) return nullptr;
+  look.coversBar = Opaque(look.pixels);
+  if (!look.coversBar) look.pixels = QPixmap();
   if (looks.size() == kLooksKept) looks.erase(looks.begin());
   looks.push_back(std::move(look));
-  return &looks.back();
+  return looks.back();
 }
 
 void CScrollBar::paintEvent(QPaintEvent* event) {
-  if (!Cacheable()) {
-    QScrollBar::paintEvent(event);
-    return;
-  }
   QStyleOptionSlider option;
   initStyleOption(&option);
   option.subControls = QStyle::SC_All;
   option.activeSubControls = QStyle::SC_None;
-  const Look* look = LookFor(option);
-  if (!look) {
+  const Look* look = Keepable(option) ? &LookFor(option) : nullptr;
+  if (!look || !look->coversBar) {
     QScrollBar::paintEvent(event);
     return;
   }

@@ -25,11 +25,14 @@ class CScrollBar : public QScrollBar {
     QStyleOptionSlider option;
     const QStyle* style = nullptr;
     qreal pixelRatio = 1;
-    QPixmap pixels;
+    QPixmap pixels;  // only when the look covers the bar
+    // A look that lets what lies behind show through is remembered as such and painted afresh.
+    bool coversBar = false;
   };
-  bool Cacheable() const;
-  // None when the style's look lets what lies behind show through; such a bar is painted afresh.
-  const Look* LookFor(const QStyleOptionSlider& option);
+  // Whether the look for `option` may be kept and shown again.
+  bool Keepable(const QStyleOptionSlider& option) const;
+  // The kept look for `option`, painted now if there is none.
+  const Look& LookFor(const QStyleOptionSlider& option);
 
   std::vector<Look> looks;
 };
