@@ -10,6 +10,7 @@
 
 #include "platform/ui/edit_tab_stops.h"
 #include "platform/ui/qt/qt_dialog.h"
+#include "platform/ui/qt/qt_scroll_bar.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace platform::ui {
@@ -25,6 +26,8 @@ QWidget* MakeEditWidget(QWidget* parent, const ChildTemplate& child) {
     return edit;
   }
   auto* edit = new QPlainTextEdit(parent);
+  edit->setVerticalScrollBar(new CScrollBar(Qt::Vertical, edit));
+  edit->setHorizontalScrollBar(new CScrollBar(Qt::Horizontal, edit));
   edit->setReadOnly(readOnly);
   if (!framed) edit->setFrameShape(QFrame::NoFrame);
   const bool scrollsSideways = (child.style & (ES_AUTOHSCROLL | WS_HSCROLL)) != 0;

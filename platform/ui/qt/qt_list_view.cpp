@@ -13,6 +13,7 @@
 
 #include "platform/ui/qt/qt_dialog.h"
 #include "platform/ui/qt/qt_font.h"
+#include "platform/ui/qt/qt_scroll_bar.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace platform::ui {
@@ -60,6 +61,9 @@ Point PointOf(const QMouseEvent* event) {
 class CListTreeView : public QTreeView {
  public:
   explicit CListTreeView(QWidget* parent) : QTreeView(parent) {
+    // The bars are painted again whenever the list takes or loses the focus.
+    setVerticalScrollBar(new CScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new CScrollBar(Qt::Horizontal, this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
