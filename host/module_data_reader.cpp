@@ -139,7 +139,8 @@ class CKeySet {
   std::unordered_set<std::string_view> many;
 };
 
-// The texts an event ID's last entry had, by language and field ("short", "long").
+// The texts an event ID's last entry had, by language and field ("short", "long"), and the
+// "texts" object that gave them as the file writes it, with the index of its entry.
 struct EventTexts {
   static constexpr TextId kUnset = std::numeric_limits<TextId>::max();
   struct Text {
@@ -147,6 +148,8 @@ struct EventTexts {
     TextId id = kUnset;
   };
   std::array<Text, kModuleLanguages.size() * 2> texts;
+  std::string_view object;
+  std::size_t entry = 0;
 };
 inline constexpr TextId kNoText = EventTexts::kUnset;
 // How many event IDs have their recent texts remembered: a controller knows a few hundred events.
@@ -465,7 +468,8 @@ class CModuleDataReader {
     ForEachKnownField(value, kEntryFields, path, [&](int field, od::value& fieldValue) {
       const auto fieldPath = [&] { return Member(path(), kEntryFields[field]); };
       if (field == kTexts)
-        return ReadEntryTexts(fieldValue, fieldPath, entry, given[kEventId] ? RecentTexts(strings[kEventId].text) : nullptr);
+        return ReadEntryTexts(fieldValue, fieldPath, entry, index,
+                              given[kEventId] ? RecentTexts(strings[kEventId].text) : nullptr);
       const std::size_t offset = OffsetOf(fieldValue);
       strings[field] = EntryString{String(fieldValue, fieldPath), offset};
       given[field] = true;
@@ -496,7 +500,16 @@ class CModuleDataReader {
   }
 
   template <typename Path>
-  void ReadEntryTexts(od::value& value, const Path& path, ModuleEntry& entry, EventTexts* recent) {
+  void ReadEntryTexts(od::value& value, const Path& path, ModuleEntry& entry, std::size_t index, EventTexts* recent) {
+    // Texts written byte for byte as those of the event ID's last entry are those texts: they were
+    // checked there, and the same bytes from the start of a value make the same value, ending at
+    // the same place. The object is passed over unread.
+    const char* const start = value.raw_json_token().data();
+    if (recent && IsWrittenAt(recent->object, start)) {
+      Take(Take(value.get_object()).raw_json());
+      entry.texts = data.entries[recent->entry].texts;
+      return;
+    }
     // Every language at most once: one allocation for them all.
     entry.texts.reserve(kModuleLanguages.size());
     ForEachKnownKey(value, kModuleLanguages, path, UnknownLanguage,
@@ -513,6 +526,18 @@ class CModuleDataReader {
                       });
                       entry.texts.push_back(read);
                     });
+    if (!recent) return;
+    // Reading the object has moved the parser to the token after it.
+    const auto end = value.current_location();
+    if (end.error()) return;
+    recent->object = {start, static_cast<std::size_t>(end.value_unsafe() - start)};
+    recent->entry = index;
+  }
+
+  // Whether the text holds `written` from `at` on.
+  bool IsWrittenAt(std::string_view written, const char* at) const {
+    const auto left = static_cast<std::size_t>(text.data() + text.size() - at);
+    return !written.empty() && written.size() <= left && std::memcmp(at, written.data(), written.size()) == 0;
   }
 
   // The recent texts of an event ID; none once so many event IDs have come that remembering more

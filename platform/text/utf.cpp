@@ -28,14 +28,16 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-void AppendUtf16(std::u16string& out, char32_t c) {
+// Writes the code units of `c` at `put` and returns the place after them.
+char16_t* PutUtf16(char16_t* put, char32_t c) {
   if (c < 0x10000) {
-    out += static_cast<char16_t>(c);
-  } else {
-    c -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (c >> 10));
-    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    *put++ = static_cast<char16_t>(c);
+    return put;
   }
+  c -= 0x10000;
+  *put++ = static_cast<char16_t>(0xD800 + (c >> 10));
+  *put++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  return put;
 }
 
 }  // namespace
@@ -61,11 +63,23 @@ std::string ToUtf8(std::u16string_view text) {
 }
 
 std::u16string FromUtf8(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
+  // No text has more UTF-16 code units than UTF-8 bytes: the result is written in place and cut.
+  std::u16string out(text.size(), u'\0');
+  char16_t* put = out.data();
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
   std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<std::uint8_t>(text[i]);
+  while (i < size) {
+    // Runs of ASCII, most of any text, are widened a block of bytes at a time.
+    constexpr std::size_t kBlock = sizeof(std::uint64_t);
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    for (std::uint64_t block; i + kBlock <= size; i += kBlock, put += kBlock) {
+      std::memcpy(&block, bytes + i, kBlock);
+      if ((block & kHighBits) != 0) break;
+      for (std::size_t k = 0; k < kBlock; ++k) put[k] = bytes[i + k];
+    }
+    if (i == size) break;
+    const std::uint8_t lead = bytes[i];
     int length = 0;
     char32_t c = 0;
     if (lead < 0x80) {
@@ -81,22 +95,23 @@ std::u16string FromUtf8(std::string_view text) {
       length = 4;
       c = lead & 0x07;
     }
-    bool ok = length > 0 && i + length <= text.size();
+    bool ok = length > 0 && i + length <= size;
     for (int k = 1; ok && k < length; ++k) {
-      const auto next = static_cast<std::uint8_t>(text[i + k]);
+      const std::uint8_t next = bytes[i + k];
       ok = (next & 0xC0) == 0x80;
       c = (c << 6) | (next & 0x3F);
     }
     static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
     if (ok && (c < kMinimum[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) ok = false;
     if (!ok) {
-      AppendUtf16(out, kReplacement);
+      *put++ = static_cast<char16_t>(kReplacement);
       ++i;
       continue;
     }
-    AppendUtf16(out, c);
-    i += length;
+    put = PutUtf16(put, c);
+    i += static_cast<std::size_t>(length);
   }
+  out.resize(static_cast<std::size_t>(put - out.data()));
   return out;
 }
 

@@ -6,6 +6,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,6 +127,59 @@ TEST_F(ModuleDataFileTest, EachEntryKeepsItsOwnTextsAndEqualTextsAreStoredOnce) 
   EXPECT_EQ(data.entries[2].texts[0].longText, kEmptyText);
   EXPECT_EQ(data.entries[2].texts[1].shortText, data.entries[0].texts[0].longText);
   EXPECT_EQ(data.texts.size(), 4u);  // "", "Feed pump started", "Pump 1", "Feed pump stopped"
+}
+
+// An entry whose texts are written byte for byte as its event ID's last ones were takes those
+// texts over; any other difference, even of spacing, is read afresh.
+TEST_F(ModuleDataFileTest, EntriesWrittenAlikeGetTheSameTexts) {
+  const auto entry = [](std::string_view eventId, std::string_view texts) {
+    return R"({"timestamp": "2011-05-04T08:15:00.250", "eventId": ")" + std::string(eventId) +
+           R"(", "hex": "4302FE01C40100000A3B0000", "texts": )" + std::string(texts) + "}";
+  };
+  const std::string start = R"({"ENGLISH": {"short": "Start", "long": "Start\r\nup"}})";
+  const std::string stop = R"({"ENGLISH": {"short": "Stop"}, "GERMAN": {"short": "Halt", "long": "Start"}})";
+  const std::string spaced = R"({"ENGLISH":{"short": "Start", "long": "Start\r\nup"}})";
+  const std::string longer = R"({"ENGLISH": {"short": "Start", "long": "Start\r\nup"}, "GERMAN": {"short": "Halt"}})";
+  const ModuleData data = ParseModuleData(
+      R"({"entries": [)" + entry("4302", start) + "," + entry("4302", start) + "," + entry("4302", stop) + "," +
+          entry("4302", start) + "," + entry("4302", start) + "," + entry("5A10", start) + "," +
+          entry("4302", spaced) + "," + entry("4302", longer) + "]}",
+      "alike.json");
+  using Texts = std::vector<std::array<std::u16string, 3>>;  // language, short text, long text
+  const Texts started{{u"ENGLISH", u"Start", u"Start\r\nup"}};
+  const Texts expected[] = {started,
+                            started,
+                            {{u"ENGLISH", u"Stop", u""}, {u"GERMAN", u"Halt", u"Start"}},
+                            started,
+                            started,
+                            started,
+                            started,
+                            {{u"ENGLISH", u"Start", u"Start\r\nup"}, {u"GERMAN", u"Halt", u""}}};
+  ASSERT_EQ(data.entries.size(), std::size(expected));
+  for (std::size_t i = 0; i < data.entries.size(); ++i) {
+    Texts texts;
+    for (const EntryTexts& read : data.entries[i].texts)
+      texts.push_back({data.textLanguages[read.language], data.Text(read.shortText), data.Text(read.longText)});
+    EXPECT_EQ(texts, expected[i]) << "entry " << i;
+  }
+  EXPECT_EQ(data.texts.size(), 5u);  // "", "Start", "Start\r\nup", "Stop", "Halt"
+
+  // What follows texts taken over is still read and checked, and a file that ends inside texts
+  // written as far as that like the last ones is a syntax error.
+  const std::string first = entry("4302", start) + ", ";
+  const std::string head = R"({"timestamp": "2011-05-04T08:15:00.250", "eventId": "4302", )";
+  const std::string hex = R"("hex": "4302FE01C40100000A3B0000", )";
+  const std::string texts = R"("texts": {"ENGLISH": {"short": "Start", "long": "Start\r\nup"}})";
+  const std::pair<std::string, std::string> faults[] = {
+      {R"({"entries": [)" + first + head + texts + "}]}", ":1:175: entries[1]: the field \"hex\" is missing"},
+      {R"({"entries": [)" + first + head + hex + texts + ", " + texts + "}]}",
+       ":1:335: entries[1].texts: is given more than once"},
+      {R"({"entries": [)" + first + head + hex + texts + "}, " + head + hex + texts + R"(, "GERMAN": 1}]})",
+       ":1:496: entries[2]: unknown field \"GERMAN\""},
+      {R"({"entries": [)" + first + head + hex + texts.substr(0, texts.size() - 1),
+       ":1:332: syntax error while parsing object - unexpected end of input; expected '}'"},
+  };
+  for (const auto& [text, problem] : faults) EXPECT_EQ(ErrorOf(text), Name() + problem);
 }
 
 TEST_F(ModuleDataFileTest, FilesThatCannotBeReadNameTheFileAndTheReason) {

@@ -79,5 +79,18 @@ TEST(UtfTest, EveryByteOfAnIllFormedSequenceBecomesOneReplacementCharacter) {
   }
 }
 
+// Long runs of ASCII are converted in blocks: what follows a run, well-formed or not, is the same
+// whichever place in a block it falls on.
+TEST(UtfTest, TextAfterARunOfAsciiConvertsAtEveryPlace) {
+  for (std::size_t run = 0; run <= 17; ++run) {
+    const std::string ascii(run, 'x');
+    const std::u16string wide(run, u'x');
+    const std::string utf8 = ascii + "Stra\xC3\x9F" "e, Pumpe 1\x80" + ascii + "\xE6\x97\xA5\xF0\x9F\x98\x80" + ascii + "\xE6\x97";
+    const std::u16string utf16 = wide + u"Stra\u00DFe, Pumpe 1" + kReplacement + wide + u"\u65E5\U0001F600" + wide +
+                                 kReplacement + kReplacement;
+    EXPECT_EQ(FromUtf8(utf8), utf16) << "after " << run << " ASCII characters";
+  }
+}
+
 }  // namespace
 }  // namespace platform
