@@ -6,9 +6,7 @@
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QTreeView>
-#include <QWidget>
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <array>
 #include <memory>
@@ -16,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/generated_connection.h"
 #include "bench/paired_timing.h"
+#include "bench/qt_generated_control.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/qt/qt_backend.h"
 #include "tests/support/control_fixture.h"
@@ -46,12 +44,6 @@ class CTextModel : public QAbstractTableModel {
   std::array<std::vector<std::u16string>, kColumns> columns;
 };
 
-std::vector<std::u16string> ColumnTexts(platform::ui::IListView& list, int column) {
-  std::vector<std::u16string> texts;
-  for (int row = 0; row < list.ItemCount(); ++row) texts.push_back(list.ItemText(row, column));
-  return texts;
-}
-
 // A press and release on the row, brought to the top of the list first when it is out of view.
 void ClickRow(platform::ui::IListView& list, QTreeView& view, int row) {
   std::optional<platform::ui::Rect> rect = list.ItemRect(row);
@@ -71,32 +63,16 @@ void ClickRow(platform::ui::IListView& list, QTreeView& view, int row) {
 }
 
 void BM_QtClickRow(benchmark::State& state) {
-  platform::ui::CQtBackend backend;
-  platform::ui::InstallBackend(&backend);
-  auto hostWidget = std::make_unique<QWidget>();
-  hostWidget->resize(640, 460);
-  hostWidget->show();
   {
     const int entries = static_cast<int>(state.range(0));
-    CGeneratedConnection connection(entries, backend.WrapWidget(hostWidget.get()));
-    platform::ui::IDialog& dialog = *connection.control->ControlWindow();
-    dialog.Move(platform::ui::Rect::FromXYWH(0, 0, 600, 407), true);
-    connection.Connect();
-    QApplication::processEvents();
-
-    auto& list = *dynamic_cast<platform::ui::IListView*>(dialog.Child(test::kEventList));
+    const CQtGeneratedControl control(entries);
+    platform::ui::IListView& list = control.List();
     auto* view = qobject_cast<QTreeView*>(platform::ui::CQtBackend::WidgetOf(&list));
     std::array<std::vector<std::u16string>, kColumns> columns;
-    for (int column = 0; column < kColumns; ++column) columns[static_cast<std::size_t>(column)] = ColumnTexts(list, column);
+    for (int column = 0; column < kColumns; ++column) columns[static_cast<std::size_t>(column)] = control.ColumnTexts(column);
     CTextModel model(std::move(columns));
     QTreeView bare;
-    bare.setModel(&model);
-    bare.setUniformRowHeights(true);
-    bare.setRootIsDecorated(false);
-    bare.setSelectionBehavior(QAbstractItemView::SelectRows);
-    bare.resize(590, 180);
-    bare.show();
-    QApplication::processEvents();
+    ShowBareView(bare, model);
 
     CPairTimes times;
     int step = 0;
@@ -113,11 +89,7 @@ void BM_QtClickRow(benchmark::State& state) {
       times.Add(state, work, floor);
     }
     times.Report(state);
-    connection.Disconnect();
   }
-  hostWidget.reset();
-  QApplication::processEvents();
-  platform::ui::InstallBackend(nullptr);
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_QtClickRow)->Apply(BufferSizes)->Complexity(benchmark::oN);
@@ -125,12 +97,4 @@ BENCHMARK(BM_QtClickRow)->Apply(BufferSizes)->Complexity(benchmark::oN);
 }  // namespace
 }  // namespace orvo::bench
 
-// The widgets need one QApplication for the whole run; without a display they draw offscreen.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return orvo::bench::RunQtBenchmarks(argc, argv); }

@@ -4,16 +4,14 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QTreeView>
-#include <QWidget>
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bench/generated_connection.h"
 #include "bench/paired_timing.h"
+#include "bench/qt_generated_control.h"
 #include "platform/ui/qt/qt_backend.h"
 #include "tests/support/control_fixture.h"
 
@@ -47,13 +45,6 @@ class CTwoFormModel : public QAbstractTableModel {
   int shown = 0;
 };
 
-// The texts of one column of a list view, top to bottom.
-std::vector<std::u16string> ColumnTexts(platform::ui::IListView& list, int column) {
-  std::vector<std::u16string> texts;
-  for (int row = 0; row < list.ItemCount(); ++row) texts.push_back(list.ItemText(row, column));
-  return texts;
-}
-
 void ClickRadio(platform::ui::IDialog& dialog, platform::ui::ControlId id) {
   static_cast<QAbstractButton*>(platform::ui::CQtBackend::WidgetOf(dialog.Child(id)))->click();
   QApplication::processEvents();
@@ -61,32 +52,17 @@ void ClickRadio(platform::ui::IDialog& dialog, platform::ui::ControlId id) {
 
 // One switch a round, alternately to Hex and back to Text, in the control and in the bare view.
 void BM_QtSwitchFormat(benchmark::State& state) {
-  platform::ui::CQtBackend backend;
-  platform::ui::InstallBackend(&backend);
-  auto hostWidget = std::make_unique<QWidget>();
-  hostWidget->resize(640, 460);
-  hostWidget->show();
   {
-    CGeneratedConnection connection(static_cast<int>(state.range(0)), backend.WrapWidget(hostWidget.get()));
-    platform::ui::IDialog& dialog = *connection.control->ControlWindow();
-    dialog.Move(platform::ui::Rect::FromXYWH(0, 0, 600, 407), true);
-    connection.Connect();
-    QApplication::processEvents();
-
-    auto& list = *dynamic_cast<platform::ui::IListView*>(dialog.Child(test::kEventList));
-    const std::vector<std::u16string> textForm = ColumnTexts(list, test::kEventColumn);
+    const CQtGeneratedControl control(static_cast<int>(state.range(0)));
+    platform::ui::IDialog& dialog = control.Dialog();
+    const std::vector<std::u16string> textForm = control.ColumnTexts(test::kEventColumn);
     ClickRadio(dialog, test::kHexRadio);
-    const std::vector<std::u16string> hexForm = ColumnTexts(list, test::kEventColumn);
+    const std::vector<std::u16string> hexForm = control.ColumnTexts(test::kEventColumn);
     ClickRadio(dialog, test::kTextRadio);
 
     CTwoFormModel model(textForm, hexForm);
     QTreeView bare;
-    bare.setModel(&model);
-    bare.setUniformRowHeights(true);
-    bare.setRootIsDecorated(false);
-    bare.resize(590, 180);
-    bare.show();
-    QApplication::processEvents();
+    ShowBareView(bare, model);
 
     CPairTimes times;
     bool toHex = true;
@@ -100,11 +76,7 @@ void BM_QtSwitchFormat(benchmark::State& state) {
       toHex = !toHex;
     }
     times.Report(state);
-    connection.Disconnect();
   }
-  hostWidget.reset();
-  QApplication::processEvents();
-  platform::ui::InstallBackend(nullptr);
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_QtSwitchFormat)->Apply(BufferSizes)->Complexity(benchmark::oN);
@@ -112,12 +84,4 @@ BENCHMARK(BM_QtSwitchFormat)->Apply(BufferSizes)->Complexity(benchmark::oN);
 }  // namespace
 }  // namespace orvo::bench
 
-// The widgets need one QApplication for the whole run; without a display they draw offscreen.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return orvo::bench::RunQtBenchmarks(argc, argv); }
