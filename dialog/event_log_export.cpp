@@ -118,7 +118,7 @@ class CStandardEntries {
 
 // The entry as the host numbered it. An extended reading keeps the entries in its own table,
 // so both access modes write the same blocks.
-EventLogEntryView ReadEntry(const COrvoDiagnosticControl& control, CStandardEntries* standard, int row) {
+EventLogEntryView ReadEntry(const COrvoDiagnosticControl& control, const CStandardEntries* standard, int row) {
   if (control.extendedAccess) {
     const ExtendedTable& table = control.extendedTable;
     return EventLogEntryView{Element(table.eventIds, row), Element(table.longTexts, row), Element(table.hexTexts, row),

@@ -82,6 +82,7 @@ void CFeatureHost::ReplaceData(std::shared_ptr<const ModuleData> newData) {
 
 const SharedAttributeReply& CFeatureHost::ReplyFor(std::u16string_view dataObject, const std::u16string& language) {
   if (!lastReply || lastReply->dataObject != dataObject || lastReply->language != language) {
+    // The kept reply goes before the next is built, so that two are never held at once.
     lastReply.reset();
     lastReply = ServedReply{std::u16string(dataObject), language, BuildSharedDataObjectReply(*data, dataObject, language)};
   }
