@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -34,6 +33,7 @@
 #include "host/panel/help_topic.h"
 #include "host/panel/help_window.h"
 #include "host/panel/panel_translations.h"
+#include "platform/file/safe_save.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_image.h"
 #include "platform/ui/qt/qt_text.h"
@@ -200,11 +200,9 @@ bool CPanelWindow::ExportTo(ExportFormat format, const QString& file) {
     Report(QString::fromUtf8(error.what()));
     return false;
   }
-  QSaveFile output(file);
-  if (!output.open(QIODevice::WriteOnly) ||
-      output.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      !output.commit()) {
-    Report(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(file), output.errorString()));
+  const platform::CExpected<void> saved = platform::file::SaveWholeFile(file.toStdString(), bytes);
+  if (!saved) {
+    Report(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(file), QString::fromStdString(saved.Error())));
     return false;
   }
   RememberFolder(file);

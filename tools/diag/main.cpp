@@ -18,6 +18,7 @@
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
 #include "host/module_data_generator.h"
+#include "platform/file/termination_cleanup.h"
 #include "platform/text/case.h"
 #include "platform/text/utf.h"
 #include "tools/diag/diag_follow.h"
@@ -214,6 +215,7 @@ void KeepFreedMemory() {
 
 int main(int argc, char** argv) {
   orvo::diag::GuardStandardOutput();
+  platform::file::RemoveLeftoversOnTermination();
   DiagOptions options;
   try {
     options = orvo::diag::ParseDiagOptions(std::vector<std::string>(argv + 1, argv + argc));
