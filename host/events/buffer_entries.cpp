@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "interfaces/buffer_limits.h"
 #include "platform/text/wide_integer.h"
 
 namespace orvo::events {
 namespace {
 
-// A buffer holds at most this many entries; a larger count is bad data the control abandons.
-constexpr std::int32_t kMostEntries = 99'999;
 constexpr std::size_t kFieldsPerEntry = 6;
 constexpr char16_t kFieldEnd = u'@';
 
@@ -31,8 +32,10 @@ constexpr std::array<Field, kFieldsPerEntry> kExtendedFields{
     &BufferEntryTexts::time,     &BufferEntryTexts::date,    &BufferEntryTexts::shortText,
     &BufferEntryTexts::longText, &BufferEntryTexts::eventId, &BufferEntryTexts::hex};
 
+// The row of a numbered name's digits, written as the control writes the names it asks for: no
+// sign, no leading zero ("Time_07" is no row's name).
 std::optional<std::size_t> Index(std::u16string_view digits) {
-  if (digits.empty() || digits.size() > 5) return std::nullopt;
+  if (digits.empty() || digits.size() > 5 || (digits.size() > 1 && digits[0] == u'0')) return std::nullopt;
   std::size_t value = 0;
   for (char16_t c : digits) {
     if (c < u'0' || c > u'9') return std::nullopt;
@@ -46,12 +49,15 @@ std::optional<std::size_t> Index(std::u16string_view digits) {
 BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended) {
   BufferEntries result;
   const std::size_t attributes = std::min(reply.names.size(), reply.values.size());
+  // The control takes the first attribute of a name; a later one of the same name is not read.
   std::u16string buffer;
+  bool countSeen = false;
+  bool bufferSeen = false;
   for (std::size_t i = 0; i < attributes; ++i) {
-    if (reply.names[i] == u"Count") result.count = reply.values[i];
-    if (reply.names[i] == u"Buffer") buffer = reply.values[i];
+    if (reply.names[i] == u"Count" && !std::exchange(countSeen, true)) result.count = reply.values[i];
+    if (reply.names[i] == u"Buffer" && !std::exchange(bufferSeen, true)) buffer = reply.values[i];
   }
-  const std::int32_t count = std::clamp(platform::WToI(result.count), 0, kMostEntries);
+  const std::int32_t count = std::clamp(platform::WToI(result.count), 0, kMostBufferEntries);
   result.entries.resize(static_cast<std::size_t>(count));
   if (extended) {
     std::size_t field = 0;
@@ -65,12 +71,15 @@ BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended
     }
     return result;
   }
+  std::vector<std::array<bool, kNumberedNames.size()>> seen(result.entries.size());
   for (std::size_t i = 0; i < attributes; ++i) {
     const std::u16string& name = reply.names[i];
-    for (const NumberedName& numbered : kNumberedNames) {
+    for (std::size_t n = 0; n < kNumberedNames.size(); ++n) {
+      const NumberedName& numbered = kNumberedNames[n];
       if (name.compare(0, numbered.prefix.size(), numbered.prefix) != 0) continue;
       const std::optional<std::size_t> index = Index(std::u16string_view(name).substr(numbered.prefix.size()));
-      if (index && *index < result.entries.size()) result.entries[*index].*numbered.field = reply.values[i];
+      if (index && *index < result.entries.size() && !std::exchange(seen[*index][n], true))
+        result.entries[*index].*numbered.field = reply.values[i];
       break;
     }
   }

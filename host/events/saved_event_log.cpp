@@ -483,6 +483,9 @@ host::ModuleData ImportEventLog(const SavedEventLog& log) {
   data.personality = log.personality;
   const std::u16string& language = log.labels.language;
   data.languages = {language};
+  // The log holds texts in its own language alone: a control started in another one, as it is
+  // unless the user chose one, still finds them.
+  data.fallbackLanguage = language;
   data.textLanguages = {language};
   bool structured = true;
   for (const SavedEventEntry& saved : log.entries) {

@@ -55,7 +55,8 @@ platform::CExpected<SavedEventLog> ReadSavedEventLog(std::u16string_view text,
                                                     const std::vector<EventLogLabels>& labelSets);
 
 // The module data whose buffer the control shows as the log does: the header's personality, the
-// log's language, and every entry with its ID, time and date texts, long text, short text (the
+// log's language (also as the fallback language, so that a control in any language shows the
+// log), and every entry with its ID, time and date texts, long text, short text (the
 // long text's first line) and record. Entries the structured form cannot hold as written (a time
 // that is not the host's form, an ID or record of another length) make the buffer replayed as
 // raw data objects instead.

@@ -498,7 +498,12 @@ void CPanelWindow::ShowFeatureState() {
   languageLabel->setText(LanguageName());
 
   // Why the list stays empty is said while it is so, and no longer once a feature is offered.
+  // The reason takes the whole width of the status bar while it is shown (the module and the
+  // language are in the title and the message), and its whole text is the bar's tooltip where a
+  // narrow window still cuts it.
   const QString notOffered = open ? EmptyListReason() : QString();
+  for (QLabel* label : {moduleLabel, accessLabel, languageLabel}) label->setVisible(notOffered.isEmpty());
+  statusBar()->setToolTip(notOffered);
   if (!notOffered.isEmpty()) {
     statusBar()->showMessage(notOffered);
   } else if (!notOfferedMessage.isEmpty() && statusBar()->currentMessage() == notOfferedMessage) {
