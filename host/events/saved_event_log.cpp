@@ -493,7 +493,7 @@ host::ModuleData ImportEventLog(const SavedEventLog& log) {
     entry.eventId = saved.eventId;
     entry.hex = RecordOf(saved);
     const std::optional<host::EntryTimestamp> timestamp = HostTimestampOf(saved.date, saved.time, language);
-    const bool holdable = timestamp && IsHexDigits(entry.eventId) &&
+    const bool holdable = timestamp && IsHexDigits(entry.eventId) && IsHexDigits(entry.hex) &&
                           ((entry.eventId.size() == kShortIdDigits && entry.hex.size() == kShortestRecordWithState) ||
                            (entry.eventId.size() == kLongIdDigits && entry.hex.size() == kLongRecordDigits));
     structured = structured && holdable;

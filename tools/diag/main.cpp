@@ -14,6 +14,7 @@
 #include "host/events/event_filter.h"
 #include "host/events/event_formats.h"
 #include "host/events/event_log_export.h"
+#include "host/events/event_log_import.h"
 #include "host/events/event_stats.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
@@ -174,7 +175,9 @@ void Import(const DiagOptions& options) {
   const platform::CExpected<events::SavedEventLog> log =
       events::ReadSavedEventLog(events::DecodeEventLogBytes(*bytes), labels);
   if (!log) throw CDiagError(options.file + ": " + log.Error());
-  const std::string json = events::ModuleDataJson(events::ImportEventLog(*log));
+  const platform::CExpected<std::string> imported = events::ImportedModuleDataJson(*log);
+  if (!imported) throw CDiagError(options.file + ": " + imported.Error());
+  const std::string& json = *imported;
   if (options.output.empty() || options.output == "-")
     WriteStandardOutput(json);
   else
