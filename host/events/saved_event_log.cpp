@@ -180,9 +180,9 @@ class CBlockReader {
                                   labels.position + u" ";
     const std::u16string_view line = lines[index].text;
     if (!StartsWith(line, prefix)) return std::nullopt;
+    if (countText && !StartsWith(line.substr(prefix.size()), *countText)) return std::nullopt;
     const std::size_t idAt = countText ? prefix.size() + countText->size() : line.find(idPart, prefix.size());
-    if (idAt == std::u16string_view::npos || line.substr(idAt, idPart.size()) != idPart) return std::nullopt;
-    if (countText && line.substr(prefix.size(), countText->size()) != *countText) return std::nullopt;
+    if (idAt == std::u16string_view::npos || !StartsWith(line.substr(idAt), idPart)) return std::nullopt;
     return std::pair{std::u16string(line.substr(prefix.size(), idAt - prefix.size())),
                      std::u16string(line.substr(idAt + idPart.size()))};
   }
