@@ -16,6 +16,12 @@ std::filesystem::path SettingsFolder();
 std::filesystem::path SettingsFolderOf(const std::filesystem::path& program);
 
 inline constexpr const char* kSettingsFolderVariable = "ORVO_SETTINGS_ROOT";
+// The rule above as the programs' help texts tell it.
+inline constexpr const char* kSettingsFolderRuleText =
+    "The settings store is the folder ORVO_SETTINGS_ROOT names (a full path); else the store of\n"
+    "the program's own prefix when it exists (PREFIX/var/lib/orvo/settings for PREFIX/bin/PROGRAM,\n"
+    "as in a build tree); else the user's own store when it exists\n"
+    "(${XDG_DATA_HOME:-~/.local/share}/orvo/settings); else the system's (/var/lib/orvo/settings).\n";
 inline constexpr const char* kSystemSettingsFolder = "/var/lib/orvo/settings";
 
 // The store of the prefix a program lies in, PREFIX/var/lib/orvo/settings for PREFIX/bin/NAME:

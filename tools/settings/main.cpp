@@ -25,11 +25,8 @@ constexpr const char* kUsage =
     "       orvo-settings set KEY NAME VALUE\n"
     "       orvo-settings delete KEY NAME\n"
     "       orvo-settings delete-key KEY     (only a key without values and sub-keys)\n"
-    "KEY starts with its root, HKLM, HKCU or HKCR, e.g. 'HKLM\\SOFTWARE\\HARVELL\\OBRIX\\Global'.\n"
-    "The store lives in $ORVO_SETTINGS_ROOT when set to a full path; else in the store of the\n"
-    "program's own prefix when it exists (PREFIX/var/lib/orvo/settings for PREFIX/bin/orvo-settings,\n"
-    "as in a build tree); else in the user's own store when it exists\n"
-    "(${XDG_DATA_HOME:-~/.local/share}/orvo/settings); else in the system's (/var/lib/orvo/settings).\n";
+    "       orvo-settings --help             (or -h: this text)\n"
+    "KEY starts with its root, HKLM, HKCU or HKCR, e.g. 'HKLM\\SOFTWARE\\HARVELL\\OBRIX\\Global'.\n";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "orvo-settings: %s\n", message.c_str());
@@ -83,6 +80,7 @@ int main(int argc, char** argv) {
   } catch (const orvo::settings::CSettingsUsageError& error) {
     if (*error.what() != '\0') std::fprintf(stderr, "orvo-settings: %s\n", error.what());
     std::fputs(kUsage, stderr);
+    std::fputs(platform::registry::kSettingsFolderRuleText, stderr);
     return 2;
   }
   const std::string ignored = platform::registry::IgnoredSettingsVariables();
@@ -90,6 +88,7 @@ int main(int argc, char** argv) {
   switch (command.verb) {
     case SettingsCommand::Verb::Help:
       std::fputs(kUsage, stdout);
+      std::fputs(platform::registry::kSettingsFolderRuleText, stdout);
       return 0;
     case SettingsCommand::Verb::Get: {
       const auto opened = CRegKey::Open(command.root, command.keyPath, Access::Read);
