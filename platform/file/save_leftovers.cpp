@@ -66,30 +66,37 @@ std::filesystem::path ScratchFolderNameIn(const std::filesystem::path& folder) {
 
 std::optional<pid_t> ScratchFolderOwner(std::string_view folderName) { return OwnerOf(folderName, kScratchPrefix, ""); }
 
-void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+namespace {
+
+// Hands `remove` every entry of `folder` whose name is ours by `ownerOf` and whose process is gone,
+// with what lstat says of it.
+template <typename OwnerOf, typename Remove>
+void RemoveStale(const std::filesystem::path& folder, OwnerOf ownerOf, Remove remove) {
   std::error_code failure;
   for (std::filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end;
        entry.increment(failure)) {
-    const std::optional<pid_t> owner = TemporaryOwner(entry->path().filename().native());
+    const std::optional<pid_t> owner = ownerOf(entry->path().filename().native());
     if (!owner || !ProcessIsGone(*owner)) continue;
     struct stat found {};
-    if (::lstat(entry->path().c_str(), &found) != 0 || !S_ISREG(found.st_mode)) continue;
-    ::unlink(entry->path().c_str());
+    if (::lstat(entry->path().c_str(), &found) == 0) remove(entry->path(), found);
   }
 }
 
+}  // namespace
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  RemoveStale(folder, TemporaryOwner, [](const std::filesystem::path& path, const struct stat& found) {
+    if (S_ISREG(found.st_mode)) ::unlink(path.c_str());
+  });
+}
+
 void RemoveStaleScratchFolders(const std::filesystem::path& folder) {
-  std::error_code failure;
-  for (std::filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end;
-       entry.increment(failure)) {
-    const std::optional<pid_t> owner = ScratchFolderOwner(entry->path().filename().native());
-    if (!owner || !ProcessIsGone(*owner)) continue;
+  RemoveStale(folder, ScratchFolderOwner, [](const std::filesystem::path& path, const struct stat& found) {
     // In a folder everyone shares, only a real folder of our own user is ours to remove.
-    struct stat found {};
-    if (::lstat(entry->path().c_str(), &found) != 0 || !S_ISDIR(found.st_mode) || found.st_uid != ::geteuid()) continue;
+    if (!S_ISDIR(found.st_mode) || found.st_uid != ::geteuid()) return;
     std::error_code ignored;
-    std::filesystem::remove_all(entry->path(), ignored);
-  }
+    std::filesystem::remove_all(path, ignored);
+  });
 }
 
 }  // namespace platform::file

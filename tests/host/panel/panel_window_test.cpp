@@ -332,16 +332,22 @@ TEST_F(PanelTest, TheStatusBarSaysWhyTheListIsEmptyOnlyWhileItIs) {
   EXPECT_EQ(window->statusBar()->currentMessage(), QString());
 }
 
-TEST_F(PanelTest, TheStatusBarSaysWhichLanguagesAFileOffersWhenNoneWillDo) {
-  const QString file = scratch.filePath(QStringLiteral("french-italian.json"));
+// A module-data file of one entry with texts in FRENCH and, as given, in ITALIAN only.
+QString FrenchItalianModuleData(const QTemporaryDir& folder, const char* italianTexts) {
+  const QString file = folder.filePath(QStringLiteral("french-italian.json"));
   QFile data(file);
-  ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+  if (!data.open(QIODevice::WriteOnly)) return QString();
   data.write(R"({"personality": {"Name": "Orvo CX-200 controller"}, "languages": ["FRENCH", "ITALIAN"],)"
              R"( "entries": [{"timestamp": "2021-06-01T08:00:00", "eventId": "1A01", "hex": "1A0101000000000000000000",)"
-             R"( "texts": {"FRENCH": {"short": "Démarrage du contrôleur"}, "ITALIAN": {"short": "Avvio del controllore"}}}]})");
-  data.close();
+             R"( "texts": {"FRENCH": {"short": "Démarrage du contrôleur"}, "ITALIAN": )");
+  data.write(italianTexts);
+  data.write("}}]}");
+  return file;
+}
+
+TEST_F(PanelTest, TheStatusBarSaysWhichLanguagesAFileOffersWhenNoneWillDo) {
   PanelOptions options;
-  options.file = file;
+  options.file = FrenchItalianModuleData(scratch, R"({"short": "Avvio del controllore"})");
   OpenPanel(options);
   // The control finds neither its own language nor a stand-in and reads nothing.
   EXPECT_TRUE(Rows().empty());
@@ -375,15 +381,9 @@ TEST_F(PanelTest, TheStatusBarSaysWhichLanguagesAFileOffersWhenNoneWillDo) {
 // A log saved in a language the control does not start in opens with its entries, in the log's
 // language, without the user choosing it.
 TEST_F(PanelTest, ASavedLogOpensInItsOwnLanguage) {
-  const QString file = scratch.filePath(QStringLiteral("french-italian.json"));
-  QFile data(file);
-  ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-  data.write(R"({"personality": {"Name": "Orvo CX-200 controller"}, "languages": ["FRENCH", "ITALIAN"],)"
-             R"( "entries": [{"timestamp": "2021-06-01T08:00:00", "eventId": "1A01", "hex": "1A0101000000000000000000",)"
-             R"( "texts": {"FRENCH": {"short": "Démarrage du contrôleur"}, "ITALIAN": {"short": "Avvio del controllore", "long": "Avvio del controllore\r\ndopo la manutenzione"}}}]})");
-  data.close();
   PanelOptions options;
-  options.file = file;
+  options.file = FrenchItalianModuleData(
+      scratch, R"({"short": "Avvio del controllore", "long": "Avvio del controllore\r\ndopo la manutenzione"})");
   OpenPanel(options);
   window->Menus().LanguageAction(QStringLiteral("ITALIAN"))->trigger();
   Pump();
