@@ -1,6 +1,7 @@
 #include "host/panel/panel_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -200,7 +201,7 @@ bool CPanelWindow::ExportTo(ExportFormat format, const QString& file) {
     Report(QString::fromUtf8(error.what()));
     return false;
   }
-  const platform::CExpected<void> saved = platform::file::SaveWholeFile(file.toStdString(), bytes);
+  const platform::CExpected<void> saved = platform::file::SaveWholeFile(FilePath(file), bytes);
   if (!saved) {
     Report(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(file), QString::fromStdString(saved.Error())));
     return false;
@@ -288,7 +289,13 @@ QImage CPanelWindow::Screenshot() {
   return grab().toImage();
 }
 
-bool CPanelWindow::SaveScreenshot(const QString& file) { return Screenshot().save(file, "PNG"); }
+bool CPanelWindow::SaveScreenshot(const QString& file) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !Screenshot().save(&buffer, "PNG")) return false;
+  return platform::file::SaveWholeFile(FilePath(file), std::string_view(png.constData(), static_cast<std::size_t>(png.size())))
+      .has_value();
+}
 
 void CPanelWindow::OpenModuleData() {
   const QString file = QFileDialog::getOpenFileName(
