@@ -28,6 +28,10 @@ constexpr char16_t kFieldEndStandIn = u'\uFF20';
 // A block's head, one line of details (empty or not), the state line, the time and date, and
 // two empty lines.
 constexpr std::size_t kShortestBlock = 6;
+// The detail lines of a Hex-format block: the ID, OB, priority, DatID and additional-info lines.
+constexpr std::size_t kHexDetailLines = 5;
+// How many ends the reading of a log may try for each of its lines before it gives up.
+constexpr std::size_t kTriesPerLine = 4;
 
 // A text cut into lines at "\r\n", each with where it starts.
 struct Line {
@@ -101,7 +105,7 @@ std::optional<std::vector<std::u16string_view>> Fields(std::u16string_view text,
 // The record the five Hex detail lines show, in the order of its positions; nullopt when the
 // lines are not the Hex details or show a record cut anywhere but at its end.
 std::optional<std::u16string> HexRecord(const EventLogLabels& labels, const std::vector<Line>& lines) {
-  if (lines.size() != 5) return std::nullopt;
+  if (lines.size() != kHexDetailLines) return std::nullopt;
   const auto id = HexValue(lines[0].text, labels.hexEventId);
   const auto ob = HexValue(lines[1].text, labels.hexOb);
   const auto priority = HexValue(lines[2].text, labels.hexPriority);
@@ -244,7 +248,6 @@ class CBlockReader {
     }
     SavedEventEntry entry;
     entry.number = number;
-    entry.eventId = HeadOf(start, number, countText)->second;
     entry.begin = lines[start].begin;
     const std::u16string_view timeLine = lines[end - 3].text;
     const std::size_t gap = timeLine.rfind(kTimeDateGap);
@@ -260,10 +263,10 @@ class CBlockReader {
       return std::nullopt;
     }
     entry.state = *state;
-    const std::vector<Line> detailLines(lines.begin() + static_cast<std::ptrdiff_t>(start + 1),
-                                        lines.begin() + static_cast<std::ptrdiff_t>(end - 4));
-    entry.details = Joined(detailLines);
-    const std::optional<std::u16string> record = HexRecord(labels, detailLines);
+    // The details are joined once the whole log is read; a block tried and given up costs no more
+    // than its last lines.
+    const std::optional<std::u16string> record = end - start - 5 == kHexDetailLines ? HexRecord(labels, DetailLines(start, end))
+                                                                                   : std::nullopt;
     const SavedFormat format = record ? SavedFormat::Hex : SavedFormat::Text;
     if (number > 1 && format != log.format) {
       Fail(AtLine(start + 1, name + " is in another format than the first"));
@@ -281,16 +284,36 @@ class CBlockReader {
     return entry;
   }
 
+  std::vector<Line> DetailLines(std::size_t start, std::size_t end) const {
+    return {lines.begin() + static_cast<std::ptrdiff_t>(start + 1), lines.begin() + static_cast<std::ptrdiff_t>(end - 4)};
+  }
+
+  // Gives every entry read its event ID and details, from the lines of its block.
+  void CompleteEntries(SavedEventLog& log, const std::vector<Frame>& frames) const {
+    for (std::size_t i = 0; i < log.entries.size(); ++i) {
+      const std::size_t start = frames[i].start;
+      const std::size_t end = i + 1 < frames.size() ? frames[i + 1].start : last;
+      log.entries[i].eventId = HeadOf(start, log.entries[i].number, countText)->second;
+      log.entries[i].details = Joined(DetailLines(start, end));
+    }
+  }
+
   // Chooses each entry's end in turn, the latest first, going back to an earlier choice where the
   // rest of the log cannot be read after it. A start that failed once fails again, so each is
-  // tried once.
+  // tried once; and a log whose texts read as so many heads that the choices would take longer
+  // than a few looks at each line is refused rather than read for ever.
   bool Search(SavedEventLog& log) {
     countText = log.count;
     std::vector<Frame> frames{{kHeaderLines, 1}};
     // For each line, the formats of the first entry under which a block starting there failed.
     std::vector<unsigned char> failedStart(lines.size(), 0);
     bool found = false;
+    std::size_t budget = kTriesPerLine * lines.size() + kTriesPerLine;
     while (!frames.empty()) {
+      if (budget-- == 0) {
+        furthest = AtLine(kHeaderLines, "the log's entries cannot be told apart: too many texts read as entry heads");
+        return false;
+      }
       Frame& frame = frames.back();
       const std::optional<std::size_t> end = NextEnd(frame);
       if (!end) {
@@ -302,17 +325,20 @@ class CBlockReader {
       }
       frame.below = *end;
       frame.tried = true;
+      // An end where the rest is known not to read is passed over; the first entry's format, which
+      // that depends on, is known once its block is read.
+      if (frame.number > 1 && (failedStart[*end] & FormatBit(log.format)) != 0) continue;
       std::optional<SavedEventEntry> entry = Block(frame.start, *end, frame.number, log);
       if (!entry) continue;
+      if (frame.number == 1 && (failedStart[*end] & FormatBit(log.format)) != 0) continue;
+      log.entries.push_back(std::move(*entry));
       if (frame.number == count) {
-        log.entries.push_back(std::move(*entry));
         found = true;
         break;
       }
-      if ((failedStart[*end] & FormatBit(log.format)) != 0) continue;
-      log.entries.push_back(std::move(*entry));
       frames.push_back({*end, frame.number + 1});
     }
+    if (found) CompleteEntries(log, frames);
     return found;
   }
 

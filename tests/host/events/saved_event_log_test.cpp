@@ -154,6 +154,20 @@ TEST(ReadSavedEventLog, ALongTextThatHoldsTheNextEntrysHeadStaysOneText) {
   EXPECT_EQ(text.substr(log->entries[1].begin, 31), u"Event 2 of 3: Event ID 16# 4302");
 }
 
+// Texts made to read as thousands of heads cannot make the reading try every way of cutting them
+// up: it gives up after a few tries for each line of the log.
+TEST(ReadSavedEventLog, TextsThatReadAsManyHeadsAreRefusedRatherThanTriedForEver) {
+  const std::u16string block = u"\r\nIncoming event\r\n01:00:00.000 am  01/01/09\r\n\r\n\r\n";
+  std::u16string text = kHeader + u"Event 1 of 3: Event ID 16# 1101\r\nfirst";
+  for (int i = 0; i < 2000; ++i)
+    text += block + u"Event 2 of 3: Event ID 16# 2\r\nsecond" + block + u"Event 3 of 3: Event ID 16# 3\r\nthird";
+  // The last block has no state line, so no way of cutting the log reads.
+  text += u"\r\n01:00:00.000 am  01/01/09\r\n\r\n\r\n";
+  const auto log = ReadSavedEventLog(text, {EnglishLabels()});
+  ASSERT_FALSE(log);
+  EXPECT_EQ(log.Error(), "line 10: the log's entries cannot be told apart: too many texts read as entry heads");
+}
+
 // The module data an import makes shows what the log shows, and reads back as a module-data file.
 TEST(ImportEventLog, GivesModuleDataWhoseBufferShowsTheLog) {
   const auto log = ReadSavedEventLog(kTextLog, {EnglishLabels()});
