@@ -1,7 +1,6 @@
 #include "tools/diag/diag_output.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <csignal>
 #include <unistd.h>
 

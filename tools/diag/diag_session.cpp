@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <system_error>
 
-#include <cstdlib>
-#include <unistd.h>
-
 #include "host/data_object_replies.h"
 #include "host/events/list_rows.h"
 #include "host/events/saved_event_log.h"
