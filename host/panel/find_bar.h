@@ -11,8 +11,12 @@ class QPushButton;
 
 namespace orvo::panel {
 
+// What a search found, as the find bar tells it.
+enum class FindOutcome { Found, WrappedToTop, WrappedToBottom, NotFound };
+
 // The find bar below the control: the text to look for, Next and Previous, and what the last
-// search found. Enter looks for the next row; Escape closes the bar.
+// search found. Enter looks for the next row; Escape closes the bar. The bar keeps the keyboard
+// while the user searches: the row found is clicked, and the text box takes the focus back.
 class CFindBar : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(CFindBar)
 
@@ -24,9 +28,14 @@ class CFindBar : public QWidget {
   void Open();
   QString Text() const;
   void SetText(const QString& text);
-  // "Not found" after a search that found nothing; nothing after one that did.
-  void ShowResult(bool found);
+  // "Not found" after a search that found nothing, a word that it went round the end of the
+  // list, nothing after one that found the next row on its way.
+  void ShowResult(FindOutcome outcome);
   QString Result() const;
+  // Whether the keyboard is in the bar (its text box or one of its buttons).
+  bool HasKeyboard() const;
+  // Gives the keyboard back to the text box, leaving its text and cursor as they are.
+  void KeepKeyboard();
   void ApplyTexts();
 
   QLineEdit* Edit() const { return edit; }
@@ -41,7 +50,7 @@ class CFindBar : public QWidget {
   QPushButton* previousButton = nullptr;
   QPushButton* closeButton = nullptr;
   QLabel* result = nullptr;
-  bool notFound = false;
+  FindOutcome outcome = FindOutcome::Found;
   std::function<void(SearchDirection)> findHandler;
 };
 

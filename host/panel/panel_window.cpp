@@ -182,6 +182,7 @@ bool CPanelWindow::OpenFile(const QString& file) {
     return false;
   }
   openFailure.clear();
+  ShowStale(QString());
   recentFiles->Add(file);
   RememberFolder(file);
   menus->ShowRecentFiles(recentFiles->Files());
@@ -216,18 +217,32 @@ bool CPanelWindow::Find(SearchDirection direction) {
   if (!session || !session->IsOpen()) return false;
   CEventList list(session->Dialog());
   const CEventSearch search(list, &session->Data());
-  const std::optional<int> row = search.Find(findBar->Text(), list.MarkedRow(), direction);
-  findBar->ShowResult(row.has_value());
-  if (!row) return false;
-  list.SelectRow(*row);
+  const std::optional<SearchHit> hit = search.Find(findBar->Text(), list.MarkedRow(), direction);
+  if (!hit) {
+    findBar->ShowResult(FindOutcome::NotFound);
+    return false;
+  }
+  findBar->ShowResult(!hit->wrapped ? FindOutcome::Found
+                      : direction == SearchDirection::Next ? FindOutcome::WrappedToTop
+                                                           : FindOutcome::WrappedToBottom);
+  // The row is clicked as the user clicks it, which takes the keyboard into the list; a search
+  // from the bar goes on in the bar.
+  const bool fromBar = findBar->HasKeyboard();
+  list.SelectRow(hit->row);
+  if (fromBar) findBar->KeepKeyboard();
   return true;
 }
 
 void CPanelWindow::ReloadFile() {
   if (!session || !session->IsOpen()) return;
   platform::CExpected<host::ModuleData> loaded = LoadFeatureData(session->File());
-  // A file caught half written is read again at its next change.
-  if (!loaded) return;
+  // A file caught half written is read again at its next change; until then the rows shown are
+  // those of the last good reading, and the user is told so.
+  if (!loaded) {
+    ShowStale(QString::fromStdString(loaded.Error()));
+    return;
+  }
+  ShowStale(QString());
   CEventList list(session->Dialog());
   const int marked = list.MarkedRow();
   std::optional<EventKey> key;
@@ -310,10 +325,7 @@ void CPanelWindow::ClearRecentFiles() {
   menus->ShowRecentFiles(recentFiles->Files());
 }
 
-void CPanelWindow::Reload() {
-  if (session && session->IsOpen()) session->Reload();
-  ShowFeatureState();
-}
+void CPanelWindow::Reload() { ReloadFile(); }
 
 void CPanelWindow::Quit() { close(); }
 
@@ -436,6 +448,7 @@ void CPanelWindow::ApplyLanguage() {
   }
   menus->ApplyTexts();
   findBar->ApplyTexts();
+  ApplyStaleTexts();
   helpWindow->ApplyTexts();
 }
 
@@ -457,10 +470,26 @@ void CPanelWindow::BuildStatusBar() {
   accessLabel->setObjectName(QStringLiteral("accessLabel"));
   languageLabel = new QLabel(this);
   languageLabel->setObjectName(QStringLiteral("languageLabel"));
-  for (QLabel* label : {moduleLabel, accessLabel, languageLabel}) {
+  staleLabel = new QLabel(this);
+  staleLabel->setObjectName(QStringLiteral("staleLabel"));
+  for (QLabel* label : {staleLabel, moduleLabel, accessLabel, languageLabel}) {
     label->setTextFormat(Qt::PlainText);
     statusBar()->addPermanentWidget(label);
   }
+  staleLabel->hide();
+}
+
+void CPanelWindow::ShowStale(const QString& failure) {
+  staleFailure = failure;
+  staleLabel->setVisible(!failure.isEmpty());
+  ApplyStaleTexts();
+  if (failure.isEmpty()) return;
+  statusBar()->showMessage(tr("The file cannot be read again; the list shows its last reading. %1").arg(failure));
+}
+
+void CPanelWindow::ApplyStaleTexts() {
+  staleLabel->setText(tr("Stale"));
+  staleLabel->setToolTip(staleFailure);
 }
 
 void CPanelWindow::ShowHelpTopic(std::int32_t context) {

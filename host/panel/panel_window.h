@@ -59,8 +59,12 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   // Looks for the find bar's text from the marked row on; false when no row holds it.
   bool Find(SearchDirection direction);
   // Reads the open file again and presses Update, keeping the marked event marked when it is
-  // still there. What the file watch does when the file is rewritten.
+  // still there. What File > Reload and the file watch do. A file that cannot be read (caught half
+  // written, broken) leaves the rows of the last reading, marked as stale, and the status bar
+  // says why.
   void ReloadFile();
+  // Whether the rows shown are those of an earlier reading than the file now holds.
+  bool IsStale() const { return !staleFailure.isEmpty(); }
   // Ends the feature as the close command does, and offers to open it again.
   void CloseFeature();
   void ReopenFeature();
@@ -117,6 +121,10 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   void WatchOpenFile();
   void RememberFolder(const QString& file);
   void BuildStatusBar();
+  // Marks the rows as those of the last good reading, after the failure that kept them; an empty
+  // failure takes the mark away.
+  void ShowStale(const QString& failure);
+  void ApplyStaleTexts();
   void ShowHelpTopic(std::int32_t context);
   void ShowFeatureState();
   // Why the open feature's list stays empty, or nothing when it need not.
@@ -136,6 +144,9 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   QLabel* moduleLabel = nullptr;
   QLabel* accessLabel = nullptr;
   QLabel* languageLabel = nullptr;
+  QLabel* staleLabel = nullptr;
+  // Why the file could not be read again, while the rows are those of an earlier reading.
+  QString staleFailure;
   CFindBar* findBar = nullptr;
   QFileSystemWatcher* watcher = nullptr;
   // Gathers the changes of one rewrite into one reading.

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>CFindBar</name>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Proseguito dall'inizio</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Proseguito dalla fine</translation>
+    </message>
+</context>
+<context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>Stale</source>
+        <translation>Non aggiornato</translation>
+    </message>
+    <message>
+        <source>The file cannot be read again; the list shows its last reading. %1</source>
+        <translation>Il file non può essere riletto; l'elenco mostra l'ultima lettura. %1</translation>
+    </message>
+</context>
+<context>
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>

@@ -1,0 +1,125 @@
+// The panel in daily use: File > Reload reads the file, a broken file leaves its last reading
+// marked as stale, the find bar keeps the keyboard and says when it went round, Copy takes the
+// event ID along; in English and in German.
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+
+#include "tests/host/panel/panel_viewer_fixture.h"
+
+namespace orvo::panel::testing {
+namespace {
+
+using PanelDailyUseTest = PanelViewerTest;
+
+QLabel* StaleLabel(const CPanelWindow& window) { return window.findChild<QLabel*>(QStringLiteral("staleLabel")); }
+
+TEST_F(PanelDailyUseTest, ReloadReadsTheFileAgainAndABrokenFileKeepsItsLastReadingMarkedStale) {
+  const struct {
+    const char* language;
+    const char* stale;
+    const char* cannotRead;
+  } cases[] = {
+      {"ENGLISH", "Stale", "The file cannot be read again; the list shows its last reading. "},
+      {"GERMAN", "Veraltet", "Die Datei kann nicht erneut gelesen werden; die Liste zeigt ihren letzten Stand. "},
+  };
+  for (const auto& c : cases) {
+    OpenModule();
+    window->SelectLanguage(QString::fromLatin1(c.language));
+    // With the watch off only File > Reload reads the rewritten file.
+    if (window->IsWatchingFile()) window->Menus().WatchFileAction()->trigger();
+    ASSERT_FALSE(window->IsWatchingFile());
+    std::vector<Entry> grown{{"2021-06-03T07:00:00.000", "5E40", "5E40FE01C40100000A3B0000", "Door D1 open"}};
+    grown.insert(grown.end(), std::begin(kEntries), std::end(kEntries));
+    ASSERT_TRUE(WriteFile(module, ModuleJson(grown)));
+    window->Menus().ReloadAction()->trigger();
+    Pump();
+    ASSERT_EQ(List()->ItemCount(), 6) << c.language;
+    EXPECT_EQ(Rows()[0][3], QStringLiteral("Door D1 open"));
+    EXPECT_FALSE(window->IsStale());
+    EXPECT_FALSE(StaleLabel(*window)->isVisible());
+
+    // Half a document, as a writer killed half-way leaves it: the rows stay, marked as stale.
+    const QByteArray whole = ModuleJson({std::begin(kEntries), std::end(kEntries)});
+    ASSERT_TRUE(WriteFile(module, whole.left(whole.size() / 2)));
+    window->Menus().ReloadAction()->trigger();
+    Pump();
+    EXPECT_EQ(List()->ItemCount(), 6) << c.language;
+    EXPECT_EQ(Rows()[0][3], QStringLiteral("Door D1 open"));
+    EXPECT_TRUE(window->IsStale());
+    EXPECT_TRUE(StaleLabel(*window)->isVisible());
+    EXPECT_EQ(StaleLabel(*window)->text(), QString::fromUtf8(c.stale));
+    EXPECT_TRUE(window->statusBar()->currentMessage().startsWith(QString::fromUtf8(c.cannotRead)))
+        << window->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("cx200.json")));
+
+    // Mended, the file is read again and the mark goes.
+    ASSERT_TRUE(WriteFile(module, whole));
+    window->Menus().ReloadAction()->trigger();
+    Pump();
+    EXPECT_EQ(List()->ItemCount(), 5) << c.language;
+    EXPECT_FALSE(window->IsStale());
+    EXPECT_FALSE(StaleLabel(*window)->isVisible());
+    EXPECT_TRUE(prompts.MessageBoxes().empty());
+    window.reset();
+  }
+}
+
+TEST_F(PanelDailyUseTest, TheFindBarKeepsTheKeyboardAndSaysWhenItWentRound) {
+  const struct {
+    const char* language;
+    const char* fromTop;
+    const char* fromBottom;
+  } cases[] = {
+      {"ENGLISH", "Continued from the top", "Continued from the bottom"},
+      {"GERMAN", "Von oben fortgesetzt", "Von unten fortgesetzt"},
+  };
+  for (const auto& c : cases) {
+    OpenModule();
+    window->SelectLanguage(QString::fromLatin1(c.language));
+    Pump();
+    // Row 1 is marked: the first hit is row 3, found on the way down.
+    Search(QStringLiteral("pump"));
+    EXPECT_EQ(List()->SelectionMark(), 2) << c.language;
+    EXPECT_EQ(Bar().Result(), QString());
+    EXPECT_TRUE(Bar().Edit()->hasFocus()) << c.language;
+    // Enter goes on, round the end of the list to row 1.
+    Key(Qt::Key_Return);
+    EXPECT_EQ(List()->SelectionMark(), 0) << c.language;
+    EXPECT_EQ(Bar().Result(), QString::fromUtf8(c.fromTop));
+    EXPECT_TRUE(Bar().Edit()->hasFocus());
+    // The Previous button goes back past the start, and the keys still go to the bar.
+    QTest::mouseClick(Bar().findChildren<QPushButton*>()[1], Qt::LeftButton);
+    Pump();
+    EXPECT_EQ(List()->SelectionMark(), 2) << c.language;
+    EXPECT_EQ(Bar().Result(), QString::fromUtf8(c.fromBottom));
+    EXPECT_TRUE(Bar().Edit()->hasFocus());
+    // Typing stays in the bar and takes the word away; Escape closes the bar.
+    Key(Qt::Key_End);
+    Key(Qt::Key_S);
+    EXPECT_EQ(Bar().Text(), QStringLiteral("pumps"));
+    EXPECT_EQ(Bar().Result(), QString());
+    EXPECT_EQ(List()->SelectionMark(), 2);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Bar().isVisible()) << c.language;
+    window.reset();
+  }
+}
+
+TEST_F(PanelDailyUseTest, CopyTakesTheEventIdAlongInTheControlsLanguage) {
+  OpenModule();
+  window->SelectLanguage(QStringLiteral("GERMAN"));
+  Pump();
+  ClickRow(3);
+  QApplication::clipboard()->clear();
+  window->Menus().CopyAction()->trigger();
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_TRUE(copied.startsWith(QStringLiteral("Nr.: 4\n"))) << copied.toStdString();
+  EXPECT_TRUE(copied.contains(QStringLiteral("\nEreignis-ID: 16# 3C20\n\n"))) << copied.toStdString();
+}
+
+}  // namespace
+}  // namespace orvo::panel::testing
