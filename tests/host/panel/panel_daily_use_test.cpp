@@ -3,8 +3,14 @@
 // event ID along; in English and in German.
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QStatusBar>
 #include <QTest>
 
@@ -119,6 +125,39 @@ TEST_F(PanelDailyUseTest, CopyTakesTheEventIdAlongInTheControlsLanguage) {
   const QString copied = QApplication::clipboard()->text();
   EXPECT_TRUE(copied.startsWith(QStringLiteral("Nr.: 4\n"))) << copied.toStdString();
   EXPECT_TRUE(copied.contains(QStringLiteral("\nEreignis-ID: 16# 3C20\n\n"))) << copied.toStdString();
+}
+
+// One line of a megabyte in the first entry's long text: the panel opens on it, the detail box
+// shows its start, and Copy and Export take it whole.
+TEST_F(PanelDailyUseTest, AVeryLongLineIsShownInPartAndCopiedAndExportedWhole) {
+  QByteArray line;
+  while (line.size() < 1'000'000) line += "Pump ";
+  const QString file = scratch.filePath(QStringLiteral("long.json"));
+  ASSERT_TRUE(WriteFile(file, R"({"languages": ["ENGLISH"], "entries": [{"timestamp": "2021-06-01T08:00:00.000", )"
+                              R"("eventId": "1A01", "hex": "1A01FE01C40100000A3B0000", "texts": {"ENGLISH": )"
+                              R"({"short": "Pump P1 started", "long": ")" +
+                                  line + R"("}}}]})"));
+  PanelOptions options;
+  options.file = file;
+  OpenPanel(options);
+  ASSERT_EQ(List()->ItemCount(), 1);
+  const QString details = TextOf(kDetailBox);
+  EXPECT_TRUE(details.startsWith(QString::fromLatin1(line) + QStringLiteral("\r\n")));
+  auto* box = static_cast<QPlainTextEdit*>(platform::ui::CQtBackend::WidgetOf(Child(kDetailBox)));
+  EXPECT_LT(box->document()->characterCount(), 5000);
+
+  QApplication::clipboard()->clear();
+  window->Menus().CopyAction()->trigger();
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\n\n") + QString::fromLatin1(line) +
+                                                         QStringLiteral("\n")));
+  const QString json = scratch.filePath(QStringLiteral("long-list.json"));
+  ASSERT_TRUE(window->ExportTo(ExportFormat::Json, json));
+  QFile exported(json);
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  const QJsonArray rows = QJsonDocument::fromJson(exported.readAll()).array();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_TRUE(rows[0].toObject().value(QStringLiteral("details")).toString().startsWith(QString::fromLatin1(line) +
+                                                                                        QStringLiteral("\r\n")));
 }
 
 }  // namespace
