@@ -183,6 +183,7 @@ bool CPanelWindow::OpenFile(const QString& file) {
   }
   openFailure.clear();
   ShowStale(QString());
+  KeepControlWhole();
   recentFiles->Add(file);
   RememberFolder(file);
   menus->ShowRecentFiles(recentFiles->Files());
@@ -281,6 +282,7 @@ void CPanelWindow::ReopenFeature() {
     Report(QString::fromUtf8(error.what()));
     return;
   }
+  KeepControlWhole();
   ShowFeatureState();
 }
 
@@ -333,6 +335,7 @@ void CPanelWindow::SelectLanguage(const QString& language) {
   featureSettings.language = ToU16(language);
   if (session) session->SetLanguage(featureSettings.language);
   ApplyLanguage();
+  KeepControlWhole();
   ShowFeatureState();
 }
 
@@ -363,6 +366,7 @@ void CPanelWindow::SelectAccess(bool extended) {
 void CPanelWindow::SelectResizable(bool resizable) {
   featureSettings.resizable = resizable;
   if (session) session->SetResizable(resizable);
+  KeepControlWhole();
 }
 
 void CPanelWindow::ShowHelp() {
@@ -494,6 +498,12 @@ void CPanelWindow::ApplyStaleTexts() {
 
 void CPanelWindow::ShowHelpTopic(std::int32_t context) {
   helpWindow->ShowTopic(FindHelpTopic(context, HelpFolder(), session ? &session->Data() : nullptr, LanguageName()));
+}
+
+void CPanelWindow::KeepControlWhole() {
+  if (!session) return;
+  const std::optional<QSize> smallest = session->SmallestSize();
+  if (smallest) container->setMinimumSize(*smallest);
 }
 
 void CPanelWindow::ShowFeatureState() {

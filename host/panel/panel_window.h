@@ -126,6 +126,8 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   void ShowStale(const QString& failure);
   void ApplyStaleTexts();
   void ShowHelpTopic(std::int32_t context);
+  // The window is kept no smaller than the control's smallest size in its language.
+  void KeepControlWhole();
   void ShowFeatureState();
   // Why the open feature's list stays empty, or nothing when it need not.
   QString EmptyListReason() const;

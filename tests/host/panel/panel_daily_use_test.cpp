@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "host/panel/control_container.h"
+#include "host/panel/control_smallest_size.h"
 #include "tests/host/panel/panel_viewer_fixture.h"
 
 namespace orvo::panel::testing {
@@ -158,6 +160,25 @@ TEST_F(PanelDailyUseTest, AVeryLongLineIsShownInPartAndCopiedAndExportedWhole) {
   ASSERT_EQ(rows.size(), 1);
   EXPECT_TRUE(rows[0].toObject().value(QStringLiteral("details")).toString().startsWith(QString::fromLatin1(line) +
                                                                                         QStringLiteral("\r\n")));
+}
+
+// However narrow the user makes the window, the control's children stand clear of each other, in
+// the language with the widest captions as in English.
+TEST_F(PanelDailyUseTest, TheWindowIsKeptAtLeastTheControlsSmallestSize) {
+  OpenPanel();
+  for (const char* language : {"GERMAN", "ENGLISH"}) {
+    window->SelectLanguage(QString::fromLatin1(language));
+    window->resize(200, 150);
+    Pump();
+    EXPECT_FALSE(ChildrenOverlap(*Dialog())) << language;
+    const platform::ui::Rect control = Dialog()->WindowRect();
+    EXPECT_GE(control.Width(), 360) << language;
+    EXPECT_GE(control.Height(), 200) << language;
+    EXPECT_GE(window->Container().width(), control.Width()) << language;
+  }
+  // German needs more room than the control's own limit of 360 pixels.
+  window->SelectLanguage(QStringLiteral("GERMAN"));
+  EXPECT_GT(window->Container().minimumWidth(), 360);
 }
 
 }  // namespace
