@@ -34,6 +34,7 @@
 #include "host/panel/help_topic.h"
 #include "host/panel/help_window.h"
 #include "host/panel/panel_translations.h"
+#include "host/panel/save_folder.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_image.h"
 #include "platform/ui/qt/qt_text.h"
@@ -96,6 +97,9 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   if (options.language) featureSettings.language = ToU16(*options.language);
   lastFolder = windowSettings->value(kLastFolderKey, QDir::currentPath()).toString();
   watchFile = windowSettings->value(kWatchFileKey, true).toBool();
+  // A screenshot is no use of the files it shows: they stay out of the recent files and folder.
+  rememberFiles = !options.screenshot;
+  backend.SetSaveFolder(SaveFolder(lastFolder, applicationFolder));
 
   auto* centre = new QWidget(this);
   pages = new QStackedWidget(centre);
@@ -149,6 +153,7 @@ CPanelWindow::~CPanelWindow() {
   // The control goes before the widgets it lives in.
   session.reset();
   backend.RegisterHostWindow(this, nullptr);
+  backend.SetSaveFolder(QString());
   QCoreApplication::removeTranslator(translator.get());
 }
 
@@ -184,7 +189,7 @@ bool CPanelWindow::OpenFile(const QString& file) {
   openFailure.clear();
   ShowStale(QString());
   KeepControlWhole();
-  recentFiles->Add(file);
+  if (rememberFiles) recentFiles->Add(file);
   RememberFolder(file);
   menus->ShowRecentFiles(recentFiles->Files());
   WatchOpenFile();
@@ -375,7 +380,8 @@ void CPanelWindow::ShowHelp() {
 
 void CPanelWindow::ShowAbout() {
   QMessageBox::about(this, tr("About Orvo Panel"),
-                     QStringLiteral("<p><b>Orvo Panel</b></p><p>") +
+                     QStringLiteral("<p><b>Orvo Panel</b></p><p>") + AboutVersion().toHtmlEscaped() +
+                         QStringLiteral("</p><p>") +
                          tr("The reference host panel of the Orvo diagnostic buffer viewer. It embeds the "
                             "diagnostic control, serves a controller module's data from a module-data file, "
                             "and gives the control its help service.")
@@ -383,13 +389,16 @@ void CPanelWindow::ShowAbout() {
                          QStringLiteral("</p>"));
 }
 
+QString CPanelWindow::AboutVersion() { return tr("Version %1").arg(QStringLiteral(ORVO_VERSION)); }
+
 void CPanelWindow::ExportList(ExportFormat format) {
   if (!session || !session->IsOpen()) return;
   platform::ui::SaveFileRequest request;
   request.owner = backend.WrapWidget(this);
   request.filter = ToU16(ExportFilter(format) + QStringLiteral("|*.") + ExportSuffix(format) + QStringLiteral("||"));
   request.defaultExtension = ToU16(ExportSuffix(format));
-  request.initialName = ToU16(QDir(lastFolder).filePath(QStringLiteral("EventLog.") + ExportSuffix(format)));
+  request.initialName = ToU16(QDir(SaveFolder(lastFolder, applicationFolder))
+                                  .filePath(QStringLiteral("EventLog.") + ExportSuffix(format)));
   request.flags = platform::ui::OFN_OVERWRITEPROMPT;
   const std::optional<std::u16string> file = backend.GetSaveFileName(request);
   if (file) ExportTo(format, ToQString(*file));
@@ -463,8 +472,10 @@ void CPanelWindow::WatchOpenFile() {
 }
 
 void CPanelWindow::RememberFolder(const QString& file) {
+  if (!rememberFiles) return;
   lastFolder = QFileInfo(file).absolutePath();
   windowSettings->setValue(kLastFolderKey, lastFolder);
+  backend.SetSaveFolder(SaveFolder(lastFolder, applicationFolder));
 }
 
 void CPanelWindow::BuildStatusBar() {

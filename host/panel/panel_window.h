@@ -75,7 +75,7 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   CFeaturePlaceholder& Placeholder() const { return *placeholder; }
   CControlContainer& Container() const { return *container; }
   CFindBar& FindBar() const { return *findBar; }
-  // The folder the open and save dialogs start in.
+  // The folder the open dialog starts in; the save dialogs start in SaveFolder of it.
   QString LastFolder() const { return lastFolder; }
   bool IsWatchingFile() const { return watchFile; }
   // Whether the control is shown, rather than the placeholder.
@@ -84,6 +84,9 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   QString LanguageName() const;
   // The folder the help pages are taken from, if any.
   std::optional<QString> HelpFolder() const;
+
+  // The version About names ("Version 1.0.0"), in the panel's language.
+  static QString AboutVersion();
 
   // The window as it looks once everything pending has been handled (shown first if hidden).
   QImage Screenshot();
@@ -154,6 +157,8 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   // Gathers the changes of one rewrite into one reading.
   QTimer* reloadTimer = nullptr;
   bool watchFile = true;
+  // Whether the files opened go into the recent files and the last folder.
+  bool rememberFiles = true;
   std::unique_ptr<QSettings> windowSettings;
   QString lastFolder;
   std::unique_ptr<QTranslator> translator;

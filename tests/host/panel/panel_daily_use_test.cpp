@@ -3,6 +3,11 @@
 // event ID along; in English and in German.
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,11 +21,14 @@
 
 #include "host/panel/control_container.h"
 #include "host/panel/control_smallest_size.h"
+#include "host/panel/panel_options.h"
+#include "host/panel/recent_files.h"
 #include "tests/host/panel/panel_viewer_fixture.h"
 
 namespace orvo::panel::testing {
 namespace {
 
+using platform::ui::ToQString;
 using PanelDailyUseTest = PanelViewerTest;
 
 QLabel* StaleLabel(const CPanelWindow& window) { return window.findChild<QLabel*>(QStringLiteral("staleLabel")); }
@@ -179,6 +187,68 @@ TEST_F(PanelDailyUseTest, TheWindowIsKeptAtLeastTheControlsSmallestSize) {
   // German needs more room than the control's own limit of 360 pixels.
   window->SelectLanguage(QStringLiteral("GERMAN"));
   EXPECT_GT(window->Container().minimumWidth(), 360);
+}
+
+TEST_F(PanelDailyUseTest, AboutNamesTheVersion) {
+  OpenPanel();
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    box->accept();
+  });
+  window->Menus().AboutAction()->trigger();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("<p>Version [0-9]+\\.[0-9]+\\.[0-9]+</p>")).match(shown).hasMatch())
+      << shown.toStdString();
+}
+
+TEST_F(PanelDailyUseTest, AScreenshotRunLeavesTheRecentFilesAndTheFolderAsTheyWere) {
+  ASSERT_TRUE(WriteFile(scratch.filePath(QStringLiteral("cx200.json")), ModuleJson({std::begin(kEntries), std::end(kEntries)})));
+  PanelOptions options;
+  options.file = scratch.filePath(QStringLiteral("cx200.json"));
+  options.screenshot = scratch.filePath(QStringLiteral("shot.png"));
+  OpenPanel(options);
+  ASSERT_TRUE(window->IsShowingControl());
+  window.reset();
+  EXPECT_TRUE(CRecentFiles(Settings()).Files().isEmpty());
+  EXPECT_FALSE(Settings()->contains(QStringLiteral("lastFolder")));
+}
+
+// Export and the control's own Save start in one folder: never the bundled samples, which a
+// build links into the source tree; the folder of the file opened otherwise.
+TEST_F(PanelDailyUseTest, ExportAndSaveStartInOneFolderAndNeverInTheBundledSamples) {
+  const auto startFolders = [&] {
+    prompts.QueueSaveAnswer(std::nullopt);
+    ClickButton(kSaveButton);
+    prompts.QueueSaveAnswer(std::nullopt);
+    window->Menus().ExportAction(ExportFormat::Csv)->trigger();
+    Pump();
+    const auto& requests = prompts.SaveRequests();
+    EXPECT_GE(requests.size(), 2u);
+    if (requests.size() < 2) return std::pair<QString, QString>();
+    return std::pair{QFileInfo(ToQString(requests[requests.size() - 2].initialName)).absolutePath(),
+                     QFileInfo(ToQString(requests.back().initialName)).absolutePath()};
+  };
+  // The sample, opened through the build's link into the source tree.
+  PanelOptions options;
+  options.file = QDir(BundledSamplesFolder(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("module-data.json"));
+  ASSERT_TRUE(QFileInfo::exists(*options.file)) << options.file->toStdString();
+  OpenPanel(options);
+  const auto [save, exported] = startFolders();
+  EXPECT_EQ(save, exported);
+  const QString samples = QFileInfo(SamplesFolder()).canonicalFilePath();
+  EXPECT_FALSE(QFileInfo(save).canonicalFilePath().startsWith(samples)) << save.toStdString();
+  EXPECT_FALSE(QFileInfo(save).canonicalFilePath().startsWith(
+      QFileInfo(BundledSamplesFolder(QCoreApplication::applicationDirPath())).canonicalFilePath()));
+
+  const QString module = scratch.filePath(QStringLiteral("cx200.json"));
+  ASSERT_TRUE(WriteFile(module, ModuleJson({std::begin(kEntries), std::end(kEntries)})));
+  ASSERT_TRUE(window->OpenFile(module));
+  Pump();
+  const auto [saveThere, exportedThere] = startFolders();
+  EXPECT_EQ(saveThere, scratch.path());
+  EXPECT_EQ(exportedThere, scratch.path());
 }
 
 }  // namespace
