@@ -88,7 +88,8 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
       helpFolderOption(options.helpFolder),
       applicationFolder(QCoreApplication::applicationDirPath()),
       windowSettings(std::make_unique<QSettings>(settings->fileName(), settings->format())),
-      translator(std::make_unique<QTranslator>()) {
+      translator(std::make_unique<QTranslator>()),
+      qtTranslator(std::make_unique<QTranslator>()) {
   recentFiles = std::make_unique<CRecentFiles>(std::move(settings));
   setObjectName(QStringLiteral("panelWindow"));
   setWindowTitle(kTitle);
@@ -155,6 +156,7 @@ CPanelWindow::~CPanelWindow() {
   backend.RegisterHostWindow(this, nullptr);
   backend.SetSaveFolder(QString());
   QCoreApplication::removeTranslator(translator.get());
+  QCoreApplication::removeTranslator(qtTranslator.get());
 }
 
 bool CPanelWindow::OpenFile(const QString& file) {
@@ -456,8 +458,10 @@ void CPanelWindow::ApplyLanguage() {
   if (language != translatedLanguage) {
     translatedLanguage = language;
     QCoreApplication::removeTranslator(translator.get());
+    QCoreApplication::removeTranslator(qtTranslator.get());
     if (LoadPanelTranslation(*translator, language, applicationFolder))
       QCoreApplication::installTranslator(translator.get());
+    if (LoadQtTranslation(*qtTranslator, language)) QCoreApplication::installTranslator(qtTranslator.get());
   }
   menus->ApplyTexts();
   findBar->ApplyTexts();

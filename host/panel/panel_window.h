@@ -119,7 +119,7 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // The panel's own texts in the control's language, and the translator that gives them.
+  // The panel's own texts and Qt's in the control's language, and the translators that give them.
   void ApplyLanguage();
   void WatchOpenFile();
   void RememberFolder(const QString& file);
@@ -162,6 +162,8 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   std::unique_ptr<QSettings> windowSettings;
   QString lastFolder;
   std::unique_ptr<QTranslator> translator;
+  // Qt's own texts (its dialogs' buttons and labels) in the same language.
+  std::unique_ptr<QTranslator> qtTranslator;
   QString translatedLanguage;
   std::unique_ptr<CPanelMenus> menus;
   std::unique_ptr<CFeatureSession> session;

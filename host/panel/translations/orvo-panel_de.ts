@@ -34,7 +34,7 @@
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation>Die Funktion „Diagnostic Buffer“ ist geschlossen.</translation>
+        <translation>Die Funktion „Diagnosepuffer“ ist geschlossen.</translation>
     </message>
     <message>
         <source>No module data is open.</source>

@@ -34,7 +34,7 @@
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation>La función «Diagnostic Buffer» está cerrada.</translation>
+        <translation>La función «Búfer de diagnóstico» está cerrada.</translation>
     </message>
     <message>
         <source>No module data is open.</source>

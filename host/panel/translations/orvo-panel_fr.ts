@@ -34,7 +34,7 @@
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation>La fonction « Diagnostic Buffer » est fermée.</translation>
+        <translation>La fonction « Tampon de diagnostic » est fermée.</translation>
     </message>
     <message>
         <source>No module data is open.</source>

@@ -34,7 +34,7 @@
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation>La funzione &quot;Diagnostic Buffer&quot; è chiusa.</translation>
+        <translation>La funzione La funzione &quot;Diagnostic Buffer&quot; è chiusa.quot;Buffer di diagnosticaLa funzione &quot;Diagnostic Buffer&quot; è chiusa.quot; è chiusa.</translation>
     </message>
     <message>
         <source>No module data is open.</source>

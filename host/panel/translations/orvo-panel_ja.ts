@@ -34,7 +34,7 @@
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation>機能「Diagnostic Buffer」は閉じています。</translation>
+        <translation>機能「診断バッファ」は閉じています。</translation>
     </message>
     <message>
         <source>No module data is open.</source>

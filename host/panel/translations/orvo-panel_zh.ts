@@ -34,7 +34,7 @@
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation>功能“Diagnostic Buffer”已关闭。</translation>
+        <translation>功能“诊断缓冲区”已关闭。</translation>
     </message>
     <message>
         <source>No module data is open.</source>

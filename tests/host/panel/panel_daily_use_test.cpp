@@ -3,6 +3,8 @@
 // event ID along; in English and in German.
 #include <QAction>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -21,6 +23,7 @@
 
 #include "host/panel/control_container.h"
 #include "host/panel/control_smallest_size.h"
+#include "host/panel/feature_placeholder.h"
 #include "host/panel/panel_options.h"
 #include "host/panel/recent_files.h"
 #include "tests/host/panel/panel_viewer_fixture.h"
@@ -249,6 +252,32 @@ TEST_F(PanelDailyUseTest, ExportAndSaveStartInOneFolderAndNeverInTheBundledSampl
   const auto [saveThere, exportedThere] = startFolders();
   EXPECT_EQ(saveThere, scratch.path());
   EXPECT_EQ(exportedThere, scratch.path());
+}
+
+// Qt's own dialogs and the page of a closed feature speak the control's language too.
+TEST_F(PanelDailyUseTest, QtsOwnTextsAndTheClosedFeaturesNameAreTranslated) {
+  OpenPanel();
+  const struct {
+    const char* language;
+    const char* cancel;
+    const char* closed;
+  } cases[] = {
+      {"GERMAN", "Abbrechen", "Die Funktion „Diagnosepuffer“ ist geschlossen."},
+      {"FRENCH", "Annuler", "La fonction « Tampon de diagnostic » est fermée."},
+      {"ENGLISH", "Cancel", "The feature \"Diagnostic Buffer\" is closed."},
+  };
+  for (const auto& c : cases) {
+    window->SelectLanguage(QString::fromLatin1(c.language));
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QString::fromUtf8(c.cancel))
+        << c.language;
+    window->CloseFeature();
+    Pump();
+    EXPECT_TRUE(window->Placeholder().Message().startsWith(QString::fromUtf8(c.closed)))
+        << window->Placeholder().Message().toStdString();
+    window->ReopenFeature();
+    Pump();
+  }
 }
 
 }  // namespace
