@@ -68,9 +68,11 @@ void ShowControlIcon(QWidget& window) {
       QIcon(platform::ui::ToQPixmap(platform::ui::Image{picture->width, picture->height, std::move(picture->pixels)})));
 }
 
-// What a module-data file or a saved event log serves, as orvo-diag reads either.
-platform::CExpected<host::ModuleData> LoadFeatureData(const QString& file) {
-  return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::LanguageModuleFolder()));
+// What a module-data file or a saved event log serves, as orvo-diag reads either; a file that is
+// neither is told in the control's language.
+platform::CExpected<host::ModuleData> LoadFeatureData(const QString& file, const QString& language) {
+  return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::LanguageModuleFolder()),
+                                  ToU16(language));
 }
 
 // An event as the user tells it apart from the others after the file changed.
@@ -160,7 +162,7 @@ CPanelWindow::~CPanelWindow() {
 }
 
 bool CPanelWindow::OpenFile(const QString& file) {
-  platform::CExpected<host::ModuleData> loaded = LoadFeatureData(file);
+  platform::CExpected<host::ModuleData> loaded = LoadFeatureData(file, LanguageName());
   if (!loaded) {
     const QString error = QString::fromStdString(loaded.Error());
     Report(error);
@@ -243,7 +245,7 @@ bool CPanelWindow::Find(SearchDirection direction) {
 
 void CPanelWindow::ReloadFile() {
   if (!session || !session->IsOpen()) return;
-  platform::CExpected<host::ModuleData> loaded = LoadFeatureData(session->File());
+  platform::CExpected<host::ModuleData> loaded = LoadFeatureData(session->File(), LanguageName());
   // A file caught half written is read again at its next change; until then the rows shown are
   // those of the last good reading, and the user is told so.
   if (!loaded) {

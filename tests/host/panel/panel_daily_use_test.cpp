@@ -280,5 +280,42 @@ TEST_F(PanelDailyUseTest, QtsOwnTextsAndTheClosedFeaturesNameAreTranslated) {
   }
 }
 
+// A file that is neither module data nor a saved log is told in the control's language, with the
+// place where it goes wrong; an object without a buffer is refused as well.
+TEST_F(PanelDailyUseTest, AFileThatIsNeitherIsToldInTheControlsLanguage) {
+  OpenPanel();
+  const QString words = scratch.filePath(QStringLiteral("words.json"));
+  const QString empty = scratch.filePath(QStringLiteral("empty.json"));
+  ASSERT_TRUE(WriteFile(words, "no module data here"));
+  ASSERT_TRUE(WriteFile(empty, "{}"));
+  const struct {
+    const char* language;
+    const char* notJson;
+    const char* noBuffer;
+  } cases[] = {
+      {"ENGLISH",
+       ":1:2: neither module data nor an event log the control saved: its text is not JSON: syntax error while "
+       "parsing value - invalid literal; last read: 'no'",
+       ":1:1: neither module data nor an event log the control saved: its JSON object holds no diagnostic buffer "
+       "(neither \"entries\" nor a \"Diagnostic\" or \"Diagnostic_Ex\" data object)"},
+      {"JAPANESE",
+       ":1:2: モジュール データでも、コントロールが保存したイベント ログでもありません: テキストが JSON ではありません",
+       ":1:1: モジュール データでも、コントロールが保存したイベント ログでもありません: JSON オブジェクトに診断バッファ"
+       "がありません (\"entries\" も、データ オブジェクト \"Diagnostic\" または \"Diagnostic_Ex\" もありません)"},
+  };
+  for (const auto& c : cases) {
+    window->SelectLanguage(QString::fromLatin1(c.language));
+    const std::size_t before = prompts.MessageBoxes().size();
+    EXPECT_FALSE(window->OpenFile(words));
+    EXPECT_FALSE(window->OpenFile(empty));
+    ASSERT_EQ(prompts.MessageBoxes().size(), before + 2) << c.language;
+    EXPECT_EQ(ToQString(prompts.MessageBoxes()[before].text), words + QString::fromUtf8(c.notJson));
+    EXPECT_EQ(ToQString(prompts.MessageBoxes()[before + 1].text), empty + QString::fromUtf8(c.noBuffer));
+    // The feature shown before stays.
+    EXPECT_TRUE(window->IsShowingControl());
+    EXPECT_EQ(List()->ItemCount(), 40);
+  }
+}
+
 }  // namespace
 }  // namespace orvo::panel::testing
