@@ -38,16 +38,25 @@ CFindBar::CFindBar(QWidget* parent) : QWidget(parent) {
   QObject::connect(edit, &QLineEdit::returnPressed, this, [find] { find(SearchDirection::Next); });
   QObject::connect(nextButton, &QPushButton::clicked, this, [find] { find(SearchDirection::Next); });
   QObject::connect(previousButton, &QPushButton::clicked, this, [find] { find(SearchDirection::Previous); });
-  QObject::connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
+  QObject::connect(closeButton, &QPushButton::clicked, this, &CFindBar::Close);
   QObject::connect(edit, &QLineEdit::textEdited, this, [this] { ShowResult(FindOutcome::Found); });
   ApplyTexts();
   hide();
 }
 
 void CFindBar::Open() {
-  show();
+  if (isHidden()) {
+    show();
+    if (shownHandler) shownHandler(true);
+  }
   edit->setFocus(Qt::ShortcutFocusReason);
   edit->selectAll();
+}
+
+void CFindBar::Close() {
+  if (isHidden()) return;
+  hide();
+  if (shownHandler) shownHandler(false);
 }
 
 QString CFindBar::Text() const { return edit->text(); }
@@ -91,7 +100,7 @@ void CFindBar::ApplyTexts() {
 
 void CFindBar::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    hide();
+    Close();
     event->accept();
     return;
   }

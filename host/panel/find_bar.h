@@ -24,8 +24,12 @@ class CFindBar : public QWidget {
   explicit CFindBar(QWidget* parent);
 
   void SetFindHandler(std::function<void(SearchDirection)> handler) { findHandler = std::move(handler); }
+  // Told when the bar opens (true) and when it closes (false).
+  void SetShownHandler(std::function<void(bool)> handler) { shownHandler = std::move(handler); }
   // Shows the bar with its text selected, ready to be typed over.
   void Open();
+  // Hides the bar, as Escape and its Close button do.
+  void Close();
   QString Text() const;
   void SetText(const QString& text);
   // "Not found" after a search that found nothing, a word that it went round the end of the
@@ -52,6 +56,7 @@ class CFindBar : public QWidget {
   QLabel* result = nullptr;
   FindOutcome outcome = FindOutcome::Found;
   std::function<void(SearchDirection)> findHandler;
+  std::function<void(bool)> shownHandler;
 };
 
 }  // namespace orvo::panel

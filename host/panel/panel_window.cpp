@@ -121,6 +121,7 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   pages->addWidget(placeholder);
   findBar = new CFindBar(centre);
   findBar->SetFindHandler([this](SearchDirection direction) { Find(direction); });
+  findBar->SetShownHandler([this](bool shown) { MakeRoomForFindBar(shown); });
   auto* layout = new QVBoxLayout(centre);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -412,6 +413,22 @@ void CPanelWindow::ShowFindBar() {
   if (session && session->IsOpen()) findBar->Open();
 }
 
+void CPanelWindow::MakeRoomForFindBar(bool shown) {
+  // The bar takes its room from the window, not from the control: a control made lower would lay
+  // its detail box out anew and could need scroll bars it did not need before.
+  if (isMaximized() || isFullScreen()) {
+    findBarRoom = 0;
+    return;
+  }
+  if (shown) {
+    findBarRoom = findBar->sizeHint().height();
+    resize(width(), height() + findBarRoom);
+  } else if (findBarRoom > 0) {
+    resize(width(), height() - findBarRoom);
+    findBarRoom = 0;
+  }
+}
+
 void CPanelWindow::FindAgain(SearchDirection direction) {
   if (findBar->Text().isEmpty()) {
     ShowFindBar();
@@ -536,7 +553,7 @@ void CPanelWindow::ShowFeatureState() {
     placeholder->SetReason(CFeaturePlaceholder::Reason::NoModuleData, openFailure);
     pages->setCurrentWidget(placeholder);
   }
-  if (!open) findBar->hide();
+  if (!open) findBar->Close();
   menus->ShowFeatureOpen(open);
   menus->ShowLanguage(LanguageName());
   menus->ShowAccess(featureSettings.extended);

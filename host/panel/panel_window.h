@@ -128,6 +128,8 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   // failure takes the mark away.
   void ShowStale(const QString& failure);
   void ApplyStaleTexts();
+  // Grows the window by the find bar's height when it shows, and gives that back when it hides.
+  void MakeRoomForFindBar(bool shown);
   void ShowHelpTopic(std::int32_t context);
   // The window is kept no smaller than the control's smallest size in its language.
   void KeepControlWhole();
@@ -153,6 +155,8 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   // Why the file could not be read again, while the rows are those of an earlier reading.
   QString staleFailure;
   CFindBar* findBar = nullptr;
+  // How much the window grew for the find bar while it shows.
+  int findBarRoom = 0;
   QFileSystemWatcher* watcher = nullptr;
   // Gathers the changes of one rewrite into one reading.
   QTimer* reloadTimer = nullptr;

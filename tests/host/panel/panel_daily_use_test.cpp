@@ -317,5 +317,36 @@ TEST_F(PanelDailyUseTest, AFileThatIsNeitherIsToldInTheControlsLanguage) {
   }
 }
 
+// The find bar takes its room from the window: the control keeps its size, so its detail box
+// keeps the scroll bars it had.
+TEST_F(PanelDailyUseTest, OpeningTheFindBarLeavesTheControlAsItWas) {
+  OpenModule();
+  window->resize(640, 420);
+  Pump();
+  ClickRow(1);
+  const platform::ui::Rect control = Dialog()->WindowRect();
+  const platform::ui::Rect details = Child(kDetailBox)->WindowRect();
+  platform::ui::IEdit* box = Child(kDetailBox)->AsEdit();
+  const platform::ui::ScrollBarState horizontal = box->ScrollBarOf(platform::ui::ScrollBar::Horizontal);
+  const platform::ui::ScrollBarState vertical = box->ScrollBarOf(platform::ui::ScrollBar::Vertical);
+  const int height = window->height();
+  window->activateWindow();
+  Key(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(Bar().isVisible());
+  EXPECT_EQ(Dialog()->WindowRect(), control);
+  EXPECT_EQ(Child(kDetailBox)->WindowRect(), details);
+  EXPECT_EQ(box->ScrollBarOf(platform::ui::ScrollBar::Horizontal), horizontal);
+  EXPECT_EQ(box->ScrollBarOf(platform::ui::ScrollBar::Vertical), vertical);
+  EXPECT_GT(window->height(), height);
+  // Closed, the bar gives its room back; opened and closed again, the window does not creep.
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(Bar().isVisible());
+  EXPECT_EQ(window->height(), height);
+  Key(Qt::Key_F, Qt::ControlModifier);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(window->height(), height);
+  EXPECT_EQ(Dialog()->WindowRect(), control);
+}
+
 }  // namespace
 }  // namespace orvo::panel::testing
