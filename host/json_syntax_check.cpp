@@ -1,6 +1,7 @@
 #include "host/json_syntax_check.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "host/module_data_message.h"
 
@@ -41,8 +42,9 @@ class CSyntaxOnly : public nlohmann::json_sax<Json> {
     // The parser counts the bytes it has read, the offending one included.
     const std::size_t offset = bytesRead == 0 ? 0 : bytesRead - 1;
     // The library reads past the last character when the value is not finished there.
-    found = JsonSyntaxError{PositionIn(text, offset), ProblemOf(error.what()),
-                            offset >= text.size() || ProblemOf(error.what()).find("unexpected end of input") != std::string::npos};
+    std::string problem = ProblemOf(error.what());
+    const bool endsEarly = offset >= text.size() || problem.find("unexpected end of input") != std::string::npos;
+    found = JsonSyntaxError{PositionIn(text, offset), std::move(problem), endsEarly};
     return false;
   }
 
@@ -61,7 +63,8 @@ std::optional<JsonSyntaxError> FindJsonSyntaxError(std::string_view text) {
   // The library takes a NUL character for the end of the text; what follows it is no JSON.
   const std::size_t nul = text.find('\0');
   if (nul == std::string_view::npos) return std::nullopt;
-  return JsonSyntaxError{PositionIn(text, nul), "syntax error while parsing value - unexpected <U+0000>; expected end of input"};
+  return JsonSyntaxError{PositionIn(text, nul),
+                         "syntax error while parsing value - unexpected <U+0000>; expected end of input"};
 }
 
 }  // namespace orvo::host

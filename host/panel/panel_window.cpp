@@ -233,9 +233,10 @@ bool CPanelWindow::Find(SearchDirection direction) {
     findBar->ShowResult(FindOutcome::NotFound);
     return false;
   }
-  findBar->ShowResult(!hit->wrapped ? FindOutcome::Found
-                      : direction == SearchDirection::Next ? FindOutcome::WrappedToTop
-                                                           : FindOutcome::WrappedToBottom);
+  if (!hit->wrapped)
+    findBar->ShowResult(FindOutcome::Found);
+  else
+    findBar->ShowResult(direction == SearchDirection::Next ? FindOutcome::WrappedToTop : FindOutcome::WrappedToBottom);
   // The row is clicked as the user clicks it, which takes the keyboard into the list; a search
   // from the bar goes on in the bar.
   const bool fromBar = findBar->HasKeyboard();
