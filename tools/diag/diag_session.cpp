@@ -45,7 +45,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
     : labels(events::LoadEventLogLabels(events::LanguageModuleFolder())),
       language(options.language.value_or(kDefaultLanguage)) {
   // Missing language modules and the control's other messages reach the user here.
-  backend.SetEchoMessageBoxes(true);
+  backend.SetEchoMessageBoxes(true, "orvo-diag: ");
   platform::CExpected<host::ModuleData> data =
       events::LoadViewableData(options.file, labels, platform::FromUtf8(language));
   if (!data) throw CDiagError(data.Error());
