@@ -49,6 +49,7 @@ BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended
   std::u16string buffer;
   for (std::size_t i = 0; i < attributes; ++i) {
     if (reply.names[i] == u"Count") result.count = reply.values[i];
+    if (reply.names[i] == u"TimeDiff") result.timeDiff = reply.values[i];
     if (reply.names[i] == u"Buffer") buffer = reply.values[i];
   }
   const std::int32_t count = std::clamp(platform::WToI(result.count), 0, kMostEntries);
