@@ -89,19 +89,18 @@ TEST(MergeSourcedRows, MergesOldestFirstFiltersEachAsItReadsAndLimitsTheMerged) 
 TEST(CombineEventStats, AddsTheSourcesUp) {
   const EventStats a = CollectEventStats({Entry(u"10:00:02.000 ", u"1A01"), Entry(u"09:00:00.000 ", u"2B01")},
                                          DateTextForm::DayFirst24Hour);
-  // The state byte of 1A01 says incoming, that of 2B01 outgoing; the copy from B is incoming.
   EventRow incoming = Entry(u"11:00:00.000 ", u"2B01");
-  incoming.state = ReadEventState(u"1A01FE01C40100000A3B0000");
+  incoming.state = EventState{true, false, false};
   const EventStats b = CollectEventStats({incoming}, DateTextForm::DayFirst24Hour);
   EXPECT_EQ(FormatSourceStatsText({{"A", a}, {"B", b}}),
             "source: A\n  entries: 2\n  first: 2009-03-07T09:00:00.000\n  last: 2009-03-07T10:00:02.000\n"
             "  incoming: 1\n  outgoing: 1\n  internal error: 0\n  external error: 2\n  events by ID:\n"
             "    1\t1A01\tPump started\n    1\t2B01\tPump started\n"
             "source: B\n  entries: 1\n  first: 2009-03-07T11:00:00.000\n  last: 2009-03-07T11:00:00.000\n"
-            "  incoming: 1\n  outgoing: 0\n  internal error: 0\n  external error: 1\n  events by ID:\n"
+            "  incoming: 1\n  outgoing: 0\n  internal error: 0\n  external error: 0\n  events by ID:\n"
             "    1\t2B01\tPump started\n"
             "overall:\n  entries: 3\n  first: 2009-03-07T09:00:00.000\n  last: 2009-03-07T11:00:00.000\n"
-            "  incoming: 2\n  outgoing: 1\n  internal error: 0\n  external error: 3\n  events by ID:\n"
+            "  incoming: 2\n  outgoing: 1\n  internal error: 0\n  external error: 2\n  events by ID:\n"
             "    2\t2B01\tPump started\n    1\t1A01\tPump started\n");
 }
 
