@@ -8,6 +8,13 @@
 namespace orvo::diag {
 namespace {
 
+// Rows of several buffers on one timeline; those of one in the order the list shows them.
+events::FilteredRows Kept(const std::vector<events::SourcedRows>& parts, const DiagOptions& options,
+                          const events::EventFilter& filter) {
+  if (SeveralSources(options.files)) return events::MergeSourcedRows(parts, filter);
+  return events::FilterEventRows(parts.front().rows, filter, parts.front().form);
+}
+
 std::vector<events::SourcedRows> ReadAll(const DiagOptions& options, CDiagSession::RowDetail detail) {
   std::vector<events::SourcedRows> parts;
   for (const std::filesystem::path& file : ExpandFiles(options.files)) parts.push_back(ReadBuffer(options, file, detail));
@@ -21,7 +28,7 @@ void ListSources(const DiagOptions& options) {
   const events::SourceField source =
       SeveralSources(options.files) ? events::SourceField::Written : events::SourceField::Omitted;
   if (options.sinceLast.empty()) {
-    events::FilteredRows kept = events::MergeSourcedRows(parts, options.filter);
+    events::FilteredRows kept = Kept(parts, options, options.filter);
     WarnUnreadable(kept.unreadableMoments);
     WriteStandardOutput(FormatRows(kept.rows, options.format, source));
     return;
@@ -30,7 +37,7 @@ void ListSources(const DiagOptions& options) {
   const CSinceLastCursor cursor(options.sinceLast);
   DiagOptions unlimited = options;
   unlimited.filter.limit.reset();
-  events::FilteredRows kept = events::MergeSourcedRows(parts, unlimited.filter);
+  events::FilteredRows kept = Kept(parts, options, unlimited.filter);
   WarnUnreadable(kept.unreadableMoments);
   std::vector<events::EventRow> fresh = cursor.Unprinted(kept.rows);
   if (options.filter.limit && fresh.size() > *options.filter.limit) fresh.resize(*options.filter.limit);
