@@ -24,13 +24,18 @@ std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source = So
 // One JSON array of the rows' objects, and one row's object, in UTF-8, each followed by a line
 // feed. The fields: source (when written), no, count, time, date, event, eventId, incoming,
 // internalError, externalError (null where the record is too short for a state line), stateText,
-// longText, details, hex and timestamp (null when the moment does not read).
+// longText, details, hex, timestamp (null when the moment does not read), and conditionKey,
+// pairedWith and status as AttachConditions gave them (null where there is none).
 std::string FormatJson(const std::vector<EventRow>& rows, SourceField source = SourceField::Omitted);
 std::string FormatJsonObject(const EventRow& row);
 
 // Line-delimited JSON: each row's object, source included, on a line of its own; no line holds a
 // line break of its own, so a reader may take each line as it comes.
 std::string FormatNdjson(const std::vector<EventRow>& rows);
+
+// A field of a CSV record, quoted (its quotes doubled) when it holds a comma, a quote or a line
+// break.
+std::string CsvField(const std::string& text);
 
 // A text of the boxes with the platform's line ends turned into the terminal's.
 std::string TerminalText(const std::u16string& text);

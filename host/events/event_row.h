@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/module_data.h"
+#include "host/events/condition_status.h"
 
 namespace orvo::events {
 
@@ -47,6 +48,12 @@ struct EventRow {
   bool hostMonthFirst12Hour = false;  // the host's texts have the month first and a 12-hour clock
   std::int32_t timeDiffHalfHours = 0;
   std::string source;          // UTF-8; "" for a row of the one buffer a command reads
+  // Where its entry stands among the buffer's conditions, once AttachConditions has paired them:
+  // its condition key ("" for none), its partner's No. and its interval's status (none for a
+  // single event).
+  std::u16string conditionKey;
+  std::optional<int> pairedWith;
+  std::optional<ConditionStatus> conditionStatus;
 };
 
 }  // namespace orvo::events

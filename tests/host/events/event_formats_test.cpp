@@ -27,6 +27,10 @@ TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
   std::vector<EventRow> rows = SampleRows();
   rows[1].details = u"Valve fault\r\nCheck the valve.\r\nExternal error, Internal error, Outgoing event";
   rows[1].stateText = u"External error, Internal error, Outgoing event";
+  // Its condition as pairing attached it; the short record has none.
+  rows[1].conditionKey = u"4C10";
+  rows[1].pairedWith = 2;
+  rows[1].conditionStatus = ConditionStatus::Closed;
   const std::vector<EventRow> two = {rows[1], rows[3]};
   EXPECT_EQ(FormatJson(two), R"([
   {
@@ -43,7 +47,10 @@ TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
     "longText": "Valve fault\r\nCheck the valve.",
     "details": "Valve fault\r\nCheck the valve.\r\nExternal error, Internal error, Outgoing event",
     "hex": "4C10000000000000000000BB",
-    "timestamp": null
+    "timestamp": null,
+    "conditionKey": "4C10",
+    "pairedWith": 2,
+    "status": "closed"
   },
   {
     "no": 7,
@@ -59,7 +66,10 @@ TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
     "longText": "Short",
     "details": "",
     "hex": "1A01",
-    "timestamp": null
+    "timestamp": null,
+    "conditionKey": null,
+    "pairedWith": null,
+    "status": null
   }
 ]
 )");

@@ -91,11 +91,12 @@ TEST(FormatNdjson, WritesEachRowOnALineOfItsOwnWithSourceAndTimestamp) {
             "{\"source\":\"Orvo CX-240 (rack 0, slot 2)\",\"no\":1,\"count\":2,\"time\":\"03:05:09.123 pm\","
             "\"date\":\"03/07/09\",\"event\":\"Pump \\\"A\\\"\\r\\nstarted\",\"eventId\":\"1A01\",\"incoming\":null,"
             "\"internalError\":null,\"externalError\":null,\"stateText\":null,\"longText\":\"\",\"details\":\"\","
-            "\"hex\":\"1A01\",\"timestamp\":\"2009-03-07T15:05:09.123+00:00\"}\n"
+            "\"hex\":\"1A01\",\"timestamp\":\"2009-03-07T15:05:09.123+00:00\",\"conditionKey\":null,\"pairedWith\":null,"
+            "\"status\":null}\n"
             "{\"source\":\"Orvo CX-240 (rack 0, slot 2)\",\"no\":1,\"count\":2,\"time\":\"03:05:09.123 pm\","
             "\"date\":\"03/07/09\",\"event\":\"Pump \\\"A\\\"\\r\\nstarted\",\"eventId\":\"1A01\",\"incoming\":null,"
             "\"internalError\":null,\"externalError\":null,\"stateText\":null,\"longText\":\"\",\"details\":\"\","
-            "\"hex\":\"1A01\",\"timestamp\":null}\n");
+            "\"hex\":\"1A01\",\"timestamp\":null,\"conditionKey\":null,\"pairedWith\":null,\"status\":null}\n");
   EXPECT_EQ(FormatCsv({row}, SourceField::Written),
             "source,no,time,date,event,event_id,state,incoming,internal_error,external_error,timestamp\r\n"
             "\"Orvo CX-240 (rack 0, slot 2)\",1,03:05:09.123 pm,03/07/09,\"Pump \"\"A\"\"\r\nstarted\",1A01,,,,,"
