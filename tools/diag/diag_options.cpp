@@ -54,8 +54,8 @@ const char* const kDiagUsage =
     "  import    reads an event log the control saved (Text or Hex, any language) and writes\n"
     "            a module-data file that shows the same to OUT or standard output\n"
     "  generate  writes a module-data file with N entries (0 to 99999) to standard output\n"
-    "  diff      the entries NEW holds that OLD does not (new) and those OLD holds that NEW\n"
-    "            does not (overwritten)\n"
+    "  diff      the entries NEW holds that OLD does not (new), those OLD holds that NEW does\n"
+    "            not (overwritten), and the conditions that became active and that cleared\n"
     "  archive   keeps readings over time and sources in a database: add takes the entries it does\n"
     "            not hold yet and prints 'FILE: read N, added A, already held H'; list and stats\n"
     "            work over everything archived; sources names each source with its entries, first\n"
@@ -183,8 +183,8 @@ void CheckFitsCommand(const DiagOptions& options, const std::string& command, bo
     Refuse(command == "export" ? "export takes filters only with --utf8" : "filters do not apply to " + command);
   if (options.utf8 && command != "export") Refuse("--utf8 applies to export only");
   if (options.follow && command != "list") Refuse("--follow applies to list only");
-  if (!options.conditions.empty() && !figures && command != "list" && command != "show")
-    Refuse("--condition applies to list, show, conditions and kpi");
+  if (!options.conditions.empty() && !figures && command != "list" && command != "show" && command != "diff")
+    Refuse("--condition applies to list, show, diff, conditions and kpi");
   if (options.follow && options.format == OutputFormat::Json)
     Refuse("--follow prints rows as they come: use --format tsv, csv or ndjson");
   const bool archive = command.starts_with("archive ");

@@ -30,12 +30,13 @@ bool SeveralSources(const std::vector<std::string>& files) {
 }
 
 events::SourcedRows ReadBuffer(const DiagOptions& options, const std::filesystem::path& file,
-                               CDiagSession::RowDetail detail) {
+                               CDiagSession::RowDetail detail, events::BufferConditions* conditions) {
   DiagOptions one = options;
   one.file = file.string();
   CDiagSession session(one);
   events::SourcedRows read{session.SourceName(file), session.EventRows(detail), session.ShownDateForm()};
   for (events::EventRow& row : read.rows) row.source = read.source;
+  if (conditions) *conditions = session.Conditions(options.conditions);
   return read;
 }
 

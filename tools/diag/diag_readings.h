@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/events/event_conditions.h"
 #include "host/events/event_formats.h"
 #include "host/events/merged_rows.h"
 #include "tools/diag/diag_options.h"
@@ -17,9 +18,9 @@ std::vector<std::filesystem::path> ExpandFiles(const std::vector<std::string>& f
 bool SeveralSources(const std::vector<std::string>& files);
 
 // One buffer's rows as the control lists them with the view options applied, each carrying the
-// buffer's source, and how their shown texts read.
+// buffer's source, and how their shown texts read; and, when asked, the buffer's conditions.
 events::SourcedRows ReadBuffer(const DiagOptions& options, const std::filesystem::path& file,
-                               CDiagSession::RowDetail detail);
+                               CDiagSession::RowDetail detail, events::BufferConditions* conditions = nullptr);
 
 // The rows in the format asked for: tsv (the default), csv, json or ndjson.
 std::string FormatRows(const std::vector<events::EventRow>& rows, OutputFormat format, events::SourceField source);

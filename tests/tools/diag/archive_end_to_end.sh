@@ -167,9 +167,22 @@ expect_lines "diff" "new: 2
   1	11:59:59.000 pm	05/03/24	Watchdog expired
   2	01:45:10.500 pm	05/03/24	Cabinet temperature high
 overwritten: 1
-  5	06:15:00.250 am	05/02/24	Feed pump started" "$diag" diff "$r1" "$r2"
+  5	06:15:00.250 am	05/02/24	Feed pump started
+activated: 0
+cleared: 0" "$diag" diff "$r1" "$r2"
+# A door that closed and a hatch that opened since the first reading.
+expect_lines "diff of conditions" "new: 2
+  1	10:10:00.000 am	05/02/24	Hatch H2 open
+  2	10:05:00.000 am	05/02/24	Door D1 closed
+overwritten: 0
+activated: 1
+  1	10:10:00.000 am	05/02/24	Hatch H2 open
+cleared: 1
+  2	10:05:00.000 am	05/02/24	Door D1 closed" \
+  "$diag" diff "$fixtures/doors_before.json" "$fixtures/doors_after.json" --condition 3971,5B21
 "$diag" diff "$r1" "$r2" --format json > "$work/diff.json" || fail "diff as json"
-[ "$(sqlite3 :memory: "SELECT json_array_length(readfile('$work/diff.json'), '\$.new') || ' ' || json_array_length(readfile('$work/diff.json'), '\$.overwritten') || ' ' || json_extract(readfile('$work/diff.json'), '\$.overwritten[0].timestamp')")" = "2 1 2024-05-02T07:15:00.250+00:00" ] ||
+[ "$(sqlite3 :memory: "SELECT json_array_length(readfile('$work/diff.json'), '\$.new') || ' ' || json_array_length(readfile('$work/diff.json'), '\$.overwritten') || ' ' || json_extract(readfile('$work/diff.json'), '\$.overwritten[0].timestamp')")" = "2 1 2024-05-02T07:15:00.250+00:00" ] &&
+  grep -q '"activated": \[\]' "$work/diff.json" && grep -q '"cleared": \[\]' "$work/diff.json" ||
   fail "diff as json: $(head -c 300 "$work/diff.json")"
 
 # The cursor: the first run prints all, the next only what is new, a third nothing.
