@@ -1,5 +1,7 @@
 #include "host/archive/archive_entries.h"
 
+#include <charconv>
+
 #include "host/events/entry_identity.h"
 #include "host/events/event_instant.h"
 #include "platform/text/utf.h"
@@ -13,9 +15,13 @@ enum Column : std::size_t {
   kHex, kDetails, kStateText, kHostTime, kHostDate, kHostMonthFirst, kTimeDiff, kShownMonthFirst
 };
 
-std::u16string Wide(const std::optional<std::string>& field) { return field ? platform::FromUtf8(*field) : u""; }
+std::u16string Wide(const std::optional<std::string_view>& field) { return field ? platform::FromUtf8(*field) : u""; }
 
-long long Number(const std::optional<std::string>& field) { return field ? std::stoll(*field) : 0; }
+long long Number(const std::optional<std::string_view>& field) {
+  long long value = 0;
+  if (field) std::from_chars(field->data(), field->data() + field->size(), value);
+  return value;
+}
 
 }  // namespace
 
@@ -56,10 +62,10 @@ std::vector<PreparedEntry> PrepareEntries(const Reading& reading) {
   return prepared;
 }
 
-ArchivedRow RowOfFields(const std::string& source, const EntryFields& f) {
+ArchivedRow RowOfFields(std::string_view source, const EntryFieldViews& f) {
   ArchivedRow archived;
   events::EventRow& row = archived.row;
-  row.source = source;
+  row.source = std::string(source);
   row.number = static_cast<int>(Number(f[kNumber]));
   row.count = Wide(f[kCount]);
   row.time = Wide(f[kTime]);

@@ -34,7 +34,9 @@ struct ArchivedRow {
   events::EventRow row;
   events::DateTextForm form = events::DateTextForm::MonthFirst12Hour;
 };
-ArchivedRow RowOfFields(const std::string& source, const EntryFields& fields);
+// The columns as the database hands them over, valid while the row is read.
+using EntryFieldViews = std::array<std::optional<std::string_view>, kEntryColumns.size()>;
+ArchivedRow RowOfFields(std::string_view source, const EntryFieldViews& fields);
 
 // Rows in the order the archive reads them (by source and form of the shown texts, then oldest
 // first) cut into one part per source and form.

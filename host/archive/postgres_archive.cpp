@@ -239,11 +239,11 @@ class CPostgresArchive final : public CArchive {
       CResult result(raw);
       const ExecStatusType status = PQresultStatus(raw);
       if (status == PGRES_SINGLE_TUPLE) {
-        EntryFields fields;
+        EntryFieldViews fields;
         for (std::size_t c = 0; c < fields.size(); ++c) {
           const int column = static_cast<int>(c + 1);
           if (!PQgetisnull(raw, 0, column))
-            fields[c] = std::string(PQgetvalue(raw, 0, column), static_cast<std::size_t>(PQgetlength(raw, 0, column)));
+            fields[c] = std::string_view(PQgetvalue(raw, 0, column), static_cast<std::size_t>(PQgetlength(raw, 0, column)));
         }
         rows.push_back(RowOfFields(PQgetvalue(raw, 0, 0), fields));
       } else if (status != PGRES_TUPLES_OK && !failure) {

@@ -73,6 +73,12 @@ class CStatement {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
   }
+  // The column's text as SQLite holds it until the next step.
+  std::optional<std::string_view> View(int column) const {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+  }
   std::optional<std::int64_t> Integer(int column) const {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
     return sqlite3_column_int64(statement, column);
@@ -126,9 +132,9 @@ class CSqliteArchive final : public CArchive {
       std::vector<ArchivedRow> rows;
       auto read = [&](CStatement& statement) {
         while (statement.Step()) {
-          EntryFields fields;
-          for (std::size_t c = 0; c < fields.size(); ++c) fields[c] = statement.Text(static_cast<int>(c + 1));
-          rows.push_back(RowOfFields(statement.Text(0).value_or(""), fields));
+          EntryFieldViews fields;
+          for (std::size_t c = 0; c < fields.size(); ++c) fields[c] = statement.View(static_cast<int>(c + 1));
+          rows.push_back(RowOfFields(statement.View(0).value_or(""), fields));
         }
       };
       Execute("BEGIN");

@@ -23,12 +23,16 @@ void SortByInstant(std::vector<EventRow>& rows) {
   rows = std::move(sorted);
 }
 
-FilteredRows MergeSourcedRows(const std::vector<SourcedRows>& parts, const EventFilter& filter) {
+FilteredRows MergeSourcedRows(std::vector<SourcedRows> parts, const EventFilter& filter) {
   EventFilter unlimited = filter;
   unlimited.limit.reset();
   FilteredRows merged;
-  for (const SourcedRows& part : parts) {
-    FilteredRows kept = FilterEventRows(part.rows, unlimited, part.form);
+  for (SourcedRows& part : parts) {
+    FilteredRows kept;
+    if (unlimited.IsEmpty())
+      kept.rows = std::move(part.rows);
+    else
+      kept = FilterEventRows(part.rows, unlimited, part.form);
     merged.unreadableMoments += kept.unreadableMoments;
     for (EventRow& row : kept.rows) {
       row.source = part.source;

@@ -18,7 +18,8 @@ struct SourcedRows {
 // The rows of several buffers on one timeline: each buffer's rows filtered as its texts read, then
 // all merged oldest first by their instant (rows of one instant in the order given; rows without
 // one last), and the limit counted over the merged rows.
-FilteredRows MergeSourcedRows(const std::vector<SourcedRows>& parts, const EventFilter& filter);
+// The parts are taken over: rows that pass are moved, not copied.
+FilteredRows MergeSourcedRows(std::vector<SourcedRows> parts, const EventFilter& filter);
 
 // The rows ordered oldest first by their instant, as MergeSourcedRows orders them.
 void SortByInstant(std::vector<EventRow>& rows);

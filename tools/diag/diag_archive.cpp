@@ -54,9 +54,9 @@ void Add(const DiagOptions& options) {
 }
 
 void List(const DiagOptions& options) {
-  const std::vector<events::SourcedRows> parts =
+  std::vector<events::SourcedRows> parts =
       Take(Open(options, archive::ArchiveCreation::Refused)->Rows(options.sources), options);
-  const events::FilteredRows kept = events::MergeSourcedRows(parts, options.filter);
+  const events::FilteredRows kept = events::MergeSourcedRows(std::move(parts), options.filter);
   WarnUnreadable(kept.unreadableMoments);
   WriteStandardOutput(FormatRows(kept.rows, options.format, events::SourceField::Written));
 }
