@@ -82,7 +82,7 @@ grep -q '"floods": \[\]' "$work/kpi.json" && fail "a realistic buffer without a 
 # The command line.
 expect_error "bad --alarms" "--alarms takes errors or incoming, not 'loud'" "$diag" kpi "$station" --alarms loud
 expect_error "--fleeting-ms on list" "--alarms and --fleeting-ms apply to kpi only" "$diag" list "$station" --fleeting-ms 5
-expect_error "--condition on stats" "--condition applies to list, show, conditions and kpi" \
+expect_error "--condition on stats" "--condition applies to list, show, diff, conditions and kpi" \
   "$diag" stats "$station" --condition 2970
 expect_error "a key of one digit" "--condition takes event IDs of 2 to 8 hexadecimal digits, not '7'" \
   "$diag" conditions "$station" --condition 7
