@@ -104,4 +104,6 @@ std::string EntryColumnList() {
   return list;
 }
 
+std::string EntrySelect() { return "SELECT source, " + EntryColumnList() + " FROM entries"; }
+
 }  // namespace orvo::archive

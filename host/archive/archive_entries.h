@@ -45,4 +45,16 @@ std::vector<events::SourcedRows> PartsOf(std::vector<ArchivedRow> rows);
 // The column names joined by ", " for a statement's column list.
 std::string EntryColumnList();
 
+// The statement that reads the rows back, source first, then the columns; and the order that
+// PartsOf cuts.
+std::string EntrySelect();
+inline constexpr const char* kEntryOrder = " ORDER BY source, shown_month_first, instant_ms NULLS LAST, id";
+
+// Each source that was ever added with its entries, first and last instant and last add.
+inline constexpr const char* kSourcesQuery =
+    "SELECT a.source, (SELECT COUNT(*) FROM entries e WHERE e.source = a.source),"
+    " (SELECT MIN(instant_ms) FROM entries e WHERE e.source = a.source),"
+    " (SELECT MAX(instant_ms) FROM entries e WHERE e.source = a.source), MAX(a.added_ms)"
+    " FROM adds a GROUP BY a.source ORDER BY a.source";
+
 }  // namespace orvo::archive

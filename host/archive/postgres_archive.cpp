@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/archive/archive_attempts.h"
 #include "host/archive/archive_entries.h"
 #include "host/archive/archive_schema.h"
 #include "host/events/event_instant.h"
@@ -16,6 +17,7 @@ constexpr int kAttempts = 8;
 // Any constant of ours: the lock that lets one process at a time create the schema.
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7202701)";
 constexpr std::size_t kCopyChunk = 1 << 20;
+constexpr const char* kFetch = "FETCH 10000 FROM archived";
 
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS orvo_archive (version INTEGER NOT NULL)",
@@ -104,8 +106,8 @@ class CPostgresArchive final : public CArchive {
 
   platform::CExpected<std::vector<events::SourcedRows>> Rows(const std::vector<std::string>& sources) override {
     return Guarded<std::vector<events::SourcedRows>>([&] {
-      const std::string select = "SELECT source, " + EntryColumnList() + " FROM entries";
-      const std::string order = " ORDER BY source, shown_month_first, instant_ms NULLS LAST, id";
+      const std::string select = EntrySelect();
+      const std::string order = kEntryOrder;
       std::vector<ArchivedRow> rows;
       Transaction([&] {
         Execute("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ");
@@ -118,11 +120,7 @@ class CPostgresArchive final : public CArchive {
 
   platform::CExpected<std::vector<ArchiveSource>> Sources() override {
     return Guarded<std::vector<ArchiveSource>>([&] {
-      CResult result = Execute(
-          "SELECT a.source, (SELECT COUNT(*) FROM entries e WHERE e.source = a.source),"
-          " (SELECT MIN(instant_ms) FROM entries e WHERE e.source = a.source),"
-          " (SELECT MAX(instant_ms) FROM entries e WHERE e.source = a.source), MAX(a.added_ms)"
-          " FROM adds a GROUP BY a.source ORDER BY a.source");
+      CResult result = Execute(kSourcesQuery);
       std::vector<ArchiveSource> sources;
       for (int r = 0; r < PQntuples(result.Get()); ++r) {
         auto integer = [&](int column) -> std::optional<std::int64_t> {
@@ -137,27 +135,11 @@ class CPostgresArchive final : public CArchive {
   }
 
  private:
-  template <typename T, typename Body>
-  platform::CExpected<T> Guarded(Body body) {
-    try {
-      return body();
-    } catch (const std::exception& error) {
-      return platform::Failure{error.what()};
-    }
-  }
-
   // Two adds that meet on the same entries may be told to try again; they do, from the start.
   template <typename Body>
-  void Retrying(Body body) {
-    for (int attempt = 1;; ++attempt) {
-      try {
-        body();
-        return;
-      } catch (const CPostgresError& error) {
-        const bool again = error.state == "40001" || error.state == "40P01";
-        if (!again || attempt == kAttempts) throw;
-      }
-    }
+  static void Retrying(Body body) {
+    auto again = [](const CPostgresError& error) { return error.state == "40001" || error.state == "40P01"; };
+    archive::Retrying<CPostgresError>(kAttempts, again, body);
   }
 
   template <typename Body>
@@ -226,31 +208,27 @@ class CPostgresArchive final : public CArchive {
     chunk.clear();
   }
 
-  // The rows one row at a time, so that a million of them never sit in the client library twice.
+  // The rows through a cursor, a batch at a time, so that a million of them never sit in the
+  // client library at once, nor cost a result each.
   void ReadRows(const std::string& sql, const std::vector<std::string>& parameters, std::vector<ArchivedRow>& rows) {
-    std::vector<const char*> values;
-    for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
-    if (!PQsendQueryParams(connection, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                           nullptr, 0))
-      throw CPostgresError(Trimmed(PQerrorMessage(connection)), "");
-    PQsetSingleRowMode(connection);
-    std::optional<CPostgresError> failure;
-    while (PGresult* raw = PQgetResult(connection)) {
-      CResult result(raw);
-      const ExecStatusType status = PQresultStatus(raw);
-      if (status == PGRES_SINGLE_TUPLE) {
+    Execute("DECLARE archived NO SCROLL CURSOR FOR " + sql, parameters);
+    while (true) {
+      CResult batch = Execute(kFetch);
+      PGresult* raw = batch.Get();
+      const int count = PQntuples(raw);
+      for (int r = 0; r < count; ++r) {
         EntryFieldViews fields;
         for (std::size_t c = 0; c < fields.size(); ++c) {
           const int column = static_cast<int>(c + 1);
-          if (!PQgetisnull(raw, 0, column))
-            fields[c] = std::string_view(PQgetvalue(raw, 0, column), static_cast<std::size_t>(PQgetlength(raw, 0, column)));
+          if (!PQgetisnull(raw, r, column))
+            fields[c] = std::string_view(PQgetvalue(raw, r, column), static_cast<std::size_t>(PQgetlength(raw, r, column)));
         }
-        rows.push_back(RowOfFields(PQgetvalue(raw, 0, 0), fields));
-      } else if (status != PGRES_TUPLES_OK && !failure) {
-        failure = ErrorOf(raw);
+        const std::string_view source(PQgetvalue(raw, r, 0), static_cast<std::size_t>(PQgetlength(raw, r, 0)));
+        rows.push_back(RowOfFields(source, fields));
       }
+      if (count == 0) break;
     }
-    if (failure) throw *failure;
+    Execute("CLOSE archived");
   }
 
   std::optional<std::int64_t> StoredVersion() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "host/archive/archive_attempts.h"
 #include "host/archive/archive_entries.h"
 #include "host/archive/archive_schema.h"
 #include "host/events/event_instant.h"
@@ -127,8 +128,8 @@ class CSqliteArchive final : public CArchive {
 
   platform::CExpected<std::vector<events::SourcedRows>> Rows(const std::vector<std::string>& sources) override {
     return Guarded<std::vector<events::SourcedRows>>([&] {
-      const std::string select = "SELECT source, " + EntryColumnList() + " FROM entries";
-      const std::string order = " ORDER BY source, shown_month_first, instant_ms NULLS LAST, id";
+      const std::string select = EntrySelect();
+      const std::string order = kEntryOrder;
       std::vector<ArchivedRow> rows;
       auto read = [&](CStatement& statement) {
         while (statement.Step()) {
@@ -154,11 +155,7 @@ class CSqliteArchive final : public CArchive {
 
   platform::CExpected<std::vector<ArchiveSource>> Sources() override {
     return Guarded<std::vector<ArchiveSource>>([&] {
-      CStatement statement(db,
-                           "SELECT a.source, (SELECT COUNT(*) FROM entries e WHERE e.source = a.source),"
-                           " (SELECT MIN(instant_ms) FROM entries e WHERE e.source = a.source),"
-                           " (SELECT MAX(instant_ms) FROM entries e WHERE e.source = a.source), MAX(a.added_ms)"
-                           " FROM adds a GROUP BY a.source ORDER BY a.source");
+      CStatement statement(db, kSourcesQuery);
       std::vector<ArchiveSource> sources;
       while (statement.Step()) {
         sources.push_back(ArchiveSource{statement.Text(0).value_or(""),
@@ -170,29 +167,11 @@ class CSqliteArchive final : public CArchive {
   }
 
  private:
-  template <typename T, typename Body>
-  platform::CExpected<T> Guarded(Body body) {
-    try {
-      return body();
-    } catch (const CSqliteError& error) {
-      return platform::Failure{error.what()};
-    } catch (const std::exception& error) {
-      return platform::Failure{error.what()};
-    }
-  }
-
   // A lock another process held past the busy wait is waited for again, a few times.
   template <typename Body>
-  void Retrying(Body body) {
-    for (int attempt = 1;; ++attempt) {
-      try {
-        body();
-        return;
-      } catch (const CSqliteError& error) {
-        const bool busy = error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED;
-        if (!busy || attempt == kAttempts) throw;
-      }
-    }
+  static void Retrying(Body body) {
+    auto again = [](const CSqliteError& error) { return error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED; };
+    archive::Retrying<CSqliteError>(kAttempts, again, body);
   }
 
   AddCounts AddOnce(const Reading& reading, const std::vector<PreparedEntry>& entries) {

@@ -1,0 +1,32 @@
+#pragma once
+#include <exception>
+
+#include "platform/text/expected.h"
+
+namespace orvo::archive {
+
+// The result of `body`, or the failure it threw: no exception leaves the archive's library.
+template <typename T, typename Body>
+platform::CExpected<T> Guarded(Body body) {
+  try {
+    return body();
+  } catch (const std::exception& error) {
+    return platform::Failure{error.what()};
+  }
+}
+
+// Runs `body`, and again from the start while it throws an `Error` that `again` says another try
+// may mend (a lock, a conflict between two adders), `attempts` times in all.
+template <typename Error, typename Again, typename Body>
+void Retrying(int attempts, Again again, Body body) {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      body();
+      return;
+    } catch (const Error& error) {
+      if (!again(error) || attempt == attempts) throw;
+    }
+  }
+}
+
+}  // namespace orvo::archive
