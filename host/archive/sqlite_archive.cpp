@@ -104,6 +104,10 @@ class CSqliteArchive final : public CArchive {
         if (!version && creation == ArchiveCreation::Refused) throw CSqliteError("the file holds no archive", 0);
         if (version && *version > kArchiveSchemaVersion) throw CSqliteError(NewerSchemaText(*version), 0);
         if (!version) {
+          // An archive is made in an empty file only, never among another program's tables.
+          CStatement tables(db, "SELECT COUNT(*) FROM sqlite_master");
+          if (tables.Step() && tables.Integer(0).value_or(0) > 0)
+            throw CSqliteError("the file is a database of something else, not an archive", 0);
           for (const char* statement : kSchema) Execute(statement);
           CStatement insert(db, "INSERT INTO orvo_archive (version) VALUES (?)");
           insert.Bind(1, static_cast<std::int64_t>(kArchiveSchemaVersion));
