@@ -69,6 +69,11 @@ BufferConditions PairConditions(const BufferEntries& entries, DateTextForm hostF
 BufferConditions ConditionsOfCall(const host::ModuleData& data, const host::HostCall* call,
                                   const std::vector<ConditionKey>& named);
 
+// The same over the reply the host served that reading and still keeps
+// (CFeatureHost::KeptReply), read without a copy of its texts.
+BufferConditions ConditionsOfReply(const host::SharedAttributeReply& reply, const host::HostCall& call,
+                                   const std::vector<ConditionKey>& named);
+
 // Which entries pass, by position, from the Nos. of the rows that pass the filters.
 std::vector<bool> PassingEntries(const BufferConditions& conditions, std::span<const int> passingNumbers);
 

@@ -65,10 +65,12 @@ done
 # Worked out another way: on the sample, on generated buffers, with filters and options.
 agree "the sample" "$sample"
 agree "the station" "$station" --condition C952
+agree "the station, read with extended access" "$station" --condition C952 --extended
 "$diag" generate 3000 --seed 1 --scenario realistic > "$work/realistic.json" || fail "generate realistic"
 "$diag" generate 3000 --seed 1 --scenario realistic | cmp -s - "$work/realistic.json" || fail "generate realistic: not the same twice"
 "$diag" generate 1500 --seed 2 > "$work/uniform.json" || fail "generate"
 agree "a realistic buffer" "$work/realistic.json"
+agree "a realistic buffer, extended access" "$work/realistic.json" --extended
 agree "a realistic buffer, external errors, fleeting under 300 ms" "$work/realistic.json" --state external --fleeting-ms 300
 agree "a realistic buffer, every incoming entry" "$work/realistic.json" --alarms incoming --since 2009-01-20
 agree "a uniform buffer" "$work/uniform.json"
