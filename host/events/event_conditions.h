@@ -11,7 +11,7 @@
 #include "host/events/condition_status.h"
 #include "host/events/event_moment.h"
 #include "host/events/event_row.h"
-#include "host/feature_host.h"
+#include "host/file_feature_host.h"
 #include "host/module_data.h"
 
 namespace orvo::events {
