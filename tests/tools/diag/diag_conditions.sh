@@ -8,21 +8,10 @@ fixtures="$here/conditions" expected="$here/conditions/expected"
 . "$here/../cli_test_setup.sh"
 export TZ=UTC
 
-# expect_output NAME EXPECTED_FILE COMMAND...: the command succeeds and prints exactly the file.
-expect_output() {
-  local name="$1" file="$2"; shift 2
-  if ! "$@" > "$work/out" 2> "$work/err"; then fail "$name: exit $? ($(cat "$work/err"))"; return; fi
-  cmp -s "$work/out" "$file" || { fail "$name: output differs"; diff "$file" "$work/out" | head -20; }
-}
-
-# expect_error NAME MESSAGE COMMAND...: a bad command line, refused with exactly MESSAGE.
-expect_error() {
+# usage_error NAME MESSAGE COMMAND...: a bad command line, refused with MESSAGE and the hint.
+usage_error() {
   local name="$1" message="$2"; shift 2
-  "$@" > "$work/out" 2> "$work/err"
-  local got=$?
-  [ "$got" -eq 2 ] || fail "$name: exit $got, expected 2"
-  [ "$(cat "$work/err")" = "orvo-diag: $message; see orvo-diag --help" ] || fail "$name: standard error is '$(cat "$work/err")'"
-  [ ! -s "$work/out" ] || fail "$name: printed $(head -c 200 "$work/out")"
+  expect_error "$name" 2 "orvo-diag: $message; see orvo-diag --help" "$@"
 }
 
 # agree NAME FILE OPTIONS...: conditions and kpi agree with the figures worked out another way.
@@ -82,17 +71,17 @@ done
 grep -q '"floods": \[\]' "$work/kpi.json" && fail "a realistic buffer without a flood"
 
 # The command line.
-expect_error "bad --alarms" "--alarms takes errors or incoming, not 'loud'" "$diag" kpi "$station" --alarms loud
-expect_error "--fleeting-ms on list" "--alarms and --fleeting-ms apply to kpi only" "$diag" list "$station" --fleeting-ms 5
-expect_error "--condition on stats" "--condition applies to list, show, conditions and kpi" \
+usage_error "bad --alarms" "--alarms takes errors or incoming, not 'loud'" "$diag" kpi "$station" --alarms loud
+usage_error "--fleeting-ms on list" "--alarms and --fleeting-ms apply to kpi only" "$diag" list "$station" --fleeting-ms 5
+usage_error "--condition on stats" "--condition applies to list, show, conditions and kpi" \
   "$diag" stats "$station" --condition 2970
-expect_error "a key of one digit" "--condition takes event IDs of 2 to 8 hexadecimal digits, not '7'" \
+usage_error "a key of one digit" "--condition takes event IDs of 2 to 8 hexadecimal digits, not '7'" \
   "$diag" conditions "$station" --condition 7
-expect_error "conditions as text" "conditions --format takes tsv, csv or json, not 'text'" \
+usage_error "conditions as text" "conditions --format takes tsv, csv or json, not 'text'" \
   "$diag" conditions "$station" --format text
-expect_error "kpi as csv" "kpi --format takes text or json, not 'csv'" "$diag" kpi "$station" --format csv
-expect_error "bad --scenario" "--scenario takes realistic, not 'calm'" "$diag" generate 5 --scenario calm
-expect_error "--scenario on list" "--seed and --scenario apply to generate only" "$diag" list "$station" --scenario realistic
+usage_error "kpi as csv" "kpi --format takes text or json, not 'csv'" "$diag" kpi "$station" --format csv
+usage_error "bad --scenario" "--scenario takes realistic, not 'calm'" "$diag" generate 5 --scenario calm
+usage_error "--scenario on list" "--seed and --scenario apply to generate only" "$diag" list "$station" --scenario realistic
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo "all cases passed"
