@@ -51,6 +51,10 @@ for edge in ten_in_interval eleven_in_interval flood_ends_at_4 flood_goes_on_at_
   expect_output "kpi at the edge: $edge" "$expected/kpi_$edge.json" "$diag" kpi "$fixtures/$edge.json" --format json
 done
 
+# The sample as text: its conditions and its figures beside their references.
+expect_output "conditions of the sample" "$expected/sample.tsv" "$diag" conditions "$sample"
+expect_output "kpi of the sample" "$expected/kpi_sample.txt" "$diag" kpi "$sample"
+
 # Worked out another way: on the sample, on generated buffers, with filters and options.
 agree "the sample" "$sample"
 agree "the station" "$station" --condition C952
