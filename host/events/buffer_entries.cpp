@@ -64,7 +64,8 @@ std::u16string_view ReadEntries(const host::BasicAttributeReply<Text>& reply, bo
   if (extended) {
     std::size_t field = 0;
     std::size_t start = 0;
-    for (std::size_t end = buffer.find(kFieldEnd); end != std::u16string_view::npos; end = buffer.find(kFieldEnd, start)) {
+    for (std::size_t end = buffer.find(kFieldEnd); end != std::u16string_view::npos;
+         end = buffer.find(kFieldEnd, start)) {
       const std::size_t entry = field / kFieldsPerEntry;
       if (entry >= entries.size()) break;
       entries[entry].*kExtendedFields<Entry>[field % kFieldsPerEntry] = buffer.substr(start, end - start);

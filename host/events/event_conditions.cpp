@@ -17,7 +17,7 @@ BufferConditions ReadEntries(std::span<const BufferEntryView> buffer, DateTextFo
   for (std::size_t i = 0; i < buffer.size(); ++i) {
     const BufferEntryView& texts = buffer[i];
     EntryCondition& entry = result.entries[i];
-      entry.eventId = platform::UpperCase(texts.eventId);
+    entry.eventId = platform::UpperCase(texts.eventId);
     entry.event = texts.shortText;
     if (const std::optional<EventState> state = ReadEventState(texts.hex)) {
       entry.key = ConditionKeyOf(texts.eventId);
@@ -94,8 +94,10 @@ BufferConditions PairEntries(std::span<const BufferEntryView> buffer, DateTextFo
   for (EntryCondition& entry : result.entries) {
     if (!entry.interval) continue;
     const ConditionInterval& interval = result.intervals[*entry.interval];
-    entry.pairedWith = entry.incoming ? interval.outgoingNo
-                                      : (interval.status == ConditionStatus::Closed ? interval.incomingNo : std::nullopt);
+    if (entry.incoming)
+      entry.pairedWith = interval.outgoingNo;
+    else if (interval.status == ConditionStatus::Closed)
+      entry.pairedWith = interval.incomingNo;
   }
   return result;
 }
@@ -122,7 +124,8 @@ BufferConditions ConditionsOfCall(const host::ModuleData& data, const host::Host
 std::vector<bool> PassingEntries(const BufferConditions& conditions, std::span<const int> passingNumbers) {
   std::vector<bool> passing(conditions.entries.size(), false);
   for (int number : passingNumbers)
-    if (number >= 1 && static_cast<std::size_t>(number) <= passing.size()) passing[static_cast<std::size_t>(number - 1)] = true;
+    if (number >= 1 && static_cast<std::size_t>(number) <= passing.size())
+      passing[static_cast<std::size_t>(number - 1)] = true;
   return passing;
 }
 

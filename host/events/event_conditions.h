@@ -43,7 +43,9 @@ struct EntryCondition {
   std::optional<std::int64_t> moment;  // none when its time and date do not read
   bool condition = false;              // its key comes and goes; otherwise a single event
   std::optional<std::size_t> interval;  // index into BufferConditions::intervals
-  std::optional<int> pairedWith;       // the partner's No.: an incoming entry's is the outgoing one that closed its interval
+  // The partner's No.: for an incoming entry (a repeat too) the outgoing one that closed its
+  // interval, for an outgoing entry the incoming one that opened it.
+  std::optional<int> pairedWith;
 };
 
 // The conditions of a whole buffer.
