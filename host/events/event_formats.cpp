@@ -42,7 +42,8 @@ nlohmann::ordered_json RowObject(const EventRow& row, SourceField source) {
   object["hex"] = platform::ToUtf8(row.hex);
   const std::optional<EventInstant> instant = RowInstant(row);
   object["timestamp"] = instant ? nlohmann::ordered_json(instant->text) : nullptr;
-  object["conditionKey"] = row.conditionKey.empty() ? nullptr : nlohmann::ordered_json(platform::ToUtf8(row.conditionKey));
+  object["conditionKey"] =
+      row.conditionKey.empty() ? nullptr : nlohmann::ordered_json(platform::ToUtf8(row.conditionKey));
   object["pairedWith"] = row.pairedWith ? nlohmann::ordered_json(*row.pairedWith) : nullptr;
   object["status"] =
       row.conditionStatus ? nlohmann::ordered_json(std::string(ConditionStatusName(*row.conditionStatus))) : nullptr;

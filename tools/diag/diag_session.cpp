@@ -48,7 +48,8 @@ CDiagSession::CDiagSession(const DiagOptions& options)
       language(options.language.value_or(kDefaultLanguage)) {
   // Missing language modules and the control's other messages reach the user here.
   backend.SetEchoMessageBoxes(true, "orvo-diag: ");
-  platform::CExpected<host::ModuleData> data = events::LoadViewableData(options.file, labels);
+  platform::CExpected<host::ModuleData> data =
+      events::LoadViewableData(options.file, labels, platform::FromUtf8(language));
   if (!data) throw CDiagError(data.Error());
   featureHost = host::CFeatureHost::Create(std::make_shared<const host::ModuleData>(std::move(*data)));
 
@@ -186,7 +187,10 @@ std::vector<int> CDiagSession::RowNumbers() const {
 }
 
 events::BufferConditions CDiagSession::Conditions(const std::vector<events::ConditionKey>& named) const {
-  return events::ConditionsOfCall(featureHost->Data(), LastBufferCall(), named);
+  const host::HostCall* call = LastBufferCall();
+  if (const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr)
+    return events::ConditionsOfReply(*kept, *call, named);
+  return events::ConditionsOfCall(featureHost->Data(), call, named);
 }
 
 std::vector<std::u16string> CDiagSession::ShowRow(int row) {
@@ -252,7 +256,7 @@ std::u16string CDiagSession::SavedLogText() {
 }
 
 bool CDiagSession::Reload(const std::filesystem::path& file) {
-  platform::CExpected<host::ModuleData> data = events::LoadViewableData(file, labels);
+  platform::CExpected<host::ModuleData> data = events::LoadViewableData(file, labels, platform::FromUtf8(language));
   if (!data) return false;
   featureHost->ReplaceData(std::make_shared<const host::ModuleData>(std::move(*data)));
   ClickAndPump(kUpdateButton);

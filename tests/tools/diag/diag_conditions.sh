@@ -8,21 +8,10 @@ fixtures="$here/conditions" expected="$here/conditions/expected"
 . "$here/../cli_test_setup.sh"
 export TZ=UTC
 
-# expect_output NAME EXPECTED_FILE COMMAND...: the command succeeds and prints exactly the file.
-expect_output() {
-  local name="$1" file="$2"; shift 2
-  if ! "$@" > "$work/out" 2> "$work/err"; then fail "$name: exit $? ($(cat "$work/err"))"; return; fi
-  cmp -s "$work/out" "$file" || { fail "$name: output differs"; diff "$file" "$work/out" | head -20; }
-}
-
-# expect_error NAME MESSAGE COMMAND...: a bad command line, refused with exactly MESSAGE.
-expect_error() {
+# usage_error NAME MESSAGE COMMAND...: a bad command line, refused with MESSAGE and the hint.
+usage_error() {
   local name="$1" message="$2"; shift 2
-  "$@" > "$work/out" 2> "$work/err"
-  local got=$?
-  [ "$got" -eq 2 ] || fail "$name: exit $got, expected 2"
-  [ "$(cat "$work/err")" = "orvo-diag: $message; see orvo-diag --help" ] || fail "$name: standard error is '$(cat "$work/err")'"
-  [ ! -s "$work/out" ] || fail "$name: printed $(head -c 200 "$work/out")"
+  expect_error "$name" 2 "orvo-diag: $message; see orvo-diag --help" "$@"
 }
 
 # agree NAME FILE OPTIONS...: conditions and kpi agree with the figures worked out another way.
@@ -62,13 +51,19 @@ for edge in ten_in_interval eleven_in_interval flood_ends_at_4 flood_goes_on_at_
   expect_output "kpi at the edge: $edge" "$expected/kpi_$edge.json" "$diag" kpi "$fixtures/$edge.json" --format json
 done
 
+# The sample as text: its conditions and its figures beside their references.
+expect_output "conditions of the sample" "$expected/sample.tsv" "$diag" conditions "$sample"
+expect_output "kpi of the sample" "$expected/kpi_sample.txt" "$diag" kpi "$sample"
+
 # Worked out another way: on the sample, on generated buffers, with filters and options.
 agree "the sample" "$sample"
 agree "the station" "$station" --condition C952
+agree "the station, read with extended access" "$station" --condition C952 --extended
 "$diag" generate 3000 --seed 1 --scenario realistic > "$work/realistic.json" || fail "generate realistic"
 "$diag" generate 3000 --seed 1 --scenario realistic | cmp -s - "$work/realistic.json" || fail "generate realistic: not the same twice"
 "$diag" generate 1500 --seed 2 > "$work/uniform.json" || fail "generate"
 agree "a realistic buffer" "$work/realistic.json"
+agree "a realistic buffer, extended access" "$work/realistic.json" --extended
 agree "a realistic buffer, external errors, fleeting under 300 ms" "$work/realistic.json" --state external --fleeting-ms 300
 agree "a realistic buffer, every incoming entry" "$work/realistic.json" --alarms incoming --since 2009-01-20
 agree "a uniform buffer" "$work/uniform.json"
@@ -80,17 +75,17 @@ done
 grep -q '"floods": \[\]' "$work/kpi.json" && fail "a realistic buffer without a flood"
 
 # The command line.
-expect_error "bad --alarms" "--alarms takes errors or incoming, not 'loud'" "$diag" kpi "$station" --alarms loud
-expect_error "--fleeting-ms on list" "--alarms and --fleeting-ms apply to kpi only" "$diag" list "$station" --fleeting-ms 5
-expect_error "--condition on stats" "--condition applies to list, show, diff, conditions and kpi" \
+usage_error "bad --alarms" "--alarms takes errors or incoming, not 'loud'" "$diag" kpi "$station" --alarms loud
+usage_error "--fleeting-ms on list" "--alarms and --fleeting-ms apply to kpi only" "$diag" list "$station" --fleeting-ms 5
+usage_error "--condition on stats" "--condition applies to list, show, diff, conditions and kpi" \
   "$diag" stats "$station" --condition 2970
-expect_error "a key of one digit" "--condition takes event IDs of 2 to 8 hexadecimal digits, not '7'" \
+usage_error "a key of one digit" "--condition takes event IDs of 2 to 8 hexadecimal digits, not '7'" \
   "$diag" conditions "$station" --condition 7
-expect_error "conditions as text" "conditions --format takes tsv, csv or json, not 'text'" \
+usage_error "conditions as text" "conditions --format takes tsv, csv or json, not 'text'" \
   "$diag" conditions "$station" --format text
-expect_error "kpi as csv" "kpi --format takes text or json, not 'csv'" "$diag" kpi "$station" --format csv
-expect_error "bad --scenario" "--scenario takes realistic, not 'calm'" "$diag" generate 5 --scenario calm
-expect_error "--scenario on list" "--seed and --scenario apply to generate only" "$diag" list "$station" --scenario realistic
+usage_error "kpi as csv" "kpi --format takes text or json, not 'csv'" "$diag" kpi "$station" --format csv
+usage_error "bad --scenario" "--scenario takes realistic, not 'calm'" "$diag" generate 5 --scenario calm
+usage_error "--scenario on list" "--seed and --scenario apply to generate only" "$diag" list "$station" --scenario realistic
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo "all cases passed"
