@@ -1,5 +1,7 @@
 #include "host/archive/archive.h"
 
+#include "host/archive/archive_attempts.h"
+#include "host/archive/archive_entries.h"
 #include "host/archive/postgres_archive.h"
 #include "host/archive/sqlite_archive.h"
 
@@ -16,6 +18,18 @@ bool IsPostgresUrl(std::string_view db) {
 }
 
 }  // namespace
+
+platform::CExpected<AddCounts> CArchive::Add(const Reading& reading) {
+  return Guarded<AddCounts>([&] { return AddEntries(reading, PrepareEntries(reading)); });
+}
+
+platform::CExpected<std::vector<events::SourcedRows>> CArchive::Rows(const std::vector<std::string>& sources) {
+  return Guarded<std::vector<events::SourcedRows>>([&] { return PartsOf(ReadRows(sources)); });
+}
+
+platform::CExpected<std::vector<ArchiveSource>> CArchive::Sources() {
+  return Guarded<std::vector<ArchiveSource>>([&] { return ReadSources(); });
+}
 
 std::string MaskedDatabaseName(const std::string& db) {
   if (!IsPostgresUrl(db)) return db;

@@ -39,16 +39,26 @@ struct Reading {
 // archive does not hold yet (by the identity rule of entry_identity.h: of each identity as many as
 // the reading holds beyond those held) in one transaction, and records itself; nothing is ever
 // changed or deleted. Adds from several processes at once lose and duplicate nothing.
+struct PreparedEntry;
+struct ArchivedRow;
 class CArchive {
  public:
   virtual ~CArchive() = default;
 
-  virtual platform::CExpected<AddCounts> Add(const Reading& reading) = 0;
+  platform::CExpected<AddCounts> Add(const Reading& reading);
   // The archived rows of the sources named (all when none), one part per source and form of the
   // shown texts, each oldest first.
-  virtual platform::CExpected<std::vector<events::SourcedRows>> Rows(const std::vector<std::string>& sources) = 0;
+  platform::CExpected<std::vector<events::SourcedRows>> Rows(const std::vector<std::string>& sources);
   // Every source that was ever added, by name.
-  virtual platform::CExpected<std::vector<ArchiveSource>> Sources() = 0;
+  platform::CExpected<std::vector<ArchiveSource>> Sources();
+
+ protected:
+  // What each database does for the operations above; a failure is thrown, and the operation
+  // hands it on as its result.
+  virtual AddCounts AddEntries(const Reading& reading, const std::vector<PreparedEntry>& entries) = 0;
+  // The rows in the order PartsOf cuts (archive_entries.h).
+  virtual std::vector<ArchivedRow> ReadRows(const std::vector<std::string>& sources) = 0;
+  virtual std::vector<ArchiveSource> ReadSources() = 0;
 };
 
 // Whether opening may create the archive: an add does, reading commands do not.

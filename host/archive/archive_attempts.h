@@ -1,6 +1,9 @@
 #pragma once
 #include <exception>
+#include <memory>
+#include <string>
 
+#include "host/archive/archive.h"
 #include "platform/text/expected.h"
 
 namespace orvo::archive {
@@ -27,6 +30,18 @@ void Retrying(int attempts, Again again, Body body) {
       if (!again(error) || attempt == attempts) throw;
     }
   }
+}
+
+// The archive once its schema is made or checked, or why it cannot be used, naming the DB.
+template <typename Archive>
+platform::CExpected<std::unique_ptr<CArchive>> WithSchema(std::unique_ptr<Archive> archive, ArchiveCreation creation,
+                                                          const std::string& name) {
+  try {
+    archive->PrepareSchema(creation);
+  } catch (const std::exception& error) {
+    return platform::Failure{name + ": " + error.what()};
+  }
+  return std::unique_ptr<CArchive>(std::move(archive));
 }
 
 }  // namespace orvo::archive

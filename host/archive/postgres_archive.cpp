@@ -95,43 +95,37 @@ class CPostgresArchive final : public CArchive {
     });
   }
 
-  platform::CExpected<AddCounts> Add(const Reading& reading) override {
-    return Guarded<AddCounts>([&] {
-      const std::vector<PreparedEntry> entries = PrepareEntries(reading);
-      AddCounts counts;
-      Retrying([&] { Transaction([&] { counts = AddOnce(reading, entries); }); });
-      return counts;
-    });
+ protected:
+  AddCounts AddEntries(const Reading& reading, const std::vector<PreparedEntry>& entries) override {
+    AddCounts counts;
+    Retrying([&] { Transaction([&] { counts = AddOnce(reading, entries); }); });
+    return counts;
   }
 
-  platform::CExpected<std::vector<events::SourcedRows>> Rows(const std::vector<std::string>& sources) override {
-    return Guarded<std::vector<events::SourcedRows>>([&] {
-      const std::string select = EntrySelect();
-      const std::string order = kEntryOrder;
-      std::vector<ArchivedRow> rows;
-      Transaction([&] {
-        Execute("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ");
-        if (sources.empty()) ReadRows(select + order, {}, rows);
-        for (const std::string& source : sources) ReadRows(select + " WHERE source = $1" + order, {source}, rows);
-      });
-      return PartsOf(std::move(rows));
+  std::vector<ArchivedRow> ReadRows(const std::vector<std::string>& sources) override {
+    const std::string select = EntrySelect();
+    std::vector<ArchivedRow> rows;
+    Transaction([&] {
+      Execute("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+      if (sources.empty()) ReadThroughCursor(select + kEntryOrder, {}, rows);
+      for (const std::string& source : sources)
+        ReadThroughCursor(select + " WHERE source = $1" + kEntryOrder, {source}, rows);
     });
+    return rows;
   }
 
-  platform::CExpected<std::vector<ArchiveSource>> Sources() override {
-    return Guarded<std::vector<ArchiveSource>>([&] {
-      CResult result = Execute(kSourcesQuery);
-      std::vector<ArchiveSource> sources;
-      for (int r = 0; r < PQntuples(result.Get()); ++r) {
-        auto integer = [&](int column) -> std::optional<std::int64_t> {
-          if (PQgetisnull(result.Get(), r, column)) return std::nullopt;
-          return std::stoll(PQgetvalue(result.Get(), r, column));
-        };
-        sources.push_back(ArchiveSource{PQgetvalue(result.Get(), r, 0), static_cast<std::size_t>(integer(1).value_or(0)),
-                                        integer(2), integer(3), integer(4)});
-      }
-      return sources;
-    });
+  std::vector<ArchiveSource> ReadSources() override {
+    CResult result = Execute(kSourcesQuery);
+    std::vector<ArchiveSource> sources;
+    for (int r = 0; r < PQntuples(result.Get()); ++r) {
+      auto integer = [&](int column) -> std::optional<std::int64_t> {
+        if (PQgetisnull(result.Get(), r, column)) return std::nullopt;
+        return std::stoll(PQgetvalue(result.Get(), r, column));
+      };
+      sources.push_back(ArchiveSource{PQgetvalue(result.Get(), r, 0), static_cast<std::size_t>(integer(1).value_or(0)),
+                                      integer(2), integer(3), integer(4)});
+    }
+    return sources;
   }
 
  private:
@@ -210,7 +204,8 @@ class CPostgresArchive final : public CArchive {
 
   // The rows through a cursor, a batch at a time, so that a million of them never sit in the
   // client library at once, nor cost a result each.
-  void ReadRows(const std::string& sql, const std::vector<std::string>& parameters, std::vector<ArchivedRow>& rows) {
+  void ReadThroughCursor(const std::string& sql, const std::vector<std::string>& parameters,
+                         std::vector<ArchivedRow>& rows) {
     Execute("DECLARE archived NO SCROLL CURSOR FOR " + sql, parameters);
     while (true) {
       CResult batch = Execute(kFetch);
@@ -276,12 +271,7 @@ platform::CExpected<std::unique_ptr<CArchive>> OpenPostgresArchive(const std::st
   // Notices (a table that exists already) are no news to the user.
   PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
   auto archive = std::make_unique<CPostgresArchive>(connection);
-  try {
-    archive->PrepareSchema(creation);
-  } catch (const std::exception& error) {
-    return platform::Failure{name + ": " + error.what()};
-  }
-  return std::unique_ptr<CArchive>(std::move(archive));
+  return WithSchema(std::move(archive), creation, name);
 }
 
 }  // namespace orvo::archive

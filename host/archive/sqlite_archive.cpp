@@ -121,53 +121,46 @@ class CSqliteArchive final : public CArchive {
     });
   }
 
-  platform::CExpected<AddCounts> Add(const Reading& reading) override {
-    return Guarded<AddCounts>([&] {
-      const std::vector<PreparedEntry> entries = PrepareEntries(reading);
-      AddCounts counts;
-      Retrying([&] { counts = AddOnce(reading, entries); });
-      return counts;
-    });
+ protected:
+  AddCounts AddEntries(const Reading& reading, const std::vector<PreparedEntry>& entries) override {
+    AddCounts counts;
+    Retrying([&] { counts = AddOnce(reading, entries); });
+    return counts;
   }
 
-  platform::CExpected<std::vector<events::SourcedRows>> Rows(const std::vector<std::string>& sources) override {
-    return Guarded<std::vector<events::SourcedRows>>([&] {
-      const std::string select = EntrySelect();
-      const std::string order = kEntryOrder;
-      std::vector<ArchivedRow> rows;
-      auto read = [&](CStatement& statement) {
-        while (statement.Step()) {
-          EntryFieldViews fields;
-          for (std::size_t c = 0; c < fields.size(); ++c) fields[c] = statement.View(static_cast<int>(c + 1));
-          rows.push_back(RowOfFields(statement.View(0).value_or(""), fields));
-        }
-      };
-      Execute("BEGIN");
-      if (sources.empty()) {
-        CStatement statement(db, select + order);
-        read(statement);
-      }
-      for (const std::string& source : sources) {
-        CStatement statement(db, select + " WHERE source = ?" + order);
-        statement.Bind(1, source);
-        read(statement);
-      }
-      Execute("COMMIT");
-      return PartsOf(std::move(rows));
-    });
-  }
-
-  platform::CExpected<std::vector<ArchiveSource>> Sources() override {
-    return Guarded<std::vector<ArchiveSource>>([&] {
-      CStatement statement(db, kSourcesQuery);
-      std::vector<ArchiveSource> sources;
+  std::vector<ArchivedRow> ReadRows(const std::vector<std::string>& sources) override {
+    const std::string select = EntrySelect();
+    std::vector<ArchivedRow> rows;
+    auto read = [&](CStatement& statement) {
       while (statement.Step()) {
-        sources.push_back(ArchiveSource{statement.Text(0).value_or(""),
-                                        static_cast<std::size_t>(statement.Integer(1).value_or(0)),
-                                        statement.Integer(2), statement.Integer(3), statement.Integer(4)});
+        EntryFieldViews fields;
+        for (std::size_t c = 0; c < fields.size(); ++c) fields[c] = statement.View(static_cast<int>(c + 1));
+        rows.push_back(RowOfFields(statement.View(0).value_or(""), fields));
       }
-      return sources;
-    });
+    };
+    Execute("BEGIN");
+    if (sources.empty()) {
+      CStatement statement(db, select + kEntryOrder);
+      read(statement);
+    }
+    for (const std::string& source : sources) {
+      CStatement statement(db, select + " WHERE source = ?" + kEntryOrder);
+      statement.Bind(1, source);
+      read(statement);
+    }
+    Execute("COMMIT");
+    return rows;
+  }
+
+  std::vector<ArchiveSource> ReadSources() override {
+    CStatement statement(db, kSourcesQuery);
+    std::vector<ArchiveSource> sources;
+    while (statement.Step()) {
+      sources.push_back(ArchiveSource{statement.Text(0).value_or(""),
+                                      static_cast<std::size_t>(statement.Integer(1).value_or(0)),
+                                      statement.Integer(2), statement.Integer(3), statement.Integer(4)});
+    }
+    return sources;
   }
 
  private:
@@ -266,12 +259,7 @@ platform::CExpected<std::unique_ptr<CArchive>> OpenSqliteArchive(const std::file
   sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
   // Readers never wait for an add; another process switching the mode at the same time is no fault.
   sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-  try {
-    archive->PrepareSchema(creation);
-  } catch (const std::exception& error) {
-    return platform::Failure{name + ": " + error.what()};
-  }
-  return std::unique_ptr<CArchive>(std::move(archive));
+  return WithSchema(std::move(archive), creation, name);
 }
 
 }  // namespace orvo::archive
