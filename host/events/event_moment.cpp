@@ -100,6 +100,32 @@ std::int64_t MomentMilliseconds(const host::EntryTimestamp& moment) {
   return days * kMillisecondsPerDay + seconds * kMillisecondsPerSecond + moment.millisecond;
 }
 
+host::EntryTimestamp MomentOfMilliseconds(std::int64_t milliseconds) {
+  std::int64_t days = milliseconds / kMillisecondsPerDay;
+  std::int64_t rest = milliseconds % kMillisecondsPerDay;
+  if (rest < 0) {
+    rest += kMillisecondsPerDay;
+    --days;
+  }
+  // Days to a civil date, counting eras of 400 years from 0000-03-01.
+  const std::int64_t shifted = days + 719468;
+  const std::int64_t era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+  const std::int64_t dayOfEra = shifted - era * 146097;
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+  host::EntryTimestamp moment;
+  moment.day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+  moment.month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+  moment.year = static_cast<int>(yearOfEra + era * 400 + (moment.month <= 2 ? 1 : 0));
+  moment.millisecond = static_cast<int>(rest % kMillisecondsPerSecond);
+  const std::int64_t seconds = rest / kMillisecondsPerSecond;
+  moment.second = static_cast<int>(seconds % 60);
+  moment.minute = static_cast<int>(seconds / 60 % 60);
+  moment.hour = static_cast<int>(seconds / 3600);
+  return moment;
+}
+
 std::string MomentText(const host::EntryTimestamp& moment) {
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", moment.year, moment.month, moment.day,

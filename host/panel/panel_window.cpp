@@ -26,6 +26,7 @@
 #include "host/container/toolbox_picture.h"
 #include "host/events/event_log_labels.h"
 #include "host/events/viewable_data.h"
+#include "host/panel/buffer_views.h"
 #include "host/panel/control_container.h"
 #include "host/panel/event_clipboard.h"
 #include "host/panel/event_list.h"
@@ -137,17 +138,24 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   menus->ShowWatchFile(watchFile);
   menus->ShowRecentFiles(recentFiles->Files());
   BuildStatusBar();
+  views = std::make_unique<CBufferViews>(
+      CBufferViews::Places{centre, layout, 0, statusBar(), menus->EditMenu(), menus->ViewMenu()},
+      std::make_unique<QSettings>(windowSettings->fileName(), windowSettings->format()),
+      [this] { return session.get(); });
   resize(900, 640);
   restoreGeometry(windowSettings->value(kGeometryKey).toByteArray());
 
   backend.RegisterHostWindow(this, this);
   ApplyLanguage();
   OpenFile(options.file.value_or(DefaultModuleDataFile(applicationFolder)));
+  if (!options.show.isEmpty()) views->ShowRates(options.show.contains(QStringLiteral("rates")), CBufferViews::Remember::No);
+  if (options.view && !views->ApplyView(*options.view)) Report(tr("There is no saved view named %1.").arg(*options.view));
 }
 
 CPanelWindow::~CPanelWindow() {
   // The control goes before the widgets it lives in.
   session.reset();
+  views.reset();
   backend.RegisterHostWindow(this, nullptr);
   QCoreApplication::removeTranslator(translator.get());
 }
@@ -162,6 +170,7 @@ bool CPanelWindow::OpenFile(const QString& file) {
     return false;
   }
   auto data = std::make_shared<const host::ModuleData>(std::move(*loaded));
+  const std::shared_ptr<const host::ModuleData> whole = data;
 
   // The old feature ends before the new control moves into the container.
   session.reset();
@@ -182,6 +191,7 @@ bool CPanelWindow::OpenFile(const QString& file) {
     return false;
   }
   openFailure.clear();
+  views->Start(whole);
   recentFiles->Add(file);
   RememberFolder(file);
   menus->ShowRecentFiles(recentFiles->Files());
@@ -232,7 +242,7 @@ void CPanelWindow::ReloadFile() {
   const int marked = list.MarkedRow();
   std::optional<EventKey> key;
   if (marked >= 0) key = EventKey{list.Cell(marked, kTimeColumn), list.Cell(marked, kDateColumn), list.EventIdText()};
-  session->Host().ReplaceData(std::make_shared<const host::ModuleData>(std::move(*loaded)));
+  views->Serve(std::make_shared<const host::ModuleData>(std::move(*loaded)));
   session->Reload();
   QCoreApplication::sendPostedEvents();
   CEventList reread(session->Dialog());
@@ -435,6 +445,7 @@ void CPanelWindow::ApplyLanguage() {
       QCoreApplication::installTranslator(translator.get());
   }
   menus->ApplyTexts();
+  if (views) views->ApplyTexts();
   findBar->ApplyTexts();
   helpWindow->ApplyTexts();
 }
@@ -482,6 +493,7 @@ void CPanelWindow::ShowFeatureState() {
   }
   if (!open) findBar->hide();
   menus->ShowFeatureOpen(open);
+  views->ShowFeatureOpen(open);
   menus->ShowLanguage(LanguageName());
   menus->ShowAccess(featureSettings.extended);
 

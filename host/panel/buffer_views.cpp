@@ -1,0 +1,224 @@
+#include "host/panel/buffer_views.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+
+#include "host/events/event_moment.h"
+#include "host/panel/feature_session.h"
+#include "host/panel/filter_bar.h"
+#include "host/panel/panel_translations.h"
+#include "host/panel/rates_strip.h"
+#include "platform/ui/qt/qt_text.h"
+
+namespace orvo::panel {
+namespace {
+
+const QString kShowRatesKey = QStringLiteral("views/showRates");
+
+// The language whose texts the control last asked for: the texts the filter's text is looked
+// for in, as orvo-diag looks in the rows the control lists.
+std::u16string ServedLanguage(const CFeatureSession& session) {
+  if (const host::HostCall* call = session.LastBufferCall()) return call->language;
+  return session.Language();
+}
+
+QString MomentFilterText(std::int64_t milliseconds) {
+  return QString::fromStdString(events::MomentText(events::MomentOfMilliseconds(milliseconds)));
+}
+
+}  // namespace
+
+CBufferViews::CBufferViews(const Places& places, std::unique_ptr<QSettings> panelSettings,
+                           std::function<CFeatureSession*()> currentSession)
+    : session(std::move(currentSession)),
+      settings(std::make_unique<QSettings>(panelSettings->fileName(), panelSettings->format())),
+      savedViews(std::make_unique<CSavedViews>(std::move(panelSettings))),
+      parent(places.parent) {
+  ratesStrip = new CRatesStrip(places.parent);
+  ratesStrip->SetWindowHandler([this](MomentSpan span) { NarrowToSpan(span.first, span.last); });
+  places.layout->insertWidget(places.stripIndex, ratesStrip);
+  filterBar = new CFilterBar(places.parent);
+  filterBar->SetApplyHandler([this](const ListFilter& wanted) { Narrow(wanted); });
+  filterBar->SetShowAllHandler([this] { ShowAll(); });
+  places.layout->addWidget(filterBar);
+  entriesLabel = new QLabel(places.parent);
+  entriesLabel->setObjectName(QStringLiteral("entriesLabel"));
+  entriesLabel->setTextFormat(Qt::PlainText);
+  places.statusBar->insertPermanentWidget(0, entriesLabel, 1);
+  BuildMenus(*places.editMenu, *places.viewMenu);
+  ShowRates(settings->value(kShowRatesKey, true).toBool(), Remember::No);
+  ApplyTexts();
+}
+
+CBufferViews::~CBufferViews() = default;
+
+void CBufferViews::BuildMenus(QMenu& editMenu, QMenu& viewMenu) {
+  editMenu.addSeparator();
+  filterAction = editMenu.addAction(QString(), [this] {
+    filterBar->SetFilter(filter);
+    filterBar->Open();
+  });
+  filterAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+  showAllAction = editMenu.addAction(QString(), [this] { ShowAll(); });
+  showAllAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+  viewMenu.addSeparator();
+  ratesAction = viewMenu.addAction(QString());
+  ratesAction->setCheckable(true);
+  QObject::connect(ratesAction, &QAction::toggled, ratesAction, [this](bool checked) { ShowRates(checked); });
+  viewsMenu = viewMenu.addMenu(QString());
+  ShowViewsMenu();
+}
+
+void CBufferViews::ShowViewsMenu() {
+  viewsMenu->clear();
+  for (const QString& name : savedViews->Names()) {
+    QString label = name;
+    viewsMenu->addAction(label.replace(QLatin1Char('&'), QStringLiteral("&&")), [this, name] { ApplyView(name); });
+  }
+  if (!savedViews->Names().isEmpty()) viewsMenu->addSeparator();
+  saveViewAction = viewsMenu->addAction(tr("&Save view as..."), [this] { AskViewName(); });
+  saveViewAction->setEnabled(featureOpen);
+  deleteMenu = viewsMenu->addMenu(tr("&Delete view"));
+  for (const QString& name : savedViews->Names()) {
+    QString label = name;
+    deleteMenu->addAction(label.replace(QLatin1Char('&'), QStringLiteral("&&")), [this, name] {
+      savedViews->Remove(name);
+      ShowViewsMenu();
+    });
+  }
+  deleteMenu->setEnabled(!savedViews->Names().isEmpty());
+}
+
+void CBufferViews::AskViewName() {
+  bool confirmed = false;
+  const QString name = QInputDialog::getText(parent, tr("Save view"), tr("Name of the view:"), QLineEdit::Normal,
+                                             QString(), &confirmed);
+  if (confirmed && !name.trimmed().isEmpty()) SaveView(name.trimmed());
+}
+
+void CBufferViews::Start(std::shared_ptr<const host::ModuleData> data) {
+  whole = std::move(data);
+  filter = ListFilter{};
+  narrowed = NarrowedBuffer{};
+  filterBar->SetFilter(filter);
+  filterBar->ShowError(QString());
+  ratesStrip->SetBuffer(*whole);
+  ratesStrip->SetWindow(std::nullopt);
+  ShowCount();
+}
+
+void CBufferViews::Serve(std::shared_ptr<const host::ModuleData> data) {
+  whole = std::move(data);
+  ratesStrip->SetBuffer(*whole);
+  CFeatureSession* current = session();
+  if (!current) return;
+  const platform::CExpected<events::EventFilter> parsed = ParseListFilter(filter);
+  // A filter that was applied reads as it did then.
+  ServeFiltered(*current, parsed ? *parsed : events::EventFilter{});
+  ShowCount();
+}
+
+bool CBufferViews::Narrow(const ListFilter& wanted) {
+  CFeatureSession* current = session();
+  if (!current || !current->IsOpen() || !whole) return false;
+  const platform::CExpected<events::EventFilter> parsed = ParseListFilter(wanted);
+  if (!parsed) {
+    filterBar->ShowError(QString::fromStdString(parsed.Error()));
+    filterBar->show();
+    return false;
+  }
+  filterBar->ShowError(QString());
+  filter = wanted;
+  filterBar->SetFilter(filter);
+  ServeFiltered(*current, *parsed);
+  current->Reload();
+  std::optional<MomentSpan> window;
+  if (parsed->since || parsed->until)
+    window = MomentSpan{parsed->since.value_or(INT64_MIN / 2), parsed->until.value_or(INT64_MAX / 2)};
+  ratesStrip->SetWindow(window);
+  ShowCount();
+  return true;
+}
+
+void CBufferViews::ShowAll() { Narrow(ListFilter{}); }
+
+void CBufferViews::NarrowToSpan(std::int64_t first, std::int64_t last) {
+  ListFilter wanted = filter;
+  wanted.since = MomentFilterText(first);
+  wanted.until = MomentFilterText(last);
+  Narrow(wanted);
+}
+
+bool CBufferViews::ApplyView(const QString& name) {
+  const std::optional<SavedView> view = savedViews->Find(name);
+  if (!view) return false;
+  ShowRates(view->showRates);
+  return Narrow(view->filter) || !featureOpen;
+}
+
+void CBufferViews::SaveView(const QString& name) {
+  savedViews->Save(SavedView{name, filter, ratesStrip->isVisibleTo(parent)});
+  ShowViewsMenu();
+}
+
+void CBufferViews::ShowRates(bool shown, Remember remember) {
+  ratesStrip->setVisible(shown);
+  const QSignalBlocker quiet(ratesAction);
+  ratesAction->setChecked(shown);
+  if (remember == Remember::Yes) settings->setValue(kShowRatesKey, shown);
+}
+
+void CBufferViews::ShowFeatureOpen(bool open) {
+  featureOpen = open;
+  for (QAction* action : {filterAction, showAllAction}) action->setEnabled(open);
+  saveViewAction->setEnabled(open);
+  if (!open) filterBar->hide();
+  ShowCount();
+}
+
+void CBufferViews::ApplyTexts() {
+  filterAction->setText(tr("F&ilter..."));
+  showAllAction->setText(tr("Show all &entries"));
+  ratesAction->setText(tr("&Rates strip"));
+  viewsMenu->setTitle(tr("Sa&ved views"));
+  ShowViewsMenu();
+  filterBar->ApplyTexts();
+  ratesStrip->ApplyTexts();
+  ShowCount();
+}
+
+void CBufferViews::ServeFiltered(CFeatureSession& current, const events::EventFilter& parsed) {
+  if (parsed.IsEmpty()) {
+    narrowed = NarrowedBuffer{};
+    current.Host().ReplaceData(whole);
+    return;
+  }
+  narrowed = NarrowBuffer(*whole, parsed, ServedLanguage(current));
+  current.Host().ReplaceData(narrowed.data);
+}
+
+void CBufferViews::ShowCount() {
+  CFeatureSession* current = session();
+  if (!whole || !current || !featureOpen) {
+    entriesLabel->clear();
+    return;
+  }
+  const QString code = TranslationCode(platform::ui::ToQString(current->Language()));
+  const QLocale locale(code.isEmpty() ? QStringLiteral("en") : code);
+  const auto number = [&](std::size_t value) { return locale.toString(static_cast<qulonglong>(value)); };
+  if (!IsNarrowed()) {
+    entriesLabel->setText(tr("%1 entries").arg(number(whole->entries.size())));
+    return;
+  }
+  entriesLabel->setText(tr("%1 of %2 entries: %3")
+                            .arg(number(narrowed.wholeIndices.size()), number(whole->entries.size()),
+                                 DescribeListFilter(filter)));
+}
+
+}  // namespace orvo::panel

@@ -1,0 +1,15 @@
+#pragma once
+#include <QColor>
+
+namespace orvo::panel {
+
+// The colours of the panel's pictures of the buffer. Each kind also has a second cue (a hatch, a
+// letter) for readers who cannot tell the colours apart, which the legends show beside them.
+inline const QColor kAlarmColour{0xC0, 0x39, 0x2B};
+inline const QColor kAlarmPatternColour{0xFF, 0xFF, 0xFF};
+inline const QColor kOthersColour{0x2E, 0x6F, 0xB7};
+inline const QColor kFloodColour{0xE4, 0xE4, 0xE4};
+inline const QColor kFloodPatternColour{0x9A, 0x9A, 0x9A};
+inline const QColor kWindowColour{0xFF, 0xF1, 0xB8};
+
+}  // namespace orvo::panel
