@@ -12,14 +12,14 @@ namespace orvo::panel {
 // --grep, --id, --state and --since/--until, and written the same way.
 struct ListFilter {
   // Looked for in the event, short and long texts and the event ID, ignoring case.
-  QString text;
+  QString text{};
   // Event IDs, hexadecimal, with or without "16#", separated by commas.
-  QString ids;
+  QString ids{};
   // "incoming", "outgoing", "internal", "external": every one must hold.
-  QStringList states;
+  QStringList states{};
   // YYYY-MM-DD[Thh:mm[:ss[.mmm]]]: from the first moment of `since` to the last of `until`.
-  QString since;
-  QString until;
+  QString since{};
+  QString until{};
 
   bool IsEmpty() const;
   bool operator==(const ListFilter&) const = default;

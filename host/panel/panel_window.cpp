@@ -149,7 +149,7 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   ApplyLanguage();
   OpenFile(options.file.value_or(DefaultModuleDataFile(applicationFolder)));
   if (!options.show.isEmpty()) views->ShowRates(options.show.contains(QStringLiteral("rates")), CBufferViews::Remember::No);
-  if (options.view && !views->ApplyView(*options.view)) Report(tr("There is no saved view named %1.").arg(*options.view));
+  if (options.view && !views->ApplyView(*options.view)) Report(CBufferViews::tr("There is no saved view named %1.").arg(*options.view));
 }
 
 CPanelWindow::~CPanelWindow() {

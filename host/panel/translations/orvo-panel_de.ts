@@ -281,4 +281,180 @@
         <translation>Hilfe zum Ereignis %1</translation>
     </message>
 </context>
+<context>
+    <name>CListFilterTexts</name>
+    <message>
+        <source>Event IDs are hexadecimal, up to 8 digits, separated by commas: %1</source>
+        <translation>Ereignis-IDs sind hexadezimal, bis zu 8 Ziffern, durch Kommas getrennt: %1</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Unbekannter Zustand: %1</translation>
+    </message>
+    <message>
+        <source>From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Von: einen Zeitpunkt als YYYY-MM-DD[Thh:mm[:ss[.mmm]]] schreiben, nicht %1</translation>
+    </message>
+    <message>
+        <source>To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Bis: einen Zeitpunkt als YYYY-MM-DD[Thh:mm[:ss[.mmm]]] schreiben, nicht %1</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation>Text „%1“</translation>
+    </message>
+    <message>
+        <source>event ID %1</source>
+        <translation>Ereignis-ID %1</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>kommend</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>gehend</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>interner Fehler</translation>
+    </message>
+    <message>
+        <source>external error</source>
+        <translation>externer Fehler</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>ab %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>bis %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterBar</name>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>Event &amp;ID:</source>
+        <translation>Ereignis-&amp;ID:</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Kommend</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Gehend</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>External error</source>
+        <translation>Externer Fehler</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Alle zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesStrip</name>
+    <message>
+        <source>Alarms (internal or external error)</source>
+        <translation>Alarme (interner oder externer Fehler)</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>Andere Ereignisse</translation>
+    </message>
+    <message>
+        <source>Flood</source>
+        <translation>Alarmflut</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 events, %4 of them alarms</source>
+        <translation>%1 bis %2: %3 Ereignisse, davon %4 Alarme</translation>
+    </message>
+    <message>
+        <source>%1 min per bar</source>
+        <translation>%1 min je Balken</translation>
+    </message>
+    <message>
+        <source>%1 h per bar</source>
+        <translation>%1 h je Balken</translation>
+    </message>
+</context>
+<context>
+    <name>CBufferViews</name>
+    <message>
+        <source>&amp;Save view as...</source>
+        <translation>Ansicht &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete view</source>
+        <translation>Ansicht &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Save view</source>
+        <translation>Ansicht speichern</translation>
+    </message>
+    <message>
+        <source>Name of the view:</source>
+        <translation>Name der Ansicht:</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>&amp;Filtern...</translation>
+    </message>
+    <message>
+        <source>Show all &amp;entries</source>
+        <translation>Alle &amp;Einträge zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Rates strip</source>
+        <translation>&amp;Ratenleiste</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved views</source>
+        <translation>&amp;Gespeicherte Ansichten</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries: %3</source>
+        <translation>%1 von %2 Einträgen: %3</translation>
+    </message>
+    <message>
+        <source>There is no saved view named %1.</source>
+        <translation>Es gibt keine gespeicherte Ansicht namens %1.</translation>
+    </message>
+</context>
 </TS>

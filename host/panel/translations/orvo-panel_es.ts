@@ -281,4 +281,180 @@
         <translation>ayuda sobre el evento %1</translation>
     </message>
 </context>
+<context>
+    <name>CListFilterTexts</name>
+    <message>
+        <source>Event IDs are hexadecimal, up to 8 digits, separated by commas: %1</source>
+        <translation>Los ID de evento son hexadecimales, de hasta 8 dígitos, separados por comas: %1</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Estado desconocido: %1</translation>
+    </message>
+    <message>
+        <source>From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Desde: escriba un momento como YYYY-MM-DD[Thh:mm[:ss[.mmm]]], no %1</translation>
+    </message>
+    <message>
+        <source>To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Hasta: escriba un momento como YYYY-MM-DD[Thh:mm[:ss[.mmm]]], no %1</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation>texto «%1»</translation>
+    </message>
+    <message>
+        <source>event ID %1</source>
+        <translation>ID de evento %1</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>entrante</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>saliente</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>error interno</translation>
+    </message>
+    <message>
+        <source>external error</source>
+        <translation>error externo</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>desde %1 hasta %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>desde %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>hasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterBar</name>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <source>Event &amp;ID:</source>
+        <translation>&amp;ID de evento:</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Entrante</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Saliente</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Error interno</translation>
+    </message>
+    <message>
+        <source>External error</source>
+        <translation>Error externo</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesStrip</name>
+    <message>
+        <source>Alarms (internal or external error)</source>
+        <translation>Alarmas (error interno o externo)</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>Otros eventos</translation>
+    </message>
+    <message>
+        <source>Flood</source>
+        <translation>Avalancha</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 events, %4 of them alarms</source>
+        <translation>%1 a %2: %3 eventos, %4 de ellos alarmas</translation>
+    </message>
+    <message>
+        <source>%1 min per bar</source>
+        <translation>%1 min por barra</translation>
+    </message>
+    <message>
+        <source>%1 h per bar</source>
+        <translation>%1 h por barra</translation>
+    </message>
+</context>
+<context>
+    <name>CBufferViews</name>
+    <message>
+        <source>&amp;Save view as...</source>
+        <translation>&amp;Guardar vista como...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete view</source>
+        <translation>&amp;Eliminar vista</translation>
+    </message>
+    <message>
+        <source>Save view</source>
+        <translation>Guardar vista</translation>
+    </message>
+    <message>
+        <source>Name of the view:</source>
+        <translation>Nombre de la vista:</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>F&amp;iltrar...</translation>
+    </message>
+    <message>
+        <source>Show all &amp;entries</source>
+        <translation>Mostrar todas las &amp;entradas</translation>
+    </message>
+    <message>
+        <source>&amp;Rates strip</source>
+        <translation>Franja de &amp;tasas</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved views</source>
+        <translation>&amp;Vistas guardadas</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries: %3</source>
+        <translation>%1 de %2 entradas: %3</translation>
+    </message>
+    <message>
+        <source>There is no saved view named %1.</source>
+        <translation>No hay ninguna vista guardada llamada %1.</translation>
+    </message>
+</context>
 </TS>

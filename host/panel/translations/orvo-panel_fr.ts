@@ -281,4 +281,180 @@
         <translation>aide sur l&apos;événement %1</translation>
     </message>
 </context>
+<context>
+    <name>CListFilterTexts</name>
+    <message>
+        <source>Event IDs are hexadecimal, up to 8 digits, separated by commas: %1</source>
+        <translation>Les ID d&apos;événement sont hexadécimaux, 8 chiffres au plus, séparés par des virgules : %1</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>État inconnu : %1</translation>
+    </message>
+    <message>
+        <source>From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Du : écrire un moment sous la forme YYYY-MM-DD[Thh:mm[:ss[.mmm]]], pas %1</translation>
+    </message>
+    <message>
+        <source>To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Au : écrire un moment sous la forme YYYY-MM-DD[Thh:mm[:ss[.mmm]]], pas %1</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation>texte « %1 »</translation>
+    </message>
+    <message>
+        <source>event ID %1</source>
+        <translation>ID d&apos;événement %1</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>entrant</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>sortant</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>erreur interne</translation>
+    </message>
+    <message>
+        <source>external error</source>
+        <translation>erreur externe</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>à partir du %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>jusqu&apos;au %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterBar</name>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
+    </message>
+    <message>
+        <source>Event &amp;ID:</source>
+        <translation>&amp;ID d&apos;événement :</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Entrant</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Sortant</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erreur interne</translation>
+    </message>
+    <message>
+        <source>External error</source>
+        <translation>Erreur externe</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Du :</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Au :</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;ppliquer</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Tout afficher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesStrip</name>
+    <message>
+        <source>Alarms (internal or external error)</source>
+        <translation>Alarmes (erreur interne ou externe)</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>Autres événements</translation>
+    </message>
+    <message>
+        <source>Flood</source>
+        <translation>Avalanche</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 events, %4 of them alarms</source>
+        <translation>%1 à %2 : %3 événements, dont %4 alarmes</translation>
+    </message>
+    <message>
+        <source>%1 min per bar</source>
+        <translation>%1 min par barre</translation>
+    </message>
+    <message>
+        <source>%1 h per bar</source>
+        <translation>%1 h par barre</translation>
+    </message>
+</context>
+<context>
+    <name>CBufferViews</name>
+    <message>
+        <source>&amp;Save view as...</source>
+        <translation>&amp;Enregistrer la vue sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete view</source>
+        <translation>&amp;Supprimer une vue</translation>
+    </message>
+    <message>
+        <source>Save view</source>
+        <translation>Enregistrer la vue</translation>
+    </message>
+    <message>
+        <source>Name of the view:</source>
+        <translation>Nom de la vue :</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>F&amp;iltrer...</translation>
+    </message>
+    <message>
+        <source>Show all &amp;entries</source>
+        <translation>Afficher toutes les &amp;entrées</translation>
+    </message>
+    <message>
+        <source>&amp;Rates strip</source>
+        <translation>Bande des &amp;taux</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved views</source>
+        <translation>&amp;Vues enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries: %3</source>
+        <translation>%1 sur %2 entrées : %3</translation>
+    </message>
+    <message>
+        <source>There is no saved view named %1.</source>
+        <translation>Il n&apos;y a pas de vue enregistrée nommée %1.</translation>
+    </message>
+</context>
 </TS>

@@ -281,4 +281,180 @@
         <translation>guida sull&apos;evento %1</translation>
     </message>
 </context>
+<context>
+    <name>CListFilterTexts</name>
+    <message>
+        <source>Event IDs are hexadecimal, up to 8 digits, separated by commas: %1</source>
+        <translation>Gli ID evento sono esadecimali, al massimo 8 cifre, separati da virgole: %1</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Stato sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Da: scrivere un momento come YYYY-MM-DD[Thh:mm[:ss[.mmm]]], non %1</translation>
+    </message>
+    <message>
+        <source>To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>A: scrivere un momento come YYYY-MM-DD[Thh:mm[:ss[.mmm]]], non %1</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation>testo «%1»</translation>
+    </message>
+    <message>
+        <source>event ID %1</source>
+        <translation>ID evento %1</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>entrante</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>uscente</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>errore interno</translation>
+    </message>
+    <message>
+        <source>external error</source>
+        <translation>errore esterno</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>da %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>fino a %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterBar</name>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Testo:</translation>
+    </message>
+    <message>
+        <source>Event &amp;ID:</source>
+        <translation>&amp;ID evento:</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Entrante</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Uscente</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Errore interno</translation>
+    </message>
+    <message>
+        <source>External error</source>
+        <translation>Errore esterno</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Da:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;A:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;pplica</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Mostra tutto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesStrip</name>
+    <message>
+        <source>Alarms (internal or external error)</source>
+        <translation>Allarmi (errore interno o esterno)</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>Altri eventi</translation>
+    </message>
+    <message>
+        <source>Flood</source>
+        <translation>Valanga</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 events, %4 of them alarms</source>
+        <translation>Da %1 a %2: %3 eventi, di cui %4 allarmi</translation>
+    </message>
+    <message>
+        <source>%1 min per bar</source>
+        <translation>%1 min per barra</translation>
+    </message>
+    <message>
+        <source>%1 h per bar</source>
+        <translation>%1 h per barra</translation>
+    </message>
+</context>
+<context>
+    <name>CBufferViews</name>
+    <message>
+        <source>&amp;Save view as...</source>
+        <translation>&amp;Salva vista come...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete view</source>
+        <translation>&amp;Elimina vista</translation>
+    </message>
+    <message>
+        <source>Save view</source>
+        <translation>Salva vista</translation>
+    </message>
+    <message>
+        <source>Name of the view:</source>
+        <translation>Nome della vista:</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>F&amp;iltra...</translation>
+    </message>
+    <message>
+        <source>Show all &amp;entries</source>
+        <translation>Mostra tutte le &amp;voci</translation>
+    </message>
+    <message>
+        <source>&amp;Rates strip</source>
+        <translation>Striscia delle &amp;frequenze</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved views</source>
+        <translation>&amp;Viste salvate</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 voci</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries: %3</source>
+        <translation>%1 di %2 voci: %3</translation>
+    </message>
+    <message>
+        <source>There is no saved view named %1.</source>
+        <translation>Non esiste una vista salvata di nome %1.</translation>
+    </message>
+</context>
 </TS>

@@ -281,4 +281,180 @@
         <translation>イベント %1 のヘルプ</translation>
     </message>
 </context>
+<context>
+    <name>CListFilterTexts</name>
+    <message>
+        <source>Event IDs are hexadecimal, up to 8 digits, separated by commas: %1</source>
+        <translation>イベント ID は 16 進数 8 桁以内で、カンマで区切ります: %1</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>不明な状態: %1</translation>
+    </message>
+    <message>
+        <source>From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>開始: 日時は YYYY-MM-DD[Thh:mm[:ss[.mmm]]] の形で書いてください (%1 ではなく)</translation>
+    </message>
+    <message>
+        <source>To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>終了: 日時は YYYY-MM-DD[Thh:mm[:ss[.mmm]]] の形で書いてください (%1 ではなく)</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation>テキスト「%1」</translation>
+    </message>
+    <message>
+        <source>event ID %1</source>
+        <translation>イベント ID %1</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>発生</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>解消</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>内部エラー</translation>
+    </message>
+    <message>
+        <source>external error</source>
+        <translation>外部エラー</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>%1 から %2 まで</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>%1 から</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>%1 まで</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterBar</name>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>テキスト(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Event &amp;ID:</source>
+        <translation>イベント ID(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>発生</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>解消</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>内部エラー</translation>
+    </message>
+    <message>
+        <source>External error</source>
+        <translation>外部エラー</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>開始(&amp;R):</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>終了(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>適用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>すべて表示(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesStrip</name>
+    <message>
+        <source>Alarms (internal or external error)</source>
+        <translation>アラーム (内部または外部エラー)</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>その他のイベント</translation>
+    </message>
+    <message>
+        <source>Flood</source>
+        <translation>アラームフラッド</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 events, %4 of them alarms</source>
+        <translation>%1 から %2: イベント %3 件 (うちアラーム %4 件)</translation>
+    </message>
+    <message>
+        <source>%1 min per bar</source>
+        <translation>1 本 %1 分</translation>
+    </message>
+    <message>
+        <source>%1 h per bar</source>
+        <translation>1 本 %1 時間</translation>
+    </message>
+</context>
+<context>
+    <name>CBufferViews</name>
+    <message>
+        <source>&amp;Save view as...</source>
+        <translation>ビューに名前を付けて保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete view</source>
+        <translation>ビューを削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Save view</source>
+        <translation>ビューの保存</translation>
+    </message>
+    <message>
+        <source>Name of the view:</source>
+        <translation>ビューの名前:</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>フィルター(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Show all &amp;entries</source>
+        <translation>すべてのエントリを表示(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Rates strip</source>
+        <translation>発生率ストリップ(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved views</source>
+        <translation>保存したビュー(&amp;V)</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 件のエントリ</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries: %3</source>
+        <translation>%2 件中 %1 件: %3</translation>
+    </message>
+    <message>
+        <source>There is no saved view named %1.</source>
+        <translation>%1 という名前の保存したビューはありません。</translation>
+    </message>
+</context>
 </TS>

@@ -281,4 +281,180 @@
         <translation>事件 %1 的帮助</translation>
     </message>
 </context>
+<context>
+    <name>CListFilterTexts</name>
+    <message>
+        <source>Event IDs are hexadecimal, up to 8 digits, separated by commas: %1</source>
+        <translation>事件 ID 为十六进制，最多 8 位，以逗号分隔：%1</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>未知状态：%1</translation>
+    </message>
+    <message>
+        <source>From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>从：请将时刻写为 YYYY-MM-DD[Thh:mm[:ss[.mmm]]]，而不是 %1</translation>
+    </message>
+    <message>
+        <source>To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>到：请将时刻写为 YYYY-MM-DD[Thh:mm[:ss[.mmm]]]，而不是 %1</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation>文本“%1”</translation>
+    </message>
+    <message>
+        <source>event ID %1</source>
+        <translation>事件 ID %1</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>进入</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>内部错误</translation>
+    </message>
+    <message>
+        <source>external error</source>
+        <translation>外部错误</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>从 %1 到 %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>从 %1 起</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>到 %1 为止</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterBar</name>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>文本(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Event &amp;ID:</source>
+        <translation>事件 ID(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>进入</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>内部错误</translation>
+    </message>
+    <message>
+        <source>External error</source>
+        <translation>外部错误</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>从(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>到(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>全部显示(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesStrip</name>
+    <message>
+        <source>Alarms (internal or external error)</source>
+        <translation>报警（内部或外部错误）</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>其他事件</translation>
+    </message>
+    <message>
+        <source>Flood</source>
+        <translation>报警泛滥</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 events, %4 of them alarms</source>
+        <translation>%1 至 %2：%3 个事件，其中 %4 个报警</translation>
+    </message>
+    <message>
+        <source>%1 min per bar</source>
+        <translation>每条 %1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 h per bar</source>
+        <translation>每条 %1 小时</translation>
+    </message>
+</context>
+<context>
+    <name>CBufferViews</name>
+    <message>
+        <source>&amp;Save view as...</source>
+        <translation>视图另存为(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete view</source>
+        <translation>删除视图(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Save view</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <source>Name of the view:</source>
+        <translation>视图名称：</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>筛选(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Show all &amp;entries</source>
+        <translation>显示所有条目(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Rates strip</source>
+        <translation>频率条(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved views</source>
+        <translation>已保存的视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 个条目</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries: %3</source>
+        <translation>%2 个条目中的 %1 个：%3</translation>
+    </message>
+    <message>
+        <source>There is no saved view named %1.</source>
+        <translation>没有名为 %1 的已保存视图。</translation>
+    </message>
+</context>
 </TS>
