@@ -111,7 +111,44 @@ QString CRatesStrip::BucketText(std::size_t bucket) const {
 
 void CRatesStrip::Recount() {
   rates = CountEventRates(moments, std::max(PlotRect().width() / kLeastBarWidth, 1));
+  DrawBars();
   update();
+}
+
+void CRatesStrip::DrawBars() {
+  std::vector<QRect> alarmRects;
+  std::vector<QRect> otherRects;
+  const auto keep = [&](const BucketBars& column) {
+    if (!column.alarms.isEmpty()) alarmRects.push_back(column.alarms);
+    if (!column.others.isEmpty()) otherRects.push_back(column.others);
+  };
+  std::optional<BucketBars> column;
+  for (std::size_t bucket = 0; bucket < rates.buckets.size(); ++bucket) {
+    const BucketBars one = BarsOf(bucket);
+    if (one.alarms.isEmpty() && one.others.isEmpty()) continue;
+    const int left = one.alarms.isEmpty() ? one.others.left() : one.alarms.left();
+    const int columnLeft = column ? (column->alarms.isEmpty() ? column->others.left() : column->alarms.left()) : -1;
+    if (column && left == columnLeft) {
+      const auto taller = [](const QRect& a, const QRect& b) { return b.height() > a.height() ? b : a; };
+      column->alarms = taller(column->alarms, one.alarms);
+      column->others = taller(column->others, one.others);
+      continue;
+    }
+    if (column) keep(*column);
+    column = one;
+  }
+  if (column) keep(*column);
+  bars = QImage(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+  bars.setDevicePixelRatio(devicePixelRatio());
+  bars.fill(Qt::transparent);
+  QPainter painter(&bars);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kOthersColour);
+  painter.drawRects(otherRects.data(), static_cast<int>(otherRects.size()));
+  painter.setBrush(kAlarmColour);
+  painter.drawRects(alarmRects.data(), static_cast<int>(alarmRects.size()));
+  painter.setBrush(QBrush(kAlarmPatternColour, Qt::BDiagPattern));
+  painter.drawRects(alarmRects.data(), static_cast<int>(alarmRects.size()));
 }
 
 void CRatesStrip::paintEvent(QPaintEvent*) {
@@ -137,14 +174,7 @@ void CRatesStrip::paintEvent(QPaintEvent*) {
   }
   if (marked) painter.fillRect(QRect(QPoint(xOf(marked->first), plot.top()), QPoint(xOf(marked->last + 1) - 1, plot.bottom())),
                                kWindowColour);
-  for (std::size_t bucket = 0; bucket < rates.buckets.size(); ++bucket) {
-    const BucketBars bars = BarsOf(bucket);
-    if (!bars.others.isEmpty()) painter.fillRect(bars.others, kOthersColour);
-    if (!bars.alarms.isEmpty()) {
-      painter.fillRect(bars.alarms, kAlarmColour);
-      painter.fillRect(bars.alarms, QBrush(kAlarmPatternColour, Qt::BDiagPattern));
-    }
-  }
+  painter.drawImage(QPoint(0, 0), bars);
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
   DrawLegend(painter);

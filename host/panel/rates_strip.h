@@ -1,5 +1,6 @@
 #pragma once
 #include <QCoreApplication>
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -69,12 +70,17 @@ class CRatesStrip : public QWidget {
 
  private:
   void Recount();
+  // Draws the bars once per count and size: one bar per interval, or per column of pixels where
+  // more intervals than columns share the width (the tallest of them).
+  void DrawBars();
   int BucketLeft(std::size_t bucket) const;
   void DrawLegend(QPainter& painter) const;
 
   // The buffer's counted moments are kept so that a new width can choose a new interval.
   std::vector<RateMoment> moments;
   EventRates rates;
+  // The bars drawn once per count and size, so that a repaint (a hover, a drag) only copies them.
+  QImage bars;
   std::vector<MomentSpan> floods;
   std::optional<MomentSpan> window;
   std::optional<std::size_t> dragStart;
