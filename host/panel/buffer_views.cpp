@@ -29,7 +29,7 @@ std::u16string ServedLanguage(const CFeatureSession& session) {
 }
 
 QString MomentFilterText(std::int64_t milliseconds) {
-  return QString::fromStdString(events::MomentText(events::MomentOfMilliseconds(milliseconds)));
+  return QString::fromStdString(events::MomentText(milliseconds));
 }
 
 }  // namespace
