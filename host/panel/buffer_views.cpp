@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QDockWidget>
+#include <QMainWindow>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
@@ -9,7 +11,11 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include "host/events/alarm_figures.h"
 #include "host/events/event_moment.h"
+#include "host/panel/alarm_figures_view.h"
+#include "host/panel/conditions_timeline.h"
+#include "host/panel/event_list.h"
 #include "host/panel/feature_session.h"
 #include "host/panel/filter_bar.h"
 #include "host/panel/panel_translations.h"
@@ -26,6 +32,11 @@ const QString kShowRatesKey = QStringLiteral("views/showRates");
 std::u16string ServedLanguage(const CFeatureSession& session) {
   if (const host::HostCall* call = session.LastBufferCall()) return call->language;
   return session.Language();
+}
+
+// An event ID of `digits`' length, as upper-case hexadecimal digits.
+QString IdText(std::uint32_t value, qsizetype digits) {
+  return QStringLiteral("%1").arg(value, static_cast<int>(digits), 16, QLatin1Char('0')).toUpper();
 }
 
 QString MomentFilterText(std::int64_t milliseconds) {
@@ -51,6 +62,20 @@ CBufferViews::CBufferViews(const Places& places, std::unique_ptr<QSettings> pane
   entriesLabel->setObjectName(QStringLiteral("entriesLabel"));
   entriesLabel->setTextFormat(Qt::PlainText);
   places.statusBar->insertPermanentWidget(0, entriesLabel, 1);
+  timeline = new CConditionsTimeline(places.mainWindow);
+  timeline->SetEntryHandler([this](int entryNo) { SelectEntry(entryNo); });
+  timelineDock = new QDockWidget(places.mainWindow);
+  timelineDock->setObjectName(QStringLiteral("conditionsDock"));
+  timelineDock->setWidget(timeline);
+  places.mainWindow->addDockWidget(Qt::BottomDockWidgetArea, timelineDock);
+  figuresView = new CAlarmFiguresView(places.mainWindow);
+  figuresView->SetSourceHandler([this](const events::ConditionKey& key) { NarrowToCondition(key); });
+  figuresDock = new QDockWidget(places.mainWindow);
+  figuresDock->setObjectName(QStringLiteral("figuresDock"));
+  figuresDock->setWidget(figuresView);
+  places.mainWindow->addDockWidget(Qt::RightDockWidgetArea, figuresDock);
+  timelineDock->hide();
+  figuresDock->hide();
   BuildMenus(*places.editMenu, *places.viewMenu);
   ShowRates(settings->value(kShowRatesKey, true).toBool(), Remember::No);
   ApplyTexts();
@@ -71,6 +96,8 @@ void CBufferViews::BuildMenus(QMenu& editMenu, QMenu& viewMenu) {
   ratesAction = viewMenu.addAction(QString());
   ratesAction->setCheckable(true);
   QObject::connect(ratesAction, &QAction::toggled, ratesAction, [this](bool checked) { ShowRates(checked); });
+  viewMenu.addAction(timelineDock->toggleViewAction());
+  viewMenu.addAction(figuresDock->toggleViewAction());
   viewsMenu = viewMenu.addMenu(QString());
   ShowViewsMenu();
 }
@@ -110,6 +137,8 @@ void CBufferViews::Start(std::shared_ptr<const host::ModuleData> data) {
   filterBar->ShowError(QString());
   ratesStrip->SetBuffer(*whole);
   ratesStrip->SetWindow(std::nullopt);
+  PairWhole();
+  CollectFigures();
   ShowCount();
 }
 
@@ -121,6 +150,8 @@ void CBufferViews::Serve(std::shared_ptr<const host::ModuleData> data) {
   const platform::CExpected<events::EventFilter> parsed = ParseListFilter(filter);
   // A filter that was applied reads as it did then.
   ServeFiltered(*current, parsed ? *parsed : events::EventFilter{});
+  PairWhole();
+  CollectFigures();
   ShowCount();
 }
 
@@ -142,6 +173,7 @@ bool CBufferViews::Narrow(const ListFilter& wanted) {
   if (parsed->since || parsed->until)
     window = MomentSpan{parsed->since.value_or(INT64_MIN / 2), parsed->until.value_or(INT64_MAX / 2)};
   ratesStrip->SetWindow(window);
+  CollectFigures();
   ShowCount();
   return true;
 }
@@ -174,6 +206,67 @@ void CBufferViews::ShowRates(bool shown, Remember remember) {
   if (remember == Remember::Yes) settings->setValue(kShowRatesKey, shown);
 }
 
+void CBufferViews::ShowOnly(const QStringList& views) {
+  ShowRates(views.contains(QStringLiteral("rates")), Remember::No);
+  timelineDock->setVisible(views.contains(QStringLiteral("conditions")));
+  figuresDock->setVisible(views.contains(QStringLiteral("figures")));
+}
+
+bool CBufferViews::SelectEntry(int wholeNo) {
+  CFeatureSession* current = session();
+  if (!current || !current->IsOpen() || wholeNo < 1) return false;
+  int servedNo = wholeNo;
+  if (IsNarrowed()) {
+    const auto place = std::find(narrowed.wholeIndices.begin(), narrowed.wholeIndices.end(),
+                                 static_cast<std::size_t>(wholeNo - 1));
+    if (place == narrowed.wholeIndices.end()) {
+      ShowAll();
+    } else {
+      servedNo = static_cast<int>(place - narrowed.wholeIndices.begin()) + 1;
+    }
+  }
+  // The rows may be sorted in any order: the row is found by its No.
+  CEventList list(current->Dialog());
+  const QString number = QString::number(servedNo);
+  for (int row = 0; row < list.RowCount(); ++row) {
+    if (list.Cell(row, 0) != number) continue;
+    list.SelectRow(row);
+    return true;
+  }
+  return false;
+}
+
+void CBufferViews::NarrowToCondition(const events::ConditionKey& key) {
+  const auto digits = static_cast<qsizetype>(key.digits.size());
+  // The incoming bit is bit 0 of the ID's first byte.
+  const std::uint32_t incomingBit = 1u << (4 * (digits - 2));
+  ListFilter wanted;
+  wanted.ids = IdText(key.value, digits) + QLatin1Char(',') + IdText(key.value | incomingBit, digits);
+  Narrow(wanted);
+}
+
+void CBufferViews::PairWhole() {
+  CFeatureSession* current = session();
+  conditions = current ? events::ConditionsOfCall(*whole, current->LastBufferCall(), {}) : events::BufferConditions{};
+  timeline->SetConditions(conditions);
+}
+
+void CBufferViews::CollectFigures() {
+  std::vector<int> passing;
+  if (IsNarrowed()) {
+    passing.reserve(narrowed.wholeIndices.size());
+    for (const std::size_t index : narrowed.wholeIndices) passing.push_back(static_cast<int>(index) + 1);
+  } else {
+    passing.resize(conditions.entries.size());
+    for (std::size_t index = 0; index < passing.size(); ++index) passing[index] = static_cast<int>(index) + 1;
+  }
+  const events::AlarmFigures figures = events::CollectAlarmFigures(conditions, passing, events::AlarmFigureOptions{});
+  figuresView->SetFigures(figures);
+  std::vector<MomentSpan> floods;
+  for (const events::AlarmFlood& flood : figures.floods) floods.push_back(MomentSpan{flood.start, flood.end - 1});
+  ratesStrip->SetFloods(std::move(floods));
+}
+
 void CBufferViews::ShowFeatureOpen(bool open) {
   featureOpen = open;
   for (QAction* action : {filterAction, showAllAction}) action->setEnabled(open);
@@ -190,6 +283,12 @@ void CBufferViews::ApplyTexts() {
   ShowViewsMenu();
   filterBar->ApplyTexts();
   ratesStrip->ApplyTexts();
+  timeline->ApplyTexts();
+  figuresView->ApplyTexts();
+  timelineDock->setWindowTitle(tr("Conditions timeline"));
+  figuresDock->setWindowTitle(tr("Alarm figures"));
+  timelineDock->toggleViewAction()->setText(tr("&Conditions timeline"));
+  figuresDock->toggleViewAction()->setText(tr("Alarm &figures"));
   ShowCount();
 }
 

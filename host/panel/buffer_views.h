@@ -5,12 +5,15 @@
 #include <memory>
 #include <optional>
 
+#include "host/events/event_conditions.h"
 #include "host/module_data.h"
 #include "host/panel/list_filter.h"
 #include "host/panel/list_narrowing.h"
 #include "host/panel/saved_views.h"
 
 class QAction;
+class QDockWidget;
+class QMainWindow;
 class QBoxLayout;
 class QLabel;
 class QMenu;
@@ -21,6 +24,8 @@ class QWidget;
 namespace orvo::panel {
 
 class CFeatureSession;
+class CAlarmFiguresView;
+class CConditionsTimeline;
 class CFilterBar;
 class CRatesStrip;
 
@@ -33,6 +38,8 @@ class CBufferViews {
 
  public:
   struct Places {
+    // The docks of the timeline and the figures go to the main window.
+    QMainWindow* mainWindow = nullptr;
     QWidget* parent = nullptr;
     // The strip goes in above the control, the filter bar below it.
     QBoxLayout* layout = nullptr;
@@ -62,6 +69,13 @@ class CBufferViews {
   // the next run, one of the command line's is not.
   enum class Remember { Yes, No };
   void ShowRates(bool shown, Remember remember = Remember::Yes);
+  // The views orvo-panel --show names ("rates", "conditions", "figures"), the others hidden.
+  void ShowOnly(const QStringList& views);
+  // Selects the entry of the whole buffer's No. in the control's list as a user's click selects
+  // it (its details show), after showing the whole buffer again when the filter leaves it out.
+  bool SelectEntry(int wholeNo);
+  // Narrows the list to the entries of one condition: its incoming and its outgoing event ID.
+  void NarrowToCondition(const events::ConditionKey& key);
   void ShowFeatureOpen(bool open);
   void ApplyTexts();
 
@@ -73,6 +87,11 @@ class CBufferViews {
   CSavedViews& Views() const { return *savedViews; }
   CFilterBar& FilterBar() const { return *filterBar; }
   CRatesStrip& RatesStrip() const { return *ratesStrip; }
+  CConditionsTimeline& Timeline() const { return *timeline; }
+  CAlarmFiguresView& Figures() const { return *figuresView; }
+  QDockWidget& TimelineDock() const { return *timelineDock; }
+  QDockWidget& FiguresDock() const { return *figuresDock; }
+  const events::BufferConditions& Conditions() const { return conditions; }
   QLabel& EntriesLabel() const { return *entriesLabel; }
   QAction* FilterAction() const { return filterAction; }
   QAction* ShowAllAction() const { return showAllAction; }
@@ -86,6 +105,10 @@ class CBufferViews {
   // Serves the buffer as the filter narrows it, without reading.
   void ServeFiltered(CFeatureSession& session, const events::EventFilter& parsed);
   void ShowCount();
+  // Pairs the whole buffer anew, for the timeline.
+  void PairWhole();
+  // The figures over the entries the list shows, and the floods they find on the strip.
+  void CollectFigures();
 
   std::function<CFeatureSession*()> session;
   std::unique_ptr<QSettings> settings;
@@ -93,10 +116,15 @@ class CBufferViews {
   std::shared_ptr<const host::ModuleData> whole;
   ListFilter filter;
   NarrowedBuffer narrowed;
+  events::BufferConditions conditions;
   QWidget* parent = nullptr;
   CFilterBar* filterBar = nullptr;
   CRatesStrip* ratesStrip = nullptr;
   QLabel* entriesLabel = nullptr;
+  CConditionsTimeline* timeline = nullptr;
+  CAlarmFiguresView* figuresView = nullptr;
+  QDockWidget* timelineDock = nullptr;
+  QDockWidget* figuresDock = nullptr;
   QAction* filterAction = nullptr;
   QAction* showAllAction = nullptr;
   QAction* ratesAction = nullptr;

@@ -8,7 +8,7 @@ namespace orvo::panel {
 
 const char* const kPanelUsage =
     "usage: orvo-panel [FILE] [--language NAME] [--extended] [--screenshot OUT.png] [--help-folder DIR]\n"
-    "                  [--view NAME] [--show rates] [--help]\n"
+    "                  [--view NAME] [--show VIEWS] [--help]\n"
     "\n"
     "  FILE                the module-data file to serve, or an event log the control saved\n"
     "                      (default: the bundled samples/module-data.json)\n"
@@ -19,7 +19,7 @@ const char* const kPanelUsage =
     "  --help-folder DIR   the folder of the help pages (CONTEXT.html)\n"
     "  --view NAME         opens with the saved view NAME (its filters and view choices)\n"
     "  --show VIEWS        the views of the buffer to show beside the list, separated by commas:\n"
-    "                      rates\n"
+    "                      rates, conditions, figures\n"
     "  --help, -h          shows this text and ends\n"
     "\n"
     "The control is activated through the settings store: the folder $ORVO_SETTINGS_ROOT names,\n"
@@ -29,7 +29,7 @@ const char* const kPanelUsage =
 
 namespace {
 
-const QStringList kShownViews{QStringLiteral("rates")};
+const QStringList kShownViews{QStringLiteral("rates"), QStringLiteral("conditions"), QStringLiteral("figures")};
 
 QString TakeValue(const QStringList& arguments, qsizetype& index) {
   const QString& option = arguments[index];

@@ -19,7 +19,7 @@ struct PanelOptions {
   std::optional<QString> helpFolder;
   // The saved view to open with.
   std::optional<QString> view;
-  // The views of the buffer to show: "rates".
+  // The views of the buffer to show: "rates", "conditions", "figures".
   QStringList show;
   bool showUsage = false;
 };

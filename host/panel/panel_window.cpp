@@ -139,7 +139,7 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   menus->ShowRecentFiles(recentFiles->Files());
   BuildStatusBar();
   views = std::make_unique<CBufferViews>(
-      CBufferViews::Places{centre, layout, 0, statusBar(), menus->EditMenu(), menus->ViewMenu()},
+      CBufferViews::Places{this, centre, layout, 0, statusBar(), menus->EditMenu(), menus->ViewMenu()},
       std::make_unique<QSettings>(windowSettings->fileName(), windowSettings->format()),
       [this] { return session.get(); });
   resize(900, 640);
@@ -148,7 +148,10 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   backend.RegisterHostWindow(this, this);
   ApplyLanguage();
   OpenFile(options.file.value_or(DefaultModuleDataFile(applicationFolder)));
-  if (!options.show.isEmpty()) views->ShowRates(options.show.contains(QStringLiteral("rates")), CBufferViews::Remember::No);
+  if (!options.show.isEmpty()) views->ShowOnly(options.show);
+  // A picture of the docks beside the control needs more room than the window's first size.
+  if (options.screenshot && (options.show.contains(QStringLiteral("conditions")) || options.show.contains(QStringLiteral("figures"))))
+    resize(1280, 960);
   if (options.view && !views->ApplyView(*options.view)) Report(CBufferViews::tr("There is no saved view named %1.").arg(*options.view));
 }
 
