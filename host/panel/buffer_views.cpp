@@ -169,6 +169,9 @@ bool CBufferViews::Narrow(const ListFilter& wanted) {
   filterBar->SetFilter(filter);
   ServeFiltered(*current, *parsed);
   current->Reload();
+  // The reading selects its first row by a message it posts; it is handled now, so that a row
+  // selected after the narrowing stays selected.
+  QCoreApplication::sendPostedEvents();
   std::optional<MomentSpan> window;
   if (parsed->since || parsed->until)
     window = MomentSpan{parsed->since.value_or(INT64_MIN / 2), parsed->until.value_or(INT64_MAX / 2)};
