@@ -13,6 +13,8 @@
 #include "bench/generated_connection.h"
 #include "bench/paired_timing.h"
 #include "bench/qt_generated_control.h"
+#include "host/events/event_conditions.h"
+#include "host/panel/conditions_timeline.h"
 #include "host/panel/list_narrowing.h"
 #include "host/panel/rates_strip.h"
 #include "platform/ui/qt/qt_backend.h"
@@ -52,6 +54,60 @@ void BM_RatesStripRedraw(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RatesStripRedraw)->Apply(BufferSizes);
+
+// The conditions of a generated buffer as the control's standard reading in English gets it.
+events::BufferConditions GeneratedConditions(const host::ModuleData& data) {
+  host::HostCall call;
+  call.dataObject = u"Diagnostic";
+  call.language = u"ENGLISH";
+  return events::ConditionsOfCall(data, &call, {});
+}
+
+constexpr int kTimelineWidth = 900;
+constexpr int kTimelineHeight = 260;
+
+// A repaint of the timeline (a hover, an expose), and a zoom step with the repaint it causes,
+// each beside the same timeline painted without conditions.
+void TimeTimeline(benchmark::State& state, bool zoomEachTime) {
+  {
+    const std::shared_ptr<const host::ModuleData> data = Generated(static_cast<int>(state.range(0)));
+    panel::CConditionsTimeline timeline(nullptr);
+    panel::CConditionsTimeline empty(nullptr);
+    for (panel::CConditionsTimeline* one : {&timeline, &empty}) {
+      one->resize(kTimelineWidth, kTimelineHeight);
+      one->show();
+    }
+    timeline.SetConditions(GeneratedConditions(*data));
+    empty.SetConditions(events::BufferConditions{});
+    QApplication::processEvents();
+    QImage picture(kTimelineWidth, kTimelineHeight, QImage::Format_ARGB32_Premultiplied);
+    CPairTimes times;
+    bool in = true;
+    for (auto _ : state) {
+      const double floor = SecondsOf([&] {
+        if (zoomEachTime) empty.Zoom(in ? 0.8 : 1.25, kTimelineWidth / 2);
+        empty.render(&picture);
+      });
+      const double work = SecondsOf([&] {
+        if (zoomEachTime) timeline.Zoom(in ? 0.8 : 1.25, kTimelineWidth / 2);
+        timeline.render(&picture);
+      });
+      in = !in;
+      times.Add(state, work, floor);
+    }
+    times.Report(state);
+    std::size_t bars = 0;
+    for (const panel::TimelineLane& lane : timeline.Lanes()) bars += lane.bars.size();
+    state.counters["lanes"] = static_cast<double>(timeline.Lanes().size());
+    state.counters["bars"] = static_cast<double>(bars);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_TimelineRedraw(benchmark::State& state) { TimeTimeline(state, false); }
+BENCHMARK(BM_TimelineRedraw)->Apply(BufferSizes);
+void BM_TimelineZoom(benchmark::State& state) { TimeTimeline(state, true); }
+BENCHMARK(BM_TimelineZoom)->Apply(BufferSizes);
 
 // Narrowing to the incoming entries whose texts hold an "a", about half of a generated buffer.
 void BM_NarrowList(benchmark::State& state) {

@@ -194,11 +194,14 @@ bool CBufferViews::ApplyView(const QString& name) {
   const std::optional<SavedView> view = savedViews->Find(name);
   if (!view) return false;
   ShowRates(view->showRates);
+  timelineDock->setVisible(view->showConditions);
+  figuresDock->setVisible(view->showFigures);
   return Narrow(view->filter) || !featureOpen;
 }
 
 void CBufferViews::SaveView(const QString& name) {
-  savedViews->Save(SavedView{name, filter, ratesStrip->isVisibleTo(parent)});
+  savedViews->Save(SavedView{name, filter, ratesStrip->isVisibleTo(parent), !timelineDock->isHidden(),
+                             !figuresDock->isHidden()});
   ShowViewsMenu();
 }
 

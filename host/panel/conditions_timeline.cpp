@@ -98,8 +98,8 @@ void CConditionsTimeline::SetConditions(const events::BufferConditions& conditio
   viewStart = origin;
   viewSpan = finish - origin;
   firstLane = 0;
-  ShowScrollBars();
-  Invalidate();
+  MeasureLabels();
+  resizeEvent(nullptr);
 }
 
 void CConditionsTimeline::ApplyTexts() {
@@ -112,10 +112,10 @@ void CConditionsTimeline::ApplyTexts() {
 
 int CConditionsTimeline::LaneHeight() const { return fontMetrics().height() + 6; }
 
-int CConditionsTimeline::LabelWidth() const {
+void CConditionsTimeline::MeasureLabels() {
   int widest = 0;
   for (const TimelineLane& lane : lanes) widest = std::max(widest, fontMetrics().horizontalAdvance(lane.label));
-  return std::min(widest + 2 * kMargin, width() / 3);
+  widestLabel = widest + 2 * kMargin;
 }
 
 QRect CConditionsTimeline::PlotRect() const {
@@ -126,8 +126,7 @@ QRect CConditionsTimeline::PlotRect() const {
 
 int CConditionsTimeline::VisibleLanes() const { return std::max(PlotRect().height() / LaneHeight(), 1); }
 
-int CConditionsTimeline::XOf(std::int64_t at) const {
-  const QRect plot = PlotRect();
+int CConditionsTimeline::XOf(std::int64_t at, const QRect& plot) const {
   const double offset = static_cast<double>(at - viewStart) * plot.width() / static_cast<double>(viewSpan);
   return plot.left() + static_cast<int>(std::clamp(std::floor(offset), -1e6, 1e6));
 }
@@ -139,19 +138,23 @@ std::int64_t CConditionsTimeline::MomentAt(int x) const {
 }
 
 QRect CConditionsTimeline::BarRect(std::size_t laneIndex, std::size_t barIndex) const {
+  return BarRectIn(PlotRect(), LaneHeight(), laneIndex, barIndex);
+}
+
+QRect CConditionsTimeline::BarRectIn(const QRect& plot, int laneHeight, std::size_t laneIndex,
+                                     std::size_t barIndex) const {
   if (laneIndex >= lanes.size() || barIndex >= lanes[laneIndex].bars.size()) return {};
   const int row = static_cast<int>(laneIndex) - firstLane;
-  if (row < 0 || row >= VisibleLanes()) return {};
-  const QRect plot = PlotRect();
+  if (row < 0 || row >= std::max(plot.height() / laneHeight, 1)) return {};
   const TimelineBar& bar = lanes[laneIndex].bars[barIndex];
-  const int top = plot.top() + row * LaneHeight() + 2;
-  const int height = LaneHeight() - 4;
+  const int top = plot.top() + row * laneHeight + 2;
+  const int height = laneHeight - 4;
   if (bar.status == events::ConditionStatus::Unpaired) {
-    const int x = XOf(bar.start);
+    const int x = XOf(bar.start, plot);
     return QRect(x - kMarkHalf, top + height / 2 - kMarkHalf, 2 * kMarkHalf + 1, 2 * kMarkHalf + 1);
   }
-  const int left = XOf(bar.start);
-  const int right = std::max(XOf(bar.end), left + kLeastBarWidth);
+  const int left = XOf(bar.start, plot);
+  const int right = std::max(XOf(bar.end, plot), left + kLeastBarWidth);
   return QRect(QPoint(left, top), QPoint(right - 1, top + height - 1));
 }
 
@@ -201,7 +204,7 @@ void CConditionsTimeline::Invalidate() {
 }
 
 void CConditionsTimeline::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
+  if (event) QWidget::resizeEvent(event);
   const QSize bar = timeBar->sizeHint();
   timeBar->setGeometry(LabelWidth(), height() - bar.height(), width() - LabelWidth() - laneBar->sizeHint().width(),
                        bar.height());
@@ -248,25 +251,34 @@ void CConditionsTimeline::DrawContent(QPainter& painter) const {
                                   [](std::int64_t at, const TimelineBar& bar) { return at < bar.start; });
     if (first != lane.bars.begin()) --first;
     int drawnRight = plot.left() - 1;
-    for (auto bar = first; bar != lane.bars.end() && bar->start <= viewStart + viewSpan; ++bar) {
-      if (bar->end < viewStart) continue;
+    const std::int64_t viewEnd = viewStart + viewSpan;
+    for (auto bar = first; bar != lane.bars.end() && bar->start <= viewEnd;) {
       const auto index = static_cast<std::size_t>(bar - lane.bars.begin());
-      QRect rect = BarRect(laneIndex, index).intersected(plot);
-      if (rect.isEmpty()) continue;
-      if (bar->status == events::ConditionStatus::Unpaired) {
-        const QPoint centre = BarRect(laneIndex, index).center();
-        QPolygon diamond;
-        diamond << QPoint(centre.x(), centre.y() - kMarkHalf) << QPoint(centre.x() + kMarkHalf, centre.y())
-                << QPoint(centre.x(), centre.y() + kMarkHalf) << QPoint(centre.x() - kMarkHalf, centre.y());
-        (bar->alarm ? alarmMarks : otherMarks).push_back(diamond);
-        continue;
+      const QRect whole = BarRectIn(plot, laneHeight, laneIndex, index);
+      QRect rect = whole.intersected(plot);
+      if (bar->end >= viewStart && !rect.isEmpty()) {
+        if (bar->status == events::ConditionStatus::Unpaired) {
+          const QPoint centre = whole.center();
+          QPolygon diamond;
+          diamond << QPoint(centre.x(), centre.y() - kMarkHalf) << QPoint(centre.x() + kMarkHalf, centre.y())
+                  << QPoint(centre.x(), centre.y() + kMarkHalf) << QPoint(centre.x() - kMarkHalf, centre.y());
+          (bar->alarm ? alarmMarks : otherMarks).push_back(diamond);
+          drawnRight = std::max(drawnRight, centre.x());
+        } else if (rect.right() > drawnRight) {
+          rect.setLeft(std::max(rect.left(), drawnRight + 1));
+          drawnRight = rect.right();
+          (bar->alarm ? alarmBars : otherBars).push_back(rect);
+          if (bar->status == events::ConditionStatus::Active) openEnds.push_back(rect);
+        }
       }
-      // Bars that fall into pixels already drawn add nothing to see.
-      if (rect.right() <= drawnRight) continue;
-      rect.setLeft(std::max(rect.left(), drawnRight + 1));
-      drawnRight = rect.right();
-      (bar->alarm ? alarmBars : otherBars).push_back(rect);
-      if (bar->status == events::ConditionStatus::Active) openEnds.push_back(rect);
+      // Bars that end within the pixels already drawn add nothing to see: the next one drawn is
+      // the first to reach past them (a condition's intervals follow one another, so their ends
+      // are in order too).
+      const std::int64_t nextPixel =
+          viewStart + static_cast<std::int64_t>(static_cast<double>(drawnRight + 1 - plot.left()) *
+                                                static_cast<double>(viewSpan) / std::max(plot.width(), 1));
+      bar = std::lower_bound(bar + 1, lane.bars.end(), nextPixel,
+                             [](const TimelineBar& one, std::int64_t at) { return one.end < at; });
     }
   }
   painter.setPen(Qt::NoPen);

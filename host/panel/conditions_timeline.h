@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -78,9 +79,12 @@ class CConditionsTimeline : public QWidget {
 
  private:
   int LaneHeight() const;
-  int LabelWidth() const;
+  int LabelWidth() const { return std::min(widestLabel, width() / 3); }
+  void MeasureLabels();
   int VisibleLanes() const;
-  int XOf(std::int64_t at) const;
+  int XOf(std::int64_t at, const QRect& plot) const;
+  // BarRect within a plot and lane height measured once for many bars.
+  QRect BarRectIn(const QRect& plot, int laneHeight, std::size_t lane, std::size_t bar) const;
   std::int64_t MomentAt(int x) const;
   void ShowScrollBars();
   void Invalidate();
@@ -93,6 +97,8 @@ class CConditionsTimeline : public QWidget {
   std::int64_t viewStart = 0;
   std::int64_t viewSpan = 1;
   int firstLane = 0;
+  // The widest lane label with its margins, measured when the lanes change.
+  int widestLabel = 0;
   QScrollBar* timeBar = nullptr;
   QScrollBar* laneBar = nullptr;
   // The drawn lanes, kept until the view, the size or the conditions change.

@@ -14,6 +14,8 @@ const QString kStates = QStringLiteral("states");
 const QString kSince = QStringLiteral("since");
 const QString kUntil = QStringLiteral("until");
 const QString kShowRates = QStringLiteral("showRates");
+const QString kShowConditions = QStringLiteral("showConditions");
+const QString kShowFigures = QStringLiteral("showFigures");
 
 }  // namespace
 
@@ -31,6 +33,8 @@ CSavedViews::CSavedViews(std::unique_ptr<QSettings> panelSettings) : settings(st
     view.filter.since = settings->value(kSince).toString();
     view.filter.until = settings->value(kUntil).toString();
     view.showRates = settings->value(kShowRates, true).toBool();
+    view.showConditions = settings->value(kShowConditions, false).toBool();
+    view.showFigures = settings->value(kShowFigures, false).toBool();
     if (!view.name.isEmpty() && !Find(view.name)) views.push_back(std::move(view));
   }
   settings->endArray();
@@ -79,6 +83,8 @@ void CSavedViews::Write() {
     settings->setValue(kSince, view.filter.since);
     settings->setValue(kUntil, view.filter.until);
     settings->setValue(kShowRates, view.showRates);
+    settings->setValue(kShowConditions, view.showConditions);
+    settings->setValue(kShowFigures, view.showFigures);
   }
   settings->endArray();
   settings->sync();

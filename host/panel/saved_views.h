@@ -15,6 +15,8 @@ struct SavedView {
   QString name;
   ListFilter filter;
   bool showRates = true;
+  bool showConditions = false;
+  bool showFigures = false;
   bool operator==(const SavedView&) const = default;
 };
 

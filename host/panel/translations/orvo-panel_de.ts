@@ -413,6 +413,22 @@
 <context>
     <name>CBufferViews</name>
     <message>
+        <source>Conditions timeline</source>
+        <translation>Zustände im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Alarm figures</source>
+        <translation>Alarmkennzahlen</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions timeline</source>
+        <translation>&amp;Zustände im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;figures</source>
+        <translation>Alarm&amp;kennzahlen</translation>
+    </message>
+    <message>
         <source>&amp;Save view as...</source>
         <translation>Ansicht &amp;speichern unter...</translation>
     </message>
@@ -455,6 +471,167 @@
     <message>
         <source>There is no saved view named %1.</source>
         <translation>Es gibt keine gespeicherte Ansicht namens %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CConditionsTimeline</name>
+    <message>
+        <source>Alarm condition (error flag)</source>
+        <translation>Alarmzustand (Fehlerbit)</translation>
+    </message>
+    <message>
+        <source>Other condition</source>
+        <translation>Anderer Zustand</translation>
+    </message>
+    <message>
+        <source>Active to the buffer&apos;s end</source>
+        <translation>Aktiv bis zum Pufferende</translation>
+    </message>
+    <message>
+        <source>Unpaired outgoing entry</source>
+        <translation>Gehender Eintrag ohne Partner</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmFiguresView</name>
+    <message>
+        <source>Alarms: the incoming entries with an internal or external error. References: ISA-18.2 (IEC 62682), EEMUA 191.</source>
+        <translation>Alarme: die kommenden Einträge mit internem oder externem Fehler. Referenzen: ISA-18.2 (IEC 62682), EEMUA 191.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>eingehalten</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>darüber</translation>
+    </message>
+    <message>
+        <source>Top %1: %2 %3</source>
+        <translation>Platz %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 alarms, %2 %</source>
+        <translation>%1 Alarme, %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFigures</name>
+    <message>
+        <source>alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>erster</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>letzter</translation>
+    </message>
+    <message>
+        <source>span in minutes</source>
+        <translation>Zeitspanne in Minuten</translation>
+    </message>
+    <message>
+        <source>average per 10 minutes</source>
+        <translation>Mittel je 10 Minuten</translation>
+    </message>
+    <message>
+        <source>average per hour</source>
+        <translation>Mittel je Stunde</translation>
+    </message>
+    <message>
+        <source>average per day</source>
+        <translation>Mittel je Tag</translation>
+    </message>
+    <message>
+        <source>10-minute intervals</source>
+        <translation>10-Minuten-Intervalle</translation>
+    </message>
+    <message>
+        <source>peak in one interval</source>
+        <translation>Spitze in einem Intervall</translation>
+    </message>
+    <message>
+        <source>intervals over 10 alarms</source>
+        <translation>Intervalle über 10 Alarmen</translation>
+    </message>
+    <message>
+        <source>peak in any 10 minutes</source>
+        <translation>Spitze in beliebigen 10 Minuten</translation>
+    </message>
+    <message>
+        <source>floods</source>
+        <translation>Alarmfluten</translation>
+    </message>
+    <message>
+        <source>time in flood</source>
+        <translation>Zeit in Alarmflut</translation>
+    </message>
+    <message>
+        <source>chattering</source>
+        <translation>flatternd</translation>
+    </message>
+    <message>
+        <source>fleeting (under %1 ms)</source>
+        <translation>flüchtig (unter %1 ms)</translation>
+    </message>
+    <message>
+        <source>stale (over 24 hours)</source>
+        <translation>veraltet (über 24 Stunden)</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <translation>anstehend</translation>
+    </message>
+    <message>
+        <source>top ten share</source>
+        <translation>Anteil der zehn häufigsten</translation>
+    </message>
+    <message>
+        <source>up to 1 very likely acceptable, 2 the most manageable</source>
+        <translation>bis 1 sehr wahrscheinlich akzeptabel, 2 höchstens beherrschbar</translation>
+    </message>
+    <message>
+        <source>up to 6 very likely acceptable, 12 the most manageable</source>
+        <translation>bis 6 sehr wahrscheinlich akzeptabel, 12 höchstens beherrschbar</translation>
+    </message>
+    <message>
+        <source>up to 150 very likely acceptable, 300 the most manageable</source>
+        <translation>bis 150 sehr wahrscheinlich akzeptabel, 300 höchstens beherrschbar</translation>
+    </message>
+    <message>
+        <source>at most 10</source>
+        <translation>höchstens 10</translation>
+    </message>
+    <message>
+        <source>under 1 %</source>
+        <translation>unter 1 %</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>a small share, about 1 % to 5 % at most</source>
+        <translation>ein kleiner Anteil, etwa 1 % bis höchstens 5 %</translation>
     </message>
 </context>
 </TS>

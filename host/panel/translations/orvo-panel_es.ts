@@ -413,6 +413,22 @@
 <context>
     <name>CBufferViews</name>
     <message>
+        <source>Conditions timeline</source>
+        <translation>Cronología de condiciones</translation>
+    </message>
+    <message>
+        <source>Alarm figures</source>
+        <translation>Indicadores de alarmas</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions timeline</source>
+        <translation>&amp;Cronología de condiciones</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;figures</source>
+        <translation>&amp;Indicadores de alarmas</translation>
+    </message>
+    <message>
         <source>&amp;Save view as...</source>
         <translation>&amp;Guardar vista como...</translation>
     </message>
@@ -455,6 +471,167 @@
     <message>
         <source>There is no saved view named %1.</source>
         <translation>No hay ninguna vista guardada llamada %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CConditionsTimeline</name>
+    <message>
+        <source>Alarm condition (error flag)</source>
+        <translation>Condición de alarma (indicador de error)</translation>
+    </message>
+    <message>
+        <source>Other condition</source>
+        <translation>Otra condición</translation>
+    </message>
+    <message>
+        <source>Active to the buffer&apos;s end</source>
+        <translation>Activa hasta el final del búfer</translation>
+    </message>
+    <message>
+        <source>Unpaired outgoing entry</source>
+        <translation>Entrada saliente sin pareja</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmFiguresView</name>
+    <message>
+        <source>Alarms: the incoming entries with an internal or external error. References: ISA-18.2 (IEC 62682), EEMUA 191.</source>
+        <translation>Alarmas: las entradas entrantes con un error interno o externo. Referencias: ISA-18.2 (IEC 62682), EEMUA 191.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>dentro</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>por encima</translation>
+    </message>
+    <message>
+        <source>Top %1: %2 %3</source>
+        <translation>N.º %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 alarms, %2 %</source>
+        <translation>%1 alarmas, %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFigures</name>
+    <message>
+        <source>alarms</source>
+        <translation>alarmas</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primera</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>última</translation>
+    </message>
+    <message>
+        <source>span in minutes</source>
+        <translation>intervalo en minutos</translation>
+    </message>
+    <message>
+        <source>average per 10 minutes</source>
+        <translation>media por 10 minutos</translation>
+    </message>
+    <message>
+        <source>average per hour</source>
+        <translation>media por hora</translation>
+    </message>
+    <message>
+        <source>average per day</source>
+        <translation>media por día</translation>
+    </message>
+    <message>
+        <source>10-minute intervals</source>
+        <translation>intervalos de 10 minutos</translation>
+    </message>
+    <message>
+        <source>peak in one interval</source>
+        <translation>pico en un intervalo</translation>
+    </message>
+    <message>
+        <source>intervals over 10 alarms</source>
+        <translation>intervalos con más de 10 alarmas</translation>
+    </message>
+    <message>
+        <source>peak in any 10 minutes</source>
+        <translation>pico en cualquier lapso de 10 minutos</translation>
+    </message>
+    <message>
+        <source>floods</source>
+        <translation>avalanchas</translation>
+    </message>
+    <message>
+        <source>time in flood</source>
+        <translation>tiempo en avalancha</translation>
+    </message>
+    <message>
+        <source>chattering</source>
+        <translation>alarmas repetitivas</translation>
+    </message>
+    <message>
+        <source>fleeting (under %1 ms)</source>
+        <translation>fugaces (menos de %1 ms)</translation>
+    </message>
+    <message>
+        <source>stale (over 24 hours)</source>
+        <translation>persistentes (más de 24 horas)</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <translation>activas</translation>
+    </message>
+    <message>
+        <source>top ten share</source>
+        <translation>cuota de las diez principales</translation>
+    </message>
+    <message>
+        <source>up to 1 very likely acceptable, 2 the most manageable</source>
+        <translation>hasta 1 muy probablemente aceptable, 2 lo máximo manejable</translation>
+    </message>
+    <message>
+        <source>up to 6 very likely acceptable, 12 the most manageable</source>
+        <translation>hasta 6 muy probablemente aceptable, 12 lo máximo manejable</translation>
+    </message>
+    <message>
+        <source>up to 150 very likely acceptable, 300 the most manageable</source>
+        <translation>hasta 150 muy probablemente aceptable, 300 lo máximo manejable</translation>
+    </message>
+    <message>
+        <source>at most 10</source>
+        <translation>10 como máximo</translation>
+    </message>
+    <message>
+        <source>under 1 %</source>
+        <translation>menos del 1 %</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>a small share, about 1 % to 5 % at most</source>
+        <translation>una cuota pequeña, entre un 1 % y un 5 % como máximo</translation>
     </message>
 </context>
 </TS>

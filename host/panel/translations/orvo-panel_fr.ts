@@ -413,6 +413,22 @@
 <context>
     <name>CBufferViews</name>
     <message>
+        <source>Conditions timeline</source>
+        <translation>Chronologie des conditions</translation>
+    </message>
+    <message>
+        <source>Alarm figures</source>
+        <translation>Indicateurs d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions timeline</source>
+        <translation>&amp;Chronologie des conditions</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;figures</source>
+        <translation>&amp;Indicateurs d&apos;alarme</translation>
+    </message>
+    <message>
         <source>&amp;Save view as...</source>
         <translation>&amp;Enregistrer la vue sous...</translation>
     </message>
@@ -455,6 +471,167 @@
     <message>
         <source>There is no saved view named %1.</source>
         <translation>Il n&apos;y a pas de vue enregistrée nommée %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CConditionsTimeline</name>
+    <message>
+        <source>Alarm condition (error flag)</source>
+        <translation>Condition d&apos;alarme (indicateur d&apos;erreur)</translation>
+    </message>
+    <message>
+        <source>Other condition</source>
+        <translation>Autre condition</translation>
+    </message>
+    <message>
+        <source>Active to the buffer&apos;s end</source>
+        <translation>Active jusqu&apos;à la fin du tampon</translation>
+    </message>
+    <message>
+        <source>Unpaired outgoing entry</source>
+        <translation>Entrée sortante sans partenaire</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmFiguresView</name>
+    <message>
+        <source>Alarms: the incoming entries with an internal or external error. References: ISA-18.2 (IEC 62682), EEMUA 191.</source>
+        <translation>Alarmes : les entrées entrantes avec une erreur interne ou externe. Références : ISA-18.2 (IEC 62682), EEMUA 191.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>respecté</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>dépassé</translation>
+    </message>
+    <message>
+        <source>Top %1: %2 %3</source>
+        <translation>N° %1 : %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 alarms, %2 %</source>
+        <translation>%1 alarmes, %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFigures</name>
+    <message>
+        <source>alarms</source>
+        <translation>alarmes</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>première</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>dernière</translation>
+    </message>
+    <message>
+        <source>span in minutes</source>
+        <translation>durée en minutes</translation>
+    </message>
+    <message>
+        <source>average per 10 minutes</source>
+        <translation>moyenne par 10 minutes</translation>
+    </message>
+    <message>
+        <source>average per hour</source>
+        <translation>moyenne par heure</translation>
+    </message>
+    <message>
+        <source>average per day</source>
+        <translation>moyenne par jour</translation>
+    </message>
+    <message>
+        <source>10-minute intervals</source>
+        <translation>intervalles de 10 minutes</translation>
+    </message>
+    <message>
+        <source>peak in one interval</source>
+        <translation>pic dans un intervalle</translation>
+    </message>
+    <message>
+        <source>intervals over 10 alarms</source>
+        <translation>intervalles de plus de 10 alarmes</translation>
+    </message>
+    <message>
+        <source>peak in any 10 minutes</source>
+        <translation>pic sur 10 minutes quelconques</translation>
+    </message>
+    <message>
+        <source>floods</source>
+        <translation>avalanches</translation>
+    </message>
+    <message>
+        <source>time in flood</source>
+        <translation>temps en avalanche</translation>
+    </message>
+    <message>
+        <source>chattering</source>
+        <translation>alarmes répétitives</translation>
+    </message>
+    <message>
+        <source>fleeting (under %1 ms)</source>
+        <translation>fugaces (moins de %1 ms)</translation>
+    </message>
+    <message>
+        <source>stale (over 24 hours)</source>
+        <translation>persistantes (plus de 24 heures)</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>top ten share</source>
+        <translation>part des dix premières</translation>
+    </message>
+    <message>
+        <source>up to 1 very likely acceptable, 2 the most manageable</source>
+        <translation>jusqu&apos;à 1 très probablement acceptable, 2 au plus gérable</translation>
+    </message>
+    <message>
+        <source>up to 6 very likely acceptable, 12 the most manageable</source>
+        <translation>jusqu&apos;à 6 très probablement acceptable, 12 au plus gérable</translation>
+    </message>
+    <message>
+        <source>up to 150 very likely acceptable, 300 the most manageable</source>
+        <translation>jusqu&apos;à 150 très probablement acceptable, 300 au plus gérable</translation>
+    </message>
+    <message>
+        <source>at most 10</source>
+        <translation>10 au plus</translation>
+    </message>
+    <message>
+        <source>under 1 %</source>
+        <translation>moins de 1 %</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>a small share, about 1 % to 5 % at most</source>
+        <translation>une faible part, environ 1 % à 5 % au plus</translation>
     </message>
 </context>
 </TS>

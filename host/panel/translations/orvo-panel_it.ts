@@ -413,6 +413,22 @@
 <context>
     <name>CBufferViews</name>
     <message>
+        <source>Conditions timeline</source>
+        <translation>Cronologia delle condizioni</translation>
+    </message>
+    <message>
+        <source>Alarm figures</source>
+        <translation>Indicatori degli allarmi</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions timeline</source>
+        <translation>&amp;Cronologia delle condizioni</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;figures</source>
+        <translation>&amp;Indicatori degli allarmi</translation>
+    </message>
+    <message>
         <source>&amp;Save view as...</source>
         <translation>&amp;Salva vista come...</translation>
     </message>
@@ -455,6 +471,167 @@
     <message>
         <source>There is no saved view named %1.</source>
         <translation>Non esiste una vista salvata di nome %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CConditionsTimeline</name>
+    <message>
+        <source>Alarm condition (error flag)</source>
+        <translation>Condizione di allarme (flag di errore)</translation>
+    </message>
+    <message>
+        <source>Other condition</source>
+        <translation>Altra condizione</translation>
+    </message>
+    <message>
+        <source>Active to the buffer&apos;s end</source>
+        <translation>Attiva fino alla fine del buffer</translation>
+    </message>
+    <message>
+        <source>Unpaired outgoing entry</source>
+        <translation>Voce uscente senza coppia</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmFiguresView</name>
+    <message>
+        <source>Alarms: the incoming entries with an internal or external error. References: ISA-18.2 (IEC 62682), EEMUA 191.</source>
+        <translation>Allarmi: le voci entranti con un errore interno o esterno. Riferimenti: ISA-18.2 (IEC 62682), EEMUA 191.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Indicatore</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Giudizio</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Riferimento</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>rispettato</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>superato</translation>
+    </message>
+    <message>
+        <source>Top %1: %2 %3</source>
+        <translation>N. %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 alarms, %2 %</source>
+        <translation>%1 allarmi, %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFigures</name>
+    <message>
+        <source>alarms</source>
+        <translation>allarmi</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primo</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>ultimo</translation>
+    </message>
+    <message>
+        <source>span in minutes</source>
+        <translation>intervallo in minuti</translation>
+    </message>
+    <message>
+        <source>average per 10 minutes</source>
+        <translation>media per 10 minuti</translation>
+    </message>
+    <message>
+        <source>average per hour</source>
+        <translation>media per ora</translation>
+    </message>
+    <message>
+        <source>average per day</source>
+        <translation>media per giorno</translation>
+    </message>
+    <message>
+        <source>10-minute intervals</source>
+        <translation>intervalli di 10 minuti</translation>
+    </message>
+    <message>
+        <source>peak in one interval</source>
+        <translation>picco in un intervallo</translation>
+    </message>
+    <message>
+        <source>intervals over 10 alarms</source>
+        <translation>intervalli oltre 10 allarmi</translation>
+    </message>
+    <message>
+        <source>peak in any 10 minutes</source>
+        <translation>picco in 10 minuti qualsiasi</translation>
+    </message>
+    <message>
+        <source>floods</source>
+        <translation>valanghe</translation>
+    </message>
+    <message>
+        <source>time in flood</source>
+        <translation>tempo in valanga</translation>
+    </message>
+    <message>
+        <source>chattering</source>
+        <translation>allarmi ripetitivi</translation>
+    </message>
+    <message>
+        <source>fleeting (under %1 ms)</source>
+        <translation>fugaci (meno di %1 ms)</translation>
+    </message>
+    <message>
+        <source>stale (over 24 hours)</source>
+        <translation>persistenti (oltre 24 ore)</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <translation>attivi</translation>
+    </message>
+    <message>
+        <source>top ten share</source>
+        <translation>quota dei primi dieci</translation>
+    </message>
+    <message>
+        <source>up to 1 very likely acceptable, 2 the most manageable</source>
+        <translation>fino a 1 molto probabilmente accettabile, 2 il massimo gestibile</translation>
+    </message>
+    <message>
+        <source>up to 6 very likely acceptable, 12 the most manageable</source>
+        <translation>fino a 6 molto probabilmente accettabile, 12 il massimo gestibile</translation>
+    </message>
+    <message>
+        <source>up to 150 very likely acceptable, 300 the most manageable</source>
+        <translation>fino a 150 molto probabilmente accettabile, 300 il massimo gestibile</translation>
+    </message>
+    <message>
+        <source>at most 10</source>
+        <translation>al massimo 10</translation>
+    </message>
+    <message>
+        <source>under 1 %</source>
+        <translation>sotto l&apos;1 %</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>a small share, about 1 % to 5 % at most</source>
+        <translation>una quota piccola, circa dall&apos;1 % al 5 % al massimo</translation>
     </message>
 </context>
 </TS>

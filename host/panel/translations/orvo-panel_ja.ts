@@ -413,6 +413,22 @@
 <context>
     <name>CBufferViews</name>
     <message>
+        <source>Conditions timeline</source>
+        <translation>状態タイムライン</translation>
+    </message>
+    <message>
+        <source>Alarm figures</source>
+        <translation>アラーム指標</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions timeline</source>
+        <translation>状態タイムライン(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;figures</source>
+        <translation>アラーム指標(&amp;F)</translation>
+    </message>
+    <message>
         <source>&amp;Save view as...</source>
         <translation>ビューに名前を付けて保存(&amp;S)...</translation>
     </message>
@@ -455,6 +471,167 @@
     <message>
         <source>There is no saved view named %1.</source>
         <translation>%1 という名前の保存したビューはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>CConditionsTimeline</name>
+    <message>
+        <source>Alarm condition (error flag)</source>
+        <translation>アラーム状態 (エラーフラグ)</translation>
+    </message>
+    <message>
+        <source>Other condition</source>
+        <translation>その他の状態</translation>
+    </message>
+    <message>
+        <source>Active to the buffer&apos;s end</source>
+        <translation>バッファの終わりまで継続</translation>
+    </message>
+    <message>
+        <source>Unpaired outgoing entry</source>
+        <translation>対のない解消エントリ</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmFiguresView</name>
+    <message>
+        <source>Alarms: the incoming entries with an internal or external error. References: ISA-18.2 (IEC 62682), EEMUA 191.</source>
+        <translation>アラーム: 内部または外部エラーのある発生エントリ。基準: ISA-18.2 (IEC 62682)、EEMUA 191。</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>指標</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>範囲内</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>超過</translation>
+    </message>
+    <message>
+        <source>Top %1: %2 %3</source>
+        <translation>第 %1 位: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 alarms, %2 %</source>
+        <translation>アラーム %1 件、%2 %</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFigures</name>
+    <message>
+        <source>alarms</source>
+        <translation>アラーム数</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>最初</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>span in minutes</source>
+        <translation>期間 (分)</translation>
+    </message>
+    <message>
+        <source>average per 10 minutes</source>
+        <translation>10 分あたりの平均</translation>
+    </message>
+    <message>
+        <source>average per hour</source>
+        <translation>1 時間あたりの平均</translation>
+    </message>
+    <message>
+        <source>average per day</source>
+        <translation>1 日あたりの平均</translation>
+    </message>
+    <message>
+        <source>10-minute intervals</source>
+        <translation>10 分間隔の数</translation>
+    </message>
+    <message>
+        <source>peak in one interval</source>
+        <translation>1 区間の最大</translation>
+    </message>
+    <message>
+        <source>intervals over 10 alarms</source>
+        <translation>10 件を超える区間</translation>
+    </message>
+    <message>
+        <source>peak in any 10 minutes</source>
+        <translation>任意の 10 分間の最大</translation>
+    </message>
+    <message>
+        <source>floods</source>
+        <translation>アラームフラッド</translation>
+    </message>
+    <message>
+        <source>time in flood</source>
+        <translation>フラッド中の時間</translation>
+    </message>
+    <message>
+        <source>chattering</source>
+        <translation>チャタリング</translation>
+    </message>
+    <message>
+        <source>fleeting (under %1 ms)</source>
+        <translation>短時間 (%1 ms 未満)</translation>
+    </message>
+    <message>
+        <source>stale (over 24 hours)</source>
+        <translation>長期 (24 時間超)</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <translation>継続中</translation>
+    </message>
+    <message>
+        <source>top ten share</source>
+        <translation>上位 10 件の割合</translation>
+    </message>
+    <message>
+        <source>up to 1 very likely acceptable, 2 the most manageable</source>
+        <translation>1 以下なら十分許容、2 が管理できる上限</translation>
+    </message>
+    <message>
+        <source>up to 6 very likely acceptable, 12 the most manageable</source>
+        <translation>6 以下なら十分許容、12 が管理できる上限</translation>
+    </message>
+    <message>
+        <source>up to 150 very likely acceptable, 300 the most manageable</source>
+        <translation>150 以下なら十分許容、300 が管理できる上限</translation>
+    </message>
+    <message>
+        <source>at most 10</source>
+        <translation>10 以下</translation>
+    </message>
+    <message>
+        <source>under 1 %</source>
+        <translation>1 % 未満</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>a small share, about 1 % to 5 % at most</source>
+        <translation>小さな割合 (おおむね 1 % から最大 5 %)</translation>
     </message>
 </context>
 </TS>

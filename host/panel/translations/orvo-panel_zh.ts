@@ -413,6 +413,22 @@
 <context>
     <name>CBufferViews</name>
     <message>
+        <source>Conditions timeline</source>
+        <translation>状态时间线</translation>
+    </message>
+    <message>
+        <source>Alarm figures</source>
+        <translation>报警指标</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions timeline</source>
+        <translation>状态时间线(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;figures</source>
+        <translation>报警指标(&amp;F)</translation>
+    </message>
+    <message>
         <source>&amp;Save view as...</source>
         <translation>视图另存为(&amp;S)...</translation>
     </message>
@@ -455,6 +471,167 @@
     <message>
         <source>There is no saved view named %1.</source>
         <translation>没有名为 %1 的已保存视图。</translation>
+    </message>
+</context>
+<context>
+    <name>CConditionsTimeline</name>
+    <message>
+        <source>Alarm condition (error flag)</source>
+        <translation>报警状态（错误标志）</translation>
+    </message>
+    <message>
+        <source>Other condition</source>
+        <translation>其他状态</translation>
+    </message>
+    <message>
+        <source>Active to the buffer&apos;s end</source>
+        <translation>持续到缓冲区末尾</translation>
+    </message>
+    <message>
+        <source>Unpaired outgoing entry</source>
+        <translation>未配对的离开条目</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmFiguresView</name>
+    <message>
+        <source>Alarms: the incoming entries with an internal or external error. References: ISA-18.2 (IEC 62682), EEMUA 191.</source>
+        <translation>报警：带有内部或外部错误的进入条目。参考：ISA-18.2 (IEC 62682)、EEMUA 191。</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>指标</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>达标</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>超出</translation>
+    </message>
+    <message>
+        <source>Top %1: %2 %3</source>
+        <translation>第 %1 名：%2 %3</translation>
+    </message>
+    <message>
+        <source>%1 alarms, %2 %</source>
+        <translation>%1 个报警，%2 %</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFigures</name>
+    <message>
+        <source>alarms</source>
+        <translation>报警数</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>首个</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最后</translation>
+    </message>
+    <message>
+        <source>span in minutes</source>
+        <translation>时间跨度（分钟）</translation>
+    </message>
+    <message>
+        <source>average per 10 minutes</source>
+        <translation>每 10 分钟平均</translation>
+    </message>
+    <message>
+        <source>average per hour</source>
+        <translation>每小时平均</translation>
+    </message>
+    <message>
+        <source>average per day</source>
+        <translation>每天平均</translation>
+    </message>
+    <message>
+        <source>10-minute intervals</source>
+        <translation>10 分钟区间数</translation>
+    </message>
+    <message>
+        <source>peak in one interval</source>
+        <translation>单个区间峰值</translation>
+    </message>
+    <message>
+        <source>intervals over 10 alarms</source>
+        <translation>超过 10 个报警的区间</translation>
+    </message>
+    <message>
+        <source>peak in any 10 minutes</source>
+        <translation>任意 10 分钟峰值</translation>
+    </message>
+    <message>
+        <source>floods</source>
+        <translation>报警泛滥</translation>
+    </message>
+    <message>
+        <source>time in flood</source>
+        <translation>泛滥时间占比</translation>
+    </message>
+    <message>
+        <source>chattering</source>
+        <translation>颤振报警</translation>
+    </message>
+    <message>
+        <source>fleeting (under %1 ms)</source>
+        <translation>瞬时（不足 %1 毫秒）</translation>
+    </message>
+    <message>
+        <source>stale (over 24 hours)</source>
+        <translation>陈旧（超过 24 小时）</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <translation>持续中</translation>
+    </message>
+    <message>
+        <source>top ten share</source>
+        <translation>前十名占比</translation>
+    </message>
+    <message>
+        <source>up to 1 very likely acceptable, 2 the most manageable</source>
+        <translation>不超过 1 很可能可接受，2 为可管理上限</translation>
+    </message>
+    <message>
+        <source>up to 6 very likely acceptable, 12 the most manageable</source>
+        <translation>不超过 6 很可能可接受，12 为可管理上限</translation>
+    </message>
+    <message>
+        <source>up to 150 very likely acceptable, 300 the most manageable</source>
+        <translation>不超过 150 很可能可接受，300 为可管理上限</translation>
+    </message>
+    <message>
+        <source>at most 10</source>
+        <translation>最多 10</translation>
+    </message>
+    <message>
+        <source>under 1 %</source>
+        <translation>低于 1 %</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>a small share, about 1 % to 5 % at most</source>
+        <translation>较小占比，约 1 % 至最多 5 %</translation>
     </message>
 </context>
 </TS>

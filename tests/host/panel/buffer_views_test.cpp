@@ -2,13 +2,16 @@
 // strip, and the saved views, on a real window.
 #include <QAction>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTableWidget>
 #include <QTest>
 
+#include "host/panel/alarm_figures_view.h"
 #include "host/panel/buffer_views.h"
 #include "host/panel/chart_palette.h"
 #include "host/panel/filter_bar.h"
@@ -213,6 +216,7 @@ TEST_F(BufferViewsTest, ASavedViewSurvivesARestartAndOpensWithTheViewOption) {
   OpenLine();
   ASSERT_TRUE(Views().Narrow({.text = QStringLiteral("pump"), .since = QStringLiteral("2021-06-01T08:01")}));
   Views().ShowRates(false);
+  Views().TimelineDock().show();
   Views().SaveView(QStringLiteral("Pumps & more"));
   window.reset();
 
@@ -225,6 +229,8 @@ TEST_F(BufferViewsTest, ASavedViewSurvivesARestartAndOpensWithTheViewOption) {
                                             QStringLiteral("Pump P1 overload")}));
   EXPECT_EQ(Entries(), QStringLiteral("3 of 7 entries: text \"pump\", from 2021-06-01T08:01"));
   EXPECT_FALSE(Strip().isVisible());
+  EXPECT_TRUE(Views().TimelineDock().isVisible());
+  EXPECT_FALSE(Views().FiguresDock().isVisible());
   ASSERT_NE(Views().ViewsMenu(), nullptr);
   const QList<QAction*> entries = Views().ViewsMenu()->actions();
   ASSERT_FALSE(entries.isEmpty());
@@ -248,6 +254,9 @@ TEST_F(BufferViewsTest, TheViewsSpeakTheControlsLanguage) {
   ASSERT_TRUE(Views().Narrow({.states = {QStringLiteral("internal")}}));
   EXPECT_EQ(Entries(), QStringLiteral("1 von 7 Einträgen: interner Fehler"));
   EXPECT_EQ(Bar().ShowAllButton()->text(), QStringLiteral("&Alle zeigen"));
+  // The figures' names, written once in the events library, are translated too.
+  EXPECT_EQ(Views().Figures().Table()->item(0, 0)->text(), QStringLiteral("Alarme"));
+  EXPECT_EQ(Views().TimelineDock().windowTitle(), QStringLiteral("Zustände im Zeitverlauf"));
 }
 
 }  // namespace
