@@ -25,6 +25,8 @@ QString FigureText(const char* text) { return QCoreApplication::translate("Alarm
 
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
+  // A text cut short shows whole on hovering.
+  item->setToolTip(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   return item;
 }
@@ -103,7 +105,10 @@ CAlarmFiguresView::CAlarmFiguresView(QWidget* parent) : QWidget(parent) {
   table->verticalHeader()->hide();
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->horizontalHeader()->setStretchLastSection(true);
+  // The references are the longest texts: they take the room that is left, cut short if need be.
+  for (int column = 0; column + 1 < kColumns; ++column)
+    table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setSectionResizeMode(kColumns - 1, QHeaderView::Stretch);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
   table->setWordWrap(false);
   chart = new CTopTenChart(this);
@@ -154,16 +159,13 @@ void CAlarmFiguresView::ShowFigures() {
   firstSourceRow = row;
   for (std::size_t index = 0; index < figures.top.size(); ++index, ++row) {
     const events::AlarmSource& source = figures.top[index];
-    QTableWidgetItem* name = Cell(tr("Top %1: %2 %3")
-                                      .arg(index + 1)
-                                      .arg(platform::ui::ToQString(source.key.digits), platform::ui::ToQString(source.event)));
+    QTableWidgetItem* name = Cell(tr("Top %1: %2").arg(index + 1).arg(platform::ui::ToQString(source.key.digits)));
     name->setData(kSourceRole, static_cast<int>(index));
     table->setItem(row, 0, name);
-    table->setItem(row, 1, Cell(tr("%1 alarms, %2 %").arg(source.alarms).arg(source.sharePct, 0, 'f', 1)));
+    table->setItem(row, 1, Cell(tr("alarms: %1, %2 %").arg(source.alarms).arg(source.sharePct, 0, 'f', 1)));
     table->setItem(row, 2, Cell(QString()));
-    table->setItem(row, 3, Cell(QString()));
+    table->setItem(row, 3, Cell(platform::ui::ToQString(source.event)));
   }
-  table->resizeColumnsToContents();
 }
 
 }  // namespace orvo::panel

@@ -50,7 +50,8 @@ CBufferViews::CBufferViews(const Places& places, std::unique_ptr<QSettings> pane
     : session(std::move(currentSession)),
       settings(std::make_unique<QSettings>(panelSettings->fileName(), panelSettings->format())),
       savedViews(std::make_unique<CSavedViews>(std::move(panelSettings))),
-      parent(places.parent) {
+      parent(places.parent),
+      mainWindow(places.mainWindow) {
   ratesStrip = new CRatesStrip(places.parent);
   ratesStrip->SetWindowHandler([this](MomentSpan span) { NarrowToSpan(span.first, span.last); });
   places.layout->insertWidget(places.stripIndex, ratesStrip);
@@ -216,6 +217,7 @@ void CBufferViews::ShowOnly(const QStringList& views) {
   ShowRates(views.contains(QStringLiteral("rates")), Remember::No);
   timelineDock->setVisible(views.contains(QStringLiteral("conditions")));
   figuresDock->setVisible(views.contains(QStringLiteral("figures")));
+  mainWindow->resizeDocks({figuresDock}, {mainWindow->width() * 2 / 5}, Qt::Horizontal);
 }
 
 bool CBufferViews::SelectEntry(int wholeNo) {

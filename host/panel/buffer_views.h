@@ -118,6 +118,7 @@ class CBufferViews {
   NarrowedBuffer narrowed;
   events::BufferConditions conditions;
   QWidget* parent = nullptr;
+  QMainWindow* mainWindow = nullptr;
   CFilterBar* filterBar = nullptr;
   CRatesStrip* ratesStrip = nullptr;
   QLabel* entriesLabel = nullptr;

@@ -148,10 +148,10 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   backend.RegisterHostWindow(this, this);
   ApplyLanguage();
   OpenFile(options.file.value_or(DefaultModuleDataFile(applicationFolder)));
-  if (!options.show.isEmpty()) views->ShowOnly(options.show);
   // A picture of the docks beside the control needs more room than the window's first size.
   if (options.screenshot && (options.show.contains(QStringLiteral("conditions")) || options.show.contains(QStringLiteral("figures"))))
     resize(1280, 960);
+  if (!options.show.isEmpty()) views->ShowOnly(options.show);
   if (options.view && !views->ApplyView(*options.view)) Report(CBufferViews::tr("There is no saved view named %1.").arg(*options.view));
 }
 

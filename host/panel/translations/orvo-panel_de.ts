@@ -523,12 +523,12 @@
         <translation>darüber</translation>
     </message>
     <message>
-        <source>Top %1: %2 %3</source>
-        <translation>Platz %1: %2 %3</translation>
+        <source>Top %1: %2</source>
+        <translation>Platz %1: %2</translation>
     </message>
     <message>
-        <source>%1 alarms, %2 %</source>
-        <translation>%1 Alarme, %2 %</translation>
+        <source>alarms: %1, %2 %</source>
+        <translation>Alarme: %1, %2 %</translation>
     </message>
 </context>
 <context>

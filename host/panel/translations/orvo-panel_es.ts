@@ -523,12 +523,12 @@
         <translation>por encima</translation>
     </message>
     <message>
-        <source>Top %1: %2 %3</source>
-        <translation>N.º %1: %2 %3</translation>
+        <source>Top %1: %2</source>
+        <translation>N.º %1: %2</translation>
     </message>
     <message>
-        <source>%1 alarms, %2 %</source>
-        <translation>%1 alarmas, %2 %</translation>
+        <source>alarms: %1, %2 %</source>
+        <translation>alarmas: %1, %2 %</translation>
     </message>
 </context>
 <context>

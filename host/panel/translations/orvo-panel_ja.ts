@@ -523,12 +523,12 @@
         <translation>超過</translation>
     </message>
     <message>
-        <source>Top %1: %2 %3</source>
-        <translation>第 %1 位: %2 %3</translation>
+        <source>Top %1: %2</source>
+        <translation>第 %1 位: %2</translation>
     </message>
     <message>
-        <source>%1 alarms, %2 %</source>
-        <translation>アラーム %1 件、%2 %</translation>
+        <source>alarms: %1, %2 %</source>
+        <translation>アラーム: %1 件、%2 %</translation>
     </message>
 </context>
 <context>

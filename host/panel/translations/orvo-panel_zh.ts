@@ -523,12 +523,12 @@
         <translation>超出</translation>
     </message>
     <message>
-        <source>Top %1: %2 %3</source>
-        <translation>第 %1 名：%2 %3</translation>
+        <source>Top %1: %2</source>
+        <translation>第 %1 名：%2</translation>
     </message>
     <message>
-        <source>%1 alarms, %2 %</source>
-        <translation>%1 个报警，%2 %</translation>
+        <source>alarms: %1, %2 %</source>
+        <translation>报警：%1 个，%2 %</translation>
     </message>
 </context>
 <context>

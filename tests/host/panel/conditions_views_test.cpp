@@ -160,8 +160,9 @@ TEST_F(ConditionsViewsTest, TheFiguresStandBesideTheirReferencesAndASourceNarrow
   // One alarm each: the ten are in key order.
   const int first = Views().Figures().FirstSourceRow();
   ASSERT_EQ(table.rowCount(), first + 2);
-  EXPECT_EQ(cell(first, 0), QStringLiteral("Top 1: 0451 Valve V3 stuck"));
-  EXPECT_EQ(cell(first, 1), QStringLiteral("1 alarms, 50.0 %"));
+  EXPECT_EQ(cell(first, 0), QStringLiteral("Top 1: 0451"));
+  EXPECT_EQ(cell(first, 1), QStringLiteral("alarms: 1, 50.0 %"));
+  EXPECT_EQ(cell(first, 3), QStringLiteral("Valve V3 stuck"));
 
   // The chart's bar of the second source narrows the list to its condition, and the figures
   // then count what the list shows.
@@ -171,7 +172,7 @@ TEST_F(ConditionsViewsTest, TheFiguresStandBesideTheirReferencesAndASourceNarrow
   EXPECT_EQ(Entries(), QStringLiteral("2 of 7 entries: event ID 0841,0941"));
   EXPECT_EQ(Rows()[1][3], QStringLiteral("Pump P1 overload"));
   EXPECT_EQ(cell(0, 1), QStringLiteral("1"));
-  EXPECT_EQ(cell(Views().Figures().FirstSourceRow(), 0), QStringLiteral("Top 1: 0841 Pump P1 overload"));
+  EXPECT_EQ(cell(Views().Figures().FirstSourceRow(), 0), QStringLiteral("Top 1: 0841"));
 
   // A click on a source's row of the table does the same.
   Views().ShowAll();
