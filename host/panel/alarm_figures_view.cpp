@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "host/events/alarm_figures_report.h"
-#include "host/panel/chart_palette.h"
+#include "host/panel/chart_drawing.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace orvo::panel {
@@ -77,8 +77,7 @@ void CTopTenChart::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRect(kMargin, bar.top(), LabelWidth() - 2 * kMargin, bar.height()), Qt::AlignVCenter | Qt::AlignLeft,
                      fontMetrics().elidedText(Label(index), Qt::ElideRight, LabelWidth() - 2 * kMargin));
-    painter.fillRect(bar, kAlarmColour);
-    painter.fillRect(bar, QBrush(kAlarmPatternColour, Qt::BDiagPattern));
+    FillAlarm(painter, bar);
     painter.drawText(QPoint(bar.right() + kMargin, bar.top() + fontMetrics().ascent()),
                      QString::number(sources[index].alarms));
   }

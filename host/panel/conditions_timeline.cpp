@@ -10,7 +10,7 @@
 #include <cmath>
 #include <map>
 
-#include "host/panel/chart_palette.h"
+#include "host/panel/chart_drawing.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace orvo::panel {
@@ -281,13 +281,8 @@ void CConditionsTimeline::DrawContent(QPainter& painter) const {
                              [](const TimelineBar& one, std::int64_t at) { return one.end < at; });
     }
   }
+  DrawEventBars(painter, alarmBars, otherBars);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(kOthersColour);
-  painter.drawRects(otherBars.data(), static_cast<int>(otherBars.size()));
-  painter.setBrush(kAlarmColour);
-  painter.drawRects(alarmBars.data(), static_cast<int>(alarmBars.size()));
-  painter.setBrush(QBrush(kAlarmPatternColour, Qt::BDiagPattern));
-  painter.drawRects(alarmBars.data(), static_cast<int>(alarmBars.size()));
   // An active condition runs on past the buffer's end: its bar ends in an arrow, not an edge.
   painter.setBrush(palette().color(QPalette::Text));
   for (const QRect& open : openEnds) {
@@ -318,8 +313,7 @@ void CConditionsTimeline::DrawLegend(QPainter& painter) const {
     x += box + 2 * kMargin + metrics.horizontalAdvance(text) + 2 * kMargin;
   };
   const QRect square(0, y + (metrics.height() - box) / 2, box, box);
-  painter.fillRect(square.translated(x, 0), kAlarmColour);
-  painter.fillRect(square.translated(x, 0), QBrush(kAlarmPatternColour, Qt::BDiagPattern));
+  FillAlarm(painter, square.translated(x, 0));
   label(alarmLabel);
   painter.fillRect(square.translated(x, 0), kOthersColour);
   label(otherLabel);

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "host/events/event_moment.h"
-#include "host/panel/chart_palette.h"
+#include "host/panel/chart_drawing.h"
 
 namespace orvo::panel {
 namespace {
@@ -142,13 +142,7 @@ void CRatesStrip::DrawBars() {
   bars.setDevicePixelRatio(devicePixelRatio());
   bars.fill(Qt::transparent);
   QPainter painter(&bars);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(kOthersColour);
-  painter.drawRects(otherRects.data(), static_cast<int>(otherRects.size()));
-  painter.setBrush(kAlarmColour);
-  painter.drawRects(alarmRects.data(), static_cast<int>(alarmRects.size()));
-  painter.setBrush(QBrush(kAlarmPatternColour, Qt::BDiagPattern));
-  painter.drawRects(alarmRects.data(), static_cast<int>(alarmRects.size()));
+  DrawEventBars(painter, alarmRects, otherRects);
 }
 
 void CRatesStrip::paintEvent(QPaintEvent*) {

@@ -7,30 +7,24 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QTest>
 
 #include "host/panel/alarm_figures_view.h"
 #include "host/panel/buffer_views.h"
-#include "host/panel/chart_palette.h"
+#include "host/panel/chart_drawing.h"
 #include "host/panel/filter_bar.h"
 #include "host/panel/list_narrowing.h"
 #include "host/panel/rates_strip.h"
+#include "tests/host/panel/line_module.h"
 #include "tests/host/panel/panel_fixture.h"
 
 namespace orvo::panel::testing {
 namespace {
 
-struct Entry {
-  const char* timestamp;
-  const char* eventId;
-  const char* text;
-};
-
 // A small invented line: the first byte of each ID is its state byte (01 incoming, 04 internal
 // error, 08 external error), so entry 6 is the overload of entry 1 going again.
-const Entry kEntries[] = {
+const LineEntry kEntries[] = {
     {"2021-06-01T08:00:05.000", "0941", "Pump P1 overload"},  // alarm, 08:00
     {"2021-06-01T08:00:40.000", "0142", "Pump P2 started"},   // other, 08:00
     {"2021-06-01T08:01:15.000", "0941", "Pump P1 overload"},  // alarm, 08:01
@@ -40,29 +34,11 @@ const Entry kEntries[] = {
     {"2021-06-01T08:03:30.000", "0143", "Operator login"},    // other, 08:03
 };
 
-QByteArray ModuleJson(const std::vector<Entry>& entries) {
-  QByteArray json = R"({"personality": {"Name": "Orvo LX-40 line"}, "languages": ["ENGLISH"], "entries": [)";
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Entry& e = entries[i];
-    json += QStringLiteral(R"(%1{"timestamp": "%2", "eventId": "%3", "hex": "%3FE01C40100000A3B0000", )"
-                           R"("texts": {"ENGLISH": {"short": "%4", "long": "%4\r\nSee the line manual."}}})")
-                .arg(i ? QStringLiteral(", ") : QString(), QString::fromLatin1(e.timestamp),
-                     QString::fromLatin1(e.eventId), QString::fromLatin1(e.text))
-                .toUtf8();
-  }
-  return json + "]}";
-}
-
-bool WriteFile(const QString& file, const QByteArray& bytes) {
-  QSaveFile output(file);
-  return output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() && output.commit();
-}
-
 class BufferViewsTest : public PanelTest {
  protected:
-  void OpenLine(std::vector<Entry> entries = {std::begin(kEntries), std::end(kEntries)}) {
+  void OpenLine(std::vector<LineEntry> entries = {std::begin(kEntries), std::end(kEntries)}) {
     module = scratch.filePath(QStringLiteral("lx40.json"));
-    ASSERT_TRUE(WriteFile(module, ModuleJson(entries)));
+    ASSERT_TRUE(WriteLineModule(module, entries));
     PanelOptions options;
     options.file = module;
     OpenPanel(options);
@@ -146,10 +122,10 @@ TEST_F(BufferViewsTest, AFileRewrittenIsReadAgainUnderTheSameFilter) {
   OpenLine();
   ASSERT_TRUE(Views().Narrow({.text = QStringLiteral("overload"), .states = {QStringLiteral("incoming")}}));
   ASSERT_EQ(Rows().size(), 2u);
-  std::vector<Entry> more{std::begin(kEntries), std::end(kEntries)};
+  std::vector<LineEntry> more{std::begin(kEntries), std::end(kEntries)};
   more.push_back({"2021-06-01T08:04:00.000", "0941", "Pump P1 overload"});
   more.push_back({"2021-06-01T08:04:30.000", "0143", "Operator login"});
-  ASSERT_TRUE(WriteFile(module, ModuleJson(more)));
+  ASSERT_TRUE(WriteLineModule(module, more));
   window->ReloadFile();
   Pump();
   EXPECT_EQ(Rows().size(), 3u);

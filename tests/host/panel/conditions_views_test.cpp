@@ -2,26 +2,19 @@
 // stand for the intervals' durations, and a click on a bar or a figure's source reaches the list.
 #include <QDockWidget>
 #include <QLabel>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QTest>
 
 #include "host/panel/alarm_figures_view.h"
 #include "host/panel/buffer_views.h"
 #include "host/panel/conditions_timeline.h"
+#include "tests/host/panel/line_module.h"
 #include "tests/host/panel/panel_fixture.h"
 
 namespace orvo::panel::testing {
 namespace {
 
-struct Entry {
-  const char* timestamp;
-  const char* eventId;
-  const char* text;
-};
-
-// The first byte of each ID is its state byte: 01 incoming, 04 internal error, 08 external error.
-const Entry kEntries[] = {
+const LineEntry kEntries[] = {
     {"2021-06-01T08:00:05.000", "0941", "Pump P1 overload"},  // opens 0841, an alarm
     {"2021-06-01T08:00:20.000", "0451", "Valve V3 stuck"},    // outgoing with nothing open: unpaired
     {"2021-06-01T08:00:30.000", "0161", "Door D1 open"},      // opens 0061
@@ -31,27 +24,11 @@ const Entry kEntries[] = {
     {"2021-06-01T08:03:30.000", "0143", "Operator login"},    // a single event, the buffer's last moment
 };
 
-QByteArray ModuleJson() {
-  QByteArray json = R"({"personality": {"Name": "Orvo LX-40 line"}, "languages": ["ENGLISH"], "entries": [)";
-  for (std::size_t i = 0; i < std::size(kEntries); ++i) {
-    const Entry& e = kEntries[i];
-    json += QStringLiteral(R"(%1{"timestamp": "%2", "eventId": "%3", "hex": "%3FE01C40100000A3B0000", )"
-                           R"("texts": {"ENGLISH": {"short": "%4", "long": "%4\r\nSee the line manual."}}})")
-                .arg(i ? QStringLiteral(", ") : QString(), QString::fromLatin1(e.timestamp),
-                     QString::fromLatin1(e.eventId), QString::fromLatin1(e.text))
-                .toUtf8();
-  }
-  return json + "]}";
-}
-
 class ConditionsViewsTest : public PanelTest {
  protected:
   void OpenLine() {
     const QString module = scratch.filePath(QStringLiteral("lx40.json"));
-    QSaveFile output(module);
-    ASSERT_TRUE(output.open(QIODevice::WriteOnly));
-    output.write(ModuleJson());
-    ASSERT_TRUE(output.commit());
+    ASSERT_TRUE(WriteLineModule(module, {std::begin(kEntries), std::end(kEntries)}));
     PanelOptions options;
     options.file = module;
     options.show = {QStringLiteral("conditions"), QStringLiteral("figures")};

@@ -1,5 +1,9 @@
 #pragma once
 #include <QColor>
+#include <QRect>
+#include <vector>
+
+class QPainter;
 
 namespace orvo::panel {
 
@@ -11,5 +15,11 @@ inline const QColor kOthersColour{0x2E, 0x6F, 0xB7};
 inline const QColor kFloodColour{0xE4, 0xE4, 0xE4};
 inline const QColor kFloodPatternColour{0x9A, 0x9A, 0x9A};
 inline const QColor kWindowColour{0xFF, 0xF1, 0xB8};
+
+// An alarm's area: its colour and its hatch.
+void FillAlarm(QPainter& painter, const QRect& area);
+
+// Bars of alarms and of other events, each kind in one pass.
+void DrawEventBars(QPainter& painter, const std::vector<QRect>& alarms, const std::vector<QRect>& others);
 
 }  // namespace orvo::panel
