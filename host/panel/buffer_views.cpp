@@ -9,12 +9,15 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSettings>
+#include <QItemSelectionModel>
 #include <QStatusBar>
+#include <QTreeView>
 
 #include "host/events/alarm_figures.h"
 #include "host/events/event_moment.h"
 #include "host/panel/alarm_figures_view.h"
 #include "host/panel/conditions_timeline.h"
+#include "host/panel/control_children.h"
 #include "host/panel/event_list.h"
 #include "host/panel/feature_session.h"
 #include "host/panel/filter_bar.h"
@@ -63,6 +66,10 @@ CBufferViews::CBufferViews(const Places& places, std::unique_ptr<QSettings> pane
   entriesLabel->setObjectName(QStringLiteral("entriesLabel"));
   entriesLabel->setTextFormat(Qt::PlainText);
   places.statusBar->insertPermanentWidget(0, entriesLabel, 1);
+  placeLabel = new QLabel(places.parent);
+  placeLabel->setObjectName(QStringLiteral("placeLabel"));
+  placeLabel->setTextFormat(Qt::PlainText);
+  places.statusBar->insertPermanentWidget(1, placeLabel);
   timeline = new CConditionsTimeline(places.mainWindow);
   timeline->SetEntryHandler([this](int entryNo) { SelectEntry(entryNo); });
   timelineDock = new QDockWidget(places.mainWindow);
@@ -312,10 +319,12 @@ void CBufferViews::ServeFiltered(CFeatureSession& current, const events::EventFi
 
 void CBufferViews::ShowCount() {
   CFeatureSession* current = session();
+  placeLabel->clear();
   if (!whole || !current || !featureOpen) {
     entriesLabel->clear();
     return;
   }
+  WatchMarkedRow();
   const QString code = TranslationCode(platform::ui::ToQString(current->Language()));
   const QLocale locale(code.isEmpty() ? QStringLiteral("en") : code);
   const auto number = [&](std::size_t value) { return locale.toString(static_cast<qulonglong>(value)); };
@@ -326,6 +335,29 @@ void CBufferViews::ShowCount() {
   entriesLabel->setText(tr("%1 of %2 entries: %3")
                             .arg(number(narrowed.wholeIndices.size()), number(whole->entries.size()),
                                  DescribeListFilter(filter)));
+  CEventList list(current->Dialog());
+  const int marked = list.MarkedRow();
+  const int servedNo = marked >= 0 ? list.Cell(marked, 0).toInt() : 0;
+  if (servedNo >= 1 && static_cast<std::size_t>(servedNo) <= narrowed.wholeIndices.size())
+    placeLabel->setText(tr("No. %1 is No. %2 of the whole buffer")
+                            .arg(number(static_cast<std::size_t>(servedNo)),
+                                 number(narrowed.wholeIndices[static_cast<std::size_t>(servedNo) - 1] + 1)));
+}
+
+void CBufferViews::WatchMarkedRow() {
+  CFeatureSession* current = session();
+  platform::ui::IDialog* dialog = current ? current->Dialog() : nullptr;
+  platform::ui::IWindow* listWindow = dialog ? dialog->Child(kEventListId) : nullptr;
+  auto* view = qobject_cast<QTreeView*>(listWindow ? platform::ui::CQtBackend::WidgetOf(listWindow) : nullptr);
+  QItemSelectionModel* selection = view ? view->selectionModel() : nullptr;
+  if (!selection) return;
+  // The same list keeps its connection; a list of a feature opened anew gets one of its own.
+  if (watchedSelection == selection) return;
+  QObject::disconnect(markedRowWatch);
+  watchedSelection = selection;
+  markedRowWatch = QObject::connect(selection, &QItemSelectionModel::currentChanged, entriesLabel, [this] {
+    if (IsNarrowed()) ShowCount();
+  });
 }
 
 }  // namespace orvo::panel

@@ -1,5 +1,8 @@
 #pragma once
 #include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -93,6 +96,7 @@ class CBufferViews {
   QDockWidget& FiguresDock() const { return *figuresDock; }
   const events::BufferConditions& Conditions() const { return conditions; }
   QLabel& EntriesLabel() const { return *entriesLabel; }
+  QLabel& PlaceLabel() const { return *placeLabel; }
   QAction* FilterAction() const { return filterAction; }
   QAction* ShowAllAction() const { return showAllAction; }
   QAction* RatesAction() const { return ratesAction; }
@@ -105,6 +109,9 @@ class CBufferViews {
   // Serves the buffer as the filter narrows it, without reading.
   void ServeFiltered(CFeatureSession& session, const events::EventFilter& parsed);
   void ShowCount();
+  // Follows the marked row of the control's list, whose place in the whole buffer the status bar
+  // names while the list is narrowed: the control numbers the rows it is served 1, 2, 3, ...
+  void WatchMarkedRow();
   // Pairs the whole buffer anew, for the timeline.
   void PairWhole();
   // The figures over the entries the list shows, and the floods they find on the strip.
@@ -122,6 +129,8 @@ class CBufferViews {
   CFilterBar* filterBar = nullptr;
   CRatesStrip* ratesStrip = nullptr;
   QLabel* entriesLabel = nullptr;
+  // While the list is narrowed: where the marked entry stands in the whole buffer.
+  QLabel* placeLabel = nullptr;
   CConditionsTimeline* timeline = nullptr;
   CAlarmFiguresView* figuresView = nullptr;
   QDockWidget* timelineDock = nullptr;
@@ -133,6 +142,8 @@ class CBufferViews {
   QMenu* deleteMenu = nullptr;
   QAction* saveViewAction = nullptr;
   bool featureOpen = false;
+  QMetaObject::Connection markedRowWatch;
+  QPointer<QItemSelectionModel> watchedSelection;
 };
 
 }  // namespace orvo::panel

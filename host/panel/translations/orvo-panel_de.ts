@@ -413,6 +413,10 @@
 <context>
     <name>CBufferViews</name>
     <message>
+        <source>No. %1 is No. %2 of the whole buffer</source>
+        <translation>Nr. %1 ist Nr. %2 des ganzen Puffers</translation>
+    </message>
+    <message>
         <source>Conditions timeline</source>
         <translation>Zustände im Zeitverlauf</translation>
     </message>

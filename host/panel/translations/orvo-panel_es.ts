@@ -413,6 +413,10 @@
 <context>
     <name>CBufferViews</name>
     <message>
+        <source>No. %1 is No. %2 of the whole buffer</source>
+        <translation>El n.º %1 es el n.º %2 del búfer completo</translation>
+    </message>
+    <message>
         <source>Conditions timeline</source>
         <translation>Cronología de condiciones</translation>
     </message>

@@ -413,6 +413,10 @@
 <context>
     <name>CBufferViews</name>
     <message>
+        <source>No. %1 is No. %2 of the whole buffer</source>
+        <translation>Le n° %1 est le n° %2 du tampon entier</translation>
+    </message>
+    <message>
         <source>Conditions timeline</source>
         <translation>Chronologie des conditions</translation>
     </message>

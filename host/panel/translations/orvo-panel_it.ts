@@ -413,6 +413,10 @@
 <context>
     <name>CBufferViews</name>
     <message>
+        <source>No. %1 is No. %2 of the whole buffer</source>
+        <translation>Il n. %1 è il n. %2 dell&apos;intero buffer</translation>
+    </message>
+    <message>
         <source>Conditions timeline</source>
         <translation>Cronologia delle condizioni</translation>
     </message>

@@ -413,6 +413,10 @@
 <context>
     <name>CBufferViews</name>
     <message>
+        <source>No. %1 is No. %2 of the whole buffer</source>
+        <translation>番号 %1 はバッファ全体の番号 %2</translation>
+    </message>
+    <message>
         <source>Conditions timeline</source>
         <translation>状態タイムライン</translation>
     </message>

@@ -413,6 +413,10 @@
 <context>
     <name>CBufferViews</name>
     <message>
+        <source>No. %1 is No. %2 of the whole buffer</source>
+        <translation>序号 %1 是整个缓冲区的序号 %2</translation>
+    </message>
+    <message>
         <source>Conditions timeline</source>
         <translation>状态时间线</translation>
     </message>

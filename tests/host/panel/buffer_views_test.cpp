@@ -87,15 +87,19 @@ TEST_F(BufferViewsTest, TheFilterBarNarrowsTheListToTheEntriesThatPassAndShowAll
   EXPECT_EQ(Rows()[1][1], QStringLiteral("08:01:15.000 am"));
   EXPECT_EQ(Views().Narrowed().wholeIndices, (std::vector<std::size_t>{0, 2}));
   EXPECT_EQ(Entries(), QStringLiteral("2 of 7 entries: text \"PUMP\", event ID 16#0941, incoming"));
-  // The control's details follow a click as ever.
+  EXPECT_EQ(Views().PlaceLabel().text(), QStringLiteral("No. 1 is No. 1 of the whole buffer"));
+  // The control's details follow a click as ever; the status bar says where the marked entry
+  // stands in the whole buffer, since the control numbers the rows it is served from 1.
   ClickRow(1);
   EXPECT_EQ(TextOf(kPositionBox), QStringLiteral("2 of 2"));
+  EXPECT_EQ(Views().PlaceLabel().text(), QStringLiteral("No. 2 is No. 3 of the whole buffer"));
   EXPECT_TRUE(TextOf(kDetailBox).startsWith(QStringLiteral("Pump P1 overload\r\nSee the line manual.")));
 
   QTest::mouseClick(Bar().ShowAllButton(), Qt::LeftButton);
   Pump();
   EXPECT_EQ(Rows().size(), 7u);
   EXPECT_EQ(Entries(), QStringLiteral("7 entries"));
+  EXPECT_EQ(Views().PlaceLabel().text(), QString());
   EXPECT_TRUE(Bar().TextEdit()->text().isEmpty());
 }
 
