@@ -8,6 +8,7 @@
 #include "host/events/alarm_figures.h"
 #include "host/events/condition_key.h"
 #include "host/events/event_filter.h"
+#include "host/module_data_generator.h"
 
 namespace orvo::diag {
 
@@ -26,6 +27,7 @@ struct DiagOptions {
   std::string output;    // export, import ("" for standard output); "-" is standard output
   std::size_t count = 0; // generate
   std::uint32_t seed = 1;
+  host::GeneratedBehaviour behaviour = host::GeneratedBehaviour::Uniform;  // generate
   std::optional<std::string> language;
   bool extended = false;
   bool timeDiff = false;

@@ -198,7 +198,7 @@ void Import(const DiagOptions& options) {
 
 void Run(const DiagOptions& options) {
   if (options.command == DiagCommand::Generate) {
-    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed));
+    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed, options.behaviour));
     return;
   }
   if (options.command == DiagCommand::Import) return Import(options);
