@@ -18,6 +18,9 @@ platform::CExpected<StateCondition> ParseStateCondition(std::string_view text);
 // Event IDs as a person writes them: hexadecimal, any case, with or without "16#", separated
 // by commas ("4302,16#39C4").
 platform::CExpected<std::vector<std::uint32_t>> ParseEventIds(std::string_view text);
+// The same IDs as the hexadecimal digits written, without "16#"; `option` names the option in
+// the reason of a failure.
+platform::CExpected<std::vector<std::u16string>> ParseEventIdTexts(std::string_view text, std::string_view option);
 
 // Which rows to keep. Every condition given must hold.
 struct EventFilter {
@@ -29,6 +32,24 @@ struct EventFilter {
   std::optional<std::size_t> limit;
 
   bool IsEmpty() const;
+};
+
+// One row against every condition of a filter but its limit, the row's moment read from its
+// time and date texts as `form` lays them out (only when the filter asks for a time range).
+enum class FilterVerdict { Passes, Fails, UnreadableMoment };
+class CEventRowTest {
+ public:
+  CEventRowTest(const EventFilter& filter, DateTextForm form);
+  FilterVerdict Test(const EventRow& row) const;
+  // Whether Test reads the row's time and date (a time range is given).
+  bool ReadsMoment() const { return filter.since.has_value() || filter.until.has_value(); }
+  // Whether Test reads the row's texts (a text is given).
+  bool ReadsTexts() const { return !needle.empty(); }
+
+ private:
+  const EventFilter& filter;
+  DateTextForm form;
+  std::u16string needle;
 };
 
 struct FilteredRows {

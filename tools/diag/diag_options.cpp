@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <string_view>
 
@@ -17,17 +18,27 @@ const char* const kDiagUsage =
     "  import and follow a controller module's diagnostic buffer\n"
     "\n"
     "SYNOPSIS\n"
-    "  orvo-diag list FILE [view options] [filters] [--format tsv|csv|json] [--follow]\n"
+    "  orvo-diag list FILE... [view options] [filters] [--format tsv|csv|json|ndjson] [--follow]\n"
+    "                 [--since-last CURSORFILE]\n"
     "  orvo-diag show FILE N [view options] [--format text|json]\n"
     "  orvo-diag export FILE OUT [view options]\n"
     "  orvo-diag export FILE OUT|- --utf8 [view options] [filters]\n"
-    "  orvo-diag stats FILE [view options] [filters] [--format text|json]\n"
+    "  orvo-diag stats FILE... [view options] [filters] [--format text|json]\n"
+    "  orvo-diag conditions FILE [view options] [filters] [--format tsv|csv|json]\n"
+    "  orvo-diag kpi FILE [view options] [filters] [--format text|json]\n"
+    "  orvo-diag diff OLD NEW [view options] [--format text|json]\n"
+    "  orvo-diag archive add FILE... [--db DB] [--source NAME] [view options]\n"
+    "  orvo-diag archive list [--db DB] [--source S]... [filters] [--format tsv|csv|json|ndjson]\n"
+    "  orvo-diag archive stats [--db DB] [--source S]... [filters] [--format text|json]\n"
+    "  orvo-diag archive sources [--db DB] [--format text|json]\n"
     "  orvo-diag import LOG [OUT]\n"
-    "  orvo-diag generate N [--seed S]\n"
+    "  orvo-diag generate N [--seed S] [--scenario realistic]\n"
     "  orvo-diag --help\n"
     "\n"
-    "  FILE is a module-data file or an event log the control saved (told apart by content).\n"
-    "  Options may stand before or after the arguments.\n"
+    "  FILE is a module-data file or an event log the control saved (told apart by content), or a\n"
+    "  folder of them. Rows of several FILEs are merged oldest first by their instant, each with its\n"
+    "  source: the module's name, rack and slot, else the file's name. Options may stand before or\n"
+    "  after the arguments.\n"
     "\n"
     "COMMANDS\n"
     "  list      the rows of the event list as shown: No., Time, Date, Event, tab-separated\n"
@@ -35,9 +46,20 @@ const char* const kDiagUsage =
     "  export    presses Save and writes the event log (UTF-16) to OUT; with --utf8 the same\n"
     "            text in UTF-8, OUT may be - for standard output, and filters may pick entries\n"
     "  stats     the number of entries, first and last moment, counts per state and per event ID\n"
+    "  conditions\n"
+    "            one row per interval of a condition (incoming to outgoing entry), oldest first:\n"
+    "            key, event, status (closed, active, unpaired), Nos., moments, duration, repeats\n"
+    "  kpi       the alarm-management figures (rates, floods, chattering, fleeting, stale,\n"
+    "            standing, top ten) beside their ISA-18.2 / EEMUA 191 references\n"
     "  import    reads an event log the control saved (Text or Hex, any language) and writes\n"
     "            a module-data file that shows the same to OUT or standard output\n"
     "  generate  writes a module-data file with N entries (0 to 99999) to standard output\n"
+    "  diff      the entries NEW holds that OLD does not (new), those OLD holds that NEW does\n"
+    "            not (overwritten), and the conditions that became active and that cleared\n"
+    "  archive   keeps readings over time and sources in a database: add takes the entries it does\n"
+    "            not hold yet and prints 'FILE: read N, added A, already held H'; list and stats\n"
+    "            work over everything archived; sources names each source with its entries, first\n"
+    "            and last moment and last add\n"
     "\n"
     "VIEW OPTIONS (applied in this order)\n"
     "  --language NAME   the control's language (ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN,\n"
@@ -47,7 +69,7 @@ const char* const kDiagUsage =
     "  --hex             clicks 'Hex'\n"
     "  --sort no|event   clicks the header of No. or Event; repeatable\n"
     "\n"
-    "FILTERS (list, stats, export --utf8; all given must hold; rows keep their No.)\n"
+    "FILTERS (list, stats, conditions, kpi, export --utf8; all given must hold; rows keep their No.)\n"
     "  --grep TEXT       TEXT in the event text, long text or labelled event ID, any case\n"
     "  --id ID[,ID...]   one of these event IDs (hexadecimal, with or without 16#)\n"
     "  --state S         incoming, outgoing, internal or external; repeatable\n"
@@ -56,11 +78,27 @@ const char* const kDiagUsage =
     "  --limit N         at most N rows, after the other filters\n"
     "\n"
     "OTHER OPTIONS\n"
-    "  --format F        list: tsv (default), csv or json; show and stats: text or json\n"
+    "  --format F        list, archive list: tsv (default), csv, json or ndjson (one JSON object\n"
+    "                    a line, with source and timestamp); conditions: tsv, csv or json; show,\n"
+    "                    stats, kpi, diff, archive stats, archive sources: text (default) or json\n"
+    "  --since-last C    list: only the entries no earlier run with the cursor file C printed;\n"
+    "                    C is then updated (the first run prints all)\n"
+    "  --db DB           archive: an SQLite file (default $XDG_DATA_HOME/orvo/archive.sqlite,\n"
+    "                    made by the first add) or a postgresql:// URL\n"
+    "  --source S        archive add: the name of the source (default: the module's name, rack\n"
+    "                    and slot); archive list and stats: only this source, repeatable\n"
     "  --utf8            export: UTF-8 instead of UTF-16\n"
     "  --follow          list: watch FILE and print new rows each time it changes, until\n"
     "                    Ctrl+C or FILE is removed\n"
     "  --seed S          generate: the seed of the invented data\n"
+    "  --scenario realistic\n"
+    "                    generate: conditions with durations, a flood, a chattering station,\n"
+    "                    a fault still active, an outgoing entry whose incoming one is gone\n"
+    "  --condition ID[,ID...]\n"
+    "                    list, show (json), conditions, kpi: these event IDs' keys come and\n"
+    "                    go even without an outgoing entry in the buffer\n"
+    "  --alarms A        kpi: errors (default: incoming entries with an error flag) or incoming\n"
+    "  --fleeting-ms N   kpi: a closed interval shorter than N ms is fleeting (default 1000)\n"
     "\n"
     "EXAMPLES\n"
     "  orvo-diag list buffer.json --state external --since 2009-03-07\n"
@@ -68,8 +106,13 @@ const char* const kDiagUsage =
     "  orvo-diag show buffer.json 3 --hex --format json\n"
     "  orvo-diag export buffer.json - --utf8 --grep pump\n"
     "  orvo-diag stats buffer.json --format json\n"
+    "  orvo-diag conditions buffer.json --state external --format csv\n"
+    "  orvo-diag kpi buffer.json --since 2009-03-07\n"
     "  orvo-diag import EventLog.txt buffer.json\n"
     "  orvo-diag list buffer.json --follow\n"
+    "  orvo-diag list line1/ --format ndjson\n"
+    "  orvo-diag diff monday.json tuesday.json\n"
+    "  orvo-diag archive add buffer.json && orvo-diag archive list --since 2009-03-07\n"
     "\n"
     "ENVIRONMENT\n"
     "  ORVO_SETTINGS_ROOT  the settings store; the control's module must be registered there\n"
@@ -86,13 +129,27 @@ constexpr const char* kHint = "; see orvo-diag --help";
 constexpr std::string_view kLanguages[] = {"ENGLISH", "GERMAN",   "FRENCH", "SPANISH",
                                            "ITALIAN", "JAPANESE", "CHINESE"};
 
-const std::map<std::string, std::pair<std::size_t, std::string>> kCommands = {
-    {"list", {2, "orvo-diag list FILE [options]"}},
-    {"show", {3, "orvo-diag show FILE N [options]"}},
-    {"export", {3, "orvo-diag export FILE OUT [options]"}},
-    {"stats", {2, "orvo-diag stats FILE [options]"}},
-    {"import", {2, "orvo-diag import LOG [OUT]"}},
-    {"generate", {2, "orvo-diag generate N [--seed S]"}},
+// The arguments a command takes, its name included: at least, at most, and the short usage.
+struct Arguments {
+  std::size_t least;
+  std::size_t most;
+  std::string synopsis;
+};
+constexpr std::size_t kAny = SIZE_MAX;
+const std::map<std::string, Arguments> kCommands = {
+    {"list", {2, kAny, "orvo-diag list FILE... [options]"}},
+    {"show", {3, 3, "orvo-diag show FILE N [options]"}},
+    {"export", {3, 3, "orvo-diag export FILE OUT [options]"}},
+    {"stats", {2, kAny, "orvo-diag stats FILE... [options]"}},
+    {"conditions", {2, 2, "orvo-diag conditions FILE [options]"}},
+    {"kpi", {2, 2, "orvo-diag kpi FILE [options]"}},
+    {"import", {2, 3, "orvo-diag import LOG [OUT]"}},
+    {"generate", {2, 2, "orvo-diag generate N [--seed S] [--scenario realistic]"}},
+    {"diff", {3, 3, "orvo-diag diff OLD NEW [options]"}},
+    {"archive add", {2, kAny, "orvo-diag archive add FILE... [options]"}},
+    {"archive list", {1, 1, "orvo-diag archive list [options]"}},
+    {"archive stats", {1, 1, "orvo-diag archive stats [options]"}},
+    {"archive sources", {1, 1, "orvo-diag archive sources [options]"}},
 };
 
 [[noreturn]] void Refuse(const std::string& message) { throw CUsageError(message + kHint); }
@@ -118,26 +175,42 @@ bool IsOption(const std::string& argument) {
 
 // The options a command takes besides the view options.
 void CheckFitsCommand(const DiagOptions& options, const std::string& command, bool filtersGiven) {
-  const bool viewCommand = command == "list" || command == "show" || command == "export" || command == "stats";
+  const bool figures = command == "conditions" || command == "kpi";
+  const bool viewCommand = command == "list" || command == "show" || command == "export" || command == "stats" ||
+                           figures || command == "diff" || command == "archive add";
   if (!viewCommand && (options.language || options.extended || options.timeDiff || options.hex || !options.sorts.empty()))
     Refuse("the view options do not apply to " + command);
-  const bool filters = command == "list" || command == "stats" || (command == "export" && options.utf8);
+  const bool filters = command == "list" || command == "stats" || figures || (command == "export" && options.utf8) ||
+                       command == "archive list" || command == "archive stats";
   if (filtersGiven && !filters)
     Refuse(command == "export" ? "export takes filters only with --utf8" : "filters do not apply to " + command);
   if (options.utf8 && command != "export") Refuse("--utf8 applies to export only");
   if (options.follow && command != "list") Refuse("--follow applies to list only");
+  if (!options.conditions.empty() && !figures && command != "list" && command != "show" && command != "diff")
+    Refuse("--condition applies to list, show, diff, conditions and kpi");
   if (options.follow && options.format == OutputFormat::Json)
-    Refuse("--follow prints rows as they come: use --format tsv or csv");
+    Refuse("--follow prints rows as they come: use --format tsv, csv or ndjson");
+  const bool archive = command.starts_with("archive ");
+  if (options.db && !archive) Refuse("--db applies to archive only");
+  if (!options.sources.empty() && (!archive || command == "archive sources"))
+    Refuse("--source applies to archive add, list and stats");
+  if (command == "archive add" && options.sources.size() > 1) Refuse("archive add takes one --source");
+  if (!options.sinceLast.empty() && command != "list") Refuse("--since-last applies to list only");
+  if (!options.sinceLast.empty() && options.follow) Refuse("--since-last and --follow do not go together");
 }
 
 OutputFormat ParseFormat(const std::string& text, const std::string& command) {
-  if (command == "list") {
+  if (command == "list" || command == "archive list" || command == "conditions") {
     if (text == "tsv") return OutputFormat::Tsv;
     if (text == "csv") return OutputFormat::Csv;
     if (text == "json") return OutputFormat::Json;
-    Refuse("list --format takes tsv, csv or json, not '" + text + "'");
+    if (text == "ndjson" && command != "conditions") return OutputFormat::Ndjson;
+    Refuse(command + (command == "conditions" ? " --format takes tsv, csv or json, not '"
+                                              : " --format takes tsv, csv, json or ndjson, not '") +
+           text + "'");
   }
-  if (command == "show" || command == "stats") {
+  if (command == "show" || command == "stats" || command == "kpi" || command == "diff" || command == "archive stats" ||
+      command == "archive sources") {
     if (text == "text") return OutputFormat::Default;
     if (text == "json") return OutputFormat::Json;
     Refuse(command + " --format takes text or json, not '" + text + "'");
@@ -152,7 +225,8 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   std::vector<std::string> positional;
   std::optional<std::string> format;
   bool filtersGiven = false;
-  bool seedGiven = false;
+  bool generatorOptionGiven = false;
+  bool alarmFiguresGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&](const char* option) -> const std::string& {
@@ -189,7 +263,12 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
         Refuse("--sort takes no or event, not '" + column + "'");
     } else if (argument == "--seed") {
       options.seed = ParseNumber<std::uint32_t>(value("--seed"), "--seed");
-      seedGiven = true;
+      generatorOptionGiven = true;
+    } else if (argument == "--scenario") {
+      const std::string& scenario = value("--scenario");
+      if (scenario != "realistic") Refuse("--scenario takes realistic, not '" + scenario + "'");
+      options.behaviour = host::GeneratedBehaviour::Realistic;
+      generatorOptionGiven = true;
     } else if (argument == "--grep") {
       options.filter.grep = platform::FromUtf8(value("--grep"));
       filtersGiven = true;
@@ -209,12 +288,36 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     } else if (argument == "--limit") {
       options.filter.limit = ParseNumber<std::size_t>(value("--limit"), "--limit");
       filtersGiven = true;
+    } else if (argument == "--condition") {
+      const std::vector<events::ConditionKey> keys = Take(events::ParseConditionKeys(value("--condition")));
+      options.conditions.insert(options.conditions.end(), keys.begin(), keys.end());
+    } else if (argument == "--alarms") {
+      const std::string& alarms = value("--alarms");
+      if (alarms == "errors")
+        options.alarmFigures.alarms = events::AlarmSelection::Errors;
+      else if (alarms == "incoming")
+        options.alarmFigures.alarms = events::AlarmSelection::Incoming;
+      else
+        Refuse("--alarms takes errors or incoming, not '" + alarms + "'");
+      alarmFiguresGiven = true;
+    } else if (argument == "--fleeting-ms") {
+      options.alarmFigures.fleetingMs = ParseNumber<std::int64_t>(value("--fleeting-ms"), "--fleeting-ms");
+      if (options.alarmFigures.fleetingMs < 0) Refuse("--fleeting-ms takes a number of milliseconds from 0 up");
+      alarmFiguresGiven = true;
     } else if (argument == "--format") {
       format = value("--format");
     } else if (argument == "--utf8") {
       options.utf8 = true;
     } else if (argument == "--follow") {
       options.follow = true;
+    } else if (argument == "--since-last") {
+      options.sinceLast = value("--since-last");
+      if (options.sinceLast.empty()) Refuse("--since-last needs a file");
+    } else if (argument == "--db") {
+      options.db = value("--db");
+      if (options.db->empty()) Refuse("--db needs a file or a postgresql:// URL");
+    } else if (argument == "--source") {
+      options.sources.push_back(value("--source"));
     } else if (IsOption(argument)) {
       Refuse("unknown option " + argument);
     } else {
@@ -222,16 +325,23 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     }
   }
   if (positional.empty()) Refuse("no command given");
+  // The archive's commands are two words: the second is the archive's own command.
+  if (positional[0] == "archive") {
+    if (positional.size() < 2) Refuse("archive needs a command: add, list, stats or sources");
+    positional[1] = "archive " + positional[1];
+    positional.erase(positional.begin());
+  }
   const std::string& command = positional[0];
   const auto known = kCommands.find(command);
   if (known == kCommands.end()) Refuse("unknown command '" + command + "'");
-  const auto& [expected, synopsis] = known->second;
+  const Arguments& takes = known->second;
+  if (positional.size() < takes.least || positional.size() > takes.most)
+    Refuse("wrong number of arguments for " + command + " (usage: " + takes.synopsis + ")");
   const bool optionalOut = command == "import" && positional.size() == 3;
-  if (positional.size() != expected && !optionalOut)
-    Refuse("wrong number of arguments for " + command + " (usage: " + synopsis + ")");
   if (format) options.format = ParseFormat(*format, command);
   CheckFitsCommand(options, command, filtersGiven);
-  if (seedGiven && command != "generate") Refuse("--seed applies to generate only");
+  if (generatorOptionGiven && command != "generate") Refuse("--seed and --scenario apply to generate only");
+  if (alarmFiguresGiven && command != "kpi") Refuse("--alarms and --fleeting-ms apply to kpi only");
   if (command == "generate") {
     options.command = DiagCommand::Generate;
     options.count = ParseNumber<std::size_t>(positional[1], "N");
@@ -239,11 +349,27 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
       Refuse("N is at most " + std::to_string(kMostBufferEntries) + ", the most a controller's buffer holds");
     return options;
   }
+  if (command.starts_with("archive ") && command != "archive add") {
+    options.command = command == "archive list"    ? DiagCommand::ArchiveList
+                      : command == "archive stats" ? DiagCommand::ArchiveStats
+                                                   : DiagCommand::ArchiveSources;
+    return options;
+  }
+  options.files.assign(positional.begin() + 1, positional.end());
   options.file = positional[1];
+  if (options.follow && options.files.size() > 1) Refuse("--follow watches one FILE");
   if (command == "list") {
     options.command = DiagCommand::List;
+  } else if (command == "diff") {
+    options.command = DiagCommand::Diff;
+  } else if (command == "archive add") {
+    options.command = DiagCommand::ArchiveAdd;
   } else if (command == "stats") {
     options.command = DiagCommand::Stats;
+  } else if (command == "conditions") {
+    options.command = DiagCommand::Conditions;
+  } else if (command == "kpi") {
+    options.command = DiagCommand::Kpi;
   } else if (command == "import") {
     options.command = DiagCommand::Import;
     if (optionalOut) options.output = positional[2];

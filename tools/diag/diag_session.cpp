@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "host/data_object_replies.h"
+#include "host/events/buffer_source.h"
 #include "host/events/list_rows.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
@@ -12,6 +13,7 @@
 #include "platform/com/hresult_text.h"
 #include "platform/file/scratch_folder.h"
 #include "platform/text/utf.h"
+#include "platform/text/wide_integer.h"
 #include "platform/ui/headless/headless_button.h"
 #include "platform/ui/headless/headless_edit.h"
 #include "platform/ui/headless/headless_list_view.h"
@@ -174,6 +176,21 @@ std::vector<std::vector<std::u16string>> CDiagSession::Rows() const {
   return rows;
 }
 
+std::vector<int> CDiagSession::RowNumbers() const {
+  const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
+  std::vector<int> numbers(static_cast<std::size_t>(list->ItemCount()));
+  for (int row = 0; row < list->ItemCount(); ++row)
+    numbers[static_cast<std::size_t>(row)] = platform::WToI(list->ItemText(row, kNumberColumn));
+  return numbers;
+}
+
+events::BufferConditions CDiagSession::Conditions(const std::vector<events::ConditionKey>& named) const {
+  const host::HostCall* call = LastBufferCall();
+  if (const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr)
+    return events::ConditionsOfReply(*kept, *call, named);
+  return events::ConditionsOfCall(featureHost->Data(), call, named);
+}
+
 std::vector<std::u16string> CDiagSession::ShowRow(int row) {
   platform::ui::CHeadlessDialog& dialog = Dialog();
   platform::ui::CHeadlessListView* list = dialog.FindListView(kEventList);
@@ -206,6 +223,10 @@ std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
 void CDiagSession::FillDetails(events::EventRow& row, int index) {
   constexpr std::size_t kDetailBoxText = 2;
   events::SetRowDetails(row, ShowRow(index)[kDetailBoxText]);
+}
+
+std::string CDiagSession::SourceName(const std::filesystem::path& file) const {
+  return events::BufferSourceName(featureHost->Data().personality, file);
 }
 
 events::DateTextForm CDiagSession::ShownDateForm() const {

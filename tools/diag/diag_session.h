@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/container/embedded_control.h"
+#include "host/events/event_conditions.h"
 #include "host/events/event_log_labels.h"
 #include "host/events/event_moment.h"
 #include "host/events/event_row.h"
@@ -34,6 +35,11 @@ class CDiagSession {
 
   // The list's rows in the order shown, each No., Time, Date and Event.
   std::vector<std::vector<std::u16string>> Rows() const;
+  // The No. of each row, in the order shown.
+  std::vector<int> RowNumbers() const;
+  // The buffer of the control's last reading paired into conditions, its times read as the host
+  // gave them; `named` are keys that come and go even without an outgoing entry.
+  events::BufferConditions Conditions(const std::vector<events::ConditionKey>& named) const;
   // The rows in the order shown with what belongs to each: both formats' Event texts, the
   // host's texts for its entry, and, when asked, the detail box as a click on the row fills it.
   enum class RowDetail { Cells, WithDetails };
@@ -49,6 +55,8 @@ class CDiagSession {
   // (it may be half written).
   bool Reload(const std::filesystem::path& file);
   const std::vector<events::EventLogLabels>& Labels() const { return labels; }
+  // The name the buffer's rows carry among those of other buffers (see buffer_source.h).
+  std::string SourceName(const std::filesystem::path& file) const;
   // Clicks the row (0-based) and answers the position box, the event-ID box and the detail box.
   std::vector<std::u16string> ShowRow(int row);
   // Presses Save and answers the save-file dialog with `output`.

@@ -12,21 +12,25 @@ TEST(FormatCsv, QuotesWhereNeededAndEndsEveryRecordWithCrLf) {
   rows[0].stateText = u"Outgoing event";
   rows.resize(3);
   EXPECT_EQ(FormatCsv(rows),
-            "no,time,date,event,event_id,state,incoming,internal_error,external_error\r\n"
-            "2,02:05:09.123 pm,03/07/09,\"Pump \"\"A\"\" started\",1a01,Outgoing event,false,false,false\r\n"
-            "3,11:45:00.500 pm,03/08/09,\"Störung, Ventil\",2B10,,false,true,true\r\n"
-            "5,12:30:00.000 am,03/09/09,Event ID:16# 02004302,02004302,,true,true,true\r\n");
+            "no,time,date,event,event_id,state,incoming,internal_error,external_error,timestamp\r\n"
+            "2,02:05:09.123 pm,03/07/09,\"Pump \"\"A\"\" started\",1a01,Outgoing event,false,false,false,\r\n"
+            "3,11:45:00.500 pm,03/08/09,\"Störung, Ventil\",2B10,,false,true,true,\r\n"
+            "5,12:30:00.000 am,03/09/09,Event ID:16# 02004302,02004302,,true,true,true,\r\n");
 }
 
 TEST(FormatCsv, LeavesTheStateEmptyForARecordTooShort) {
   const std::vector<EventRow> rows = {SampleRows()[3]};
-  EXPECT_EQ(FormatCsv(rows).substr(FormatCsv(rows).find("\r\n") + 2), "7,xx,,Record cut,1A01,,,,\r\n");
+  EXPECT_EQ(FormatCsv(rows).substr(FormatCsv(rows).find("\r\n") + 2), "7,xx,,Record cut,1A01,,,,,\r\n");
 }
 
 TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
   std::vector<EventRow> rows = SampleRows();
   rows[1].details = u"Valve fault\r\nCheck the valve.\r\nExternal error, Internal error, Outgoing event";
   rows[1].stateText = u"External error, Internal error, Outgoing event";
+  // Its condition as pairing attached it; the short record has none.
+  rows[1].conditionKey = u"4C10";
+  rows[1].pairedWith = 2;
+  rows[1].conditionStatus = ConditionStatus::Closed;
   const std::vector<EventRow> two = {rows[1], rows[3]};
   EXPECT_EQ(FormatJson(two), R"([
   {
@@ -42,7 +46,11 @@ TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
     "stateText": "External error, Internal error, Outgoing event",
     "longText": "Valve fault\r\nCheck the valve.",
     "details": "Valve fault\r\nCheck the valve.\r\nExternal error, Internal error, Outgoing event",
-    "hex": "4C10000000000000000000BB"
+    "hex": "4C10000000000000000000BB",
+    "timestamp": null,
+    "conditionKey": "4C10",
+    "pairedWith": 2,
+    "status": "closed"
   },
   {
     "no": 7,
@@ -57,7 +65,11 @@ TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
     "stateText": null,
     "longText": "Short",
     "details": "",
-    "hex": "1A01"
+    "hex": "1A01",
+    "timestamp": null,
+    "conditionKey": null,
+    "pairedWith": null,
+    "status": null
   }
 ]
 )");

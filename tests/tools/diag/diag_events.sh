@@ -8,13 +8,6 @@ fixtures="$here/events" expected="$here/events/expected"
 # Shifted times do not depend on the machine's zone.
 export TZ=UTC
 
-# expect_output NAME EXPECTED_FILE COMMAND...: the command succeeds and prints exactly the file.
-expect_output() {
-  local name="$1" file="$2"; shift 2
-  if ! "$@" > "$work/out" 2> "$work/err"; then fail "$name: exit $? ($(cat "$work/err"))"; return; fi
-  cmp -s "$work/out" "$file" || { fail "$name: output differs"; diff "$file" "$work/out" | head -20; }
-}
-
 # expect_same NAME COMMAND_A -- COMMAND_B: both succeed and print the same.
 expect_same() {
   local name="$1"; shift
@@ -25,17 +18,6 @@ expect_same() {
   "$@" > "$work/b" 2> "$work/err" || { fail "$name: second command: exit $? ($(cat "$work/err"))"; return; }
   cmp -s "$work/a" "$work/b" || { fail "$name: outputs differ"; diff "$work/a" "$work/b" | head -10; }
   [ -s "$work/a" ] || fail "$name: no output"
-}
-
-# expect_error NAME STATUS MESSAGE COMMAND...: the command ends with STATUS, prints nothing on
-# standard output and exactly the one line MESSAGE on standard error.
-expect_error() {
-  local name="$1" status="$2" message="$3"; shift 3
-  "$@" > "$work/out" 2> "$work/err"
-  local got=$?
-  [ "$got" -eq "$status" ] || fail "$name: exit $got, expected $status"
-  [ "$(cat "$work/err")" = "$message" ] || fail "$name: standard error is '$(cat "$work/err")', expected '$message'"
-  [ ! -s "$work/out" ] || fail "$name: printed $(head -c 200 "$work/out")"
 }
 
 "$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" > /dev/null || fail "registration"
@@ -141,13 +123,13 @@ expect_error "bad state" 2 "orvo-diag: --state takes incoming, outgoing, interna
   "$diag" stats "$pumps" --state red
 expect_error "bad id" 2 "orvo-diag: --id takes event IDs of up to 8 hexadecimal digits, not 'pump'$hint" \
   "$diag" list "$pumps" --id pump
-expect_error "bad format" 2 "orvo-diag: list --format takes tsv, csv or json, not 'xml'$hint" \
+expect_error "bad format" 2 "orvo-diag: list --format takes tsv, csv, json or ndjson, not 'xml'$hint" \
   "$diag" list "$pumps" --format xml
 expect_error "filters on a UTF-16 export" 2 "orvo-diag: export takes filters only with --utf8$hint" \
   "$diag" export "$pumps" "$work/x.txt" --grep pump
 expect_error "UTF-16 to standard output" 2 "orvo-diag: export writes to standard output only with --utf8$hint" \
   "$diag" export "$pumps" -
-expect_error "missing arguments" 2 "orvo-diag: wrong number of arguments for stats (usage: orvo-diag stats FILE [options])$hint" \
+expect_error "missing arguments" 2 "orvo-diag: wrong number of arguments for stats (usage: orvo-diag stats FILE... [options])$hint" \
   "$diag" stats
 expect_error "export into a folder" 1 "orvo-diag: $work is a folder; name the file to write" \
   "$diag" export "$pumps" "$work"
