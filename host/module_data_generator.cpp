@@ -81,6 +81,42 @@ std::string TextsMember(const EventKind& kind) {
   return out;
 }
 
+// An entry's own texts: the kind's wording with where the entry happened (slot and channel) in its
+// short text and that with the measured value in its long one, and, for distinct texts, the entry's
+// place, which no other entry shares. The values come from a generator of their own so that the
+// entries' events, moments and records stay those of repeated texts.
+std::string OwnTextsMember(const EventKind& kind, std::size_t place, GeneratedTexts variety, CRandom& values) {
+  const std::uint64_t slot = 1 + values.Below(12);
+  const std::uint64_t channel = values.Below(16);
+  const std::uint64_t tenths = values.Below(100000);
+  char where[32];
+  std::snprintf(where, sizeof where, " (%llu.%llu)", static_cast<unsigned long long>(slot),
+                static_cast<unsigned long long>(channel));
+  char measured[64];
+  std::snprintf(measured, sizeof measured, " (%llu.%llu: %llu.%llu)", static_cast<unsigned long long>(slot),
+                static_cast<unsigned long long>(channel), static_cast<unsigned long long>(tenths / 10),
+                static_cast<unsigned long long>(tenths % 10));
+  std::string shortOwn = where;
+  std::string longOwn = measured;
+  if (variety == GeneratedTexts::Distinct) {
+    const std::string mark = " #" + std::to_string(place + 1);
+    shortOwn += mark;
+    longOwn += mark;
+  }
+  std::string out = "\"texts\": {";
+  for (std::size_t i = 0; i < kVocabularyLanguages.size(); ++i) {
+    if (i > 0) out += ", ";
+    AppendJsonString(out, kVocabularyLanguages[i]);
+    out += ": {\"short\": ";
+    AppendJsonString(out, std::string(kind.wording[i].shortText) + shortOwn);
+    out += ", \"long\": ";
+    AppendJsonString(out, std::string(kind.wording[i].longText) + longOwn);
+    out += '}';
+  }
+  out += '}';
+  return out;
+}
+
 void AppendTimestamp(std::string& out, std::int64_t milliseconds) {
   using namespace std::chrono;
   const sys_time<std::chrono::milliseconds> moment{std::chrono::milliseconds(milliseconds)};
@@ -126,15 +162,16 @@ void AppendEntry(std::string& out, const EventKind& kind, const std::string& tex
 
 }  // namespace
 
-std::string GenerateModuleData(std::size_t count, std::uint32_t seed) {
+std::string GenerateModuleData(std::size_t count, std::uint32_t seed, GeneratedTexts variety) {
   const std::span<const EventKind> vocabulary = EventVocabulary();
   std::vector<std::string> texts;
   texts.reserve(vocabulary.size());
   for (const EventKind& kind : vocabulary) texts.push_back(TextsMember(kind));
 
   CRandom random(seed);
+  CRandom values(~seed);
   std::string out;
-  out.reserve(1024 + count * (texts.front().size() + 128));
+  out.reserve(1024 + count * (texts.front().size() + (variety == GeneratedTexts::Repeated ? 128 : 640)));
   out += "{\n  \"description\": \"Generated diagnostic buffer of " + std::to_string(count) + " entries, seed " +
          std::to_string(seed) + "\",\n";
   out +=
@@ -152,7 +189,10 @@ std::string GenerateModuleData(std::size_t count, std::uint32_t seed) {
                         static_cast<std::int64_t>(random.Below(30ull * 86'400'000));
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t kind = random.Below(vocabulary.size());
-    AppendEntry(out, vocabulary[kind], texts[kind], moment, random);
+    if (variety == GeneratedTexts::Repeated)
+      AppendEntry(out, vocabulary[kind], texts[kind], moment, random);
+    else
+      AppendEntry(out, vocabulary[kind], OwnTextsMember(vocabulary[kind], i, variety, values), moment, random);
     out += i + 1 < count ? ",\n" : "\n";
     moment += NextGap(random);
   }

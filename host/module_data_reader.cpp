@@ -17,6 +17,7 @@
 #include "host/json_syntax_check.h"
 #include "host/module_data_error.h"
 #include "host/module_data_message.h"
+#include "interfaces/buffer_limits.h"
 #include "platform/text/utf.h"
 
 namespace orvo::host {
@@ -25,6 +26,7 @@ namespace {
 namespace od = simdjson::ondemand;
 
 static_assert(kModuleDataPadding >= simdjson::SIMDJSON_PADDING);
+static_assert(kMostRawStrings == 4'000'000 && kMostBufferEntries == 99'999, "the reader's messages name these numbers");
 
 using FieldNames = std::span<const std::string_view>;
 
@@ -344,7 +346,11 @@ class CModuleDataReader {
     std::vector<std::u16string> texts;
     for (auto item : Take(value.get_array())) {
       od::value element = Take(std::move(item));
-      texts.push_back(Text(element, [&] { return Element(path(), texts.size()); }));
+      const auto elementPath = [&] { return Element(path(), texts.size()); };
+      if (++rawStrings > kMostRawStrings)
+        Fail(OffsetOf(element), elementPath(),
+             "one name or value more than the 4,000,000 a module-data file may hold");
+      texts.push_back(Text(element, elementPath));
     }
     return texts;
   }
@@ -455,6 +461,9 @@ class CModuleDataReader {
     Require(value, od::json_type::array, "an array of objects", path);
     for (auto item : Take(value.get_array())) {
       od::value element = Take(std::move(item));
+      if (data.entries.size() == static_cast<std::size_t>(kMostBufferEntries))
+        Fail(OffsetOf(element), Element(path(), data.entries.size()),
+             "one entry more than the 99,999 a controller's diagnostic buffer holds");
       ReadEntry(element, data.entries.size());
     }
   }
@@ -624,6 +633,7 @@ class CModuleDataReader {
   static constexpr std::uint32_t kNoTextLanguage = std::numeric_limits<std::uint32_t>::max();
   std::array<std::uint32_t, kModuleLanguages.size()> textLanguageOf = MakeNoTextLanguages();
   std::size_t lastOffset = 0;
+  std::size_t rawStrings = 0;
 };
 
 }  // namespace

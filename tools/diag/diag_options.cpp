@@ -23,7 +23,7 @@ const char* const kDiagUsage =
     "  orvo-diag export FILE OUT|- --utf8 [view options] [filters]\n"
     "  orvo-diag stats FILE [view options] [filters] [--format text|json]\n"
     "  orvo-diag import LOG [OUT]\n"
-    "  orvo-diag generate N [--seed S]\n"
+    "  orvo-diag generate N [--seed S] [--texts repeated|varied|distinct]\n"
     "  orvo-diag --help\n"
     "\n"
     "  FILE is a module-data file or an event log the control saved (told apart by content).\n"
@@ -61,6 +61,9 @@ const char* const kDiagUsage =
     "  --follow          list: watch FILE and print new rows each time it changes, until\n"
     "                    Ctrl+C or FILE is removed\n"
     "  --seed S          generate: the seed of the invented data\n"
+    "  --texts T         generate: repeated (default) gives every entry of an event its event's\n"
+    "                    texts word for word, varied writes each entry's slot, channel and value\n"
+    "                    into its texts, distinct makes every text of the file unique\n"
     "\n"
     "EXAMPLES\n"
     "  orvo-diag list buffer.json --state external --since 2009-03-07\n"
@@ -92,10 +95,17 @@ const std::map<std::string, std::pair<std::size_t, std::string>> kCommands = {
     {"export", {3, "orvo-diag export FILE OUT [options]"}},
     {"stats", {2, "orvo-diag stats FILE [options]"}},
     {"import", {2, "orvo-diag import LOG [OUT]"}},
-    {"generate", {2, "orvo-diag generate N [--seed S]"}},
+    {"generate", {2, "orvo-diag generate N [--seed S] [--texts T]"}},
 };
 
 [[noreturn]] void Refuse(const std::string& message) { throw CUsageError(message + kHint); }
+
+host::GeneratedTexts ParseGeneratedTexts(const std::string& kind) {
+  if (kind == "repeated") return host::GeneratedTexts::Repeated;
+  if (kind == "varied") return host::GeneratedTexts::Varied;
+  if (kind == "distinct") return host::GeneratedTexts::Distinct;
+  Refuse("--texts takes repeated, varied or distinct, not '" + kind + "'");
+}
 
 template <typename Number>
 Number ParseNumber(const std::string& text, const char* what) {
@@ -152,7 +162,7 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   std::vector<std::string> positional;
   std::optional<std::string> format;
   bool filtersGiven = false;
-  bool seedGiven = false;
+  bool generatorOptionGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&](const char* option) -> const std::string& {
@@ -189,7 +199,10 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
         Refuse("--sort takes no or event, not '" + column + "'");
     } else if (argument == "--seed") {
       options.seed = ParseNumber<std::uint32_t>(value("--seed"), "--seed");
-      seedGiven = true;
+      generatorOptionGiven = true;
+    } else if (argument == "--texts") {
+      options.texts = ParseGeneratedTexts(value("--texts"));
+      generatorOptionGiven = true;
     } else if (argument == "--grep") {
       options.filter.grep = platform::FromUtf8(value("--grep"));
       filtersGiven = true;
@@ -231,7 +244,7 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     Refuse("wrong number of arguments for " + command + " (usage: " + synopsis + ")");
   if (format) options.format = ParseFormat(*format, command);
   CheckFitsCommand(options, command, filtersGiven);
-  if (seedGiven && command != "generate") Refuse("--seed applies to generate only");
+  if (generatorOptionGiven && command != "generate") Refuse("--seed and --texts apply to generate only");
   if (command == "generate") {
     options.command = DiagCommand::Generate;
     options.count = ParseNumber<std::size_t>(positional[1], "N");

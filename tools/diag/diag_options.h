@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/events/event_filter.h"
+#include "host/module_data_generator.h"
 
 namespace orvo::diag {
 
@@ -24,6 +25,7 @@ struct DiagOptions {
   std::string output;    // export, import ("" for standard output); "-" is standard output
   std::size_t count = 0; // generate
   std::uint32_t seed = 1;
+  host::GeneratedTexts texts = host::GeneratedTexts::Repeated;  // generate
   std::optional<std::string> language;
   bool extended = false;
   bool timeDiff = false;

@@ -182,7 +182,7 @@ void Import(const DiagOptions& options) {
 
 void Run(const DiagOptions& options) {
   if (options.command == DiagCommand::Generate) {
-    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed));
+    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed, options.texts));
     return;
   }
   if (options.command == DiagCommand::Import) return Import(options);
