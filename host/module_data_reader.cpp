@@ -1,5 +1,7 @@
 #include "host/module_data_reader.h"
 
+#include <absl/container/flat_hash_map.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -189,6 +191,19 @@ struct TextHash {
   }
 };
 
+// A text with its hash, worked out once: the table of texts grows by moving its keys to a larger
+// table, and with the hash at hand it need not read every text again to place it.
+struct HashedText {
+  std::string_view text;
+  std::size_t hash = 0;
+
+  explicit HashedText(std::string_view text) : text(text), hash(TextHash()(text)) {}
+  bool operator==(const HashedText& other) const { return hash == other.hash && text == other.text; }
+};
+struct HashedTextHash {
+  std::size_t operator()(const HashedText& key) const noexcept { return key.hash; }
+};
+
 class CModuleDataReader {
  public:
   CModuleDataReader(std::string_view text, const std::string& source) : text(text), source(source) {}
@@ -364,7 +379,7 @@ class CModuleDataReader {
 
   TextId Intern(std::string_view text) {
     if (text.empty()) return kEmptyText;
-    const auto [it, added] = textIds.try_emplace(text, static_cast<TextId>(data.texts.size()));
+    const auto [it, added] = textIds.try_emplace(HashedText(text), static_cast<TextId>(data.texts.size()));
     if (added) data.texts.push_back(platform::FromUtf8(text));
     return it->second;
   }
@@ -627,7 +642,9 @@ class CModuleDataReader {
   const std::string& source;
   ModuleData data;
   // Keys are views into the parser's own copies of the strings, alive while the text is read.
-  std::unordered_map<std::string_view, TextId, TextHash> textIds;
+  // A table without a node per key: a buffer whose texts all differ has over a million of them,
+  // and each node would be one more allocation, and one more cache miss at every lookup.
+  absl::flat_hash_map<HashedText, TextId, HashedTextHash> textIds;
   // By event ID, the texts its last entry had; the views stay valid while the text is read.
   std::unordered_map<std::string_view, EventTexts> recentTexts;
   static constexpr std::uint32_t kNoTextLanguage = std::numeric_limits<std::uint32_t>::max();

@@ -102,6 +102,7 @@ struct Library {
 const std::vector<Library> kLibraries = {
     {"Qt", {"Q", "qt"}, {"platform/ui/qt", "host/panel", "packaging"}},
     {"the JSON library", {"nlohmann/", "simdjson"}, {"host", "tools"}},
+    {"the hash tables", {"absl/"}, {"host", "tools"}},
 };
 
 std::string FolderOf(std::string_view path) {
