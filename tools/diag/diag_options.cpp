@@ -22,6 +22,8 @@ const char* const kDiagUsage =
     "  orvo-diag export FILE OUT [view options]\n"
     "  orvo-diag export FILE OUT|- --utf8 [view options] [filters]\n"
     "  orvo-diag stats FILE [view options] [filters] [--format text|json]\n"
+    "  orvo-diag conditions FILE [view options] [filters] [--format tsv|csv|json]\n"
+    "  orvo-diag kpi FILE [view options] [filters] [--format text|json]\n"
     "  orvo-diag import LOG [OUT]\n"
     "  orvo-diag generate N [--seed S] [--texts repeated|varied|distinct]\n"
     "  orvo-diag --help\n"
@@ -35,6 +37,11 @@ const char* const kDiagUsage =
     "  export    presses Save and writes the event log (UTF-16) to OUT; with --utf8 the same\n"
     "            text in UTF-8, OUT may be - for standard output, and filters may pick entries\n"
     "  stats     the number of entries, first and last moment, counts per state and per event ID\n"
+    "  conditions\n"
+    "            one row per interval of a condition (incoming to outgoing entry), oldest first:\n"
+    "            key, event, status (closed, active, unpaired), Nos., moments, duration, repeats\n"
+    "  kpi       the alarm-management figures (rates, floods, chattering, fleeting, stale,\n"
+    "            standing, top ten) beside their ISA-18.2 / EEMUA 191 references\n"
     "  import    reads an event log the control saved (Text or Hex, any language) and writes\n"
     "            a module-data file that shows the same to OUT or standard output\n"
     "  generate  writes a module-data file with N entries (0 to 99999) to standard output\n"
@@ -47,7 +54,7 @@ const char* const kDiagUsage =
     "  --hex             clicks 'Hex'\n"
     "  --sort no|event   clicks the header of No. or Event; repeatable\n"
     "\n"
-    "FILTERS (list, stats, export --utf8; all given must hold; rows keep their No.)\n"
+    "FILTERS (list, stats, conditions, kpi, export --utf8; all given must hold; rows keep their No.)\n"
     "  --grep TEXT       TEXT in the event text, long text or labelled event ID, any case\n"
     "  --id ID[,ID...]   one of these event IDs (hexadecimal, with or without 16#)\n"
     "  --state S         incoming, outgoing, internal or external; repeatable\n"
@@ -64,6 +71,10 @@ const char* const kDiagUsage =
     "  --texts T         generate: repeated (default) gives every entry of an event its event's\n"
     "                    texts word for word, varied writes each entry's slot, channel and value\n"
     "                    into its texts, distinct makes every text of the file unique\n"
+    "  --condition ID[,ID...]  list, show (json), conditions, kpi: these event IDs' keys come\n"
+    "                    and go even without an outgoing entry in the buffer\n"
+    "  --alarms A        kpi: errors (default: incoming entries with an error flag) or incoming\n"
+    "  --fleeting-ms N   kpi: a closed interval shorter than N ms is fleeting (default 1000)\n"
     "\n"
     "EXAMPLES\n"
     "  orvo-diag list buffer.json --state external --since 2009-03-07\n"
@@ -71,6 +82,8 @@ const char* const kDiagUsage =
     "  orvo-diag show buffer.json 3 --hex --format json\n"
     "  orvo-diag export buffer.json - --utf8 --grep pump\n"
     "  orvo-diag stats buffer.json --format json\n"
+    "  orvo-diag conditions buffer.json --state external --format csv\n"
+    "  orvo-diag kpi buffer.json --since 2009-03-07\n"
     "  orvo-diag import EventLog.txt buffer.json\n"
     "  orvo-diag list buffer.json --follow\n"
     "\n"
@@ -94,6 +107,8 @@ const std::map<std::string, std::pair<std::size_t, std::string>> kCommands = {
     {"show", {3, "orvo-diag show FILE N [options]"}},
     {"export", {3, "orvo-diag export FILE OUT [options]"}},
     {"stats", {2, "orvo-diag stats FILE [options]"}},
+    {"conditions", {2, "orvo-diag conditions FILE [options]"}},
+    {"kpi", {2, "orvo-diag kpi FILE [options]"}},
     {"import", {2, "orvo-diag import LOG [OUT]"}},
     {"generate", {2, "orvo-diag generate N [--seed S] [--texts T]"}},
 };
@@ -128,26 +143,29 @@ bool IsOption(const std::string& argument) {
 
 // The options a command takes besides the view options.
 void CheckFitsCommand(const DiagOptions& options, const std::string& command, bool filtersGiven) {
-  const bool viewCommand = command == "list" || command == "show" || command == "export" || command == "stats";
+  const bool figures = command == "conditions" || command == "kpi";
+  const bool viewCommand = command == "list" || command == "show" || command == "export" || command == "stats" || figures;
   if (!viewCommand && (options.language || options.extended || options.timeDiff || options.hex || !options.sorts.empty()))
     Refuse("the view options do not apply to " + command);
-  const bool filters = command == "list" || command == "stats" || (command == "export" && options.utf8);
+  const bool filters = command == "list" || command == "stats" || figures || (command == "export" && options.utf8);
   if (filtersGiven && !filters)
     Refuse(command == "export" ? "export takes filters only with --utf8" : "filters do not apply to " + command);
   if (options.utf8 && command != "export") Refuse("--utf8 applies to export only");
   if (options.follow && command != "list") Refuse("--follow applies to list only");
+  if (!options.conditions.empty() && !figures && command != "list" && command != "show")
+    Refuse("--condition applies to list, show, conditions and kpi");
   if (options.follow && options.format == OutputFormat::Json)
     Refuse("--follow prints rows as they come: use --format tsv or csv");
 }
 
 OutputFormat ParseFormat(const std::string& text, const std::string& command) {
-  if (command == "list") {
+  if (command == "list" || command == "conditions") {
     if (text == "tsv") return OutputFormat::Tsv;
     if (text == "csv") return OutputFormat::Csv;
     if (text == "json") return OutputFormat::Json;
-    Refuse("list --format takes tsv, csv or json, not '" + text + "'");
+    Refuse(command + " --format takes tsv, csv or json, not '" + text + "'");
   }
-  if (command == "show" || command == "stats") {
+  if (command == "show" || command == "stats" || command == "kpi") {
     if (text == "text") return OutputFormat::Default;
     if (text == "json") return OutputFormat::Json;
     Refuse(command + " --format takes text or json, not '" + text + "'");
@@ -163,6 +181,7 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   std::optional<std::string> format;
   bool filtersGiven = false;
   bool generatorOptionGiven = false;
+  bool alarmFiguresGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&](const char* option) -> const std::string& {
@@ -222,6 +241,22 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     } else if (argument == "--limit") {
       options.filter.limit = ParseNumber<std::size_t>(value("--limit"), "--limit");
       filtersGiven = true;
+    } else if (argument == "--condition") {
+      const std::vector<events::ConditionKey> keys = Take(events::ParseConditionKeys(value("--condition")));
+      options.conditions.insert(options.conditions.end(), keys.begin(), keys.end());
+    } else if (argument == "--alarms") {
+      const std::string& alarms = value("--alarms");
+      if (alarms == "errors")
+        options.alarmFigures.alarms = events::AlarmSelection::Errors;
+      else if (alarms == "incoming")
+        options.alarmFigures.alarms = events::AlarmSelection::Incoming;
+      else
+        Refuse("--alarms takes errors or incoming, not '" + alarms + "'");
+      alarmFiguresGiven = true;
+    } else if (argument == "--fleeting-ms") {
+      options.alarmFigures.fleetingMs = ParseNumber<std::int64_t>(value("--fleeting-ms"), "--fleeting-ms");
+      if (options.alarmFigures.fleetingMs < 0) Refuse("--fleeting-ms takes a number of milliseconds from 0 up");
+      alarmFiguresGiven = true;
     } else if (argument == "--format") {
       format = value("--format");
     } else if (argument == "--utf8") {
@@ -245,6 +280,7 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   if (format) options.format = ParseFormat(*format, command);
   CheckFitsCommand(options, command, filtersGiven);
   if (generatorOptionGiven && command != "generate") Refuse("--seed and --texts apply to generate only");
+  if (alarmFiguresGiven && command != "kpi") Refuse("--alarms and --fleeting-ms apply to kpi only");
   if (command == "generate") {
     options.command = DiagCommand::Generate;
     options.count = ParseNumber<std::size_t>(positional[1], "N");
@@ -257,6 +293,10 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     options.command = DiagCommand::List;
   } else if (command == "stats") {
     options.command = DiagCommand::Stats;
+  } else if (command == "conditions") {
+    options.command = DiagCommand::Conditions;
+  } else if (command == "kpi") {
+    options.command = DiagCommand::Kpi;
   } else if (command == "import") {
     options.command = DiagCommand::Import;
     if (optionalOut) options.output = positional[2];
