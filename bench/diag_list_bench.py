@@ -2,7 +2,7 @@
 """`orvo-diag list` and its kin end to end beside `python3 -c json.load` of the same file.
 
 Every round runs, as processes of their own and in turn: the floor, python3's json.load of the
-file; `orvo-diag list FILE`; `list --grep`, `stats` and `list --format json` of the same file (see
+file; `orvo-diag list FILE`; `list --grep`, `stats`, `kpi` and `list --format json` of the same file (see
 process_pairs.py). `ratio` is each over the floor, `to_first` each over `list`.
 
     bench/diag_list_bench.py BUILD_DIR [--rounds R] [--sizes N ...] [--texts T ...]
@@ -22,6 +22,7 @@ def commands(bin_dir, data, scratch):
             ("list", [diag, "list", str(data)]),
             ("list --grep pump", [diag, "list", str(data), "--grep", "pump"]),
             ("stats", [diag, "stats", str(data)]),
+            ("kpi", [diag, "kpi", str(data)]),
             ("list --format json", [diag, "list", str(data), "--format", "json"])]
 
 
