@@ -23,7 +23,8 @@ class CGeneratedConnection {
   CGeneratedConnection(int entries, platform::ui::IWindow* parent,
                        host::GeneratedTexts texts = host::GeneratedTexts::Repeated)
       : CGeneratedConnection(std::make_shared<const host::ModuleData>(host::ParseModuleData(
-                                 host::GenerateModuleData(static_cast<std::size_t>(entries), kSeed, texts),
+                                 host::GenerateModuleData(static_cast<std::size_t>(entries), kSeed,
+                                                          host::GeneratedBehaviour::Uniform, texts),
                                  "generated")),
                              parent) {}
   // The same for module data of the caller's own.

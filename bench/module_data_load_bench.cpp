@@ -29,7 +29,7 @@ class CGeneratedFile {
   CGeneratedFile(std::size_t entries, GeneratedTexts texts)
       : file(fs::temp_directory_path() /
              ("orvo_load_bench_" + std::to_string(::getpid()) + "_" + std::to_string(entries) + ".json")) {
-    std::ofstream(file, std::ios::binary) << GenerateModuleData(entries, kSeed, texts);
+    std::ofstream(file, std::ios::binary) << GenerateModuleData(entries, kSeed, GeneratedBehaviour::Uniform, texts);
   }
   ~CGeneratedFile() { fs::remove(file); }
   CGeneratedFile(const CGeneratedFile&) = delete;

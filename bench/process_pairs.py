@@ -1,8 +1,7 @@
 """Timing programs beside a floor program, all as processes, in interleaved rounds.
 
 The buffers come from `orvo-diag generate N --seed 1 --texts T` at each size and kind of texts;
-the component is registered into a settings store of the run's own, so the run touches no other
-store. Every round runs the floor and each work once, in turn (start-up included on every side),
+the component is registered into a settings store of the run's own (diag_processes.py). Every round runs the floor and each work once, in turn (start-up included on every side),
 after one round unmeasured so that all read the file from the page cache. A work's ratio is the
 median of its times over the median of the floor's; `to_first` is the same over the first work's
 median. Peak memory is a side's largest resident set of the rounds, as the kernel counts it for
@@ -16,7 +15,7 @@ import tempfile
 import time
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parent.parent
+from diag_processes import registered_environment
 
 
 def measured(command, env):
@@ -45,12 +44,7 @@ def run_rounds(doc, commands, extra_env=None):
     bin_dir = options.build.resolve() / "bin"
     with tempfile.TemporaryDirectory(prefix="orvo-bench-") as folder:
         scratch = Path(folder)
-        env = dict(os.environ, ORVO_SETTINGS_ROOT=str(scratch / "settings"), **(extra_env or {}))
-        Path(env["ORVO_SETTINGS_ROOT"]).mkdir()
-        subprocess.run([str(REPO / "packaging" / "register-component.sh"), "register",
-                        "--module", str(bin_dir / "OrvoDiagnosticOCX.so"),
-                        "--shared", str(options.build.resolve() / "shared"), "--tools", str(bin_dir)],
-                       env=env, check=True, stdout=subprocess.DEVNULL)
+        env = dict(registered_environment(options.build, folder), **(extra_env or {}))
         print(f"{'texts':>9} {'entries':>8} {'MB':>6}  {'work':<24} {'ms':>9} {'ratio':>6} {'to_first':>8} "
               f"{'peak_MB':>8} {'peak/file':>9}")
         for texts in options.texts:

@@ -50,7 +50,8 @@ bool Run(const std::vector<std::string>& arguments, const std::string& output) {
 void PanelExport(benchmark::State& state, host::GeneratedTexts texts, panel::ExportFormat format) {
   const QTemporaryDir folder;
   const std::string data = folder.filePath(QStringLiteral("generated.json")).toStdString();
-  std::ofstream(data, std::ios::binary) << host::GenerateModuleData(static_cast<std::size_t>(state.range(0)), 1, texts);
+  std::ofstream(data, std::ios::binary) << host::GenerateModuleData(static_cast<std::size_t>(state.range(0)), 1,
+                                                                host::GeneratedBehaviour::Uniform, texts);
   const QString exported = folder.filePath(QStringLiteral("exported"));
   const std::string listed = folder.filePath(QStringLiteral("listed")).toStdString();
   const std::vector<std::string> list = {(test::BinFolder() / "orvo-diag").string(), "list", data, "--format",

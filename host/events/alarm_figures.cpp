@@ -42,7 +42,9 @@ std::size_t MostWithin(std::span<const std::int64_t> moments, std::int64_t windo
   return most;
 }
 
-double Percent(std::size_t part, std::size_t whole) { return 100.0 * static_cast<double>(part) / static_cast<double>(whole); }
+double Percent(std::size_t part, std::size_t whole) {
+  return 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
 
 // A source's identity: a condition's key, a single event's own ID.
 ConditionKey SourceOf(const EntryCondition& entry) {
@@ -117,10 +119,13 @@ void CollectSources(const BufferConditions& conditions, const std::vector<Alarm>
                    Percent(source.moments.size(), alarms.size())});
   for (const AlarmSource& source : all)
     if (source.max60s >= kChatteringAlarms) figures.chattering.push_back(source);
-  std::stable_sort(figures.chattering.begin(), figures.chattering.end(), [](const AlarmSource& a, const AlarmSource& b) {
-    return a.max60s != b.max60s ? a.max60s > b.max60s : a.alarms > b.alarms;
-  });
-  std::stable_sort(all.begin(), all.end(), [](const AlarmSource& a, const AlarmSource& b) { return a.alarms > b.alarms; });
+  // Sources stand in key order already, so the stable sorts leave equal ones by key.
+  std::stable_sort(figures.chattering.begin(), figures.chattering.end(),
+                   [](const AlarmSource& a, const AlarmSource& b) {
+                     return a.max60s != b.max60s ? a.max60s > b.max60s : a.alarms > b.alarms;
+                   });
+  std::stable_sort(all.begin(), all.end(),
+                   [](const AlarmSource& a, const AlarmSource& b) { return a.alarms > b.alarms; });
   all.resize(std::min(all.size(), kTopSources));
   std::size_t topAlarms = 0;
   for (const AlarmSource& source : all) topAlarms += source.alarms;

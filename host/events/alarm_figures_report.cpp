@@ -147,7 +147,8 @@ std::string FormatAlarmFiguresText(const AlarmFigures& f) {
 
   std::string lists;
   lists += ListLines("floods", f.floods, [](const AlarmFlood& flood) {
-    return "  " + MomentText(flood.start) + " to " + MomentText(flood.end) + "  " + Alarms(flood.alarms) + ", peak " + std::to_string(flood.peak10Min) + " in one interval\n";
+    return "  " + MomentText(flood.start) + " to " + MomentText(flood.end) + "  " + Alarms(flood.alarms) +
+           ", peak " + std::to_string(flood.peak10Min) + " in one interval\n";
   });
   lists += ListLines("chattering", f.chattering, [](const AlarmSource& source) {
     return SourceLine(source, std::to_string(source.max60s) + " within 60 s");
@@ -155,7 +156,8 @@ std::string FormatAlarmFiguresText(const AlarmFigures& f) {
   lists += ListLines("fleeting", f.fleeting, IntervalLine);
   lists += ListLines("stale", f.stale, IntervalLine);
   lists += ListLines("standing", f.standing, IntervalLine);
-  lists += ListLines("top ten", f.top, [](const AlarmSource& source) { return SourceLine(source, Percent(source.sharePct)); });
+  lists += ListLines("top ten", f.top,
+                     [](const AlarmSource& source) { return SourceLine(source, Percent(source.sharePct)); });
   if (!lists.empty()) text += "\n" + lists;
   return text;
 }

@@ -9,7 +9,8 @@
 namespace orvo::events {
 namespace {
 
-constexpr const char* kCsvHeader = "condition_key,event,status,incoming_no,outgoing_no,incoming,outgoing,duration_ms,repeats";
+constexpr const char* kCsvHeader =
+    "condition_key,event,status,incoming_no,outgoing_no,incoming,outgoing,duration_ms,repeats";
 constexpr const char* kCsvLineEnd = "\r\n";
 constexpr std::size_t kFields = 9;
 
@@ -18,7 +19,9 @@ std::string NumberText(const std::optional<T>& value) {
   return value ? std::to_string(*value) : std::string();
 }
 
-std::string MomentField(const std::optional<std::int64_t>& moment) { return moment ? MomentText(*moment) : std::string(); }
+std::string MomentField(const std::optional<std::int64_t>& moment) {
+  return moment ? MomentText(*moment) : std::string();
+}
 
 // The fields of one interval, empty where there is no value; the event text as UTF-8.
 std::array<std::string, kFields> Fields(const ConditionInterval& interval) {

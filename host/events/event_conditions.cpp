@@ -11,11 +11,11 @@ namespace orvo::events {
 namespace {
 
 // Reads each entry's key, flags and moment; the pairing itself comes after.
-BufferConditions ReadEntries(const BufferEntries& buffer, DateTextForm hostForm) {
+BufferConditions ReadEntries(std::span<const BufferEntryView> buffer, DateTextForm hostForm) {
   BufferConditions result;
-  result.entries.resize(buffer.entries.size());
-  for (std::size_t i = 0; i < buffer.entries.size(); ++i) {
-    const BufferEntryTexts& texts = buffer.entries[i];
+  result.entries.resize(buffer.size());
+  for (std::size_t i = 0; i < buffer.size(); ++i) {
+    const BufferEntryView& texts = buffer[i];
     EntryCondition& entry = result.entries[i];
     entry.eventId = platform::UpperCase(texts.eventId);
     entry.event = texts.shortText;
@@ -41,10 +41,8 @@ std::set<std::u16string> ConditionDigits(const BufferConditions& conditions, con
   return digits;
 }
 
-}  // namespace
-
-BufferConditions PairConditions(const BufferEntries& buffer, DateTextForm hostForm,
-                                const std::vector<ConditionKey>& named) {
+BufferConditions PairEntries(std::span<const BufferEntryView> buffer, DateTextForm hostForm,
+                             const std::vector<ConditionKey>& named) {
   BufferConditions result = ReadEntries(buffer, hostForm);
   const std::set<std::u16string> conditionDigits = ConditionDigits(result, named);
 
@@ -96,10 +94,25 @@ BufferConditions PairConditions(const BufferEntries& buffer, DateTextForm hostFo
   for (EntryCondition& entry : result.entries) {
     if (!entry.interval) continue;
     const ConditionInterval& interval = result.intervals[*entry.interval];
-    entry.pairedWith = entry.incoming ? interval.outgoingNo
-                                      : (interval.status == ConditionStatus::Closed ? interval.incomingNo : std::nullopt);
+    if (entry.incoming)
+      entry.pairedWith = interval.outgoingNo;
+    else if (interval.status == ConditionStatus::Closed)
+      entry.pairedWith = interval.incomingNo;
   }
   return result;
+}
+
+}  // namespace
+
+BufferConditions PairConditions(const BufferEntries& entries, DateTextForm hostForm,
+                                const std::vector<ConditionKey>& named) {
+  return PairEntries(ViewsOf(entries), hostForm, named);
+}
+
+BufferConditions ConditionsOfReply(const host::SharedAttributeReply& reply, const host::HostCall& call,
+                                   const std::vector<ConditionKey>& named) {
+  return PairEntries(ReadBufferEntryViews(reply, call.dataObject == host::kDiagnosticExObject),
+                     DateTextFormOf(call.language), named);
 }
 
 BufferConditions ConditionsOfCall(const host::ModuleData& data, const host::HostCall* call,
@@ -111,7 +124,8 @@ BufferConditions ConditionsOfCall(const host::ModuleData& data, const host::Host
 std::vector<bool> PassingEntries(const BufferConditions& conditions, std::span<const int> passingNumbers) {
   std::vector<bool> passing(conditions.entries.size(), false);
   for (int number : passingNumbers)
-    if (number >= 1 && static_cast<std::size_t>(number) <= passing.size()) passing[static_cast<std::size_t>(number - 1)] = true;
+    if (number >= 1 && static_cast<std::size_t>(number) <= passing.size())
+      passing[static_cast<std::size_t>(number - 1)] = true;
   return passing;
 }
 

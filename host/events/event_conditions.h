@@ -43,7 +43,9 @@ struct EntryCondition {
   std::optional<std::int64_t> moment;  // none when its time and date do not read
   bool condition = false;              // its key comes and goes; otherwise a single event
   std::optional<std::size_t> interval;  // index into BufferConditions::intervals
-  std::optional<int> pairedWith;       // the partner's No.: an incoming entry's is the outgoing one that closed its interval
+  // The partner's No.: for an incoming entry (a repeat too) the outgoing one that closed its
+  // interval, for an outgoing entry the incoming one that opened it.
+  std::optional<int> pairedWith;
 };
 
 // The conditions of a whole buffer.
@@ -68,6 +70,11 @@ BufferConditions PairConditions(const BufferEntries& entries, DateTextForm hostF
 // and the panel pair what the control shows this way.
 BufferConditions ConditionsOfCall(const host::ModuleData& data, const host::HostCall* call,
                                   const std::vector<ConditionKey>& named);
+
+// The same over the reply the host served that reading and still keeps
+// (CFeatureHost::KeptReply), read without a copy of its texts.
+BufferConditions ConditionsOfReply(const host::SharedAttributeReply& reply, const host::HostCall& call,
+                                   const std::vector<ConditionKey>& named);
 
 // Which entries pass, by position, from the Nos. of the rows that pass the filters.
 std::vector<bool> PassingEntries(const BufferConditions& conditions, std::span<const int> passingNumbers);

@@ -37,7 +37,8 @@ nlohmann::ordered_json RowObject(const EventRow& row) {
   object["longText"] = platform::ToUtf8(row.longText);
   object["details"] = platform::ToUtf8(row.details);
   object["hex"] = platform::ToUtf8(row.hex);
-  object["conditionKey"] = row.conditionKey.empty() ? nullptr : nlohmann::ordered_json(platform::ToUtf8(row.conditionKey));
+  object["conditionKey"] =
+      row.conditionKey.empty() ? nullptr : nlohmann::ordered_json(platform::ToUtf8(row.conditionKey));
   object["pairedWith"] = row.pairedWith ? nlohmann::ordered_json(*row.pairedWith) : nullptr;
   object["status"] =
       row.conditionStatus ? nlohmann::ordered_json(std::string(ConditionStatusName(*row.conditionStatus))) : nullptr;

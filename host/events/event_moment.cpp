@@ -121,7 +121,9 @@ std::string MomentText(const host::EntryTimestamp& moment) {
 }
 
 std::string MomentText(std::int64_t milliseconds) {
-  const std::int64_t days = (milliseconds >= 0 ? milliseconds : milliseconds - kMillisecondsPerDay + 1) / kMillisecondsPerDay;
+  // Whole days toward the past, so that a moment before 1970 keeps a time of day from 0 up.
+  const std::int64_t days =
+      (milliseconds >= 0 ? milliseconds : milliseconds - kMillisecondsPerDay + 1) / kMillisecondsPerDay;
   std::int64_t rest = milliseconds - days * kMillisecondsPerDay;
   host::EntryTimestamp moment;
   DateOfDays(days, moment);

@@ -25,7 +25,7 @@ const char* const kDiagUsage =
     "  orvo-diag conditions FILE [view options] [filters] [--format tsv|csv|json]\n"
     "  orvo-diag kpi FILE [view options] [filters] [--format text|json]\n"
     "  orvo-diag import LOG [OUT]\n"
-    "  orvo-diag generate N [--seed S] [--texts repeated|varied|distinct]\n"
+    "  orvo-diag generate N [--seed S] [--scenario realistic] [--texts repeated|varied|distinct]\n"
     "  orvo-diag --help\n"
     "\n"
     "  FILE is a module-data file or an event log the control saved (told apart by content).\n"
@@ -63,16 +63,21 @@ const char* const kDiagUsage =
     "  --limit N         at most N rows, after the other filters\n"
     "\n"
     "OTHER OPTIONS\n"
-    "  --format F        list: tsv (default), csv or json; show and stats: text or json\n"
+    "  --format F        list, conditions: tsv (default), csv or json; show, stats, kpi:\n"
+    "                    text (default) or json\n"
     "  --utf8            export: UTF-8 instead of UTF-16\n"
     "  --follow          list: watch FILE and print new rows each time it changes, until\n"
     "                    Ctrl+C or FILE is removed\n"
     "  --seed S          generate: the seed of the invented data\n"
+    "  --scenario realistic\n"
+    "                    generate: conditions with durations, a flood, a chattering station,\n"
+    "                    a fault still active, an outgoing entry whose incoming one is gone\n"
     "  --texts T         generate: repeated (default) gives every entry of an event its event's\n"
     "                    texts word for word, varied writes each entry's slot, channel and value\n"
     "                    into its texts, distinct makes every text of the file unique\n"
-    "  --condition ID[,ID...]  list, show (json), conditions, kpi: these event IDs' keys come\n"
-    "                    and go even without an outgoing entry in the buffer\n"
+    "  --condition ID[,ID...]\n"
+    "                    list, show (json), conditions, kpi: these event IDs' keys come and\n"
+    "                    go even without an outgoing entry in the buffer\n"
     "  --alarms A        kpi: errors (default: incoming entries with an error flag) or incoming\n"
     "  --fleeting-ms N   kpi: a closed interval shorter than N ms is fleeting (default 1000)\n"
     "\n"
@@ -110,7 +115,7 @@ const std::map<std::string, std::pair<std::size_t, std::string>> kCommands = {
     {"conditions", {2, "orvo-diag conditions FILE [options]"}},
     {"kpi", {2, "orvo-diag kpi FILE [options]"}},
     {"import", {2, "orvo-diag import LOG [OUT]"}},
-    {"generate", {2, "orvo-diag generate N [--seed S] [--texts T]"}},
+    {"generate", {2, "orvo-diag generate N [--seed S] [--scenario realistic] [--texts T]"}},
 };
 
 [[noreturn]] void Refuse(const std::string& message) { throw CUsageError(message + kHint); }
@@ -219,6 +224,11 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     } else if (argument == "--seed") {
       options.seed = ParseNumber<std::uint32_t>(value("--seed"), "--seed");
       generatorOptionGiven = true;
+    } else if (argument == "--scenario") {
+      const std::string& scenario = value("--scenario");
+      if (scenario != "realistic") Refuse("--scenario takes realistic, not '" + scenario + "'");
+      options.behaviour = host::GeneratedBehaviour::Realistic;
+      generatorOptionGiven = true;
     } else if (argument == "--texts") {
       options.texts = ParseGeneratedTexts(value("--texts"));
       generatorOptionGiven = true;
@@ -279,7 +289,8 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     Refuse("wrong number of arguments for " + command + " (usage: " + synopsis + ")");
   if (format) options.format = ParseFormat(*format, command);
   CheckFitsCommand(options, command, filtersGiven);
-  if (generatorOptionGiven && command != "generate") Refuse("--seed and --texts apply to generate only");
+  if (generatorOptionGiven && command != "generate")
+    Refuse("--seed, --scenario and --texts apply to generate only");
   if (alarmFiguresGiven && command != "kpi") Refuse("--alarms and --fleeting-ms apply to kpi only");
   if (command == "generate") {
     options.command = DiagCommand::Generate;

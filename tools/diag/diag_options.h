@@ -27,7 +27,8 @@ struct DiagOptions {
   std::string output;    // export, import ("" for standard output); "-" is standard output
   std::size_t count = 0; // generate
   std::uint32_t seed = 1;
-  host::GeneratedTexts texts = host::GeneratedTexts::Repeated;  // generate
+  host::GeneratedBehaviour behaviour = host::GeneratedBehaviour::Uniform;  // generate
+  host::GeneratedTexts texts = host::GeneratedTexts::Repeated;            // generate
   std::optional<std::string> language;
   bool extended = false;
   bool timeDiff = false;

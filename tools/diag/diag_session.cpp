@@ -186,7 +186,10 @@ std::vector<int> CDiagSession::RowNumbers() const {
 }
 
 events::BufferConditions CDiagSession::Conditions(const std::vector<events::ConditionKey>& named) const {
-  return events::ConditionsOfCall(featureHost->Data(), LastBufferCall(), named);
+  const host::HostCall* call = LastBufferCall();
+  if (const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr)
+    return events::ConditionsOfReply(*kept, *call, named);
+  return events::ConditionsOfCall(featureHost->Data(), call, named);
 }
 
 std::vector<std::u16string> CDiagSession::ShowRow(int row) {

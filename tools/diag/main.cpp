@@ -204,7 +204,7 @@ CDiagSession* runSession = nullptr;
 
 void Run(const DiagOptions& options) {
   if (options.command == DiagCommand::Generate) {
-    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed, options.texts));
+    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed, options.behaviour, options.texts));
     return;
   }
   if (options.command == DiagCommand::Import) return Import(options);

@@ -5,13 +5,6 @@ set -u
 bin="$1" data="$2" expected="$3" shared="$4" sample="$5"
 . "$(dirname "$0")/../cli_test_setup.sh"
 
-# expect_output NAME EXPECTED_FILE COMMAND...: the command succeeds and prints exactly the file.
-expect_output() {
-  local name="$1" file="$2"; shift 2
-  if ! "$@" > "$work/out" 2> "$work/err"; then fail "$name: exit $? ($(cat "$work/err"))"; return; fi
-  cmp -s "$work/out" "$file" || { fail "$name: output differs"; diff "$file" "$work/out" | head -20; }
-}
-
 # expect_status NAME STATUS PATTERN COMMAND...: the command ends with STATUS and its standard
 # error matches PATTERN (an empty pattern: standard output and error are both empty).
 expect_status() {
@@ -85,7 +78,7 @@ expect_status "generate too many" 2 "N is at most 99999" "$diag" generate 100000
   fail "distinct: other entries than repeated"
 expect_status "generate --texts bad" 2 "--texts takes repeated, varied or distinct, not 'some'" \
   "$diag" generate 5 --texts some
-expect_status "--texts on list" 2 "--seed and --texts apply to generate only" "$diag" list "$work/generated.json" --texts varied
+expect_status "--texts on list" 2 "--seed, --scenario and --texts apply to generate only" "$diag" list "$work/generated.json" --texts varied
 "$diag" generate 0 > "$work/empty.json" || fail "generate 0"
 expect_status "an empty buffer" 0 "" "$diag" list "$work/empty.json"
 [ "$("$diag" list "$sample" | wc -l)" -eq 40 ] || fail "sample: not 40 rows"
