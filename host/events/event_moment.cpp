@@ -120,7 +120,7 @@ std::string MomentText(const host::EntryTimestamp& moment) {
   return text;
 }
 
-std::string MomentText(std::int64_t milliseconds) {
+host::EntryTimestamp MomentOfMilliseconds(std::int64_t milliseconds) {
   // Whole days toward the past, so that a moment before 1970 keeps a time of day from 0 up.
   const std::int64_t days =
       (milliseconds >= 0 ? milliseconds : milliseconds - kMillisecondsPerDay + 1) / kMillisecondsPerDay;
@@ -132,8 +132,10 @@ std::string MomentText(std::int64_t milliseconds) {
   moment.second = static_cast<int>(rest % 60);
   moment.minute = static_cast<int>(rest / 60 % 60);
   moment.hour = static_cast<int>(rest / 3600);
-  return MomentText(moment);
+  return moment;
 }
+
+std::string MomentText(std::int64_t milliseconds) { return MomentText(MomentOfMilliseconds(milliseconds)); }
 
 platform::CExpected<MomentRange> ParseMomentRange(std::string_view text) {
   const platform::Failure bad{"'" + std::string(text) + "' is not a moment of the form YYYY-MM-DD[Thh:mm[:ss[.mmm]]]"};
