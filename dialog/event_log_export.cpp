@@ -10,6 +10,7 @@
 #include "core/control_object.h"
 #include "dialog/rules/event_log_text.h"
 #include "interfaces/buffer_limits.h"
+#include "interfaces/data_objects.h"
 #include "interfaces/language_string_ids.h"
 #include "platform/com/bstr.h"
 #include "platform/file/safe_save.h"
@@ -81,8 +82,8 @@ std::u16string Value(const AttributeSet& set, std::u16string_view name) {
 }
 
 ModuleIdentity ReadModuleIdentity(const AttributeSet& personality) {
-  return ModuleIdentity{Value(personality, u"Name"), Value(personality, u"ProductCode"),
-                        Value(personality, u"SWRelease"), Value(personality, u"Rack"), Value(personality, u"Slot")};
+  return ModuleIdentity{Value(personality, attributes::kName), Value(personality, attributes::kProductCode),
+                        Value(personality, attributes::kSWRelease), Value(personality, attributes::kRack), Value(personality, attributes::kSlot)};
 }
 
 std::u16string_view Element(const std::vector<std::u16string>& column, int row) {
@@ -97,7 +98,7 @@ class CStandardEntries {
  public:
   CStandardEntries(const AttributeSet& buffer, int count)
       : values(buffer.values),
-        positions(NumberedAttributePositions(buffer.names, {u"EventID_", u"EventLong_", u"EventHex_", u"Time_", u"Date_"},
+        positions(NumberedAttributePositions(buffer.names, {attributes::kEventIdPrefix, attributes::kEventLongPrefix, attributes::kEventHexPrefix, attributes::kTimePrefix, attributes::kDatePrefix},
                                              count)) {}
 
   EventLogEntryView Entry(int row) const {
@@ -175,7 +176,7 @@ void COrvoDiagnosticControl::ExportEventLog() {
     const EventLogLabels labels = LoadLabels(*this, diagLanguageAvailable ? kPrimaryLabels : kAlternativeLabels);
     std::u16string countText;
     try {
-      countText = GetAttributeValue(u"Count", bufferAttributes, MissingAttribute::Throws);
+      countText = GetAttributeValue(attributes::kCount, bufferAttributes, MissingAttribute::Throws);
     } catch (const CDiagBufferException&) {
       return;
     }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_input.h"
+#include "interfaces/language_modules.h"
 #include "localization/shared_path.h"
 #include "platform/registry/reg_key.h"
 #include "platform/registry/settings_file.h"

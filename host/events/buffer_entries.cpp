@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "interfaces/data_objects.h"
 #include "platform/text/wide_integer.h"
 
 namespace orvo::events {
@@ -20,12 +21,12 @@ struct NumberedName {
   Field field;
 };
 constexpr std::array<NumberedName, 6> kNumberedNames{{
-    {u"Time_", &BufferEntryTexts::time},
-    {u"Date_", &BufferEntryTexts::date},
-    {u"EventShort_", &BufferEntryTexts::shortText},
-    {u"EventLong_", &BufferEntryTexts::longText},
-    {u"EventID_", &BufferEntryTexts::eventId},
-    {u"EventHex_", &BufferEntryTexts::hex},
+    {attributes::kTimePrefix, &BufferEntryTexts::time},
+    {attributes::kDatePrefix, &BufferEntryTexts::date},
+    {attributes::kEventShortPrefix, &BufferEntryTexts::shortText},
+    {attributes::kEventLongPrefix, &BufferEntryTexts::longText},
+    {attributes::kEventIdPrefix, &BufferEntryTexts::eventId},
+    {attributes::kEventHexPrefix, &BufferEntryTexts::hex},
 }};
 constexpr std::array<Field, kFieldsPerEntry> kExtendedFields{
     &BufferEntryTexts::time,     &BufferEntryTexts::date,    &BufferEntryTexts::shortText,
@@ -48,8 +49,8 @@ BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended
   const std::size_t attributes = std::min(reply.names.size(), reply.values.size());
   std::u16string buffer;
   for (std::size_t i = 0; i < attributes; ++i) {
-    if (reply.names[i] == u"Count") result.count = reply.values[i];
-    if (reply.names[i] == u"Buffer") buffer = reply.values[i];
+    if (reply.names[i] == attributes::kCount) result.count = reply.values[i];
+    if (reply.names[i] == attributes::kBuffer) buffer = reply.values[i];
   }
   const std::int32_t count = std::clamp(platform::WToI(result.count), 0, kMostEntries);
   result.entries.resize(static_cast<std::size_t>(count));

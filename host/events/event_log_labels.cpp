@@ -1,8 +1,11 @@
 #include "host/events/event_log_labels.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
+#include "interfaces/language_modules.h"
 #include "interfaces/language_string_ids.h"
 #include "platform/registry/reg_key.h"
 #include "platform/resources/data_module.h"
@@ -12,26 +15,19 @@
 namespace orvo::events {
 namespace {
 
-// Where the control finds its language modules: these settings, and a module per language named
-// by its code letter.
-constexpr std::u16string_view kGlobalSettingsKey = u"SOFTWARE\\HARVELL\\OBRIX\\Global";
-constexpr std::u16string_view kSharedPathValue = u"SharedPath";
-constexpr std::string_view kModuleFolder = "OCX";
-constexpr std::string_view kModuleBaseName = "VELMIRA";
-constexpr std::string_view kModuleExtension = ".dll";
 // The control loads a label into a buffer of 50 code units.
 constexpr int kLabelBuffer = 50;
 
-struct LanguageModule {
-  std::u16string_view language;
-  char code;
-};
 // ENGLISH and GERMAN first: a log in the label set every language shares was most likely written
 // with the texts of one of these, the languages the control asks for when its own is not offered.
-constexpr LanguageModule kLanguageModules[] = {
-    {u"ENGLISH", 'b'}, {u"GERMAN", 'a'},   {u"FRENCH", 'c'},  {u"SPANISH", 'd'},
-    {u"ITALIAN", 'e'}, {u"JAPANESE", 'j'}, {u"CHINESE", 'z'},
-};
+std::vector<LanguageModuleName> ModulesInReadingOrder() {
+  const auto rank = [](const LanguageModuleName& module) {
+    return module.name == u"ENGLISH" ? 0 : module.name == u"GERMAN" ? 1 : 2;
+  };
+  std::vector<LanguageModuleName> modules(std::begin(kLanguageModules), std::end(kLanguageModules));
+  std::stable_sort(modules.begin(), modules.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+  return modules;
+}
 
 // The string IDs of each label, in the order: offered, not offered.
 struct LabelIds {
@@ -81,30 +77,32 @@ EventLogLabels LabelsOf(const platform::resources::StringTable* table, std::u16s
 
 }  // namespace
 
-std::filesystem::path LanguageModuleFolder() {
+std::filesystem::path SharedModuleFolder() {
   const std::optional<platform::registry::CRegKey> key = platform::registry::CRegKey::Open(
       platform::registry::Root::LocalMachine, kGlobalSettingsKey, platform::registry::Access::Read);
   if (!key) return {};
-  const std::optional<std::u16string> shared = key->QueryString(kSharedPathValue);
-  if (!shared || shared->empty()) return {};
-  return std::filesystem::path(platform::ToUtf8(*shared)) / kModuleFolder;
+  const std::optional<std::u16string> value = key->QueryString(kSharedPathValue);
+  if (!value) return {};
+  const std::u16string shared = SharedFolderOf(*value);
+  if (shared.empty()) return {};
+  return std::filesystem::path(platform::ToUtf8(shared));
 }
 
-std::vector<EventLogLabels> LoadEventLogLabels(const std::filesystem::path& folder) {
+std::vector<EventLogLabels> LoadEventLogLabels(const std::filesystem::path& sharedFolder) {
   std::vector<EventLogLabels> labels;
   std::vector<EventLogLabels> offered;
   std::vector<EventLogLabels> notOffered;
-  if (folder.empty()) return labels;
-  for (const LanguageModule& module : kLanguageModules) {
-    const std::filesystem::path file =
-        folder / (std::string(kModuleBaseName) + module.code + std::string(kModuleExtension));
+  if (sharedFolder.empty()) return labels;
+  for (const LanguageModuleName& module : ModulesInReadingOrder()) {
+    const std::u16string file =
+        LanguageModulePath(platform::FromUtf8(sharedFolder.string()), kLanguageModuleBaseName, std::u16string(1, module.code));
     // The modules are read as data, as the control reads them: a file that is not a whole
     // module offers no labels, and no code of it runs.
     const platform::CExpected<platform::resources::CDataModule> loaded =
-        platform::resources::CDataModule::Load(platform::FromUtf8(file.string()));
+        platform::resources::CDataModule::Load(file);
     if (!loaded) continue;
-    offered.push_back(LabelsOf(loaded->Strings(), module.language, LabelSet::LanguageOffered));
-    notOffered.push_back(LabelsOf(loaded->Strings(), module.language, LabelSet::LanguageNotOffered));
+    offered.push_back(LabelsOf(loaded->Strings(), module.name, LabelSet::LanguageOffered));
+    notOffered.push_back(LabelsOf(loaded->Strings(), module.name, LabelSet::LanguageNotOffered));
   }
   // A language's own labels before the shared ones, so that a log in its own words reads as its.
   labels = std::move(offered);

@@ -35,12 +35,12 @@ struct EventLogLabels {
   std::u16string outgoing;
 };
 
-// The folder of the language modules the settings store names: its "SharedPath" and "OCX"
-// below it; empty when the store names none.
-std::filesystem::path LanguageModuleFolder();
+// The shared folder of the language modules as the settings store names it, by the control's own
+// rule (SharedFolderOf); empty when the store names none the control would take.
+std::filesystem::path SharedModuleFolder();
 
-// Both label sets of every language whose module loads from `folder`; languages whose module
-// is missing are left out.
-std::vector<EventLogLabels> LoadEventLogLabels(const std::filesystem::path& folder);
+// Both label sets of every language whose module loads from below `sharedFolder`, where the
+// control finds it; languages whose module is missing are left out.
+std::vector<EventLogLabels> LoadEventLogLabels(const std::filesystem::path& sharedFolder);
 
 }  // namespace orvo::events

@@ -6,13 +6,14 @@
 
 #include "host/data_object_replies.h"
 #include "host/events/event_moment.h"
+#include "interfaces/data_objects.h"
+#include "interfaces/hex_notation.h"
 #include "platform/text/utf.h"
 
 namespace orvo::events {
 namespace {
 
 constexpr std::u16string_view kLineEnd = u"\r\n";
-constexpr std::u16string_view kHexPrefix = u"16# ";
 constexpr std::u16string_view kTimeDateGap = u"  ";
 constexpr std::u16string_view kFieldGap = u"  ";
 constexpr std::size_t kHeaderLines = 9;
@@ -76,7 +77,7 @@ std::optional<EventState> ReadStateLine(const EventLogLabels& labels, std::u16st
 
 // The value after `label` and "16# " on a Hex detail line, or nullopt when the line is not one.
 std::optional<std::u16string_view> HexValue(std::u16string_view line, const std::u16string& label) {
-  const std::u16string prefix = label + std::u16string(kHexPrefix);
+  const std::u16string prefix = label + std::u16string(kHexNotationPrefix);
   if (!StartsWith(line, prefix)) return std::nullopt;
   return line.substr(prefix.size());
 }
@@ -160,7 +161,7 @@ ReadOutcome ReadWithLabels(std::u16string_view text, const EventLogLabels& label
   log.headerEnd = lines[kHeaderLines].begin;
 
   // Every block: its head line, the details, the state line, the time and date, two empty lines.
-  const std::u16string idPart = u": " + labels.idLabel + u" " + std::u16string(kHexPrefix);
+  const std::u16string idPart = u": " + labels.idLabel + u" " + std::u16string(kHexNotationPrefix);
   const std::size_t last = lines.size() - 1;  // the empty rest after the final line end
   if (!lines[last].text.empty()) return AtLine(last, "the log does not end with a line end");
   auto headOf = [&](std::size_t index, int number) -> std::optional<std::pair<std::u16string, std::u16string>> {
@@ -338,9 +339,9 @@ host::ModuleData ImportEventLog(const SavedEventLog& log) {
   host::RawDataObject standard;
   host::RawDataObject extended;
   const std::u16string count = platform::FromUtf8(std::to_string(log.entries.size()));
-  standard.reply.names = {u"Count"};
+  standard.reply.names = {std::u16string(attributes::kCount)};
   standard.reply.values = {count};
-  extended.reply.names = {u"Count", u"Buffer"};
+  extended.reply.names = {std::u16string(attributes::kCount), std::u16string(attributes::kBuffer)};
   std::u16string buffer;
   for (std::size_t i = 0; i < log.entries.size(); ++i) {
     const SavedEventEntry& saved = log.entries[i];
@@ -349,8 +350,8 @@ host::ModuleData ImportEventLog(const SavedEventLog& log) {
     const std::u16string& longText = data.Text(entry.texts[0].longText);
     const std::u16string number = platform::FromUtf8(std::to_string(i));
     const std::pair<std::u16string_view, const std::u16string*> attributes[] = {
-        {u"Time_", &saved.time},       {u"Date_", &saved.date},      {u"EventShort_", &shortText},
-        {u"EventID_", &entry.eventId}, {u"EventLong_", &longText}, {u"EventHex_", &entry.hex}};
+        {attributes::kTimePrefix, &saved.time},       {attributes::kDatePrefix, &saved.date},      {attributes::kEventShortPrefix, &shortText},
+        {attributes::kEventIdPrefix, &entry.eventId}, {attributes::kEventLongPrefix, &longText}, {attributes::kEventHexPrefix, &entry.hex}};
     for (const auto& [name, value] : attributes) {
       standard.reply.names.push_back(std::u16string(name) + number);
       standard.reply.values.push_back(*value);
@@ -362,8 +363,8 @@ host::ModuleData ImportEventLog(const SavedEventLog& log) {
   data.entries.clear();
   data.textLanguages.clear();
   data.texts.resize(1);
-  data.rawObjects[std::u16string(host::kDiagnosticObject)] = std::move(standard);
-  data.rawObjects[std::u16string(host::kDiagnosticExObject)] = std::move(extended);
+  data.rawObjects[std::u16string(data_objects::kDiagnostic)] = std::move(standard);
+  data.rawObjects[std::u16string(data_objects::kDiagnosticEx)] = std::move(extended);
   return data;
 }
 

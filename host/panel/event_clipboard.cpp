@@ -5,6 +5,7 @@
 
 #include "host/events/event_formats.h"
 #include "host/panel/event_list.h"
+#include "interfaces/list_columns.h"
 #include "platform/text/wide_integer.h"
 #include "platform/ui/qt/qt_text.h"
 
@@ -23,7 +24,7 @@ QString MarkedEventText(const CEventList& list) {
   if (row < 0 || row >= list.RowCount()) return QString();
   const QStringList captions = list.Captions();
   QString text;
-  for (int column = 0; column < CEventList::kColumns; ++column)
+  for (int column = 0; column < list_columns::kCount; ++column)
     text += captions.value(column) + QStringLiteral(": ") + list.Cell(row, column) + QLatin1Char('\n');
   return text + QLatin1Char('\n') + PlainLineEnds(platform::ui::ToQString(list.DetailText())) + QLatin1Char('\n');
 }

@@ -34,6 +34,8 @@
 #include "host/panel/help_topic.h"
 #include "host/panel/help_window.h"
 #include "host/panel/panel_translations.h"
+#include "interfaces/data_objects.h"
+#include "interfaces/list_columns.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_image.h"
 #include "platform/ui/qt/qt_text.h"
@@ -54,8 +56,6 @@ constexpr int kSettleRounds = 4;
 // A rewrite comes as several changes; the file is read once they have stopped this long.
 constexpr int kReloadDelayMilliseconds = 200;
 constexpr int kStatusMilliseconds = 10000;
-constexpr int kTimeColumn = 1;
-constexpr int kDateColumn = 2;
 
 std::filesystem::path FilePath(const QString& file) { return std::filesystem::path(file.toStdString()); }
 
@@ -69,7 +69,7 @@ void ShowControlIcon(QWidget& window) {
 
 // What a module-data file or a saved event log serves, as orvo-diag reads either.
 platform::CExpected<host::ModuleData> LoadFeatureData(const QString& file) {
-  return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::LanguageModuleFolder()));
+  return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::SharedModuleFolder()));
 }
 
 // An event as the user tells it apart from the others after the file changed.
@@ -231,7 +231,7 @@ void CPanelWindow::ReloadFile() {
   CEventList list(session->Dialog());
   const int marked = list.MarkedRow();
   std::optional<EventKey> key;
-  if (marked >= 0) key = EventKey{list.Cell(marked, kTimeColumn), list.Cell(marked, kDateColumn), list.EventIdText()};
+  if (marked >= 0) key = EventKey{list.Cell(marked, list_columns::kTime), list.Cell(marked, list_columns::kDate), list.EventIdText()};
   session->Host().ReplaceData(std::make_shared<const host::ModuleData>(std::move(*loaded)));
   session->Reload();
   QCoreApplication::sendPostedEvents();
@@ -239,7 +239,7 @@ void CPanelWindow::ReloadFile() {
   bool tried = false;
   bool kept = false;
   for (int row = 0; key && !kept && row < reread.RowCount(); ++row) {
-    if (reread.Cell(row, kTimeColumn) != key->time || reread.Cell(row, kDateColumn) != key->date) continue;
+    if (reread.Cell(row, list_columns::kTime) != key->time || reread.Cell(row, list_columns::kDate) != key->date) continue;
     reread.SelectRow(row);
     tried = true;
     kept = reread.EventIdText() == key->eventId;
@@ -512,7 +512,7 @@ void CPanelWindow::ShowFeatureState() {
 QString CPanelWindow::EmptyListReason() const {
   if (!session->IsOffered())
     return tr("The module data offers no %1 data object with event-text languages; the list stays empty.")
-        .arg(session->IsExtended() ? QStringLiteral("Diagnostic_Ex") : QStringLiteral("Diagnostic"));
+        .arg(ToQString(session->IsExtended() ? data_objects::kDiagnosticEx : data_objects::kDiagnostic));
   if (session->BufferRequested()) return QString();
   QStringList offered;
   for (const std::u16string& language : session->Data().languages) offered.push_back(ToQString(language));

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "interfaces/language_modules.h"
 #include "localization/shared_path.h"
 #include "platform/resources/module_section.h"
 #include "platform/resources/resource_entry.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "interfaces/language_modules.h"
 #include "platform/registry/reg_key.h"
 #include "tests/platform/registry/temporary_settings_folder.h"
 

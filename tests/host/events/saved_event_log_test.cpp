@@ -120,7 +120,7 @@ TEST(ImportEventLog, GivesModuleDataWhoseBufferShowsTheLog) {
   EXPECT_EQ(data.personality.name, u"Orvo CX-200 controller");
   EXPECT_EQ(data.personality.slot, u"3");
   EXPECT_EQ(data.languages, std::vector<std::u16string>{u"ENGLISH"});
-  const host::AttributeReply reply = host::BuildDataObjectReply(data, host::kDiagnosticObject, u"ENGLISH");
+  const host::AttributeReply reply = host::BuildDataObjectReply(data, u"Diagnostic", u"ENGLISH");
   // The second ID's first byte names another state than its line, so the line's state byte
   // takes its place in the record.
   const std::vector<std::u16string> expected = {
@@ -139,11 +139,11 @@ TEST(ImportEventLog, ReplaysTimesTheHostWouldNotWrite) {
   ASSERT_TRUE(log) << log.Error();
   const host::ModuleData data = host::ParseModuleData(ModuleDataJson(ImportEventLog(*log)), "imported");
   EXPECT_TRUE(data.entries.empty());
-  const host::AttributeReply standard = host::BuildDataObjectReply(data, host::kDiagnosticObject, u"ENGLISH");
+  const host::AttributeReply standard = host::BuildDataObjectReply(data, u"Diagnostic", u"ENGLISH");
   ASSERT_GE(standard.values.size(), 2u);
   EXPECT_EQ(standard.names[1], u"Time_0");
   EXPECT_EQ(standard.values[1], u"14:05:09.123");
-  const host::AttributeReply extended = host::BuildDataObjectReply(data, host::kDiagnosticExObject, u"ENGLISH");
+  const host::AttributeReply extended = host::BuildDataObjectReply(data, u"Diagnostic_Ex", u"ENGLISH");
   EXPECT_EQ(extended.values[1].substr(0, 46), u"14:05:09.123@03/07/09@Feed pump started@Feed p");
 }
 
