@@ -263,8 +263,9 @@ Step ReadExtendedReply(COrvoDiagnosticControl& control) {
 std::u16string COrvoDiagnosticControl::ChooseDiagnosticLanguage(std::u16string_view language) const {
   const auto offered = [this](std::u16string_view name) { return FindAttribute(name, languageAttributes.values) >= 0; };
   if (offered(language)) return std::u16string(language);
-  if (offered(u"ENGLISH")) return u"ENGLISH";
-  if (offered(u"GERMAN")) return u"GERMAN";
+  for (const std::u16string_view fallback : data_objects::kFallbackTextLanguages) {
+    if (offered(fallback)) return std::u16string(fallback);
+  }
   if (FindAttribute(attributes::kFallbackLanguage, languageAttributes.names) >= 0)
     return GetAttributeValue(attributes::kFallbackLanguage, languageAttributes, MissingAttribute::ReadsEmpty);
   return u"";

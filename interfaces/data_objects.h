@@ -10,6 +10,10 @@ inline constexpr std::u16string_view kDiagnosticEx = u"Diagnostic_Ex";     // th
 inline constexpr std::u16string_view kDiagnosticLanguage = u"DiagnosticLanguage";
 inline constexpr std::u16string_view kPersonality = u"Personality";
 
+// The languages the control asks event texts in, in this order, when the host offers none in the
+// control's own language.
+inline constexpr std::u16string_view kFallbackTextLanguages[] = {u"ENGLISH", u"GERMAN"};
+
 }  // namespace orvo::data_objects
 
 namespace orvo::attributes {
@@ -17,7 +21,8 @@ namespace orvo::attributes {
 // The request attribute that names the language of the event texts; the host also numbers the
 // languages it offers by it ("Language0", "Language1", ...).
 inline constexpr std::u16string_view kLanguage = u"Language";
-// The language of "DiagnosticLanguage" to read event texts in when the control's own is not offered.
+// The language of "DiagnosticLanguage" to read event texts in when neither the control's own nor
+// one of kFallbackTextLanguages is offered.
 inline constexpr std::u16string_view kFallbackLanguage = u"Language_";
 inline constexpr std::u16string_view kCount = u"Count";
 inline constexpr std::u16string_view kTimeDiff = u"TimeDiff";  // minutes, controller time less local time

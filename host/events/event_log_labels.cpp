@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "interfaces/data_objects.h"
 #include "interfaces/language_modules.h"
 #include "interfaces/language_string_ids.h"
 #include "platform/registry/reg_key.h"
@@ -18,11 +19,12 @@ namespace {
 // The control loads a label into a buffer of 50 code units.
 constexpr int kLabelBuffer = 50;
 
-// ENGLISH and GERMAN first: a log in the label set every language shares was most likely written
-// with the texts of one of these, the languages the control asks for when its own is not offered.
+// The languages the control falls back to for event texts first: a log in the label set every
+// language shares was most likely written with the texts of one of these.
 std::vector<LanguageModuleName> ModulesInReadingOrder() {
   const auto rank = [](const LanguageModuleName& module) {
-    return module.name == u"ENGLISH" ? 0 : module.name == u"GERMAN" ? 1 : 2;
+    const auto& fallbacks = data_objects::kFallbackTextLanguages;
+    return std::find(std::begin(fallbacks), std::end(fallbacks), module.name) - std::begin(fallbacks);
   };
   std::vector<LanguageModuleName> modules(std::begin(kLanguageModules), std::end(kLanguageModules));
   std::stable_sort(modules.begin(), modules.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
