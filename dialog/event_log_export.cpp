@@ -11,6 +11,7 @@
 #include "dialog/rules/event_log_text.h"
 #include "interfaces/buffer_limits.h"
 #include "interfaces/data_objects.h"
+#include "interfaces/event_log_labels.h"
 #include "interfaces/language_string_ids.h"
 #include "platform/com/bstr.h"
 #include "platform/file/safe_save.h"
@@ -24,56 +25,6 @@ namespace {
 using platform::ui::IBackend;
 
 const platform::file::FileCalls* g_fileCalls = nullptr;
-
-// String IDs of one label set: the primary texts when the host offers event texts in the
-// control's language, the alternatives otherwise.
-struct LabelIds {
-  std::uint32_t title, firstHead, secondHead, thirdHead, firmwareWord, rackLabel, slotLabel, entryWord, idLabel,
-      positionWord, hexEventId, hexOb, hexDatId, hexPrioClass, hexAdditionalInfo, externalError, internalError,
-      incoming, outgoing;
-};
-
-constexpr LabelIds kPrimaryLabels{
-    string_ids::kExportTitle,      string_ids::kExportOrderNumberHead,   string_ids::kExportComponentHead,
-    string_ids::kExportVersionHead, string_ids::kExportFirmware,         string_ids::kExportRack,
-    string_ids::kExportSlot,       string_ids::kEventColumn,             string_ids::kEventIdLabel,
-    string_ids::kPositionWord,     string_ids::kExportHexEventId,        string_ids::kExportHexOb,
-    string_ids::kExportHexDatId,   string_ids::kExportHexPriorityClass,  string_ids::kExportHexAdditionalInfo,
-    string_ids::kExternalError,    string_ids::kInternalError,           string_ids::kIncomingEvent,
-    string_ids::kOutgoingEvent};
-constexpr LabelIds kAlternativeLabels{
-    string_ids::kAltExportTitle,       string_ids::kAltExportOrderNumberHead,  string_ids::kAltExportComponentHead,
-    string_ids::kAltExportVersionHead, string_ids::kAltExportFirmware,         string_ids::kAltExportRack,
-    string_ids::kAltExportSlot,        string_ids::kAltEventWord,              string_ids::kAltEventIdLabel,
-    string_ids::kAltPositionWord,      string_ids::kAltExportHexEventId,       string_ids::kAltExportHexOb,
-    string_ids::kAltExportHexDatId,    string_ids::kAltExportHexPriorityClass, string_ids::kAltExportHexAdditionalInfo,
-    string_ids::kAltExternalError,     string_ids::kAltInternalError,          string_ids::kAltIncomingEvent,
-    string_ids::kAltOutgoingEvent};
-
-EventLogLabels LoadLabels(const COrvoDiagnosticControl& control, const LabelIds& ids) {
-  const auto text = [&](std::uint32_t id) { return control.LoadText(id); };
-  EventLogLabels labels;
-  labels.title = text(ids.title);
-  labels.firstHead = text(ids.firstHead);
-  labels.secondHead = text(ids.secondHead);
-  labels.thirdHead = text(ids.thirdHead);
-  labels.firmwareWord = text(ids.firmwareWord);
-  labels.rackLabel = text(ids.rackLabel);
-  labels.slotLabel = text(ids.slotLabel);
-  labels.entryWord = text(ids.entryWord);
-  labels.idLabel = text(ids.idLabel);
-  labels.positionWord = text(ids.positionWord);
-  labels.hexEventId = text(ids.hexEventId);
-  labels.hexOb = text(ids.hexOb);
-  labels.hexDatId = text(ids.hexDatId);
-  labels.hexPrioClass = text(ids.hexPrioClass);
-  labels.hexAdditionalInfo = text(ids.hexAdditionalInfo);
-  labels.state.externalError = text(ids.externalError);
-  labels.state.internalError = text(ids.internalError);
-  labels.state.incoming = text(ids.incoming);
-  labels.state.outgoing = text(ids.outgoing);
-  return labels;
-}
 
 constexpr std::size_t kWritePiece = std::size_t{1} << 20;
 
@@ -173,7 +124,9 @@ void COrvoDiagnosticControl::ExportEventLog() {
   bool saved = false;
   std::string error;
   try {
-    const EventLogLabels labels = LoadLabels(*this, diagLanguageAvailable ? kPrimaryLabels : kAlternativeLabels);
+    const EventLogLabels labels =
+        LoadEventLogLabelSet(diagLanguageAvailable ? EventLogLabelSet::LanguageOffered : EventLogLabelSet::LanguageNotOffered,
+                             [this](std::uint32_t id) { return LoadText(id); });
     std::u16string countText;
     try {
       countText = GetAttributeValue(attributes::kCount, bufferAttributes, MissingAttribute::Throws);

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "interfaces/hex_notation.h"
-#include "platform/text/label_text.h"
+#include "presentation/rules/event_state_text.h"
 
 namespace orvo {
 namespace {
@@ -76,7 +76,7 @@ CEventLogEntryWriter::CEventLogEntryWriter(std::u16string_view countText, bool h
                                            const EventLogLabels& labels)
     : hexFormat(hexFormat), labels(labels) {
   afterNumber.append(u" ").append(labels.positionWord).append(u" ").append(countText).append(u": ");
-  afterNumber.append(platform::WithoutColons(labels.idLabel)).append(u" ").append(kHexNotationPrefix);
+  afterNumber.append(WithoutColons(labels.idLabel)).append(u" ").append(kHexNotationPrefix);
 }
 
 void CEventLogEntryWriter::Append(std::u16string& out, int number, const EventLogEntryView& entry) const {

@@ -7,6 +7,7 @@
 #include "host/data_object_replies.h"
 #include "host/events/event_moment.h"
 #include "interfaces/data_objects.h"
+#include "interfaces/event_log_labels.h"
 #include "interfaces/hex_notation.h"
 #include "platform/text/utf.h"
 
@@ -57,15 +58,15 @@ LineFailure AtLine(std::size_t index, const std::string& what) { return {index, 
 // A log read in one label set, or where it stops fitting.
 using ReadOutcome = std::variant<SavedEventLog, LineFailure>;
 
-std::u16string StateLine(const EventLogLabels& labels, const EventState& state) {
+std::u16string StateLine(const LanguageLogLabels& labels, const EventState& state) {
   std::u16string line;
-  if (state.externalError) line += labels.externalError;
-  if (state.internalError) line += (line.empty() ? u"" : u", ") + labels.internalError;
-  line += (line.empty() ? u"" : u", ") + (state.incoming ? labels.incoming : labels.outgoing);
+  if (state.externalError) line += labels.state.externalError;
+  if (state.internalError) line += (line.empty() ? u"" : u", ") + labels.state.internalError;
+  line += (line.empty() ? u"" : u", ") + (state.incoming ? labels.state.incoming : labels.state.outgoing);
   return line;
 }
 
-std::optional<EventState> ReadStateLine(const EventLogLabels& labels, std::u16string_view line) {
+std::optional<EventState> ReadStateLine(const LanguageLogLabels& labels, std::u16string_view line) {
   // Every combination of the three flags a state line names.
   constexpr int kStateCombinations = 8;
   for (int bits = 0; bits < kStateCombinations; ++bits) {
@@ -97,11 +98,11 @@ std::optional<std::vector<std::u16string_view>> Fields(std::u16string_view text,
 
 // The record the five Hex detail lines show, in the order of its positions; nullopt when the
 // lines are not the Hex details or show a record cut anywhere but at its end.
-std::optional<std::u16string> HexRecord(const EventLogLabels& labels, const std::vector<Line>& lines) {
+std::optional<std::u16string> HexRecord(const LanguageLogLabels& labels, const std::vector<Line>& lines) {
   if (lines.size() != 5) return std::nullopt;
   const auto id = HexValue(lines[0].text, labels.hexEventId);
   const auto ob = HexValue(lines[1].text, labels.hexOb);
-  const auto priority = HexValue(lines[2].text, labels.hexPriority);
+  const auto priority = HexValue(lines[2].text, labels.hexPrioClass);
   const auto datId = HexValue(lines[3].text, labels.hexDatId);
   const auto info = HexValue(lines[4].text, labels.hexAdditionalInfo);
   if (!id || !ob || !priority || !datId || !info) return std::nullopt;
@@ -137,7 +138,7 @@ std::u16string Joined(const std::vector<Line>& lines) {
 }
 
 // The log read with one label set; a failure names the line where it stops fitting.
-ReadOutcome ReadWithLabels(std::u16string_view text, const EventLogLabels& labels) {
+ReadOutcome ReadWithLabels(std::u16string_view text, const LanguageLogLabels& labels) {
   const std::vector<Line> lines = SplitLines(text);
   SavedEventLog log;
   log.labels = labels;
@@ -146,27 +147,27 @@ ReadOutcome ReadWithLabels(std::u16string_view text, const EventLogLabels& label
   log.personality.name = lines[0].text.substr(titlePrefix.size());
   if (lines.size() < kHeaderLines + 1) return AtLine(lines.size() - 1, "the log's header ends early");
   if (!lines[1].text.empty()) return AtLine(1, "expected an empty line");
-  if (lines[2].text != labels.columnHeads) return AtLine(2, "expected the column heads");
-  const std::u16string firmware = u"\t\t" + labels.firmware;
+  if (lines[2].text != labels.firstHead + labels.secondHead + labels.thirdHead) return AtLine(2, "expected the column heads");
+  const std::u16string firmware = u"\t\t" + labels.firmwareWord;
   const std::size_t firmwareAt = lines[3].text.find(firmware);
   if (firmwareAt == std::u16string_view::npos) return AtLine(3, "expected the order number and the firmware");
   log.personality.productCode = lines[3].text.substr(0, firmwareAt);
   log.personality.swRelease = lines[3].text.substr(firmwareAt + firmware.size());
   if (!lines[4].text.empty()) return AtLine(4, "expected an empty line");
-  if (!StartsWith(lines[5].text, labels.rack)) return AtLine(5, "expected the rack");
-  log.personality.rack = lines[5].text.substr(labels.rack.size());
-  if (!StartsWith(lines[6].text, labels.slot)) return AtLine(6, "expected the slot");
-  log.personality.slot = lines[6].text.substr(labels.slot.size());
+  if (!StartsWith(lines[5].text, labels.rackLabel)) return AtLine(5, "expected the rack");
+  log.personality.rack = lines[5].text.substr(labels.rackLabel.size());
+  if (!StartsWith(lines[6].text, labels.slotLabel)) return AtLine(6, "expected the slot");
+  log.personality.slot = lines[6].text.substr(labels.slotLabel.size());
   if (!lines[7].text.empty() || !lines[8].text.empty()) return AtLine(7, "expected two empty lines");
   log.headerEnd = lines[kHeaderLines].begin;
 
   // Every block: its head line, the details, the state line, the time and date, two empty lines.
-  const std::u16string idPart = u": " + labels.idLabel + u" " + std::u16string(kHexNotationPrefix);
+  const std::u16string idPart = u": " + WithoutColons(labels.idLabel) + u" " + std::u16string(kHexNotationPrefix);
   const std::size_t last = lines.size() - 1;  // the empty rest after the final line end
   if (!lines[last].text.empty()) return AtLine(last, "the log does not end with a line end");
   auto headOf = [&](std::size_t index, int number) -> std::optional<std::pair<std::u16string, std::u16string>> {
-    const std::u16string prefix = labels.entry + u" " + platform::FromUtf8(std::to_string(number)) + u" " +
-                                  labels.position + u" ";
+    const std::u16string prefix = labels.entryWord + u" " + platform::FromUtf8(std::to_string(number)) + u" " +
+                                  labels.positionWord + u" ";
     const std::u16string_view line = lines[index].text;
     const std::size_t idAt = line.find(idPart);
     if (!StartsWith(line, prefix) || idAt == std::u16string_view::npos || idAt < prefix.size()) return std::nullopt;
@@ -176,7 +177,7 @@ ReadOutcome ReadWithLabels(std::u16string_view text, const EventLogLabels& label
   // Where a block ends: two empty lines and what reads as the head of some entry.
   auto startsBlock = [&](std::size_t index) {
     return lines[index - 1].text.empty() && lines[index - 2].text.empty() &&
-           StartsWith(lines[index].text, labels.entry + u" ") && lines[index].text.find(idPart) != std::u16string_view::npos;
+           StartsWith(lines[index].text, labels.entryWord + u" ") && lines[index].text.find(idPart) != std::u16string_view::npos;
   };
   std::size_t index = kHeaderLines;
   for (int number = 1; index < last; ++number) {
@@ -276,18 +277,18 @@ std::u16string DecodeEventLogBytes(std::string_view bytes) {
   return text;
 }
 
-bool LooksLikeEventLog(std::string_view bytes, const std::vector<EventLogLabels>& labelSets) {
+bool LooksLikeEventLog(std::string_view bytes, const std::vector<LanguageLogLabels>& labelSets) {
   const std::u16string text = DecodeEventLogBytes(bytes);
-  for (const EventLogLabels& labels : labelSets)
+  for (const LanguageLogLabels& labels : labelSets)
     if (!labels.title.empty() && StartsWith(text, labels.title + u" ")) return true;
   return false;
 }
 
 platform::CExpected<SavedEventLog> ReadSavedEventLog(std::u16string_view text,
-                                                    const std::vector<EventLogLabels>& labelSets) {
+                                                    const std::vector<LanguageLogLabels>& labelSets) {
   std::optional<SavedEventLog> firstRead;
   std::optional<LineFailure> furthest;
-  for (const EventLogLabels& labels : labelSets) {
+  for (const LanguageLogLabels& labels : labelSets) {
     if (labels.title.empty()) continue;
     ReadOutcome outcome = ReadWithLabels(text, labels);
     if (SavedEventLog* log = std::get_if<SavedEventLog>(&outcome)) {

@@ -30,7 +30,7 @@ struct SavedEventEntry {
 
 // An event log the control saved, read back.
 struct SavedEventLog {
-  EventLogLabels labels;     // the language and label set the log is written in
+  LanguageLogLabels labels;     // the language and label set the log is written in
   SavedFormat format = SavedFormat::Text;
   host::ModulePersonality personality;
   std::u16string count;
@@ -43,12 +43,12 @@ struct SavedEventLog {
 std::u16string DecodeEventLogBytes(std::string_view bytes);
 
 // Whether the bytes begin the way a saved event log in one of the label sets does.
-bool LooksLikeEventLog(std::string_view bytes, const std::vector<EventLogLabels>& labelSets);
+bool LooksLikeEventLog(std::string_view bytes, const std::vector<LanguageLogLabels>& labelSets);
 
 // Reads a saved log in whichever of the label sets it is written in. A text that is not such a
 // log fails with "line N: ..." naming the first line that does not fit.
 platform::CExpected<SavedEventLog> ReadSavedEventLog(std::u16string_view text,
-                                                    const std::vector<EventLogLabels>& labelSets);
+                                                    const std::vector<LanguageLogLabels>& labelSets);
 
 // The module data whose buffer the control shows as the log does: the header's personality, the
 // log's language, and every entry with its ID, time and date texts, long text, short text (the

@@ -23,7 +23,7 @@ platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file
 }
 
 platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
-                                                      const std::vector<EventLogLabels>& labelSets) {
+                                                      const std::vector<LanguageLogLabels>& labelSets) {
   try {
     // Read as module data is read (a regular file, of bounded size, opened without waiting);
     // the start of the bytes tells a saved log from module data.

@@ -16,6 +16,6 @@ platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file
 // saved (told apart by its content, not its name) as ImportEventLog makes it. A failure is one
 // line naming the file.
 platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
-                                                      const std::vector<EventLogLabels>& labelSets);
+                                                      const std::vector<LanguageLogLabels>& labelSets);
 
 }  // namespace orvo::events

@@ -48,7 +48,7 @@ class CDiagSession {
   // Serves the file's content now and presses Update; false when the file cannot be loaded
   // (it may be half written).
   bool Reload(const std::filesystem::path& file);
-  const std::vector<events::EventLogLabels>& Labels() const { return labels; }
+  const std::vector<events::LanguageLogLabels>& Labels() const { return labels; }
   // Clicks the row (0-based) and answers the position box, the event-ID box and the detail box.
   std::vector<std::u16string> ShowRow(int row);
   // Presses Save and answers the save-file dialog with `output`.
@@ -65,7 +65,7 @@ class CDiagSession {
   void ApplyViewOptions(const DiagOptions& options);
   platform::ui::CHeadlessDialog& Dialog() const;
 
-  std::vector<events::EventLogLabels> labels;
+  std::vector<events::LanguageLogLabels> labels;
   std::string language;
   bool timeShifted = false;
   platform::ui::CInstalledHeadlessBackend backend;

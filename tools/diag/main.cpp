@@ -167,7 +167,7 @@ void Stats(CDiagSession& session, const DiagOptions& options) {
 
 void Import(const DiagOptions& options) {
   if (!options.output.empty() && options.output != "-") orvo::diag::CheckOutputPath(options.output);
-  const std::vector<events::EventLogLabels> labels = events::LoadEventLogLabels(events::SharedModuleFolder());
+  const std::vector<events::LanguageLogLabels> labels = events::LoadEventLogLabels(events::SharedModuleFolder());
   const platform::CExpected<std::string> bytes = events::ReadFileBytes(options.file);
   if (!bytes) throw CDiagError(bytes.Error());
   const platform::CExpected<events::SavedEventLog> log =

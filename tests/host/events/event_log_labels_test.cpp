@@ -25,14 +25,16 @@ std::u16string SharedPathOfLength(std::size_t units) {
 
 TEST(EventLogLabels, EveryLanguageAndBothSetsLoadFromTheSharedFolder) {
   CSettingsSandbox sandbox;
-  const std::vector<EventLogLabels> labels = LoadEventLogLabels(SharedModuleFolder());
+  const std::vector<LanguageLogLabels> labels = LoadEventLogLabels(SharedModuleFolder());
   ASSERT_EQ(labels.size(), 14u);
   EXPECT_EQ(labels.front().language, u"ENGLISH");
-  EXPECT_EQ(labels.front().set, LabelSet::LanguageOffered);
+  EXPECT_EQ(labels.front().set, EventLogLabelSet::LanguageOffered);
   EXPECT_EQ(labels.front().title, u"Diagnostic buffer of module");
-  EXPECT_EQ(labels.front().columnHeads, u"Order No./ Description\t\tComponent\t\tVersion");
+  EXPECT_EQ(labels.front().firstHead + labels.front().secondHead + labels.front().thirdHead,
+            u"Order No./ Description\t\tComponent\t\tVersion");
+  EXPECT_EQ(labels.front().idLabel, u"Event ID:");
   EXPECT_EQ(labels[1].language, u"GERMAN");
-  EXPECT_EQ(labels[7].set, LabelSet::LanguageNotOffered);
+  EXPECT_EQ(labels[7].set, EventLogLabelSet::LanguageNotOffered);
 }
 
 // The control takes the setting into a buffer of 1,024 bytes and finds no module when it does

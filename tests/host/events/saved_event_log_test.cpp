@@ -10,36 +10,35 @@
 namespace orvo::events {
 namespace {
 
-EventLogLabels EnglishLabels() {
-  EventLogLabels labels;
+LanguageLogLabels EnglishLabels() {
+  LanguageLogLabels labels;
   labels.language = u"ENGLISH";
   labels.title = u"Diagnostic buffer of module";
-  labels.columnHeads = u"Order No./ Description\t\tComponent\t\tVersion";
-  labels.firmware = u"Firmware\t\t";
-  labels.rack = u"Rack:\t\t\t\t";
-  labels.slot = u"Slot:\t\t\t\t";
-  labels.entry = u"Event";
-  labels.idLabel = u"Event ID";
-  labels.position = u"of";
+  labels.firstHead = u"Order No./ Description\t\t";
+  labels.secondHead = u"Component\t\t";
+  labels.thirdHead = u"Version";
+  labels.firmwareWord = u"Firmware\t\t";
+  labels.rackLabel = u"Rack:\t\t\t\t";
+  labels.slotLabel = u"Slot:\t\t\t\t";
+  labels.entryWord = u"Event";
+  labels.idLabel = u"Event ID:";
+  labels.positionWord = u"of";
   labels.hexEventId = u"EventID:\t";
   labels.hexOb = u"OB:\t";
   labels.hexDatId = u"DatID 1 / 2:\t";
-  labels.hexPriority = u"Prio. Cl.:\t";
+  labels.hexPrioClass = u"Prio. Cl.:\t";
   labels.hexAdditionalInfo = u"Additional Info 1 / 2 / 3:\t";
-  labels.externalError = u"External error";
-  labels.internalError = u"Internal error";
-  labels.incoming = u"Incoming event";
-  labels.outgoing = u"Outgoing event";
+  labels.state = {u"External error", u"Internal error", u"Incoming event", u"Outgoing event"};
   return labels;
 }
 
 // The same log in other words: a language whose labels a log may be written in as well.
-EventLogLabels OtherLabels() {
-  EventLogLabels labels = EnglishLabels();
+LanguageLogLabels OtherLabels() {
+  LanguageLogLabels labels = EnglishLabels();
   labels.language = u"GERMAN";
   labels.title = u"Puffer der Baugruppe";
-  labels.incoming = u"Kommend";
-  labels.outgoing = u"Gehend";
+  labels.state.incoming = u"Kommend";
+  labels.state.outgoing = u"Gehend";
   return labels;
 }
 
