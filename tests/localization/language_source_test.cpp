@@ -18,7 +18,7 @@
 #include "platform/registry/reg_key.h"
 #include "platform/text/utf.h"
 #include "platform/ui/headless/headless_backend.h"
-#include "tests/platform/registry/temporary_settings_folder.h"
+#include "tests/support/settings_sandbox.h"
 #include "tests/platform/resources/test_module_marker.h"
 
 namespace orvo {
@@ -69,7 +69,7 @@ class LanguageSourceTest : public ::testing::Test {
     return name;
   }
 
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
   fs::path shared;
   platform::ui::CHeadlessBackend backend;
   CLanguageSource source;
