@@ -1,6 +1,7 @@
 #include "host/events/event_moment.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 
 #include "host/host_date_time.h"
@@ -20,21 +21,11 @@ std::int32_t FieldAt(std::u16string_view text, std::size_t at) {
   return platform::WToI(text.substr(at, 2));
 }
 
-// Days from 1970-01-01 to the first of the month of a proleptic Gregorian calendar.
-std::int64_t DaysToMonth(std::int64_t year, int month) {
-  year -= month <= 2;
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const std::int64_t yearOfEra = year - era * 400;
-  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5;
-  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+// The calendar date of a moment whose year and month are in range; its day may lie past the end
+// of its month, which the calendar then counts on into the next.
+std::chrono::year_month_day DateOf(int year, int month, int day) {
+  return {std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+          std::chrono::day(static_cast<unsigned>(day))};
 }
 
 // Reads `width` digits at `at`; false when they are not all digits.
@@ -88,14 +79,15 @@ std::optional<host::EntryTimestamp> ReadEventMoment(std::u16string_view date, st
 std::optional<host::EntryTimestamp> HostTimestampOf(std::u16string_view date, std::u16string_view time,
                                                     std::u16string_view language) {
   const std::optional<host::EntryTimestamp> moment = ReadEventMoment(date, time, DateTextFormOf(language));
-  if (!moment || moment->day > DaysInMonth(moment->year, moment->month)) return std::nullopt;
+  if (!moment || !DateOf(moment->year, moment->month, moment->day).ok()) return std::nullopt;
   if (host::FormatHostDate(*moment, language) != date || host::FormatHostTime(*moment, language) != time)
     return std::nullopt;
   return moment;
 }
 
 std::int64_t MomentMilliseconds(const host::EntryTimestamp& moment) {
-  const std::int64_t days = DaysToMonth(moment.year, moment.month) + moment.day - 1;
+  const std::int64_t days =
+      std::chrono::sys_days(DateOf(moment.year, moment.month, moment.day)).time_since_epoch().count();
   const std::int64_t seconds = (moment.hour * 60 + moment.minute) * 60 + moment.second;
   return days * kMillisecondsPerDay + seconds * kMillisecondsPerSecond + moment.millisecond;
 }
@@ -113,7 +105,7 @@ platform::CExpected<MomentRange> ParseMomentRange(std::string_view text) {
   if (text.size() < 10 || !Digits(text, 0, 4, moment.year) || text[4] != '-' || !Digits(text, 5, 2, moment.month) ||
       text[7] != '-' || !Digits(text, 8, 2, moment.day))
     return bad;
-  if (moment.month < 1 || moment.month > 12 || moment.day < 1 || moment.day > DaysInMonth(moment.year, moment.month))
+  if (moment.month < 1 || moment.month > 12 || moment.day < 1 || !DateOf(moment.year, moment.month, moment.day).ok())
     return bad;
   std::int64_t span = kMillisecondsPerDay;
   if (text.size() > 10) {
