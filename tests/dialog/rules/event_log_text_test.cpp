@@ -12,7 +12,6 @@
 namespace orvo {
 namespace {
 
-
 EventLogEntry Entry() {
   return {u"4302", u"Module stopped", u"4302FE01C40100000A3B0000", u"14:05:09.123", u"07.03.09"};
 }
