@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/events/event_log_labels.h"
+#include "host/events/language_log_labels.h"
 #include "host/events/event_row.h"
 // What ImportEventLog gives is written out as ModuleDataJson writes module data.
 #include "host/events/module_data_json.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/events/event_log_labels.h"
+#include "host/events/language_log_labels.h"
 #include "host/module_data.h"
 #include "platform/text/expected.h"
 

@@ -24,7 +24,7 @@
 
 #include "host/container/embedded_control.h"
 #include "host/container/toolbox_picture.h"
-#include "host/events/event_log_labels.h"
+#include "host/events/language_log_labels.h"
 #include "host/events/viewable_data.h"
 #include "host/panel/control_container.h"
 #include "host/panel/event_clipboard.h"

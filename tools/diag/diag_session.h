@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/container/embedded_control.h"
-#include "host/events/event_log_labels.h"
+#include "host/events/language_log_labels.h"
 #include "host/events/event_moment.h"
 #include "host/events/event_row.h"
 #include "host/file_feature_host.h"

@@ -1,4 +1,4 @@
-#include "host/events/event_log_labels.h"
+#include "host/events/language_log_labels.h"
 
 #include <algorithm>
 #include <iterator>

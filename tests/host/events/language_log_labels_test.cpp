@@ -1,4 +1,4 @@
-#include "host/events/event_log_labels.h"
+#include "host/events/language_log_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::u16string SharedPathOfLength(std::size_t units) {
   return value;
 }
 
-TEST(EventLogLabels, EveryLanguageAndBothSetsLoadFromTheSharedFolder) {
+TEST(LanguageLogLabels, EveryLanguageAndBothSetsLoadFromTheSharedFolder) {
   CSettingsSandbox sandbox;
   const std::vector<LanguageLogLabels> labels = LoadEventLogLabels(SharedModuleFolder());
   ASSERT_EQ(labels.size(), 14u);
@@ -40,7 +40,7 @@ TEST(EventLogLabels, EveryLanguageAndBothSetsLoadFromTheSharedFolder) {
 // The control takes the setting into a buffer of 1,024 bytes and finds no module when it does
 // not fit; the saved-log reader takes the same setting by the same rule, so it reads no labels
 // where the control would report its language module missing.
-TEST(EventLogLabels, ASharedPathTooLongForTheControlNamesNoFolder) {
+TEST(LanguageLogLabels, ASharedPathTooLongForTheControlNamesNoFolder) {
   CSettingsSandbox sandbox;
   const std::u16string fits = SharedPathOfLength(511);
   ASSERT_EQ(fits.size(), 511u);
