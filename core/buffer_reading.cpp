@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/control_object.h"
 #include "core/extended_buffer_fields.h"
 #include "core/host_calls.h"
-#include "core/control_object.h"
 #include "interfaces/buffer_limits.h"
 #include "interfaces/data_objects.h"
 #include "interfaces/hex_notation.h"

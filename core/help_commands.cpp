@@ -2,8 +2,8 @@
 #include "core/control_object.h"
 #include "interfaces/close_feature_command.h"
 #include "interfaces/help_context.h"
-#include "platform/com/com_error.h"
 #include "interfaces/hex_notation.h"
+#include "platform/com/com_error.h"
 #include "platform/ui/backend.h"
 
 namespace orvo {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/attribute_set.h"
-#include "core/diag_buffer_exception.h"
 #include "core/control_object.h"
+#include "core/diag_buffer_exception.h"
 #include "dialog/rules/event_log_text.h"
 #include "interfaces/buffer_limits.h"
 #include "interfaces/data_objects.h"

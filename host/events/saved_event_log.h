@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/events/language_log_labels.h"
 #include "host/events/event_row.h"
+#include "host/events/language_log_labels.h"
 // What ImportEventLog gives is written out as ModuleDataJson writes module data.
 #include "host/events/module_data_json.h"
 #include "host/module_data.h"

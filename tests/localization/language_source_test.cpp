@@ -13,13 +13,13 @@
 
 #include "interfaces/language_modules.h"
 #include "localization/shared_path.h"
+#include "platform/registry/reg_key.h"
 #include "platform/resources/module_section.h"
 #include "platform/resources/resource_entry.h"
-#include "platform/registry/reg_key.h"
 #include "platform/text/utf.h"
 #include "platform/ui/headless/headless_backend.h"
-#include "tests/support/settings_sandbox.h"
 #include "tests/platform/resources/test_module_marker.h"
+#include "tests/support/settings_sandbox.h"
 
 namespace orvo {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "host/container/embedded_control.h"
-#include "host/events/language_log_labels.h"
 #include "host/events/event_moment.h"
 #include "host/events/event_row.h"
+#include "host/events/language_log_labels.h"
 #include "host/file_feature_host.h"
 #include "platform/com/com_ptr.h"
 #include "platform/ui/headless/headless_backend.h"
