@@ -1,7 +1,8 @@
 #include "host/events/viewable_data.h"
 
-
+#include "host/events/not_viewable_message.h"
 #include "host/events/saved_event_log.h"
+#include "host/module_data_error.h"
 #include "host/module_data_file.h"
 
 namespace orvo::events {
@@ -23,7 +24,8 @@ platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file
 }
 
 platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
-                                                      const std::vector<LanguageLogLabels>& labelSets) {
+                                                      const std::vector<LanguageLogLabels>& labelSets,
+                                                      std::u16string_view language) {
   try {
     // Read as module data is read (a regular file, of bounded size, opened without waiting);
     // the start of the bytes tells a saved log from module data.
@@ -41,6 +43,8 @@ platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::pa
                                ": reads as a saved event log, but no language module could be loaded to read "
                                "its labels (does SharedPath name their folder?)"};
     return host::ParseModuleDataText(text, file.string());
+  } catch (const host::CModuleDataError& error) {
+    return platform::Failure{NotViewableMessage(error, language).value_or(error.what())};
   } catch (const std::exception& error) {
     return platform::Failure{error.what()};
   }
