@@ -17,9 +17,14 @@ std::string FormatCsv(const std::vector<EventRow>& rows);
 // One JSON array of the rows' objects, and one row's object, in UTF-8, each followed by a line
 // feed. The fields: no, count, time, date, event, eventId, incoming, internalError,
 // externalError (null where the record is too short for a state line), stateText, longText,
-// details and hex.
+// details, hex, and conditionKey, pairedWith and status as AttachConditions gave them (null
+// where there is none).
 std::string FormatJson(const std::vector<EventRow>& rows);
 std::string FormatJsonObject(const EventRow& row);
+
+// A field of a CSV record, quoted (its quotes doubled) when it holds a comma, a quote or a line
+// break.
+std::string CsvField(const std::string& text);
 
 // A text of the boxes with the platform's line ends turned into the terminal's.
 std::string TerminalText(const std::u16string& text);

@@ -99,6 +99,23 @@ std::string MomentText(const host::EntryTimestamp& moment) {
   return text;
 }
 
+std::string MomentText(std::int64_t milliseconds) {
+  // Whole days toward the past, so that a moment before 1970 keeps a time of day from 0 up.
+  const std::chrono::sys_time<std::chrono::milliseconds> instant{std::chrono::milliseconds(milliseconds)};
+  const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(instant);
+  const std::chrono::year_month_day date(day);
+  const std::chrono::hh_mm_ss time(instant - day);
+  host::EntryTimestamp moment;
+  moment.year = static_cast<int>(date.year());
+  moment.month = static_cast<int>(static_cast<unsigned>(date.month()));
+  moment.day = static_cast<int>(static_cast<unsigned>(date.day()));
+  moment.hour = static_cast<int>(time.hours().count());
+  moment.minute = static_cast<int>(time.minutes().count());
+  moment.second = static_cast<int>(time.seconds().count());
+  moment.millisecond = static_cast<int>(time.subseconds().count());
+  return MomentText(moment);
+}
+
 platform::CExpected<MomentRange> ParseMomentRange(std::string_view text) {
   const platform::Failure bad{"'" + std::string(text) + "' is not a moment of the form YYYY-MM-DD[Thh:mm[:ss[.mmm]]]"};
   host::EntryTimestamp moment;

@@ -33,6 +33,8 @@ std::int64_t MomentMilliseconds(const host::EntryTimestamp& moment);
 
 // A moment as the command line and the statistics write it: 2009-03-07T14:05:09.123.
 std::string MomentText(const host::EntryTimestamp& moment);
+// The same for milliseconds as MomentMilliseconds counts them.
+std::string MomentText(std::int64_t milliseconds);
 
 // The moments a text YYYY-MM-DD[Thh:mm[:ss[.mmm]]] covers, first and last in milliseconds:
 // a whole day for a date, a whole minute for hh:mm, and so on.
