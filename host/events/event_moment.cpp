@@ -99,7 +99,7 @@ std::string MomentText(const host::EntryTimestamp& moment) {
   return text;
 }
 
-std::string MomentText(std::int64_t milliseconds) {
+host::EntryTimestamp MomentOfMilliseconds(std::int64_t milliseconds) {
   // Whole days toward the past, so that a moment before 1970 keeps a time of day from 0 up.
   const std::chrono::sys_time<std::chrono::milliseconds> instant{std::chrono::milliseconds(milliseconds)};
   const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(instant);
@@ -113,8 +113,10 @@ std::string MomentText(std::int64_t milliseconds) {
   moment.minute = static_cast<int>(time.minutes().count());
   moment.second = static_cast<int>(time.seconds().count());
   moment.millisecond = static_cast<int>(time.subseconds().count());
-  return MomentText(moment);
+  return moment;
 }
+
+std::string MomentText(std::int64_t milliseconds) { return MomentText(MomentOfMilliseconds(milliseconds)); }
 
 platform::CExpected<MomentRange> ParseMomentRange(std::string_view text) {
   const platform::Failure bad{"'" + std::string(text) + "' is not a moment of the form YYYY-MM-DD[Thh:mm[:ss[.mmm]]]"};

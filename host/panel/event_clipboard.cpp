@@ -43,10 +43,10 @@ QString ListText(const CEventList& list) {
   std::vector<events::EventRow> rows(static_cast<std::size_t>(list.RowCount()));
   for (int row = 0; row < list.RowCount(); ++row) {
     events::EventRow& cells = rows[static_cast<std::size_t>(row)];
-    cells.number = platform::WToI(ToU16(list.Cell(row, 0)));
-    cells.time = ToU16(list.Cell(row, 1));
-    cells.date = ToU16(list.Cell(row, 2));
-    cells.event = ToU16(list.Cell(row, 3));
+    cells.number = platform::WToI(ToU16(list.Cell(row, list_columns::kNumber)));
+    cells.time = ToU16(list.Cell(row, list_columns::kTime));
+    cells.date = ToU16(list.Cell(row, list_columns::kDate));
+    cells.event = ToU16(list.Cell(row, list_columns::kEvent));
   }
   return list.Captions().join(QLatin1Char('\t')) + QLatin1Char('\n') + QString::fromStdString(events::FormatTsv(rows));
 }
