@@ -8,6 +8,7 @@
 #include "core/control_object.h"
 #include "interfaces/data_objects.h"
 #include "interfaces/language_string_ids.h"
+#include "interfaces/list_columns.h"
 #include "platform/text/wide_integer.h"
 #include "presentation/rules/event_date_time.h"
 #include "presentation/rules/event_detail_text.h"
@@ -52,7 +53,7 @@ bool COrvoDiagnosticControl::ShowEventDetails(int row, bool useHexFormat) {
   if (row < 0) return false;
   try {
     EventDetailSource source;
-    source.numberText = eventList.ItemText(row, 0);
+    source.numberText = eventList.ItemText(row, list_columns::kNumber);
     source.countText = GetAttributeValue(attributes::kCount, bufferAttributes, MissingAttribute::ReadsEmpty);
     const int n = platform::WToI(source.numberText);
     if (extendedAccess) {
