@@ -189,7 +189,7 @@ std::vector<int> PassingNumbers(CDiagSession& session, const DiagOptions& option
 
 void Import(const DiagOptions& options) {
   if (!options.output.empty() && options.output != "-") orvo::diag::CheckOutputPath(options.output);
-  const std::vector<events::EventLogLabels> labels = events::LoadEventLogLabels(events::LanguageModuleFolder());
+  const std::vector<events::LanguageLogLabels> labels = events::LoadEventLogLabels(events::SharedModuleFolder());
   const platform::CExpected<std::string> bytes = events::ReadFileBytes(options.file);
   if (!bytes) throw CDiagError(bytes.Error());
   const platform::CExpected<events::SavedEventLog> log =
