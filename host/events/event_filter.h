@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,15 @@
 namespace orvo::events {
 
 enum class StateCondition { Incoming, Outgoing, InternalError, ExternalError };
-platform::CExpected<StateCondition> ParseStateCondition(std::string_view text);
+// A row passes when its state says any one of these.
+using StateConditions = std::vector<StateCondition>;
+// States as a person writes them: incoming, outgoing, internal, external, in any case, a comma
+// list meaning any of them ("incoming,External").
+platform::CExpected<StateConditions> ParseStateConditions(std::string_view text);
+
+// A --grep text read as a regular expression: the ECMAScript grammar, ignoring the case of ASCII
+// letters, matched against the texts in UTF-8.
+platform::CExpected<std::regex> CompileGrepPattern(std::string_view pattern);
 
 // Event IDs as a person writes them: hexadecimal, any case, with or without "16#", separated
 // by commas ("4302,16#39C4").
@@ -22,11 +31,14 @@ platform::CExpected<std::vector<std::uint32_t>> ParseEventIds(std::string_view t
 // Which rows to keep. Every condition given must hold.
 struct EventFilter {
   std::u16string grep;  // "" for none; matched ignoring case in the event, long and labelled-ID texts
+  // Matched in the same texts in place of grep, when given.
+  std::optional<std::regex> pattern;
   std::vector<std::uint32_t> ids;
-  std::vector<StateCondition> states;
+  std::vector<StateConditions> states;  // each must hold
   std::optional<std::int64_t> since;  // milliseconds, as MomentMilliseconds counts them
   std::optional<std::int64_t> until;
-  std::optional<std::size_t> limit;
+  std::optional<std::size_t> limit;  // the first N rows that pass the others
+  std::optional<std::size_t> tail;   // the last N rows that pass the others
 
   bool IsEmpty() const;
 };
@@ -37,7 +49,8 @@ struct FilteredRows {
   std::size_t unreadableMoments = 0;
 };
 
-// The rows that pass, in the order given; at most `limit` of them, counted after the others.
+// The rows that pass, in the order given; at most `limit` of them from the first or `tail` of them
+// from the last, counted after the others.
 // `form` says how the rows' time and date texts are to be read.
 FilteredRows FilterEventRows(const std::vector<EventRow>& rows, const EventFilter& filter, DateTextForm form);
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/events/control_escapes.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
 
@@ -11,16 +12,6 @@ namespace {
 constexpr const char* kCsvHeader = "no,time,date,event,event_id,state,incoming,internal_error,external_error";
 constexpr const char* kCsvLineEnd = "\r\n";
 constexpr int kJsonIndent = 2;
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 std::string CsvFlag(const std::optional<EventState>& state, bool EventState::*flag) {
   if (!state) return "";
@@ -56,6 +47,19 @@ std::string JsonText(const nlohmann::ordered_json& value) {
 
 }  // namespace
 
+std::string CsvField(std::string_view text, CsvCells cells) {
+  const bool formula = cells == CsvCells::Guarded && !text.empty() &&
+                       std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+  const std::string cell = (formula ? "'" : "") + std::string(text);
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+  std::string quoted = "\"";
+  for (char c : cell) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
 std::string TerminalText(const std::u16string& text) {
   std::string result = platform::ToUtf8(text);
   std::string::size_type at = 0;
@@ -67,18 +71,18 @@ std::string FormatTsv(const std::vector<EventRow>& rows) {
   std::string text;
   for (const EventRow& row : rows) {
     text += std::to_string(row.number);
-    for (const std::u16string* cell : {&row.time, &row.date, &row.event}) text += "\t" + TerminalText(*cell);
+    for (const std::u16string* cell : {&row.time, &row.date, &row.event}) text += "\t" + TabSeparatedCell(*cell);
     text += '\n';
   }
   return text;
 }
 
-std::string FormatCsv(const std::vector<EventRow>& rows) {
+std::string FormatCsv(const std::vector<EventRow>& rows, CsvCells cells) {
   std::string text = std::string(kCsvHeader) + kCsvLineEnd;
   for (const EventRow& row : rows) {
     text += std::to_string(row.number);
     for (const std::u16string* field : {&row.time, &row.date, &row.event, &row.eventId, &row.stateText})
-      text += "," + CsvField(platform::ToUtf8(*field));
+      text += "," + CsvField(platform::ToUtf8(*field), cells);
     text += "," + CsvFlag(row.state, &EventState::incoming) + "," + CsvFlag(row.state, &EventState::internalError) +
             "," + CsvFlag(row.state, &EventState::externalError) + kCsvLineEnd;
   }

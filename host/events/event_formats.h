@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/events/event_row.h"
@@ -7,12 +8,18 @@
 namespace orvo::events {
 
 // The rows as list prints them by default: No., Time, Date and Event separated by tabs, one
-// line each, line breaks inside a cell written as a bare line feed.
+// line each, each cell's control characters escaped as TabSeparatedCell spells them.
 std::string FormatTsv(const std::vector<EventRow>& rows);
+
+// Whether a CSV cell that a spreadsheet would take for a formula (one beginning with =, +, -,
+// @, a tab or a carriage return) is written with a ' before it, as careful writers do, or raw.
+enum class CsvCells { Guarded, Raw };
 
 // RFC 4180: a header row, then one record per row, CRLF after every record, a field quoted
 // (its quotes doubled) when it holds a comma, a quote or a line break.
-std::string FormatCsv(const std::vector<EventRow>& rows);
+std::string FormatCsv(const std::vector<EventRow>& rows, CsvCells cells = CsvCells::Guarded);
+// One text cell as FormatCsv writes it.
+std::string CsvField(std::string_view text, CsvCells cells);
 
 // One JSON array of the rows' objects, and one row's object, in UTF-8, each followed by a line
 // feed. The fields: no, count, time, date, event, eventId, incoming, internalError,

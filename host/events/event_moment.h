@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "host/module_data.h"
-#include "platform/text/expected.h"
 
 namespace orvo::events {
 
@@ -18,7 +17,7 @@ DateTextForm DateTextFormOf(std::u16string_view language);
 // shift: the two-digit fields at positions 0, 3 and 6 read like the C library's _wtoi, a year
 // of 50 or less in the 2000s, "pm" anywhere in the time for the afternoon of the 12-hour
 // clock. Milliseconds are the digits after a "." at position 8. Nullopt when a field is out of
-// range (the day is only checked for 1 to 31).
+// range or the date is no day of the calendar (31 February).
 std::optional<host::EntryTimestamp> ReadEventMoment(std::u16string_view date, std::u16string_view time,
                                                     DateTextForm form);
 
@@ -34,12 +33,7 @@ std::int64_t MomentMilliseconds(const host::EntryTimestamp& moment);
 // A moment as the command line and the statistics write it: 2009-03-07T14:05:09.123.
 std::string MomentText(const host::EntryTimestamp& moment);
 
-// The moments a text YYYY-MM-DD[Thh:mm[:ss[.mmm]]] covers, first and last in milliseconds:
-// a whole day for a date, a whole minute for hh:mm, and so on.
-struct MomentRange {
-  std::int64_t first = 0;
-  std::int64_t last = 0;
-};
-platform::CExpected<MomentRange> ParseMomentRange(std::string_view text);
+// Whether the day is one its month has (30 February is not; 29 February in a leap year is).
+bool IsCalendarDay(int year, int month, int day);
 
 }  // namespace orvo::events

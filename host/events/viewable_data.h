@@ -5,6 +5,7 @@
 
 #include "host/events/event_log_labels.h"
 #include "host/module_data.h"
+#include "host/module_data_file.h"
 #include "platform/text/expected.h"
 
 namespace orvo::events {
@@ -16,6 +17,9 @@ platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file
 // saved (told apart by its content, not its name) as ImportEventLog makes it. A failure is one
 // line naming the file.
 platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
+                                                      const std::vector<EventLogLabels>& labelSets);
+// The same for bytes already read; `source` names them in messages.
+platform::CExpected<host::ModuleData> LoadViewableText(const host::CModuleDataText& text, const std::string& source,
                                                       const std::vector<EventLogLabels>& labelSets);
 
 }  // namespace orvo::events

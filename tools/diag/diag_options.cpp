@@ -5,7 +5,7 @@
 #include <map>
 #include <string_view>
 
-#include "host/events/event_moment.h"
+#include "host/events/moment_range.h"
 #include "interfaces/buffer_limits.h"
 #include "platform/text/utf.h"
 
@@ -153,6 +153,9 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   std::optional<std::string> format;
   bool filtersGiven = false;
   bool seedGiven = false;
+  bool regex = false;
+  std::optional<std::string> grep;
+  const std::int64_t now = events::LocalNowMilliseconds();
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&](const char* option) -> const std::string& {
@@ -190,31 +193,39 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     } else if (argument == "--seed") {
       options.seed = ParseNumber<std::uint32_t>(value("--seed"), "--seed");
       seedGiven = true;
-    } else if (argument == "--grep") {
-      options.filter.grep = platform::FromUtf8(value("--grep"));
+    } else if (argument == "--grep" || argument == "-g") {
+      grep = value("--grep");
+      options.filter.grep = platform::FromUtf8(*grep);
       filtersGiven = true;
+    } else if (argument == "--regex") {
+      regex = true;
     } else if (argument == "--id") {
       const std::vector<std::uint32_t> ids = Take(events::ParseEventIds(value("--id")));
       options.filter.ids.insert(options.filter.ids.end(), ids.begin(), ids.end());
       filtersGiven = true;
     } else if (argument == "--state") {
-      options.filter.states.push_back(Take(events::ParseStateCondition(value("--state"))));
+      options.filter.states.push_back(Take(events::ParseStateConditions(value("--state"))));
       filtersGiven = true;
     } else if (argument == "--since") {
-      options.filter.since = Take(events::ParseMomentRange(value("--since"))).first;
+      options.filter.since = Take(events::ParseMomentRange(value("--since"), now)).first;
       filtersGiven = true;
     } else if (argument == "--until") {
-      options.filter.until = Take(events::ParseMomentRange(value("--until"))).last;
+      options.filter.until = Take(events::ParseMomentRange(value("--until"), now)).last;
       filtersGiven = true;
     } else if (argument == "--limit") {
       options.filter.limit = ParseNumber<std::size_t>(value("--limit"), "--limit");
+      filtersGiven = true;
+    } else if (argument == "--tail" || argument == "-n") {
+      options.filter.tail = ParseNumber<std::size_t>(value(argument.c_str()), argument.c_str());
       filtersGiven = true;
     } else if (argument == "--format") {
       format = value("--format");
     } else if (argument == "--utf8") {
       options.utf8 = true;
-    } else if (argument == "--follow") {
+    } else if (argument == "--follow" || argument == "-f") {
       options.follow = true;
+    } else if (argument == "--raw-csv") {
+      options.csvCells = events::CsvCells::Raw;
     } else if (IsOption(argument)) {
       Refuse("unknown option " + argument);
     } else {
@@ -230,6 +241,11 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   if (positional.size() != expected && !optionalOut)
     Refuse("wrong number of arguments for " + command + " (usage: " + synopsis + ")");
   if (format) options.format = ParseFormat(*format, command);
+  if (regex && !grep) Refuse("--regex says how to read --grep's TEXT; give --grep too");
+  if (regex) options.filter.pattern = Take(events::CompileGrepPattern(*grep));
+  if (options.filter.limit && options.filter.tail) Refuse("--limit and --tail do not go together");
+  if (options.csvCells == events::CsvCells::Raw && options.format != OutputFormat::Csv)
+    Refuse("--raw-csv applies to --format csv only");
   CheckFitsCommand(options, command, filtersGiven);
   if (seedGiven && command != "generate") Refuse("--seed applies to generate only");
   if (command == "generate") {
@@ -240,6 +256,7 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     return options;
   }
   options.file = positional[1];
+  if (options.follow && options.file == "-") Refuse("--follow watches a file, not standard input");
   if (command == "list") {
     options.command = DiagCommand::List;
   } else if (command == "stats") {

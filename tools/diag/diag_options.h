@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/events/event_filter.h"
+#include "host/events/event_formats.h"
 
 namespace orvo::diag {
 
@@ -33,6 +34,7 @@ struct DiagOptions {
   OutputFormat format = OutputFormat::Default;
   bool utf8 = false;
   bool follow = false;
+  events::CsvCells csvCells = events::CsvCells::Guarded;
 };
 
 // A command line that does not say what to do; its text is one line.

@@ -35,25 +35,15 @@ TEST(ReadEventMoment, ReadsTheHostsFormsAsTheTimeShiftDoes) {
   }
 }
 
-TEST(ReadEventMoment, ADayPastTheMonthsEndRunsIntoTheNextMonth) {
-  const auto carried = ReadEventMoment(u"31.02.09", u"10:00:00", DateTextForm::DayFirst24Hour);
-  const auto march = ReadEventMoment(u"03.03.09", u"10:00:00", DateTextForm::DayFirst24Hour);
-  ASSERT_TRUE(carried && march);
-  EXPECT_EQ(MomentMilliseconds(*carried), MomentMilliseconds(*march));
-}
-
-TEST(ParseMomentRange, CoversTheWholeUnitGiven) {
-  const auto day = ParseMomentRange("2009-03-07");
-  const auto minute = ParseMomentRange("2009-03-07T14:05");
-  const auto exact = ParseMomentRange("2009-03-07T14:05:09.123");
-  ASSERT_TRUE(day && minute && exact);
-  EXPECT_EQ(day->last - day->first, 86'400'000 - 1);
-  EXPECT_EQ(minute->last - minute->first, 59'999);
-  EXPECT_EQ(exact->first, exact->last);
-  EXPECT_EQ(exact->first, MomentMilliseconds({2009, 3, 7, 14, 5, 9, 123}));
-  for (const char* bad : {"2009-02-30", "2009-3-7", "2009-03-07 14:05", "2009-03-07T14", "2009-03-07T14:05:09.12",
-                          "yesterday"})
-    EXPECT_FALSE(ParseMomentRange(bad)) << bad;
+TEST(ReadEventMoment, ADateThatIsNoDayOfTheCalendarDoesNotRead) {
+  // The list shows such a date as the host gave it; no moment can stand for it.
+  EXPECT_FALSE(ReadEventMoment(u"31.02.09", u"10:00:00", DateTextForm::DayFirst24Hour));
+  EXPECT_FALSE(ReadEventMoment(u"02/31/24", u"10:00:00 am", DateTextForm::MonthFirst12Hour));
+  EXPECT_FALSE(ReadEventMoment(u"29.02.09", u"10:00:00", DateTextForm::DayFirst24Hour));
+  EXPECT_FALSE(ReadEventMoment(u"31.04.09", u"10:00:00", DateTextForm::DayFirst24Hour));
+  const auto leap = ReadEventMoment(u"29.02.08", u"10:00:00", DateTextForm::DayFirst24Hour);
+  ASSERT_TRUE(leap);
+  EXPECT_EQ(MomentText(*leap), "2008-02-29T10:00:00.000");
 }
 
 }  // namespace

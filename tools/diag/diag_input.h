@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "host/events/event_log_labels.h"
+#include "host/module_data.h"
+#include "platform/text/expected.h"
+
+namespace orvo::diag {
+
+// A FILE of "-" is standard input, named so in messages.
+inline constexpr const char* kStandardInputName = "-";
+
+// What a FILE or LOG argument holds: its bytes, or what a viewer shows of it.
+platform::CExpected<std::string> ReadInputBytes(const std::string& file);
+platform::CExpected<host::ModuleData> LoadInput(const std::string& file,
+                                                const std::vector<events::EventLogLabels>& labels);
+
+}  // namespace orvo::diag
