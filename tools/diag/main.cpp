@@ -203,6 +203,9 @@ void Stats(CDiagSession& session, const DiagOptions& options) {
   const events::DateTextForm form = session.ShownDateForm();
   const events::EventStats stats =
       events::CollectEventStats(Filtered(session.EventRows(CDiagSession::RowDetail::Cells), options, form), form);
+  if (stats.unreadableMoments > 0)
+    Warn(std::to_string(stats.unreadableMoments) +
+         " row(s) counted without a moment: their time and date could not be read; first and last leave them out");
   if (options.format == OutputFormat::Json)
     WriteStandardOutput(events::FormatStatsJson(stats));
   else
