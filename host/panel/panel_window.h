@@ -14,17 +14,16 @@
 #include "platform/ui/qt/qt_backend.h"
 #include "platform/ui/window.h"
 
-class QFileSystemWatcher;
 class QLabel;
 class QSettings;
 class QStackedWidget;
-class QTimer;
 class QTranslator;
 
 namespace orvo::panel {
 
 class CControlContainer;
 class CFeaturePlaceholder;
+class CFileReloadWatch;
 class CFindBar;
 class CHelpWindow;
 
@@ -137,9 +136,7 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   QLabel* accessLabel = nullptr;
   QLabel* languageLabel = nullptr;
   CFindBar* findBar = nullptr;
-  QFileSystemWatcher* watcher = nullptr;
-  // Gathers the changes of one rewrite into one reading.
-  QTimer* reloadTimer = nullptr;
+  CFileReloadWatch* fileWatch = nullptr;
   bool watchFile = true;
   std::unique_ptr<QSettings> windowSettings;
   QString lastFolder;
