@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "core/orvo_diagnostic_control.h"
-#include "host/feature_host.h"
+#include "core/control_object.h"
+#include "host/file_feature_host.h"
 #include "host/module_data_file.h"
 #include "host/module_data_generator.h"
 #include "platform/com/bstr.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "host/feature_host.h"
+#include "host/file_feature_host.h"
 #include "platform/com/com_ptr.h"
 #include "tests/support/fake_feature_host.h"
 

@@ -10,14 +10,14 @@
 
 #include "core/extended_buffer_fields.h"
 #include "core/host_calls.h"
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "interfaces/buffer_limits.h"
 #include "interfaces/language_string_ids.h"
 #include "platform/com/com_error.h"
 #include "platform/text/case.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/wait_cursor.h"
-#include "presentation/decimal_text.h"
+#include "presentation/rules/decimal_text.h"
 
 namespace orvo {
 namespace {

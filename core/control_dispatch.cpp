@@ -1,5 +1,5 @@
 #include "core/control_type_info.h"
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "platform/com/type_info.h"
 
 namespace orvo {

@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "core/host_calls.h"
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "platform/com/safe_array.h"
 #include "platform/text/wide_integer.h"
 

@@ -1,5 +1,5 @@
 #include "core/host_calls.h"
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "interfaces/close_feature_command.h"
 #include "interfaces/help_context.h"
 #include "platform/com/com_error.h"

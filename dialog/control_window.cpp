@@ -1,4 +1,4 @@
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "dialog/dialog_children.h"
 #include "dialog/dialog_focus.h"
 #include "dialog/dialog_resources.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "interfaces/dialog_control_ids.h"
 
 namespace orvo {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "dialog/dialog_resources.h"
 #include "platform/ui/backend.h"
 

@@ -1,6 +1,6 @@
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "dialog/dialog_children.h"
-#include "dialog/dialog_layout.h"
+#include "dialog/rules/dialog_layout.h"
 #include "interfaces/language_string_ids.h"
 
 namespace orvo {

@@ -7,8 +7,8 @@
 
 #include "core/attribute_set.h"
 #include "core/diag_buffer_exception.h"
-#include "core/orvo_diagnostic_control.h"
-#include "dialog/event_log_text.h"
+#include "core/control_object.h"
+#include "dialog/rules/event_log_text.h"
 #include "interfaces/buffer_limits.h"
 #include "interfaces/language_string_ids.h"
 #include "platform/com/bstr.h"

@@ -1,4 +1,4 @@
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "dialog/dialog_focus.h"
 #include "interfaces/dialog_control_ids.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "platform/text/utf.h"
 #include "platform/ui/headless/headless_backend.h"
 #include "platform/ui/headless/headless_dialog.h"

@@ -11,7 +11,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "platform/text/utf.h"
-#include "presentation/event_date_time.h"
+#include "presentation/rules/event_date_time.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 5) return 0;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "interfaces/feature_access.h"
 #include "interfaces/feature_callback.h"
 #include "interfaces/help_access.h"

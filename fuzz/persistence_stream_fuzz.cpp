@@ -10,7 +10,7 @@
 #include "platform/ole/ole_object.h"
 #include "platform/ole/persist.h"
 #include "platform/ole/stream.h"
-#include "server/class_factory.h"
+#include "server/orvo_class_factory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::ComPtr<IClassFactory> factory;

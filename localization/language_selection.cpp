@@ -1,4 +1,4 @@
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "platform/ui/wait_cursor.h"
 
 namespace orvo {

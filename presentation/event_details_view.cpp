@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "interfaces/language_string_ids.h"
 #include "platform/text/wide_integer.h"
-#include "presentation/event_date_time.h"
-#include "presentation/event_detail_text.h"
+#include "presentation/rules/event_date_time.h"
+#include "presentation/rules/event_detail_text.h"
 
 namespace orvo {
 namespace {

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/orvo_diagnostic_control.h"
-#include "dialog/dialog_layout.h"
+#include "core/control_object.h"
+#include "dialog/rules/dialog_layout.h"
 #include "interfaces/language_string_ids.h"
 #include "platform/com/com_error.h"
-#include "presentation/event_sort.h"
+#include "presentation/rules/event_sort.h"
 
 namespace orvo {
 namespace {

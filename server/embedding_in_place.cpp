@@ -1,7 +1,7 @@
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "platform/ole/colour.h"
 #include "platform/ui/backend.h"
-#include "server/control_embedding.h"
+#include "server/orvo_control_embedding.h"
 
 namespace orvo {
 

@@ -1,4 +1,4 @@
-#include "server/control_embedding.h"
+#include "server/orvo_control_embedding.h"
 
 namespace orvo {
 

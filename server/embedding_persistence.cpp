@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "interfaces/orvo_diagnostic_control.h"
-#include "server/control_embedding.h"
+#include "server/orvo_control_embedding.h"
 
 namespace orvo {
 namespace {

@@ -1,5 +1,5 @@
-#include "core/orvo_diagnostic_control.h"
-#include "server/control_embedding.h"
+#include "core/control_object.h"
+#include "server/orvo_control_embedding.h"
 #include "server/placeholder_drawing.h"
 
 namespace orvo {

@@ -1,6 +1,6 @@
 // The component module's entry points, the only names it exports, and its start and end.
 
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "platform/ole/type_library.h"
 #include "server/orvo_diagnostic_app.h"
 #include "server/orvo_diagnostic_module.h"

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "interfaces/orvo_diagnostic_control.h"
-#include "server/class_factory.h"
-#include "server/registration_script.h"
+#include "server/orvo_class_factory.h"
+#include "server/orvo_registration_script.h"
 
 namespace orvo {
 namespace {

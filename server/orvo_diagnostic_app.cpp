@@ -5,7 +5,7 @@
 #include "platform/ui/backend.h"
 #include "server/object_map.h"
 #include "server/orvo_diagnostic_module.h"
-#include "server/type_library.h"
+#include "server/orvo_type_library.h"
 
 namespace orvo {
 namespace {

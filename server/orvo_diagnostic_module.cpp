@@ -9,7 +9,7 @@
 #include "platform/ole/type_library_registration.h"
 #include "platform/registry/registrar.h"
 #include "platform/text/utf.h"
-#include "server/type_library.h"
+#include "server/orvo_type_library.h"
 
 namespace orvo {
 namespace {

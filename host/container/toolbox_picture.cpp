@@ -10,9 +10,7 @@ namespace orvo::host {
 
 platform::CExpected<platform::resources::Bitmap> LoadToolboxPicture(std::u16string_view progId) {
   CLSID clsid{};
-  if (FAILED(platform::CLSIDFromProgID(progId, &clsid))) {
-    return platform::Failure{platform::ToUtf8(std::u16string(progId)) + " is not registered"};
-  }
+  if (FAILED(platform::CLSIDFromProgID(progId, &clsid))) return platform::Failure{platform::ActivationFailureText()};
   const std::u16string path = u"CLSID\\" + platform::GuidToString(clsid) + u"\\ToolboxBitmap32";
   const auto key =
       platform::registry::CRegKey::Open(platform::registry::Root::ClassesRoot, path, platform::registry::Access::Read);

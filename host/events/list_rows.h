@@ -4,7 +4,7 @@
 
 #include "host/events/buffer_entries.h"
 #include "host/events/event_row.h"
-#include "host/feature_host.h"
+#include "host/file_feature_host.h"
 #include "host/module_data.h"
 
 namespace orvo::events {

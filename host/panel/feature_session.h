@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "host/container/embedded_control.h"
-#include "host/feature_host.h"
-#include "host/help_host.h"
+#include "host/file_feature_host.h"
+#include "host/help_service.h"
 #include "host/module_data.h"
 #include "platform/com/com_ptr.h"
 #include "platform/ui/qt/qt_backend.h"

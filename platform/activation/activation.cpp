@@ -10,6 +10,7 @@
 #include "platform/com/com_ptr.h"
 #include "platform/com/class_factory.h"
 #include "platform/registry/reg_key.h"
+#include "platform/registry/settings_location.h"
 #include "platform/resources/module.h"
 #include "platform/text/utf.h"
 
@@ -37,11 +38,12 @@ HRESULT Fail(HRESULT code, std::string reason) {
 }
 
 // A class that cannot be found in a store that cannot be read is the store's fault, not the
-// registration's: the caller learns which file and line to mend.
+// registration's: the caller learns which file and line to mend. Otherwise the reason names the
+// store that was searched, since another store (the user's, the system's) may hold the class.
 HRESULT FailToFind(HRESULT code, std::string reason) {
   const auto classes = registry::ReadRootFile(Root::ClassesRoot);
   if (!classes) return Fail(REGDB_E_READREGDB, classes.Error());
-  return Fail(code, std::move(reason));
+  return Fail(code, std::move(reason) + " in the settings store " + registry::SettingsFolder().string());
 }
 
 std::string ClassText(const CLSID& clsid) { return ToUtf8(GuidToString(clsid)); }

@@ -35,6 +35,13 @@ const char* RootDisplayName(Root root) {
 
 using platform::file::CFileDescriptor;
 
+thread_local std::string writeFailure;
+
+bool FailToWrite(const std::filesystem::path& path, const std::string& reason) {
+  writeFailure = "the settings store " + path.string() + " cannot be written: " + reason;
+  return false;
+}
+
 enum class FileState { Missing, Read, Unreadable };
 
 FileState ReadWholeFile(const std::filesystem::path& path, std::string& content) {
@@ -46,12 +53,17 @@ FileState ReadWholeFile(const std::filesystem::path& path, std::string& content)
 
 // A reader sees either the old file or the new one, never a part of either, even after a crash:
 // readers take no lock, so the store is never written in place.
-bool ReplaceFile(const std::filesystem::path& path, const std::string& content) {
+bool ReplaceFile(const std::filesystem::path& path, const std::string& content, std::string& reason) {
   platform::file::SaveOptions options;
   options.newFileMode = kStoreFileMode;
   options.fallback = platform::file::InPlaceFallback::Refused;
   platform::file::CSafeSave file(options);
-  return file.Open(path) && file.Write(content) && file.Commit();
+  CExpected<void> saved = file.Open(path);
+  if (saved) saved = file.Write(content);
+  if (saved) saved = file.Commit();
+  if (saved) return true;
+  reason = saved.Error();
+  return false;
 }
 
 }  // namespace
@@ -85,32 +97,40 @@ SettingsKey ReadRoot(Root root) {
 }
 
 bool ModifyRoot(Root root, const std::function<bool(SettingsKey&)>& change) {
+  writeFailure.clear();
   const std::filesystem::path folder = SettingsFolder();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return false;
+  if (error) return FailToWrite(folder, error.message());
   const std::filesystem::path path = folder / RootFileName(root);
 
-  CFileDescriptor lock(::open((path.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-  if (!lock.Valid()) return false;
+  const std::string lockPath = path.string() + ".lock";
+  CFileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+  if (!lock.Valid()) return FailToWrite(path, lockPath + ": " + std::strerror(errno));
   while (::flock(lock.Get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return false;
+    if (errno != EINTR) return FailToWrite(path, lockPath + ": " + std::strerror(errno));
   }
 
   std::string content;
   SettingsKey settings;
   switch (ReadWholeFile(path, content)) {
     case FileState::Missing: break;
-    case FileState::Unreadable: return false;
+    case FileState::Unreadable: return FailToWrite(path, std::string("it cannot be read: ") + std::strerror(errno));
     case FileState::Read: {
       auto parsed = ParseSettingsText(content);
-      if (!parsed) return false;
+      if (!parsed) return FailToWrite(path, "it cannot be read, and is kept as it is: " + parsed.Error());
       settings = std::move(*parsed);
       break;
     }
   }
   if (!change(settings)) return false;
-  return ReplaceFile(path, FormatSettingsText(settings, std::string("Orvo settings store, ") + RootDisplayName(root)));
+  std::string reason;
+  if (!ReplaceFile(path, FormatSettingsText(settings, std::string("Orvo settings store, ") + RootDisplayName(root)),
+                   reason))
+    return FailToWrite(path, reason);
+  return true;
 }
+
+const std::string& SettingsWriteFailureText() { return writeFailure; }
 
 }  // namespace platform::registry

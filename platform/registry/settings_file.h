@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "platform/registry/settings_location.h"
 #include "platform/registry/settings_tree.h"
@@ -26,5 +27,9 @@ SettingsKey ReadRoot(Root root);
 // atomically. A file that exists but cannot be read or parsed is never replaced, so nothing in
 // it is lost; the call then returns false, as it does when `change` declines or writing fails.
 bool ModifyRoot(Root root, const std::function<bool(SettingsKey&)>& change);
+
+// Why this thread's last ModifyRoot wrote nothing, naming the store's file and the system's or
+// the parser's reason; "" after a write, and when `change` declined.
+const std::string& SettingsWriteFailureText();
 
 }  // namespace platform::registry

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "interfaces/language_string_ids.h"
 #include "localization/language_source.h"
 #include "platform/com/com_ptr.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/orvo_diagnostic_control.h"
-#include "host/feature_host.h"
-#include "host/help_host.h"
+#include "core/control_object.h"
+#include "host/file_feature_host.h"
+#include "host/help_service.h"
 #include "interfaces/feature_access.h"
 #include "interfaces/feature_callback.h"
 #include "interfaces/feature_host.h"

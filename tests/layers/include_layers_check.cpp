@@ -72,22 +72,12 @@ const std::set<std::string_view> kApplications = {
     // the table has no row for packaging/, so it stands on the applications' row.
     "packaging"};
 
-// The control's folders; a file in them is part of the control object unless it is a pure helper.
+// The control's folders. A file in one of them is part of the control object, unless it lies in
+// the folder's rules/ folder: those are the control's pure rules, functions of their inputs and the
+// plain records they work on.
 const std::set<std::string_view> kControlFolders = {"core", "presentation", "dialog", "localization",
                                                     "localization/tools"};
-
-// The control's pure helpers, by path without the extension: functions of their inputs and the
-// plain records they work on. The list's item record is one of them: the sort comparison reads it.
-const std::set<std::string_view> kPureHelpers = {
-    "presentation/event_item_record",
-    "presentation/decimal_text",
-    "presentation/event_date_time",
-    "presentation/event_state_text",
-    "presentation/event_detail_text",
-    "presentation/event_sort",
-    "dialog/dialog_layout",
-    "dialog/event_log_text",
-};
+constexpr std::string_view kRulesFolder = "/rules";
 
 // Folders whose code is no layer of the product: the tests, benchmarks and fuzz targets reach into
 // whatever they exercise.
@@ -109,11 +99,6 @@ std::string FolderOf(std::string_view path) {
   return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
 }
 
-std::string Stem(std::string_view path) {
-  const auto dot = path.rfind('.');
-  return std::string(path.substr(0, dot));
-}
-
 bool IsUnder(std::string_view path, std::string_view folder) {
   return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
 }
@@ -122,7 +107,8 @@ bool IsUnder(std::string_view path, std::string_view folder) {
 std::string LayerOf(std::string_view path) {
   if (path == "platform/ui/geometry.h") return "<ui geometry>";
   const std::string folder = FolderOf(path);
-  if (kControlFolders.contains(folder)) return kPureHelpers.contains(Stem(path)) ? "<pure helpers>" : "<control>";
+  if (kControlFolders.contains(folder)) return "<control>";
+  if (kControlFolders.contains(FolderOf(folder)) && folder.ends_with(kRulesFolder)) return "<pure helpers>";
   if (kApplications.contains(folder)) return folder;
   if (kRows.contains(folder)) return folder;
   return {};

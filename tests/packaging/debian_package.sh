@@ -36,10 +36,26 @@ for script in postinst prerm postrm; do
   sh -n "$work/control/$script" || fail "$script does not parse"
 done
 grep -q "^\./usr/lib/orvo/register-component$" "$work/packaged" || fail "no register-component in the package"
-grep -q "ORVO_SETTINGS_ROOT=/var/lib/orvo/settings /usr/lib/orvo/register-component register$" \
+grep -q "ORVO_SETTINGS_ROOT=/var/lib/orvo/settings /usr/lib/orvo/register-component register --keep-previous$" \
   "$work/control/postinst" || fail "postinst does not register in the system's store"
-grep -q "ORVO_SETTINGS_ROOT=/var/lib/orvo/settings /usr/lib/orvo/register-component unregister$" \
+grep -q "ORVO_SETTINGS_ROOT=/var/lib/orvo/settings /usr/lib/orvo/register-component unregister --keep-previous; then$" \
   "$work/control/prerm" || fail "prerm does not unregister from the system's store"
+
+
+# The maintainer scripts as dpkg runs them, on the staged installation and a store of the test's
+# own: removal succeeds over a damaged store, says what it could not undo, and rewrites nothing.
+store="$work/system-settings"
+for script in postinst prerm; do
+  sed -e "s|/var/lib/orvo/settings|$store|g" -e "s|/usr/lib/orvo/|$work/staged/usr/lib/orvo/|g" \
+    "$work/control/$script" > "$work/$script"
+done
+sh "$work/postinst" configure || fail "postinst configure"
+printf 'no key here\n' >> "$store/local_machine.reg"
+cp "$store/local_machine.reg" "$work/damaged-before"
+sh "$work/prerm" remove 2> "$work/prerm.err" || fail "prerm fails over a damaged store: $(cat "$work/prerm.err")"
+grep -q "could not be brought back as it was" "$work/prerm.err" || fail "prerm did not say so: $(cat "$work/prerm.err")"
+grep -q "local_machine.reg cannot be read: line " "$work/prerm.err" || fail "prerm gave no reason: $(cat "$work/prerm.err")"
+cmp -s "$store/local_machine.reg" "$work/damaged-before" || fail "prerm rewrote the damaged store"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "all passed"

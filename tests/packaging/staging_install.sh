@@ -10,16 +10,17 @@ register="$source/packaging/register-component.sh"
 built_module="$(cd "$build/bin" && pwd -P)/OrvoDiagnosticOCX.so"
 global='HKLM\SOFTWARE\HARVELL\OBRIX\Global'
 
-# Debugging information names the source files; a stripped installation, as the package ships
-# it, must name neither tree anywhere.
+# Debugging information names the source files; an installation is stripped, as the package
+# ships it, and must name neither tree anywhere.
 prefix="$work/prefix"
-if ! "$cmake" --install "$build" --prefix "$prefix" --strip > "$work/install.log" 2>&1; then
+if ! "$cmake" --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1; then
   cat "$work/install.log"
   echo "FAILED: cmake --install"
   exit 1
 fi
 installed="bin/orvo-diag bin/orvo-regsvr bin/orvo-settings lib/orvo/OrvoDiagnosticOCX.so
-  lib/orvo/register-component share/orvo/samples/module-data.json share/doc/orvo/README.md"
+  lib/orvo/register-component share/orvo/samples/module-data.json share/doc/orvo/README.md
+  share/doc/orvo/NEWS.md share/doc/orvo/LICENSE share/doc/orvo/copyright share/doc/orvo/changelog.Debian.gz"
 for code in a b c d e j z; do installed="$installed lib/orvo/OCX/VELMIRA$code.dll"; done
 for program in orvo-diag orvo-panel orvo-regsvr orvo-settings; do
   installed="$installed share/man/man1/$program.1.gz"
@@ -31,6 +32,13 @@ fi
 for file in $installed; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
+for file in "$prefix"/bin/* "$prefix"/lib/orvo/*.so; do
+  file -b "$file" | grep -q ", stripped" || fail "not stripped: ${file#"$prefix/"}"
+done
+gzip -dc "$prefix/share/doc/orvo/changelog.Debian.gz" | head -1 | grep -q "^orvo (1.0.0) " ||
+  fail "the changelog does not begin with this version"
+grep -q "^License: Apache-2.0$" "$prefix/share/doc/orvo/copyright" || fail "the copyright file names no Apache-2.0"
+cmp -s "$prefix/share/doc/orvo/LICENSE" /usr/share/common-licenses/Apache-2.0 || fail "LICENSE is not the Apache-2.0 text"
 # A sanitized build is never installed: its instrumentation names every source file in the code
 # itself, where stripping cannot reach. Its installation is checked for everything else.
 if [ "$sanitized" != 1 ]; then
@@ -123,6 +131,41 @@ ORVO_SETTINGS_ROOT="$other" "$prefix/lib/orvo/register-component" unregister 2> 
 grep -q "left as it is" "$work/other.err" || fail "no word of the other module's registration"
 [ "$(ORVO_SETTINGS_ROOT="$other" "$prefix/bin/orvo-settings" get "HKCR\\CLSID\\$clsid\\InprocServer32" '')" = \
   "$built_module" ] || fail "the other module's registration was taken away"
+
+# Registering as the package does notes what it replaces, and unregistering puts it back: the
+# class registered for another module file and another SharedPath.
+replaced="$work/replaced-settings"
+ORVO_SETTINGS_ROOT="$replaced" "$register" register --module "$build/bin/OrvoDiagnosticOCX.so" --shared "$shared" \
+  --tools "$build/bin" || fail "registering the build tree"
+ORVO_SETTINGS_ROOT="$replaced" "$prefix/bin/orvo-settings" set "$global" SharedPath /opt/elsewhere
+for round in 1 2; do  # the second as an upgrade registers again
+  ORVO_SETTINGS_ROOT="$replaced" "$prefix/lib/orvo/register-component" register --keep-previous ||
+    fail "registering over another registration, round $round"
+done
+[ "$(ORVO_SETTINGS_ROOT="$replaced" "$prefix/bin/orvo-settings" get "HKCR\\CLSID\\$clsid\\InprocServer32" '')" = \
+  "$modules/OrvoDiagnosticOCX.so" ] || fail "the installation did not register over the other module"
+ORVO_SETTINGS_ROOT="$replaced" "$prefix/lib/orvo/register-component" unregister --keep-previous ||
+  fail "unregistering what replaced another registration"
+[ "$(ORVO_SETTINGS_ROOT="$replaced" "$prefix/bin/orvo-settings" get "HKCR\\CLSID\\$clsid\\InprocServer32" '')" = \
+  "$built_module" ] || fail "the other module's registration was not put back"
+[ "$(ORVO_SETTINGS_ROOT="$replaced" "$prefix/bin/orvo-settings" get "$global" SharedPath)" = /opt/elsewhere ] ||
+  fail "the earlier SharedPath was not put back"
+grep -q ReplacedRegistration "$replaced"/*.reg && fail "the note of what was replaced is left"
+
+# A damaged store: unregistering does every step it can, says what it could not undo and why,
+# and fails; the damaged file stays as it was.
+damaged="$work/damaged-settings"
+ORVO_SETTINGS_ROOT="$damaged" "$prefix/lib/orvo/register-component" register --keep-previous || fail "register"
+printf 'no key here\n' >> "$damaged/local_machine.reg"
+cp "$damaged/local_machine.reg" "$work/damaged-before"
+ORVO_SETTINGS_ROOT="$damaged" "$prefix/lib/orvo/register-component" unregister --keep-previous 2> "$work/damaged.err" &&
+  fail "unregistering from a damaged store claimed success"
+grep -q "could not read SharedPath" "$work/damaged.err" || fail "no word of what was not undone: $(cat "$work/damaged.err")"
+grep -q "local_machine.reg cannot be read: line " "$work/damaged.err" || fail "no reason given: $(cat "$work/damaged.err")"
+cmp -s "$damaged/local_machine.reg" "$work/damaged-before" || fail "the damaged store was rewritten"
+ORVO_SETTINGS_ROOT=relative "$prefix/lib/orvo/register-component" register 2> "$work/relative.err" &&
+  fail "a relative store was taken"
+grep -q "by its full path" "$work/relative.err" || fail "a relative store: $(cat "$work/relative.err")"
 
 # Unregistering, twice: only the other value is left, in a file of its own; the store of
 # nothing but the component is gone with its folder.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "interfaces/dialog_control_ids.h"
 #include "platform/com/bstr.h"
 #include "platform/com/variant.h"

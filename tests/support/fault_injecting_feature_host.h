@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/feature_host.h"
+#include "host/file_feature_host.h"
 #include "platform/com/com_ptr.h"
 #include "tests/support/fake_feature_host.h"
 

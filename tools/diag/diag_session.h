@@ -9,7 +9,7 @@
 #include "host/events/event_log_labels.h"
 #include "host/events/event_moment.h"
 #include "host/events/event_row.h"
-#include "host/feature_host.h"
+#include "host/file_feature_host.h"
 #include "platform/com/com_ptr.h"
 #include "platform/text/expected.h"
 #include "platform/ui/headless/headless_backend.h"

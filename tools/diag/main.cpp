@@ -17,7 +17,7 @@
 
 #include "host/events/event_filter.h"
 #include "host/events/event_formats.h"
-#include "host/events/event_log_export.h"
+#include "host/events/event_log_utf8.h"
 #include "host/events/event_stats.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"

@@ -11,6 +11,7 @@
 #include "platform/activation/activation.h"
 #include "platform/ole/type_library_registration.h"
 #include "platform/registry/settings_file.h"
+#include "platform/registry/settings_location.h"
 #include "platform/resources/module.h"
 #include "platform/text/utf.h"
 #include "tools/regsvr/regsvr_options.h"
@@ -28,20 +29,24 @@ constexpr const char* kUsage =
     "usage: orvo-regsvr MODULE [--unregister] [--per-user]\n"
     "\n"
     "Loads the component module MODULE and calls its DllRegisterServer, or with --unregister its\n"
-    "DllUnregisterServer, then prints the result code. The settings store is the folder\n"
-    "ORVO_SETTINGS_ROOT names; without it the user's own store when it exists\n"
-    "(${XDG_DATA_HOME:-~/.local/share}/orvo/settings), else the system's (/var/lib/orvo/settings).\n"
+    "DllUnregisterServer, then prints the result code.\n"
     "\n"
-    "  --unregister  remove the module's registration\n"
-    "  --per-user    register the type library for the current user only (as\n"
-    "                ORVO_PER_USER_REGISTRATION=1 does)\n"
-    "  --help        show this text\n"
+    "  -u, --unregister  remove the module's registration\n"
+    "      --per-user    register the type library for the current user only (as\n"
+    "                    ORVO_PER_USER_REGISTRATION=1 does)\n"
+    "  -h, --help        show this text\n"
     "\n"
     "Exit status: 0 when the module reports success, 1 when it fails or cannot be loaded, 2 for a\n"
     "usage error.\n";
 
+void PrintHelp(std::FILE* stream) {
+  std::fputs(kUsage, stream);
+  std::fputs(platform::registry::kSettingsFolderRuleText, stream);
+}
+
 int UsageError(std::string_view problem) {
-  std::fprintf(stderr, "orvo-regsvr: %.*s\n%s", static_cast<int>(problem.size()), problem.data(), kUsage);
+  std::fprintf(stderr, "orvo-regsvr: %.*s\n", static_cast<int>(problem.size()), problem.data());
+  PrintHelp(stderr);
   return kUsageError;
 }
 
@@ -51,9 +56,11 @@ int main(int argc, char** argv) {
   const auto options = orvo::regsvr::ParseRegsvrOptions(std::vector<std::string_view>(argv + 1, argv + argc));
   if (!options) return UsageError(options.Error());
   if (options->help) {
-    std::fputs(kUsage, stdout);
+    PrintHelp(stdout);
     return kSucceeded;
   }
+  const std::string ignored = platform::registry::IgnoredSettingsVariables();
+  if (!ignored.empty()) std::fprintf(stderr, "orvo-regsvr: %s\n", ignored.c_str());
   if (options->perUser) setenv(platform::ole::kPerUserRegistrationVariable, "1", 1);
 
   // The loader takes a path with a folder; the registration records the module's full path.

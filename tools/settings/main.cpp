@@ -7,6 +7,7 @@
 
 #include "platform/registry/reg_key.h"
 #include "platform/registry/settings_file.h"
+#include "platform/registry/settings_location.h"
 #include "platform/registry/settings_tree.h"
 #include "platform/text/utf.h"
 #include "tools/settings/settings_command.h"
@@ -15,6 +16,7 @@ namespace {
 
 using orvo::settings::SettingsCommand;
 using platform::registry::Access;
+using platform::registry::Root;
 using platform::registry::CRegKey;
 using platform::registry::SettingsKey;
 
@@ -23,13 +25,25 @@ constexpr const char* kUsage =
     "       orvo-settings set KEY NAME VALUE\n"
     "       orvo-settings delete KEY NAME\n"
     "       orvo-settings delete-key KEY     (only a key without values and sub-keys)\n"
-    "KEY starts with its root, HKLM, HKCU or HKCR, e.g. 'HKLM\\SOFTWARE\\HARVELL\\OBRIX\\Global'.\n"
-    "The store lives in $ORVO_SETTINGS_ROOT when set; else in the user's own store when it exists\n"
-    "(${XDG_DATA_HOME:-~/.local/share}/orvo/settings); else in the system's (/var/lib/orvo/settings).\n";
+    "       orvo-settings --help             (or -h: this text)\n"
+    "KEY starts with its root, HKLM, HKCU or HKCR, e.g. 'HKLM\\SOFTWARE\\HARVELL\\OBRIX\\Global'.\n";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "orvo-settings: %s\n", message.c_str());
   return 1;
+}
+
+// A failed write says why: the store's file and the system's or the parser's words.
+int FailToWrite(const std::string& message) {
+  const std::string& reason = platform::registry::SettingsWriteFailureText();
+  return Fail(reason.empty() ? message : message + ": " + reason);
+}
+
+// A value that is not there because its store cannot be read is the store's fault: the message
+// names the file and the line to mend instead of claiming the value is absent.
+int FailToRead(Root root, const std::string& message) {
+  const auto store = platform::registry::ReadRootFile(root);
+  return Fail(store ? message : store.Error());
 }
 
 // Deletes a key that holds nothing, so that a set-up script can take away the keys it made and
@@ -51,9 +65,9 @@ int DeleteEmptyKey(const SettingsCommand& command, const char* shown) {
     }
     return parent->RemoveSubKey(names->back());
   });
-  if (outcome == Outcome::Missing) return Fail(std::string("no key '") + shown + "' to delete");
+  if (outcome == Outcome::Missing) return FailToRead(command.root, std::string("no key '") + shown + "' to delete");
   if (outcome == Outcome::NotEmpty) return Fail(std::string("'") + shown + "' is not empty");
-  if (!written) return Fail(std::string("cannot write '") + shown + "'");
+  if (!written) return FailToWrite(std::string("cannot write '") + shown + "'");
   return 0;
 }
 
@@ -66,31 +80,38 @@ int main(int argc, char** argv) {
   } catch (const orvo::settings::CSettingsUsageError& error) {
     if (*error.what() != '\0') std::fprintf(stderr, "orvo-settings: %s\n", error.what());
     std::fputs(kUsage, stderr);
+    std::fputs(platform::registry::kSettingsFolderRuleText, stderr);
     return 2;
   }
+  const std::string ignored = platform::registry::IgnoredSettingsVariables();
+  if (!ignored.empty() && command.verb != SettingsCommand::Verb::Help) Fail(ignored);
   switch (command.verb) {
     case SettingsCommand::Verb::Help:
       std::fputs(kUsage, stdout);
+      std::fputs(platform::registry::kSettingsFolderRuleText, stdout);
       return 0;
     case SettingsCommand::Verb::Get: {
       const auto opened = CRegKey::Open(command.root, command.keyPath, Access::Read);
       const auto value = opened ? opened->QueryString(command.name) : std::nullopt;
-      if (!value) return Fail("no value '" + std::string(argv[3]) + "' in '" + argv[2] + "'");
+      if (!value) return FailToRead(command.root, "no value '" + std::string(argv[3]) + "' in '" + argv[2] + "'");
       std::printf("%s\n", platform::ToUtf8(*value).c_str());
       return 0;
     }
     case SettingsCommand::Verb::Set: {
       auto created = CRegKey::Create(command.root, command.keyPath);
       if (!created || !created->SetString(command.name, command.value))
-        return Fail(std::string("cannot write '") + argv[2] + "'");
+        return FailToWrite(std::string("cannot write '") + argv[2] + "'");
       return 0;
     }
     case SettingsCommand::Verb::DeleteKey:
       return DeleteEmptyKey(command, argv[2]);
     case SettingsCommand::Verb::Delete: {
       auto opened = CRegKey::Open(command.root, command.keyPath, Access::Write);
-      if (!opened || !opened->DeleteValue(command.name))
-        return Fail("no value '" + std::string(argv[3]) + "' to delete");
+      if (!opened || !opened->DeleteValue(command.name)) {
+        const std::string message = "no value '" + std::string(argv[3]) + "' to delete";
+        if (!platform::registry::SettingsWriteFailureText().empty()) return FailToWrite(message);
+        return FailToRead(command.root, message);
+      }
       return 0;
     }
   }

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "platform/ui/qt/qt_backend.h"
 #include "tests/support/control_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "host/container/embedded_control.h"
-#include "host/feature_host.h"
+#include "host/file_feature_host.h"
 #include "host/module_data_file.h"
 #include "interfaces/dialog_control_ids.h"
 #include "platform/activation/activation.h"

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "host/feature_host.h"
-#include "host/help_host.h"
+#include "host/file_feature_host.h"
+#include "host/help_service.h"
 #include "host/module_data_file.h"
 #include "interfaces/dialog_control_ids.h"
 #include "platform/ui/headless/headless_dialog.h"

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "host/container/embedded_control.h"
 #include "platform/registry/reg_key.h"
@@ -26,7 +28,10 @@ TEST_F(ToolboxPictureTest, IsThePictureTheRegisteredClassNames) {
 TEST_F(ToolboxPictureTest, SaysWhyThereIsNone) {
   const auto unregistered = LoadToolboxPicture(CEmbeddedControl::kProgId);
   EXPECT_FALSE(unregistered);
-  EXPECT_EQ(unregistered.Error(), "OrvoDiagnosticOCX.OrvoDiagnosticControl is not registered");
+  const char* store = std::getenv("ORVO_SETTINGS_ROOT");
+  ASSERT_TRUE(store) << "the test runs in a settings store of its own";
+  EXPECT_EQ(unregistered.Error(),
+            std::string("OrvoDiagnosticOCX.OrvoDiagnosticControl is not registered in the settings store ") + store);
 
   ASSERT_EQ(module.registerServer(), S_OK);
   const std::u16string classKey = u"CLSID\\" + platform::GuidToString(CLSID_OrvoDiagnosticControl);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/data_object_replies.h"
-#include "host/events/event_log_export.h"
+#include "host/events/event_log_utf8.h"
 #include "host/module_data_file.h"
 #include "platform/text/utf.h"
 

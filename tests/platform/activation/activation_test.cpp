@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -206,6 +206,9 @@ TEST_F(ActivationTest, EachFailureSaysWhatIsWrongAndASuccessClearsIt) {
   const std::filesystem::path notAServer = BinFolder() / "liborvo_platform_ui.so";
   RegisterServer(notAServerClass, notAServer);
   const std::string unregistered = platform::ToUtf8(platform::GuidToString(kUnregisteredClass));
+  const char* store = std::getenv("ORVO_SETTINGS_ROOT");
+  ASSERT_TRUE(store) << "the test runs in a settings store of its own";
+  const std::string inStore = std::string(" in the settings store ") + store;
   CLSID clsid{};
   void* object = nullptr;
   const struct {
@@ -214,9 +217,9 @@ TEST_F(ActivationTest, EachFailureSaysWhatIsWrongAndASuccessClearsIt) {
     std::string reason;
   } cases[] = {
       {[&] { return platform::CLSIDFromProgID(u"Orvo.Absent", &clsid); }, CO_E_CLASSSTRING,
-       "Orvo.Absent is not registered"},
+       "Orvo.Absent is not registered" + inStore},
       {[&] { return platform::CoGetClassObject(kUnregisteredClass, IClassFactory::Iid, &object); },
-       REGDB_E_CLASSNOTREG, "the class " + unregistered + " names no in-process module"},
+       REGDB_E_CLASSNOTREG, "the class " + unregistered + " names no in-process module" + inStore},
       {[&] { return platform::CoGetClassObject(notAServerClass, IClassFactory::Iid, &object); }, CO_E_ERRORINDLL,
        notAServer.string() + " exports no DllGetClassObject"},
   };

@@ -48,7 +48,11 @@ struct LocationCase {
   std::optional<std::string> variable;
   bool xdgDataHome;  // the user's data folder named by XDG_DATA_HOME, else found through HOME
   UserStore userStore;
-  enum class Expected { Variable, User, System } expected;
+  enum class Expected { Variable, Prefix, User, System } expected;
+  // Whether the program's prefix has a store of its own (PREFIX/var/lib/orvo/settings).
+  bool prefixStore = false;
+  // XDG_DATA_HOME as a relative path, which the rule ignores.
+  bool relativeXdgDataHome = false;
 };
 
 class SettingsLocation : public ::testing::TestWithParam<LocationCase> {};
@@ -63,17 +67,28 @@ TEST_P(SettingsLocation, FollowsOneRule) {
   if (c.userStore == UserStore::Folder) fs::create_directories(user);
   if (c.userStore == UserStore::PlainFile) std::ofstream(user) << "not a folder";
 
+  const fs::path program = scratch / "build" / "bin" / "orvo-panel";
+  const fs::path prefix = scratch / "build" / "var" / "lib" / "orvo" / "settings";
+  if (c.prefixStore) fs::create_directories(prefix);
+
   CEnvironment environment;
   const fs::path moved = scratch / "moved";
   environment.Set(kSettingsFolderVariable, c.variable == "@" ? std::optional(moved.string()) : c.variable);
-  environment.Set("XDG_DATA_HOME", c.xdgDataHome ? std::optional((scratch / "data").string()) : std::nullopt);
+  const std::optional<std::string> xdg = c.relativeXdgDataHome ? std::optional<std::string>("data")
+                                         : c.xdgDataHome        ? std::optional((scratch / "data").string())
+                                                                : std::nullopt;
+  environment.Set("XDG_DATA_HOME", xdg);
   environment.Set("HOME", (scratch / "home").string());
 
   EXPECT_EQ(UserSettingsFolder(), user);
+  EXPECT_EQ(PrefixSettingsFolder(program), prefix);
   switch (c.expected) {
-    case LocationCase::Expected::Variable: EXPECT_EQ(SettingsFolder(), moved); break;
-    case LocationCase::Expected::User: EXPECT_EQ(SettingsFolder(), user); break;
-    case LocationCase::Expected::System: EXPECT_EQ(SettingsFolder(), fs::path("/var/lib/orvo/settings")); break;
+    case LocationCase::Expected::Variable: EXPECT_EQ(SettingsFolderOf(program), moved); break;
+    case LocationCase::Expected::Prefix: EXPECT_EQ(SettingsFolderOf(program), prefix); break;
+    case LocationCase::Expected::User: EXPECT_EQ(SettingsFolderOf(program), user); break;
+    case LocationCase::Expected::System:
+      EXPECT_EQ(SettingsFolderOf(program), fs::path("/var/lib/orvo/settings"));
+      break;
   }
 }
 
@@ -88,7 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{"UserStoreInHome", std::nullopt, false, UserStore::Folder, Expected::User},
         LocationCase{"EmptyVariableIsUnset", "", false, UserStore::Folder, Expected::User},
         LocationCase{"NoUserStoreMeansTheSystemOne", std::nullopt, true, UserStore::Missing, Expected::System},
-        LocationCase{"AUserStoreThatIsNoFolderIsNone", "", false, UserStore::PlainFile, Expected::System}),
+        LocationCase{"AUserStoreThatIsNoFolderIsNone", "", false, UserStore::PlainFile, Expected::System},
+        LocationCase{"PrefixStoreWinsOverAUserStore", std::nullopt, true, UserStore::Folder, Expected::Prefix, true},
+        LocationCase{"VariableWinsOverAPrefixStore", "@", true, UserStore::Folder, Expected::Variable, true},
+        LocationCase{"RelativeVariableIsIgnored", "moved", true, UserStore::Folder, Expected::User},
+        LocationCase{"RelativeVariableFallsToTheSystem", "moved", true, UserStore::Missing, Expected::System},
+        LocationCase{"RelativeXdgDataHomeIsIgnored", std::nullopt, false, UserStore::Folder, Expected::User, false,
+                     true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsLocationWithoutHome, TheSystemStoreWhenNoUserFolderCanBeNamed) {
@@ -97,7 +118,21 @@ TEST(SettingsLocationWithoutHome, TheSystemStoreWhenNoUserFolderCanBeNamed) {
   environment.Set("XDG_DATA_HOME", std::nullopt);
   environment.Set("HOME", std::nullopt);
   EXPECT_EQ(UserSettingsFolder(), fs::path());
-  EXPECT_EQ(SettingsFolder(), fs::path("/var/lib/orvo/settings"));
+  EXPECT_EQ(SettingsFolderOf("/usr/bin/orvo-diag"), fs::path("/var/lib/orvo/settings"));
+}
+
+TEST(IgnoredSettingsVariables, NamesEachRelativeOneWithItsValue) {
+  CEnvironment environment;
+  environment.Set(kSettingsFolderVariable, "store");
+  environment.Set("XDG_DATA_HOME", "/data");
+  environment.Set("HOME", "/home/someone");
+  EXPECT_EQ(IgnoredSettingsVariables(), "ORVO_SETTINGS_ROOT=store is not a full path: ignored");
+  environment.Set("XDG_DATA_HOME", "./data");
+  EXPECT_EQ(IgnoredSettingsVariables(),
+            "ORVO_SETTINGS_ROOT=store is not a full path: ignored; XDG_DATA_HOME=./data is not a full path: ignored");
+  environment.Set(kSettingsFolderVariable, "/store");
+  environment.Set("XDG_DATA_HOME", std::nullopt);
+  EXPECT_EQ(IgnoredSettingsVariables(), "");
 }
 
 }  // namespace

@@ -45,9 +45,34 @@ expect "unknown command" 2 "" "usage: orvo-settings" list "$key" SharedPath
 expect "set without value" 2 "" "usage: orvo-settings" set "$key" SharedPath
 "$tool" --help > "$work/out" 2>&1 && grep -q "usage: orvo-settings get KEY NAME" "$work/out" || fail "--help"
 
-# A store that cannot be written (its folder lies below a file) is said so.
+# A store that cannot be written (its folder lies below a file) is said so, with the system's reason.
 touch "$work/plain-file"
-ORVO_SETTINGS_ROOT="$work/plain-file/settings" expect "unwritable store" 1 "" "cannot write" set "$key" Other "x"
+ORVO_SETTINGS_ROOT="$work/plain-file/settings" expect "unwritable store" 1 "" \
+  "cannot write '.*Global': the settings store $work/plain-file/settings cannot be written: Not a directory" \
+  set "$key" Other "x"
+
+# A damaged store file is named with its line, by every command, and is never rewritten.
+mkdir "$work/damaged"
+printf '[SOFTWARE\\HARVELL\\OBRIX\\Global]\n"SharedPath"=sz:"/opt/orvo"\nno value here\n' > "$work/damaged/local_machine.reg"
+cp "$work/damaged/local_machine.reg" "$work/damaged.before"
+damaged="the settings store $work/damaged/local_machine.reg cannot be read: line 3"
+ORVO_SETTINGS_ROOT="$work/damaged" expect "get from a damaged store" 1 "" "$damaged" get "$key" SharedPath
+ORVO_SETTINGS_ROOT="$work/damaged" expect "get what is absent from a damaged store" 1 "" "$damaged" get "$key" Absent
+ORVO_SETTINGS_ROOT="$work/damaged" expect "set in a damaged store" 1 "" \
+  "cannot write '.*Global': the settings store $work/damaged/local_machine.reg cannot be written: it cannot be read, and is kept as it is: line 3" \
+  set "$key" SharedPath "/srv"
+ORVO_SETTINGS_ROOT="$work/damaged" expect "delete in a damaged store" 1 "" "line 3" delete "$key" SharedPath
+ORVO_SETTINGS_ROOT="$work/damaged" expect "delete-key in a damaged store" 1 "" "line 3" delete-key "$key"
+cmp -s "$work/damaged/local_machine.reg" "$work/damaged.before" || fail "the damaged store was rewritten"
+
+# A relative ORVO_SETTINGS_ROOT names no store: it is ignored, and said so.
+mkdir -p "$work/elsewhere/home/.local/share/orvo/settings"
+(cd "$work/elsewhere" && HOME="$work/elsewhere/home" XDG_DATA_HOME= ORVO_SETTINGS_ROOT=settings \
+  "$tool" set "$key" SharedPath "/relative" 2> "$work/err") || fail "relative root: set failed"
+grep -q "ORVO_SETTINGS_ROOT=settings is not a full path: ignored" "$work/err" || fail "relative root: not said"
+[ ! -e "$work/elsewhere/settings" ] || fail "relative root: a store was made below the current folder"
+grep -q '"SharedPath"=sz:"/relative"' "$work/elsewhere/home/.local/share/orvo/settings/local_machine.reg" ||
+  fail "relative root: the user's store was not the one written"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "orvo-settings: all cases passed"

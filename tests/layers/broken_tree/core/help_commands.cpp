@@ -1,5 +1,5 @@
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"
 #include "dialog/help_context.h"
 
   #  include <QString>
-#include "host/feature_host.h"
+#include "host/file_feature_host.h"

@@ -1,1 +1,1 @@
-#include "core/orvo_diagnostic_control.h"
+#include "core/control_object.h"

@@ -1,0 +1,65 @@
+#include "presentation/rules/event_detail_text.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/text/case.h"
+#include "platform/text/wide_integer.h"
+
+namespace orvo {
+namespace {
+
+constexpr std::u16string_view kHexPrefix = u"16# ";
+constexpr std::size_t kMinimumHexLength = 24;
+// A record of this length carries an 8-digit event ID, which pushes every later field on by 4.
+constexpr std::size_t kLongIdHexLength = 28;
+
+std::u16string HexFields(std::u16string_view hex, const EventDetailLabels& labels) {
+  const std::size_t shift = hex.size() == kLongIdHexLength ? 4 : 0;
+  const auto field = [&](std::size_t position, std::size_t length) {
+    return hex.substr(position + shift, length);
+  };
+  const std::u16string_view eventId = hex.substr(0, 4 + shift);
+
+  std::u16string out;
+  out.append(labels.eventIdLine).append(kHexPrefix).append(eventId).append(u"\r\n");
+  out.append(labels.obLine).append(kHexPrefix).append(field(6, 2)).append(u"\r\n");
+  out.append(labels.prioClassLine).append(kHexPrefix).append(field(4, 2)).append(u"\r\n");
+  out.append(labels.datIdLine).append(kHexPrefix).append(field(10, 2)).append(u"  ");
+  out.append(field(8, 2)).append(u"\r\n");
+  out.append(labels.additionalInfoLine).append(kHexPrefix).append(field(12, 4)).append(u"  ");
+  out.append(field(16, 4)).append(u"  ").append(field(20, 4));
+  return out;
+}
+
+}  // namespace
+
+EventDetailView BuildEventDetails(const EventDetailSource& source, bool hexFormat,
+                                  const EventDetailLabels& labels) {
+  EventDetailView view;
+  if (platform::WToI(source.numberText) < 1) return view;
+
+  const std::u16string eventId = platform::UpperCase(source.eventIdText);
+  if (!eventId.empty()) view.eventIdBox.append(kHexPrefix).append(eventId);
+  if (!source.countText.empty()) {
+    view.positionBox.append(source.numberText).append(u" ").append(labels.positionWord);
+    view.positionBox.append(u" ").append(source.countText);
+  }
+
+  if (source.hexText.size() < kMinimumHexLength) return view;
+  const std::u16string hex = platform::UpperCase(source.hexText);
+  const bool useHex = hexFormat || source.longText.empty();
+  const std::u16string state = BuildEventStateText(hex, labels.state);
+  // A long text may be very long: it is copied once, into a string that has room for the state.
+  if (useHex) {
+    view.details = HexFields(hex, labels);
+  } else {
+    view.details.reserve(source.longText.size() + state.size());
+    view.details = source.longText;
+  }
+  view.details += state;
+  view.shown = true;
+  return view;
+}
+
+}  // namespace orvo

@@ -1,3 +1,0 @@
-#include "host/feature_host.h"
-#include "interfaces/help_host.h"
-#include "vendor/library.h"

@@ -1,0 +1,3 @@
+#include "host/file_feature_host.h"
+#include "interfaces/help_host.h"
+#include "vendor/library.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "presentation/rules/event_date_time.h"
+#include "core/control_object.h"
