@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   try {
     options = orvo::panel::ParsePanelOptions(arguments);
   } catch (const orvo::panel::CPanelUsageError& error) {
-    std::fprintf(stderr, "orvo-panel: %s\n\n%s", error.what(), orvo::panel::kPanelUsage);
+    std::fprintf(stderr, "orvo-panel: %s; see orvo-panel --help\n", error.what());
     return 2;
   }
   if (options.showUsage) {

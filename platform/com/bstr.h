@@ -63,7 +63,7 @@ class BStr {
   static Block* Make(std::u16string_view text) {
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
     void* memory = ::operator new(sizeof(Block) + text.size() * sizeof(char16_t));
-    Block* made = new (memory) Block{{1}, static_cast<std::uint32_t>(text.size())};
+    Block* made = new (memory) Block{1, static_cast<std::uint32_t>(text.size())};
     if (!text.empty()) std::memcpy(made->Characters(), text.data(), text.size() * sizeof(char16_t));
     return made;
   }

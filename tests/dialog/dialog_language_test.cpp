@@ -99,7 +99,7 @@ TEST_F(DialogLanguageTest, ChineseTakesThePlatformsDefaultFontAndNoneOfOurs) {
 // The captions are the language's own texts, written out here rather than looked up the way the
 // control looks them up, so a wrong ID or a wrong table shows.
 TEST_F(DialogLanguageTest, CaptionsAreTheTextsOfTheLanguage) {
-  const platform::ui::ControlId children[] = {kDetailsLabel, kEventIdLabel,    kFormatLabel,  kTextRadio,
+  static constexpr platform::ui::ControlId children[] = {kDetailsLabel, kEventIdLabel,    kFormatLabel,  kTextRadio,
                                               kHexRadio,     kEventHelpButton, kUpdateButton, kTimeDiffCheck,
                                               kHelpButton,   kSaveButton};
   const struct {

@@ -46,7 +46,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
     : labels(events::LoadEventLogLabels(events::LanguageModuleFolder())),
       language(options.language.value_or(kDefaultLanguage)) {
   // Missing language modules and the control's other messages reach the user here.
-  backend.SetEchoMessageBoxes(true);
+  backend.SetEchoMessageBoxes(true, "orvo-diag: ");
   platform::CExpected<host::ModuleData> data = LoadInput(options.file, labels);
   if (!data) throw CDiagError(data.Error());
   featureHost = host::CFeatureHost::Create(std::make_shared<const host::ModuleData>(std::move(*data)));

@@ -45,8 +45,8 @@ void PrintHelp(std::FILE* stream) {
 }
 
 int UsageError(std::string_view problem) {
-  std::fprintf(stderr, "orvo-regsvr: %.*s\n", static_cast<int>(problem.size()), problem.data());
-  PrintHelp(stderr);
+  std::fprintf(stderr, "orvo-regsvr: %.*s; see orvo-regsvr --help\n", static_cast<int>(problem.size()),
+               problem.data());
   return kUsageError;
 }
 

@@ -78,9 +78,7 @@ int main(int argc, char** argv) {
   try {
     command = orvo::settings::ParseSettingsCommand(std::vector<std::string_view>(argv + 1, argv + argc));
   } catch (const orvo::settings::CSettingsUsageError& error) {
-    if (*error.what() != '\0') std::fprintf(stderr, "orvo-settings: %s\n", error.what());
-    std::fputs(kUsage, stderr);
-    std::fputs(platform::registry::kSettingsFolderRuleText, stderr);
+    std::fprintf(stderr, "orvo-settings: %s; see orvo-settings --help\n", error.what());
     return 2;
   }
   const std::string ignored = platform::registry::IgnoredSettingsVariables();

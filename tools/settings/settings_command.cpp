@@ -20,31 +20,41 @@ std::optional<Root> ParseRoot(std::string_view name) {
 
 SettingsCommand ParseSettingsCommand(const std::vector<std::string_view>& arguments) {
   SettingsCommand command;
-  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) return command;
-  const bool keyOnly = arguments.size() == 2 && arguments[0] == "delete-key";
-  if (arguments.size() < 3 && !keyOnly) throw CSettingsUsageError("");
+  if (arguments.empty()) throw CSettingsUsageError("no command given");
+  const std::string_view verb = arguments[0];
+  if (verb == "--help" || verb == "-h") {
+    if (arguments.size() != 1) throw CSettingsUsageError("--help takes nothing more");
+    return command;
+  }
+  // How many arguments each command takes after its name, and what they are.
+  struct Shape {
+    std::string_view verb;
+    SettingsCommand::Verb parsed;
+    std::size_t count;
+    const char* takes;
+  };
+  static constexpr Shape kShapes[] = {
+      {"get", SettingsCommand::Verb::Get, 2, "KEY NAME"},
+      {"set", SettingsCommand::Verb::Set, 3, "KEY NAME VALUE"},
+      {"delete", SettingsCommand::Verb::Delete, 2, "KEY NAME"},
+      {"delete-key", SettingsCommand::Verb::DeleteKey, 1, "KEY"},
+  };
+  const Shape* shape = nullptr;
+  for (const Shape& candidate : kShapes) {
+    if (candidate.verb == verb) shape = &candidate;
+  }
+  if (!shape) throw CSettingsUsageError("unknown command '" + std::string(verb) + "'");
+  if (arguments.size() != shape->count + 1)
+    throw CSettingsUsageError(std::string(verb) + " takes " + shape->takes);
   const std::string_view key = arguments[1];
   const std::size_t slash = key.find('\\');
   const std::optional<Root> root = ParseRoot(key.substr(0, slash));
   if (!root) throw CSettingsUsageError("unknown root in '" + std::string(key) + "'");
+  command.verb = shape->parsed;
   command.root = *root;
   if (slash != std::string_view::npos) command.keyPath = platform::FromUtf8(key.substr(slash + 1));
-  if (keyOnly) {
-    command.verb = SettingsCommand::Verb::DeleteKey;
-    return command;
-  }
-  command.name = platform::FromUtf8(arguments[2]);
-  const std::string_view verb = arguments[0];
-  if (verb == "get" && arguments.size() == 3) {
-    command.verb = SettingsCommand::Verb::Get;
-  } else if (verb == "set" && arguments.size() == 4) {
-    command.verb = SettingsCommand::Verb::Set;
-    command.value = platform::FromUtf8(arguments[3]);
-  } else if (verb == "delete" && arguments.size() == 3) {
-    command.verb = SettingsCommand::Verb::Delete;
-  } else {
-    throw CSettingsUsageError("");
-  }
+  if (shape->count >= 2) command.name = platform::FromUtf8(arguments[2]);
+  if (shape->count >= 3) command.value = platform::FromUtf8(arguments[3]);
   return command;
 }
 

@@ -18,8 +18,7 @@ struct SettingsCommand {
   std::u16string value;  // set
 };
 
-// A command line that does not say what to do; the text, when there is one, says why and goes
-// before the usage.
+// A command line that does not say what to do; the text says why.
 class CSettingsUsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

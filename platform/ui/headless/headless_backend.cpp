@@ -60,9 +60,19 @@ int CHeadlessBackend::MessageBox(IWindow* owner, std::u16string_view text, std::
                                  std::uint32_t style) {
   messageBoxes.push_back(MessageBoxRecord{owner, std::u16string(text), std::u16string(caption), style});
   if (echoMessageBoxes) {
-    const std::string line = caption.empty() ? ToUtf8(text) : ToUtf8(caption) + ": " + ToUtf8(text);
-    std::fputs(line.c_str(), stderr);
-    std::fputc('\n', stderr);
+    std::string line = echoPrefix + (caption.empty() ? ToUtf8(text) : ToUtf8(caption) + ": " + ToUtf8(text));
+    std::string oneLine;
+    oneLine.reserve(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] != '\r' && line[i] != '\n') {
+        oneLine += line[i];
+        continue;
+      }
+      if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') ++i;
+      oneLine += ' ';
+    }
+    oneLine += '\n';
+    std::fputs(oneLine.c_str(), stderr);
   }
   if (messageBoxAnswers.empty()) return IDOK;
   const int answer = messageBoxAnswers.front();

@@ -86,8 +86,13 @@ class CHeadlessBackend : public IBackend {
   // Message boxes.
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes; }
   void QueueMessageBoxAnswer(int answer) { messageBoxAnswers.push_back(answer); }
-  // Writes each box to standard error as UTF-8, "caption: text" (the text alone without caption).
-  void SetEchoMessageBoxes(bool echo) { echoMessageBoxes = echo; }
+  // Writes each box to standard error as UTF-8, one line "PREFIXcaption: text" (the text alone
+  // without caption), its line breaks each made one blank, so that a program's messages stay one
+  // line each, all beginning with the program's name.
+  void SetEchoMessageBoxes(bool echo, std::string linePrefix = {}) {
+    echoMessageBoxes = echo;
+    echoPrefix = std::move(linePrefix);
+  }
 
   // The save-file dialog: a path confirms, nothing cancels.
   const std::vector<SaveFileRequest>& SaveFileRequests() const { return saveFileRequests; }
@@ -144,6 +149,7 @@ class CHeadlessBackend : public IBackend {
 
   std::vector<MessageBoxRecord> messageBoxes;
   std::deque<int> messageBoxAnswers;
+  std::string echoPrefix;
   bool echoMessageBoxes = false;
   std::vector<SaveFileRequest> saveFileRequests;
   std::deque<std::optional<std::u16string>> saveFileAnswers;

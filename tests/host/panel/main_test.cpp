@@ -78,11 +78,10 @@ TEST_F(PanelProgramTest, AnUnusableFileIsReportedAndTheStatusSaysSo) {
   EXPECT_FALSE(QImage(picture).isNull());
 }
 
-TEST_F(PanelProgramTest, ABadCommandLineShowsTheUsage) {
+TEST_F(PanelProgramTest, ABadCommandLineIsOneLineWithTheReasonAndAHint) {
   const PanelRun run = Run({QStringLiteral("--bogus")});
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_TRUE(run.errors.contains(QStringLiteral("unknown option --bogus")));
-  EXPECT_TRUE(run.errors.contains(QStringLiteral("usage: orvo-panel")));
+  EXPECT_EQ(run.errors, QStringLiteral("orvo-panel: unknown option --bogus; see orvo-panel --help\n"));
 }
 
 TEST_F(PanelProgramTest, HelpNeedsNoDisplayAndListsEveryOptionOfTheDocs) {

@@ -116,14 +116,24 @@ TEST_F(RegsvrTest, ACorruptStoreIsNamedWithItsLineAndFault) {
 }
 
 TEST_F(RegsvrTest, UsageErrorsAndHelp) {
-  for (const std::string& arguments : {std::string(), std::string("--bogus x.so"), std::string("a.so b.so")}) {
-    const RunResult result = Run(arguments);
-    EXPECT_EQ(result.status, 2) << arguments;
-    EXPECT_NE(result.err.find("usage: orvo-regsvr MODULE"), std::string::npos) << arguments;
+  const struct {
+    std::string arguments;
+    std::string err;
+  } cases[] = {
+      {"", "orvo-regsvr: no module given; see orvo-regsvr --help\n"},
+      {"--bogus x.so", "orvo-regsvr: unknown option --bogus; see orvo-regsvr --help\n"},
+      {"a.so b.so", "orvo-regsvr: only one module can be given; see orvo-regsvr --help\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult result = Run(c.arguments);
+    EXPECT_EQ(result.status, 2) << c.arguments;
+    EXPECT_EQ(result.err, c.err) << c.arguments;
   }
   const RunResult help = Run("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: orvo-regsvr MODULE [--unregister] [--per-user]\n", 0), 0u);
+  EXPECT_NE(help.out.find("  -u, --unregister"), std::string::npos);
+  EXPECT_NE(help.out.find("  -h, --help"), std::string::npos);
   EXPECT_FALSE(ClassRegistered());
 }
 

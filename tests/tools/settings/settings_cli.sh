@@ -40,10 +40,22 @@ expect "the key is gone" 1 "" "no key" delete-key "$key"
 expect "the key above stayed, and goes once empty" 0 "" "" delete-key 'HKLM\SOFTWARE\HARVELL\OBRIX'
 expect "no key named" 1 "" "names no key" delete-key 'HKLM'
 expect "unknown root" 2 "" "unknown root in 'HKXX" get 'HKXX\SOFTWARE' SharedPath
-expect "too few arguments" 2 "" "usage: orvo-settings" get "$key"
-expect "unknown command" 2 "" "usage: orvo-settings" list "$key" SharedPath
-expect "set without value" 2 "" "usage: orvo-settings" set "$key" SharedPath
+# A bad command line is one line: the reason and where the usage is.
+expect_line() {
+  local name="$1" line="$2"; shift 2
+  "$tool" "$@" > "$work/out" 2> "$work/err"
+  local got=$?
+  [ "$got" -eq 2 ] || fail "$name: exit $got, expected 2"
+  [ "$(cat "$work/err")" = "$line" ] || fail "$name: said '$(cat "$work/err")', expected '$line'"
+  [ ! -s "$work/out" ] || fail "$name: printed '$(cat "$work/out")'"
+}
+expect_line "nothing" "orvo-settings: no command given; see orvo-settings --help"
+expect_line "too few arguments" "orvo-settings: get takes KEY NAME; see orvo-settings --help" get "$key"
+expect_line "unknown command" "orvo-settings: unknown command 'list'; see orvo-settings --help" list "$key" SharedPath
+expect_line "set without value" "orvo-settings: set takes KEY NAME VALUE; see orvo-settings --help" set "$key" SharedPath
+expect_line "delete-key with a name" "orvo-settings: delete-key takes KEY; see orvo-settings --help" delete-key "$key" x
 "$tool" --help > "$work/out" 2>&1 && grep -q "usage: orvo-settings get KEY NAME" "$work/out" || fail "--help"
+grep -q "orvo-settings --help" "$work/out" || fail "--help does not list itself"
 
 # A store that cannot be written (its folder lies below a file) is said so, with the system's reason.
 touch "$work/plain-file"

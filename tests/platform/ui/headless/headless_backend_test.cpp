@@ -148,6 +148,18 @@ TEST(HeadlessBackendTest, EchoedMessageBoxGoesToStandardErrorAsUtf8) {
             "InitCommonControlsEx() false!\n");
 }
 
+TEST(HeadlessBackendTest, EchoedMessageBoxIsOneLineWithTheProgramsPrefix) {
+  CHeadlessBackend backend;
+  backend.SetEchoMessageBoxes(true, "orvo-diag: ");
+  ::testing::internal::CaptureStderr();
+  backend.MessageBox(nullptr, u"The event log could not be saved.\r\nNo space left on device", u"Orvo Diagnostic Buffer",
+                     MB_ICONERROR);
+  backend.MessageBox(nullptr, u"first\nsecond\rthird", u"", MB_OK);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "orvo-diag: Orvo Diagnostic Buffer: The event log could not be saved. No space left on device\n"
+            "orvo-diag: first second third\n");
+}
+
 TEST(HeadlessBackendTest, SaveFileRequestsAreRecordedAndAnsweredInTurn) {
   CHeadlessBackend backend;
   backend.QueueSaveFileAnswer(u"/tmp/EventLog.txt");

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/qt_dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/qt/qt_font.h"
@@ -293,7 +296,11 @@ TEST_F(QtDialogTest, ScreenshotShowsTheFilledDialog) {
   Child(210)->Enable(false);
   QApplication::processEvents();
 
-  const QString path = QStringLiteral("qt_dialog_screenshot.png");
+  // The picture is left for a look in the build tree (ORVO_BIN_DIR), never beside the sources
+  // when the test is started by hand from the checkout.
+  const char* bin = std::getenv("ORVO_BIN_DIR");
+  const QString folder = bin && *bin ? QString::fromLocal8Bit(bin) : QDir::tempPath();
+  const QString path = QDir(folder).filePath(QStringLiteral("qt_dialog_screenshot.png"));
   ASSERT_TRUE(DialogWidget()->grab().save(path, "PNG"));
   const QImage shot(path);
   ASSERT_FALSE(shot.isNull());
