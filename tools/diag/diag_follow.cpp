@@ -45,6 +45,7 @@ CFileWatch::CFileWatch(const std::filesystem::path& watched) : file(watched) {
   watch = inotify_init1(IN_CLOEXEC);
   std::filesystem::path folder = watched.parent_path();
   if (folder.empty()) folder = ".";
+  int folderWatch = -1;
   if (signals >= 0 && watch >= 0) folderWatch = inotify_add_watch(watch, folder.c_str(), kFolderEvents);
   if (folderWatch < 0) throw std::runtime_error("cannot watch " + watched.string() + ": " + std::strerror(errno));
   names[folderWatch].insert(watched.filename().string());
@@ -61,8 +62,9 @@ void CFileWatch::WatchTarget() {
   if (!std::filesystem::is_symlink(file, error)) return;
   const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
   if (error) return;
-  const int added = inotify_add_watch(watch, target.parent_path().c_str(), kFolderEvents);
-  if (added == targetWatch && target.filename().string() == targetName) return;
+  const std::filesystem::path folder = target.parent_path();
+  if (folder == targetFolder && target.filename().string() == targetName) return;
+  // The link names another file now: the old one's folder is no longer watched for it.
   if (targetWatch >= 0) {
     names[targetWatch].erase(targetName);
     if (names[targetWatch].empty()) {
@@ -70,9 +72,10 @@ void CFileWatch::WatchTarget() {
       names.erase(targetWatch);
     }
   }
-  targetWatch = added;
+  targetFolder = folder;
   targetName = target.filename().string();
-  if (added >= 0) names[added].insert(targetName);
+  targetWatch = inotify_add_watch(watch, folder.c_str(), kFolderEvents);
+  if (targetWatch >= 0) names[targetWatch].insert(targetName);
 }
 
 bool CFileWatch::Exists() const {

@@ -38,8 +38,8 @@ class CFileWatch {
   std::filesystem::path file;
   // The names each watched folder knows the file by.
   std::map<int, std::set<std::string>> names;
-  int folderWatch = -1;
   int targetWatch = -1;
+  std::filesystem::path targetFolder;
   std::string targetName;
   int watch = -1;
   int signals = -1;

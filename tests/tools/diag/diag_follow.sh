@@ -76,6 +76,13 @@ cat "$fixtures/follow_2.json" > "$work/plant/buffer.json"
 wait_for link "the row of the target rewritten in place" printed link "$row3"
 cp "$fixtures/follow_3.json" "$work/plant/next.json" && mv "$work/plant/next.json" "$work/plant/buffer.json"
 wait_for link "the rows of the target replaced" printed link "$row5"
+# The link pointed at a file in a third folder: that file is watched from then on.
+mkdir -p "$work/spare"
+sed 's/T08:40:00/T08:45:00/' "$fixtures/follow_3.json" > "$work/spare/buffer.json"
+ln -sfn "$work/spare/buffer.json" "$work/view/buffer.json"
+wait_for link "the row of the new target" printed link "$(printf '5\t08:45:00.000 am\t06/02/24\tDoor opened')"
+sed 's/T08:40:00/T08:50:00/' "$fixtures/follow_3.json" > "$work/spare/buffer.json"
+wait_for link "the row of the new target rewritten" printed link "$(printf '5\t08:50:00.000 am\t06/02/24\tDoor opened')"
 stop_follow link
 
 # A file removed and put back at once was replaced; removed for good, it ends the follow.
