@@ -29,9 +29,8 @@ bool HoldsState(const std::optional<EventState>& state, StateCondition condition
   return false;
 }
 
-bool MatchesAnywhere(const std::regex& pattern, std::initializer_list<const std::u16string*> texts) {
-  return std::any_of(texts.begin(), texts.end(),
-                     [&](const std::u16string* text) { return std::regex_search(platform::ToUtf8(*text), pattern); });
+bool MatchesAnywhere(const CGrepPattern& pattern, std::initializer_list<const std::u16string*> texts) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::u16string* text) { return pattern.Matches(*text); });
 }
 
 std::u16string_view Trimmed(std::u16string_view text) {
@@ -65,14 +64,6 @@ platform::CExpected<StateConditions> ParseStateConditions(std::string_view text)
     rest.remove_prefix(comma + 1);
   }
   return conditions;
-}
-
-platform::CExpected<std::regex> CompileGrepPattern(std::string_view pattern) {
-  try {
-    return std::regex(pattern.begin(), pattern.end(), std::regex::ECMAScript | std::regex::icase);
-  } catch (const std::regex_error& error) {
-    return platform::Failure{"--regex: '" + std::string(pattern) + "' is not a regular expression: " + error.what()};
-  }
 }
 
 std::optional<std::uint32_t> EventIdValue(std::u16string_view digits) {

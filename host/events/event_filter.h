@@ -2,12 +2,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <regex>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/events/event_moment.h"
+#include "host/events/grep_pattern.h"
 #include "host/events/event_row.h"
 #include "platform/text/expected.h"
 
@@ -20,10 +21,6 @@ using StateConditions = std::vector<StateCondition>;
 // list meaning any of them ("incoming,External").
 platform::CExpected<StateConditions> ParseStateConditions(std::string_view text);
 
-// A --grep text read as a regular expression: the ECMAScript grammar, ignoring the case of ASCII
-// letters, matched against the texts in UTF-8.
-platform::CExpected<std::regex> CompileGrepPattern(std::string_view pattern);
-
 // Event IDs as a person writes them: hexadecimal, any case, with or without "16#", separated
 // by commas ("4302,16#39C4").
 platform::CExpected<std::vector<std::uint32_t>> ParseEventIds(std::string_view text);
@@ -32,7 +29,7 @@ platform::CExpected<std::vector<std::uint32_t>> ParseEventIds(std::string_view t
 struct EventFilter {
   std::u16string grep;  // "" for none; matched ignoring case in the event, long and labelled-ID texts
   // Matched in the same texts in place of grep, when given.
-  std::optional<std::regex> pattern;
+  std::shared_ptr<const CGrepPattern> pattern;
   std::vector<std::uint32_t> ids;
   std::vector<StateConditions> states;  // each must hold
   std::optional<std::int64_t> since;  // milliseconds, as MomentMilliseconds counts them

@@ -50,7 +50,7 @@ const char* const kDiagUsage =
     "\n"
     "FILTERS (list, stats, export --utf8; all given must hold; rows keep their No.)\n"
     "  --grep TEXT, -g   TEXT in the event text, long text or labelled event ID, any case\n"
-    "  --regex           --grep's TEXT is a regular expression (ECMAScript grammar)\n"
+    "  --regex           --grep's TEXT is a regular expression (Perl-compatible, PCRE2)\n"
     "  --id ID[,ID...]   one of these event IDs (hexadecimal, with or without 16#)\n"
     "  --state S[,S...]  any of incoming, outgoing, internal, external (any case); repeated,\n"
     "                    each must hold\n"
@@ -250,7 +250,7 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     Refuse("wrong number of arguments for " + command + " (usage: " + synopsis + ")");
   if (format) options.format = ParseFormat(*format, command);
   if (regex && !grep) Refuse("--regex says how to read --grep's TEXT; give --grep too");
-  if (regex) options.filter.pattern = Take(events::CompileGrepPattern(*grep));
+  if (regex) options.filter.pattern = Take(events::CGrepPattern::Compile(*grep));
   if (options.filter.limit && options.filter.tail) Refuse("--limit and --tail do not go together");
   if (options.csvCells == events::CsvCells::Raw && options.format != OutputFormat::Csv)
     Refuse("--raw-csv applies to --format csv only");

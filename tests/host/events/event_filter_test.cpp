@@ -40,13 +40,13 @@ TEST(FilterEventRows, KeepsTheRowsEveryConditionHoldsForWithTheirOwnNumbers) {
       {"grep in the labelled ID", with([](EventFilter& f) { f.grep = u"id:16# 0200"; }), {5}},
       {"id, numerically", with([](EventFilter& f) { f.ids = {0x1A01, 0x2004302}; }), {2, 5, 7}},
       {"grep as a regular expression, any case",
-       with([](EventFilter& f) { f.pattern = *CompileGrepPattern("^(pump|valve) "); }), {2, 3}},
+       with([](EventFilter& f) { f.pattern = *CGrepPattern::Compile("^(pump|valve) "); }), {2, 3}},
       {"a regular expression in the labelled ID",
-       with([](EventFilter& f) { f.pattern = *CompileGrepPattern("16# 0+2004302$"); }), {5}},
+       with([](EventFilter& f) { f.pattern = *CGrepPattern::Compile("16# 0+2004302$"); }), {5}},
       {"a regular expression takes the place of the plain text",
        with([](EventFilter& f) {
          f.grep = u"nowhere";
-         f.pattern = *CompileGrepPattern("ventil");
+         f.pattern = *CGrepPattern::Compile("ventil");
        }),
        {3}},
       {"incoming", with([](EventFilter& f) { f.states = {{StateCondition::Incoming}}; }), {5}},
@@ -137,10 +137,25 @@ TEST(ParseStateConditions, TakesTheFourNamesInAnyCaseAsACommaList) {
   EXPECT_FALSE(ParseStateConditions(""));
 }
 
-TEST(CompileGrepPattern, SaysWhatIsWrongWithAnExpression) {
-  const auto refused = CompileGrepPattern("valve(");
-  ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.Error().rfind("--regex: 'valve(' is not a regular expression: ", 0), 0u) << refused.Error();
+TEST(CGrepPattern, MatchesInUnicodeAnyCaseAndSaysWhatIsWrong) {
+  const auto umlaut = CGrepPattern::Compile("st.rung");
+  ASSERT_TRUE(umlaut);
+  EXPECT_TRUE((*umlaut)->Matches(u"STÖRUNG Ventil"));
+  const auto accented = CGrepPattern::Compile("VÁLVULA \\d+");
+  ASSERT_TRUE(accented);
+  EXPECT_TRUE((*accented)->Matches(u"Fallo de la válvula 12"));
+  EXPECT_FALSE((*accented)->Matches(u"Fallo de la válvula doce"));
+  EXPECT_EQ(CGrepPattern::Compile("valve(").Error(),
+            "--regex: 'valve(' is not a regular expression: missing closing parenthesis at character 7");
+}
+
+TEST(CGrepPattern, MatchesALongTextWithoutRunningOutOfStack) {
+  // A backtracking matcher that recurses once per character ends here with a crash.
+  const std::u16string text(4'000'000, u'a');
+  const auto pattern = CGrepPattern::Compile("(a|b)+c|valve.*fault");
+  ASSERT_TRUE(pattern);
+  EXPECT_FALSE((*pattern)->Matches(text));
+  EXPECT_TRUE((*pattern)->Matches(text + u"c"));
 }
 
 }  // namespace
