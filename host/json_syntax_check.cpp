@@ -1,6 +1,7 @@
 #include "host/json_syntax_check.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "host/module_data_message.h"
 
@@ -39,11 +40,15 @@ class CSyntaxOnly : public nlohmann::json_sax<Json> {
   bool parse_error(std::size_t bytesRead, const std::string&, const nlohmann::detail::exception& error) override {
     if (dynamic_cast<const nlohmann::detail::parse_error*>(&error) == nullptr) return false;
     // The parser counts the bytes it has read, the offending one included.
-    found = PositionIn(text, bytesRead == 0 ? 0 : bytesRead - 1) + ": " + ProblemOf(error.what());
+    const std::size_t offset = bytesRead == 0 ? 0 : bytesRead - 1;
+    // The library reads past the last character when the value is not finished there.
+    std::string problem = ProblemOf(error.what());
+    const bool endsEarly = offset >= text.size() || problem.find("unexpected end of input") != std::string::npos;
+    found = JsonSyntaxError{PositionIn(text, offset), std::move(problem), endsEarly};
     return false;
   }
 
-  std::optional<std::string> found;
+  std::optional<JsonSyntaxError> found;
 
  private:
   std::string_view text;
@@ -51,14 +56,15 @@ class CSyntaxOnly : public nlohmann::json_sax<Json> {
 
 }  // namespace
 
-std::optional<std::string> FindJsonSyntaxError(std::string_view text) {
+std::optional<JsonSyntaxError> FindJsonSyntaxError(std::string_view text) {
   CSyntaxOnly handler(text);
   Json::sax_parse(text.begin(), text.end(), &handler);
   if (handler.found) return handler.found;
   // The library takes a NUL character for the end of the text; what follows it is no JSON.
   const std::size_t nul = text.find('\0');
   if (nul == std::string_view::npos) return std::nullopt;
-  return PositionIn(text, nul) + ": syntax error while parsing value - unexpected <U+0000>; expected end of input";
+  return JsonSyntaxError{PositionIn(text, nul),
+                         "syntax error while parsing value - unexpected <U+0000>; expected end of input"};
 }
 
 }  // namespace orvo::host

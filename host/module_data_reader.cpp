@@ -14,6 +14,7 @@
 #include <vector>
 #include <utility>
 
+#include "host/data_object_replies.h"
 #include "host/json_syntax_check.h"
 #include "host/module_data_error.h"
 #include "host/module_data_message.h"
@@ -51,6 +52,7 @@ struct FieldFault {
   std::size_t offset = 0;
   std::string path;
   std::string problem;
+  ModuleDataFault kind = ModuleDataFault::Other;
 };
 
 template <typename T>
@@ -203,9 +205,15 @@ class CModuleDataReader {
       fault = FieldFault{lastOffset, "", simdjson::error_message(error.error())};
     }
     const std::string shown = OneLine(source, kShownWhole);
-    if (const auto syntax = FindJsonSyntaxError(text)) throw CModuleDataError(source, shown + ":" + *syntax);
-    throw CModuleDataError(source, shown + ":" + PositionIn(text, fault->offset) + ": " +
-                                       (fault->path.empty() ? fault->problem : fault->path + ": " + fault->problem));
+    if (const auto syntax = FindJsonSyntaxError(text))
+      throw CModuleDataError(source, shown + ":" + syntax->position + ": " + syntax->problem,
+                             syntax->endsEarly ? ModuleDataFault::JsonEndsEarly : ModuleDataFault::NotJson,
+                             syntax->position);
+    const std::string position = PositionIn(text, fault->offset);
+    throw CModuleDataError(source,
+                           shown + ":" + position + ": " +
+                               (fault->path.empty() ? fault->problem : fault->path + ": " + fault->problem),
+                           fault->kind, position);
   }
 
  private:
@@ -377,10 +385,18 @@ class CModuleDataReader {
     od::document document =
         Take(parser.iterate(simdjson::padded_string_view(text.data(), text.size(), text.size() + kModuleDataPadding)));
     const od::json_type type = Take(document.type());
+    const std::size_t start = OffsetOf(Take(document.raw_json_token()).data());
     if (type != od::json_type::object)
-      Fail(OffsetOf(Take(document.raw_json_token()).data()), "",
-           "expected an object at the top level, found " + KindOf(type, document));
+      throw FieldFault{start, "", "expected an object at the top level, found " + KindOf(type, document),
+                       ModuleDataFault::NotAnObject};
     ReadTopLevel(Take(document.get_object()));
+    // Without a buffer the file is no module data: a viewer would show an empty list as if the
+    // module had recorded nothing.
+    if (!entriesGiven && !data.rawObjects.contains(std::u16string(kDiagnosticObject)) &&
+        !data.rawObjects.contains(std::u16string(kDiagnosticExObject)))
+      throw FieldFault{start, "",
+                       "no diagnostic buffer: neither \"entries\" nor a \"Diagnostic\" or \"Diagnostic_Ex\" data object",
+                       ModuleDataFault::NoBuffer};
     // A location inside the text after the object is something after it.
     if (!document.current_location().error()) throw simdjson::simdjson_error(simdjson::TRAILING_CONTENT);
   }
@@ -403,6 +419,7 @@ class CModuleDataReader {
           data.timeDiff = Int32(value, path);
           return;
         case kEntries:
+          entriesGiven = true;
           return ReadEntries(value);
         case kDataObjects:
           return ReadRawObjects(value);
@@ -624,6 +641,7 @@ class CModuleDataReader {
   static constexpr std::uint32_t kNoTextLanguage = std::numeric_limits<std::uint32_t>::max();
   std::array<std::uint32_t, kModuleLanguages.size()> textLanguageOf = MakeNoTextLanguages();
   std::size_t lastOffset = 0;
+  bool entriesGiven = false;
 };
 
 }  // namespace

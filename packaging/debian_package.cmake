@@ -26,7 +26,8 @@ string(REGEX REPLACE "^/" "" staged_prefix ${CPACK_PACKAGING_INSTALL_PREFIX})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${staged_prefix}/${ORVO_INSTALL_MODULE_DIR})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, fonts-noto-cjk")
 if(TARGET orvo-panel)
-  string(PREPEND CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, ")
+  # Qt's own dialogs speak the panel's language with Qt's translations.
+  string(PREPEND CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, ")
 endif()
 
 # The maintainer scripts register in the system's store, whatever the caller's environment names.

@@ -1,7 +1,8 @@
 #include "host/events/viewable_data.h"
 
-
+#include "host/events/not_viewable_message.h"
 #include "host/events/saved_event_log.h"
+#include "host/module_data_error.h"
 #include "host/module_data_file.h"
 
 namespace orvo::events {
@@ -23,17 +24,21 @@ platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file
 }
 
 platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
-                                                      const std::vector<EventLogLabels>& labelSets) {
+                                                      const std::vector<EventLogLabels>& labelSets,
+                                                      std::u16string_view language) {
   try {
     // Read as module data is read (a regular file, of bounded size, opened without waiting).
-    return LoadViewableText(host::ReadModuleDataText(file), file.string(), labelSets);
+    return LoadViewableText(host::ReadModuleDataText(file), file.string(), labelSets, language);
+  } catch (const host::CModuleDataError& error) {
+    return platform::Failure{NotViewableMessage(error, language).value_or(error.what())};
   } catch (const std::exception& error) {
     return platform::Failure{error.what()};
   }
 }
 
 platform::CExpected<host::ModuleData> LoadViewableText(const host::CModuleDataText& text, const std::string& source,
-                                                      const std::vector<EventLogLabels>& labelSets) {
+                                                      const std::vector<EventLogLabels>& labelSets,
+                                                      std::u16string_view language) {
   try {
     // The start of the bytes tells a saved log from module data.
     std::string_view start = text.View().substr(0, kDetectionBytes);
@@ -49,6 +54,8 @@ platform::CExpected<host::ModuleData> LoadViewableText(const host::CModuleDataTe
                                ": reads as a saved event log, but no language module could be loaded to read "
                                "its labels (does SharedPath name their folder?)"};
     return host::ParseModuleDataText(text, source);
+  } catch (const host::CModuleDataError& error) {
+    return platform::Failure{NotViewableMessage(error, language).value_or(error.what())};
   } catch (const std::exception& error) {
     return platform::Failure{error.what()};
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/events/event_log_labels.h"
@@ -15,11 +16,14 @@ platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file
 
 // What a viewer shows from a file: a module-data file as it is, or an event log the control
 // saved (told apart by its content, not its name) as ImportEventLog makes it. A failure is one
-// line naming the file.
+// line naming the file; a file that is neither is told in `language`, the control's language
+// (NotViewableMessage).
 platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
-                                                      const std::vector<EventLogLabels>& labelSets);
+                                                      const std::vector<EventLogLabels>& labelSets,
+                                                      std::u16string_view language = u"ENGLISH");
 // The same for bytes already read; `source` names them in messages.
 platform::CExpected<host::ModuleData> LoadViewableText(const host::CModuleDataText& text, const std::string& source,
-                                                      const std::vector<EventLogLabels>& labelSets);
+                                                      const std::vector<EventLogLabels>& labelSets,
+                                                      std::u16string_view language = u"ENGLISH");
 
 }  // namespace orvo::events

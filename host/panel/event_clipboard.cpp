@@ -16,6 +16,14 @@ using platform::ui::ToU16;
 // The clipboard carries the line ends of the desktop.
 QString PlainLineEnds(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
+// A label as the head of a line of its own: without the colon the dialog puts after it (in
+// whichever width the language writes it), as the column heads come.
+QString HeadOf(QString label) {
+  label = label.trimmed();
+  while (label.endsWith(QLatin1Char(':')) || label.endsWith(QChar(0xFF1A))) label.chop(1);
+  return label.trimmed();
+}
+
 }  // namespace
 
 QString MarkedEventText(const CEventList& list) {
@@ -25,6 +33,8 @@ QString MarkedEventText(const CEventList& list) {
   QString text;
   for (int column = 0; column < CEventList::kColumns; ++column)
     text += captions.value(column) + QStringLiteral(": ") + list.Cell(row, column) + QLatin1Char('\n');
+  text += HeadOf(list.EventIdLabel()) + QStringLiteral(": ") + platform::ui::ToQString(list.EventIdText()) +
+          QLatin1Char('\n');
   return text + QLatin1Char('\n') + PlainLineEnds(platform::ui::ToQString(list.DetailText())) + QLatin1Char('\n');
 }
 

@@ -47,6 +47,11 @@ int CEventList::MarkedRow() const {
   return list ? list->SelectionMark() : -1;
 }
 
+QString CEventList::EventIdLabel() const {
+  platform::ui::IWindow* label = dialog ? dialog->Child(kEventIdLabelId) : nullptr;
+  return label ? ToQString(label->Text()) : QString();
+}
+
 std::u16string CEventList::EventIdText() const {
   platform::ui::IWindow* box = dialog ? dialog->Child(kEventIdBoxId) : nullptr;
   return box ? box->Text() : std::u16string();

@@ -24,6 +24,8 @@ class CEventList {
   QStringList Captions() const;
   // The row whose details the boxes show (the list's selection mark), or -1.
   int MarkedRow() const;
+  // The label of the event-ID box, in the control's language ("Event ID:").
+  QString EventIdLabel() const;
   // The boxes' texts as the control wrote them, line ends "\r\n".
   std::u16string EventIdText() const;
   std::u16string DetailText() const;

@@ -29,15 +29,19 @@ bool CEventSearch::RowMatches(int row, const std::u16string& foldedText) const {
   return events::ContainsFolded(events::FoldCase(id), foldedText);
 }
 
-std::optional<int> CEventSearch::Find(const QString& text, int from, SearchDirection direction) const {
+std::optional<SearchHit> CEventSearch::Find(const QString& text, int from, SearchDirection direction) const {
   const int rows = list.RowCount();
   if (text.isEmpty() || rows == 0) return std::nullopt;
   const std::u16string folded = events::FoldCase(ToU16(text));
   const int step = direction == SearchDirection::Next ? 1 : rows - 1;
-  int start = from;
-  if (start < 0 || start >= rows) start = direction == SearchDirection::Next ? rows - 1 : 0;
+  // Without a marked row the search starts before the first row (after the last), so reaching
+  // any row does not go round.
+  const bool fromMark = from >= 0 && from < rows;
+  const int start = fromMark ? from : (direction == SearchDirection::Next ? rows - 1 : 0);
   for (int offset = 1, row = (start + step) % rows; offset <= rows; ++offset, row = (row + step) % rows) {
-    if (RowMatches(row, folded)) return row;
+    if (!RowMatches(row, folded)) continue;
+    const bool wrapped = fromMark && (direction == SearchDirection::Next ? row <= start : row >= start);
+    return SearchHit{row, wrapped};
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "host/data_object_replies.h"
+#include "host/panel/control_smallest_size.h"
 #include "platform/activation/activation.h"
 #include "platform/com/hresult_text.h"
 #include "platform/registry/settings_location.h"
@@ -19,6 +20,9 @@ QString HexResult(HRESULT result) { return QString::fromStdString(platform::HRes
 
 // A message of the session in the panel's language.
 QString Translated(const char* text) { return QCoreApplication::translate("CFeatureSession", text); }
+
+// No language's captions need a wider control than this to stand clear of each other.
+constexpr int kWidestTrial = 2000;
 
 platform::ui::Rect ContainerRect(QSize size) { return platform::ui::Rect::FromXYWH(0, 0, size.width(), size.height()); }
 
@@ -140,6 +144,24 @@ void CFeatureSession::Place(QSize containerSize) {
   sizing.sizingRect = &proposed;
   window->SendMessage(sizing);
   control->SetPosition(platform::ui::Rect::FromXYWH(0, 0, proposed.Width(), proposed.Height()));
+}
+
+std::optional<QSize> CFeatureSession::SmallestSize() {
+  if (!open) return std::nullopt;
+  platform::ui::IWindow* window = control->Window();
+  platform::ui::IDialog* dialog = Dialog();
+  std::int32_t resizable = 0;
+  if (!window || !dialog || FAILED(control->Automation().get_Resizable(&resizable)) || !resizable) return std::nullopt;
+  // The control's own limit: what a drag of the border down to nothing is kept at.
+  const platform::ui::Rect current = window->WindowRect();
+  platform::ui::Rect proposed{current.left, current.top, current.left + 1, current.top + 1};
+  platform::ui::Message sizing{platform::ui::WM_SIZING, kSizingBottomRight, 0};
+  sizing.sizingRect = &proposed;
+  window->SendMessage(sizing);
+  const QSize smallest = SmallestClearSize(*dialog, QSize(proposed.Width(), proposed.Height()), kWidestTrial,
+                                           [this](QSize size) { control->SetPosition(ContainerRect(size)); });
+  PlaceAtContainerSize();
+  return smallest;
 }
 
 void CFeatureSession::Close() {

@@ -97,6 +97,11 @@ class CFeatureSession {
   // first limits the size as a drag of the border would (WM_SIZING): a control that is not
   // resizable keeps its size.
   void Place(QSize containerSize);
+  // The smallest container in which the control keeps every child clear of the others: at least
+  // the size the control limits a drag to, and as wide as its captions in its language need.
+  // Laid out at trial sizes, the control is placed in the container again afterwards. Nothing
+  // while the feature is closed or the control keeps its size.
+  std::optional<QSize> SmallestSize();
 
   // Ends the feature through the host (CloseFeature) and deactivates the control.
   void Close();

@@ -1,5 +1,6 @@
 #include "host/panel/find_bar.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,40 +38,69 @@ CFindBar::CFindBar(QWidget* parent) : QWidget(parent) {
   QObject::connect(edit, &QLineEdit::returnPressed, this, [find] { find(SearchDirection::Next); });
   QObject::connect(nextButton, &QPushButton::clicked, this, [find] { find(SearchDirection::Next); });
   QObject::connect(previousButton, &QPushButton::clicked, this, [find] { find(SearchDirection::Previous); });
-  QObject::connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
-  QObject::connect(edit, &QLineEdit::textEdited, this, [this] { ShowResult(true); });
+  QObject::connect(closeButton, &QPushButton::clicked, this, &CFindBar::Close);
+  QObject::connect(edit, &QLineEdit::textEdited, this, [this] { ShowResult(FindOutcome::Found); });
   ApplyTexts();
   hide();
 }
 
 void CFindBar::Open() {
-  show();
+  if (isHidden()) {
+    show();
+    if (shownHandler) shownHandler(true);
+  }
   edit->setFocus(Qt::ShortcutFocusReason);
   edit->selectAll();
+}
+
+void CFindBar::Close() {
+  if (isHidden()) return;
+  hide();
+  if (shownHandler) shownHandler(false);
 }
 
 QString CFindBar::Text() const { return edit->text(); }
 
 void CFindBar::SetText(const QString& text) { edit->setText(text); }
 
-void CFindBar::ShowResult(bool found) {
-  notFound = !found;
-  result->setText(notFound ? tr("Not found") : QString());
+void CFindBar::ShowResult(FindOutcome shown) {
+  outcome = shown;
+  switch (outcome) {
+    case FindOutcome::Found:
+      result->setText(QString());
+      return;
+    case FindOutcome::WrappedToTop:
+      result->setText(tr("Continued from the top"));
+      return;
+    case FindOutcome::WrappedToBottom:
+      result->setText(tr("Continued from the bottom"));
+      return;
+    case FindOutcome::NotFound:
+      result->setText(tr("Not found"));
+      return;
+  }
 }
 
 QString CFindBar::Result() const { return result->text(); }
+
+bool CFindBar::HasKeyboard() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return isVisible() && focus && isAncestorOf(focus);
+}
+
+void CFindBar::KeepKeyboard() { edit->setFocus(Qt::OtherFocusReason); }
 
 void CFindBar::ApplyTexts() {
   label->setText(tr("F&ind:"));
   nextButton->setText(tr("&Next"));
   previousButton->setText(tr("&Previous"));
   closeButton->setText(tr("Close"));
-  ShowResult(!notFound);
+  ShowResult(outcome);
 }
 
 void CFindBar::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    hide();
+    Close();
     event->accept();
     return;
   }

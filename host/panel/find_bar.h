@@ -11,8 +11,12 @@ class QPushButton;
 
 namespace orvo::panel {
 
+// What a search found, as the find bar tells it.
+enum class FindOutcome { Found, WrappedToTop, WrappedToBottom, NotFound };
+
 // The find bar below the control: the text to look for, Next and Previous, and what the last
-// search found. Enter looks for the next row; Escape closes the bar.
+// search found. Enter looks for the next row; Escape closes the bar. The bar keeps the keyboard
+// while the user searches: the row found is clicked, and the text box takes the focus back.
 class CFindBar : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(CFindBar)
 
@@ -20,13 +24,22 @@ class CFindBar : public QWidget {
   explicit CFindBar(QWidget* parent);
 
   void SetFindHandler(std::function<void(SearchDirection)> handler) { findHandler = std::move(handler); }
+  // Told when the bar opens (true) and when it closes (false).
+  void SetShownHandler(std::function<void(bool)> handler) { shownHandler = std::move(handler); }
   // Shows the bar with its text selected, ready to be typed over.
   void Open();
+  // Hides the bar, as Escape and its Close button do.
+  void Close();
   QString Text() const;
   void SetText(const QString& text);
-  // "Not found" after a search that found nothing; nothing after one that did.
-  void ShowResult(bool found);
+  // "Not found" after a search that found nothing, a word that it went round the end of the
+  // list, nothing after one that found the next row on its way.
+  void ShowResult(FindOutcome outcome);
   QString Result() const;
+  // Whether the keyboard is in the bar (its text box or one of its buttons).
+  bool HasKeyboard() const;
+  // Gives the keyboard back to the text box, leaving its text and cursor as they are.
+  void KeepKeyboard();
   void ApplyTexts();
 
   QLineEdit* Edit() const { return edit; }
@@ -41,8 +54,9 @@ class CFindBar : public QWidget {
   QPushButton* previousButton = nullptr;
   QPushButton* closeButton = nullptr;
   QLabel* result = nullptr;
-  bool notFound = false;
+  FindOutcome outcome = FindOutcome::Found;
   std::function<void(SearchDirection)> findHandler;
+  std::function<void(bool)> shownHandler;
 };
 
 }  // namespace orvo::panel

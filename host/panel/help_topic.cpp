@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "host/panel/panel_translations.h"
 #include "interfaces/help_context.h"
 #include "platform/text/hex_text.h"
 #include "platform/ui/qt/qt_text.h"
@@ -70,9 +71,18 @@ HelpTopic FindHelpTopic(std::int32_t context, const std::optional<QString>& help
   HelpTopic topic;
   topic.context = context;
   topic.meaning = Meaning(context, data, language);
-  if (helpFolder) {
-    const QString page = QDir(*helpFolder).filePath(QString::number(context) + QStringLiteral(".html"));
-    if (QFileInfo(page).isFile()) topic.page = page;
+  if (!helpFolder) return topic;
+  // The page in the control's language, in the help folder's folder of that language's code; the
+  // English page, in the help folder itself, for every other language and where one is missing.
+  const QString name = QString::number(context) + QStringLiteral(".html");
+  const QString code = TranslationCode(language);
+  QStringList pages;
+  if (!code.isEmpty()) pages.push_back(QDir(*helpFolder).filePath(code + QLatin1Char('/') + name));
+  pages.push_back(QDir(*helpFolder).filePath(name));
+  for (const QString& page : pages) {
+    if (!QFileInfo(page).isFile()) continue;
+    topic.page = page;
+    break;
   }
   return topic;
 }

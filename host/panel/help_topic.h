@@ -18,8 +18,10 @@ struct HelpTopic {
   QString page;
 };
 
-// `language` chooses the event texts named in the meaning; the module's fallback language, then
-// its first, stand in when it has no texts in that language.
+// `language` chooses the event texts named in the meaning (the module's fallback language, then
+// its first, stand in when it has no texts in that language) and the page: the one of the help
+// folder's subfolder named by the language's translation code ("de/131174.html"), else the
+// English one in the help folder itself.
 HelpTopic FindHelpTopic(std::int32_t context, const std::optional<QString>& helpFolder,
                         const host::ModuleData* data, const QString& language);
 

@@ -1,6 +1,7 @@
 #include "host/panel/panel_translations.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <utility>
 
@@ -28,6 +29,14 @@ bool LoadPanelTranslation(QTranslator& translator, const QString& language, cons
   const QString code = TranslationCode(language);
   if (code.isEmpty()) return false;
   return translator.load(QStringLiteral("orvo-panel_") + code, TranslationFolder(applicationFolder));
+}
+
+bool LoadQtTranslation(QTranslator& translator, const QString& language) {
+  const QString code = TranslationCode(language);
+  if (code.isEmpty()) return false;
+  // Qt writes Chinese in two scripts; the control's Chinese is the simplified one.
+  const QString qtCode = code == QLatin1String("zh") ? QStringLiteral("zh_CN") : code;
+  return translator.load(QStringLiteral("qtbase_") + qtCode, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 }  // namespace orvo::panel

@@ -18,4 +18,8 @@ QString TranslationFolder(const QString& applicationFolder);
 // or its file is not found.
 bool LoadPanelTranslation(QTranslator& translator, const QString& language, const QString& applicationFolder);
 
+// Loads Qt's own translation of the language (its file dialogs, message-box buttons and input
+// dialogs), from the folder Qt's translations are installed in; false when there is none.
+bool LoadQtTranslation(QTranslator& translator, const QString& language);
+
 }  // namespace orvo::panel

@@ -33,6 +33,7 @@
 #include "host/panel/help_topic.h"
 #include "host/panel/help_window.h"
 #include "host/panel/panel_translations.h"
+#include "host/panel/save_folder.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_image.h"
 #include "platform/ui/qt/qt_text.h"
@@ -64,9 +65,11 @@ void ShowControlIcon(QWidget& window) {
       QIcon(platform::ui::ToQPixmap(platform::ui::Image{picture->width, picture->height, std::move(picture->pixels)})));
 }
 
-// What a module-data file or a saved event log serves, as orvo-diag reads either.
-platform::CExpected<host::ModuleData> LoadFeatureData(const QString& file) {
-  return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::LanguageModuleFolder()));
+// What a module-data file or a saved event log serves, as orvo-diag reads either; a file that is
+// neither is told in the control's language.
+platform::CExpected<host::ModuleData> LoadFeatureData(const QString& file, const QString& language) {
+  return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::LanguageModuleFolder()),
+                                  ToU16(language));
 }
 
 // An event as the user tells it apart from the others after the file changed.
@@ -84,7 +87,8 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
       helpFolderOption(options.helpFolder),
       applicationFolder(QCoreApplication::applicationDirPath()),
       windowSettings(std::make_unique<QSettings>(settings->fileName(), settings->format())),
-      translator(std::make_unique<QTranslator>()) {
+      translator(std::make_unique<QTranslator>()),
+      qtTranslator(std::make_unique<QTranslator>()) {
   recentFiles = std::make_unique<CRecentFiles>(std::move(settings));
   setObjectName(QStringLiteral("panelWindow"));
   setWindowTitle(kTitle);
@@ -93,6 +97,9 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   if (options.language) featureSettings.language = ToU16(*options.language);
   lastFolder = windowSettings->value(kLastFolderKey, QDir::currentPath()).toString();
   watchFile = windowSettings->value(kWatchFileKey, true).toBool();
+  // A screenshot is no use of the files it shows: they stay out of the recent files and folder.
+  rememberFiles = !options.screenshot;
+  backend.SetSaveFolder(SaveFolder(lastFolder, applicationFolder));
 
   auto* centre = new QWidget(this);
   pages = new QStackedWidget(centre);
@@ -111,6 +118,7 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   pages->addWidget(placeholder);
   findBar = new CFindBar(centre);
   findBar->SetFindHandler([this](SearchDirection direction) { Find(direction); });
+  findBar->SetShownHandler([this](bool shown) { MakeRoomForFindBar(shown); });
   auto* layout = new QVBoxLayout(centre);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -142,11 +150,13 @@ CPanelWindow::~CPanelWindow() {
   // The control goes before the widgets it lives in.
   session.reset();
   backend.RegisterHostWindow(this, nullptr);
+  backend.SetSaveFolder(QString());
   QCoreApplication::removeTranslator(translator.get());
+  QCoreApplication::removeTranslator(qtTranslator.get());
 }
 
 bool CPanelWindow::OpenFile(const QString& file) {
-  platform::CExpected<host::ModuleData> loaded = LoadFeatureData(file);
+  platform::CExpected<host::ModuleData> loaded = LoadFeatureData(file, LanguageName());
   if (!loaded) {
     const QString error = QString::fromStdString(loaded.Error());
     Report(error);
@@ -175,7 +185,9 @@ bool CPanelWindow::OpenFile(const QString& file) {
     return false;
   }
   openFailure.clear();
-  recentFiles->Add(file);
+  ShowStale(QString());
+  KeepControlWhole();
+  if (rememberFiles) recentFiles->Add(file);
   RememberFolder(file);
   menus->ShowRecentFiles(recentFiles->Files());
   WatchOpenFile();
@@ -209,18 +221,33 @@ bool CPanelWindow::Find(SearchDirection direction) {
   if (!session || !session->IsOpen()) return false;
   CEventList list(session->Dialog());
   const CEventSearch search(list, &session->Data());
-  const std::optional<int> row = search.Find(findBar->Text(), list.MarkedRow(), direction);
-  findBar->ShowResult(row.has_value());
-  if (!row) return false;
-  list.SelectRow(*row);
+  const std::optional<SearchHit> hit = search.Find(findBar->Text(), list.MarkedRow(), direction);
+  if (!hit) {
+    findBar->ShowResult(FindOutcome::NotFound);
+    return false;
+  }
+  if (!hit->wrapped)
+    findBar->ShowResult(FindOutcome::Found);
+  else
+    findBar->ShowResult(direction == SearchDirection::Next ? FindOutcome::WrappedToTop : FindOutcome::WrappedToBottom);
+  // The row is clicked as the user clicks it, which takes the keyboard into the list; a search
+  // from the bar goes on in the bar.
+  const bool fromBar = findBar->HasKeyboard();
+  list.SelectRow(hit->row);
+  if (fromBar) findBar->KeepKeyboard();
   return true;
 }
 
 void CPanelWindow::ReloadFile() {
   if (!session || !session->IsOpen()) return;
-  platform::CExpected<host::ModuleData> loaded = LoadFeatureData(session->File());
-  // A file caught half written is read again at its next change.
-  if (!loaded) return;
+  platform::CExpected<host::ModuleData> loaded = LoadFeatureData(session->File(), LanguageName());
+  // A file caught half written is read again at its next change; until then the rows shown are
+  // those of the last good reading, and the user is told so.
+  if (!loaded) {
+    ShowStale(QString::fromStdString(loaded.Error()));
+    return;
+  }
+  ShowStale(QString());
   CEventList list(session->Dialog());
   const int marked = list.MarkedRow();
   std::optional<EventKey> key;
@@ -259,6 +286,7 @@ void CPanelWindow::ReopenFeature() {
     Report(QString::fromUtf8(error.what()));
     return;
   }
+  KeepControlWhole();
   ShowFeatureState();
 }
 
@@ -303,10 +331,7 @@ void CPanelWindow::ClearRecentFiles() {
   menus->ShowRecentFiles(recentFiles->Files());
 }
 
-void CPanelWindow::Reload() {
-  if (session && session->IsOpen()) session->Reload();
-  ShowFeatureState();
-}
+void CPanelWindow::Reload() { ReloadFile(); }
 
 void CPanelWindow::Quit() { close(); }
 
@@ -314,6 +339,7 @@ void CPanelWindow::SelectLanguage(const QString& language) {
   featureSettings.language = ToU16(language);
   if (session) session->SetLanguage(featureSettings.language);
   ApplyLanguage();
+  KeepControlWhole();
   ShowFeatureState();
 }
 
@@ -344,6 +370,7 @@ void CPanelWindow::SelectAccess(bool extended) {
 void CPanelWindow::SelectResizable(bool resizable) {
   featureSettings.resizable = resizable;
   if (session) session->SetResizable(resizable);
+  KeepControlWhole();
 }
 
 void CPanelWindow::ShowHelp() {
@@ -352,7 +379,8 @@ void CPanelWindow::ShowHelp() {
 
 void CPanelWindow::ShowAbout() {
   QMessageBox::about(this, tr("About Orvo Panel"),
-                     QStringLiteral("<p><b>Orvo Panel</b></p><p>") +
+                     QStringLiteral("<p><b>Orvo Panel</b></p><p>") + AboutVersion().toHtmlEscaped() +
+                         QStringLiteral("</p><p>") +
                          tr("The reference host panel of the Orvo diagnostic buffer viewer. It embeds the "
                             "diagnostic control, serves a controller module's data from a module-data file, "
                             "and gives the control its help service.")
@@ -360,13 +388,16 @@ void CPanelWindow::ShowAbout() {
                          QStringLiteral("</p>"));
 }
 
+QString CPanelWindow::AboutVersion() { return tr("Version %1").arg(QStringLiteral(ORVO_VERSION)); }
+
 void CPanelWindow::ExportList(ExportFormat format) {
   if (!session || !session->IsOpen()) return;
   platform::ui::SaveFileRequest request;
   request.owner = backend.WrapWidget(this);
   request.filter = ToU16(ExportFilter(format) + QStringLiteral("|*.") + ExportSuffix(format) + QStringLiteral("||"));
   request.defaultExtension = ToU16(ExportSuffix(format));
-  request.initialName = ToU16(QDir(lastFolder).filePath(QStringLiteral("EventLog.") + ExportSuffix(format)));
+  request.initialName = ToU16(QDir(SaveFolder(lastFolder, applicationFolder))
+                                  .filePath(QStringLiteral("EventLog.") + ExportSuffix(format)));
   request.flags = platform::ui::OFN_OVERWRITEPROMPT;
   const std::optional<std::u16string> file = backend.GetSaveFileName(request);
   if (file) ExportTo(format, ToQString(*file));
@@ -374,6 +405,22 @@ void CPanelWindow::ExportList(ExportFormat format) {
 
 void CPanelWindow::ShowFindBar() {
   if (session && session->IsOpen()) findBar->Open();
+}
+
+void CPanelWindow::MakeRoomForFindBar(bool shown) {
+  // The bar takes its room from the window, not from the control: a control made lower would lay
+  // its detail box out anew and could need scroll bars it did not need before.
+  if (isMaximized() || isFullScreen()) {
+    findBarRoom = 0;
+    return;
+  }
+  if (shown) {
+    findBarRoom = findBar->sizeHint().height();
+    resize(width(), height() + findBarRoom);
+  } else if (findBarRoom > 0) {
+    resize(width(), height() - findBarRoom);
+    findBarRoom = 0;
+  }
 }
 
 void CPanelWindow::FindAgain(SearchDirection direction) {
@@ -424,11 +471,14 @@ void CPanelWindow::ApplyLanguage() {
   if (language != translatedLanguage) {
     translatedLanguage = language;
     QCoreApplication::removeTranslator(translator.get());
+    QCoreApplication::removeTranslator(qtTranslator.get());
     if (LoadPanelTranslation(*translator, language, applicationFolder))
       QCoreApplication::installTranslator(translator.get());
+    if (LoadQtTranslation(*qtTranslator, language)) QCoreApplication::installTranslator(qtTranslator.get());
   }
   menus->ApplyTexts();
   findBar->ApplyTexts();
+  ApplyStaleTexts();
   helpWindow->ApplyTexts();
 }
 
@@ -437,8 +487,10 @@ void CPanelWindow::WatchOpenFile() {
 }
 
 void CPanelWindow::RememberFolder(const QString& file) {
+  if (!rememberFiles) return;
   lastFolder = QFileInfo(file).absolutePath();
   windowSettings->setValue(kLastFolderKey, lastFolder);
+  backend.SetSaveFolder(SaveFolder(lastFolder, applicationFolder));
 }
 
 void CPanelWindow::BuildStatusBar() {
@@ -448,14 +500,36 @@ void CPanelWindow::BuildStatusBar() {
   accessLabel->setObjectName(QStringLiteral("accessLabel"));
   languageLabel = new QLabel(this);
   languageLabel->setObjectName(QStringLiteral("languageLabel"));
-  for (QLabel* label : {moduleLabel, accessLabel, languageLabel}) {
+  staleLabel = new QLabel(this);
+  staleLabel->setObjectName(QStringLiteral("staleLabel"));
+  for (QLabel* label : {staleLabel, moduleLabel, accessLabel, languageLabel}) {
     label->setTextFormat(Qt::PlainText);
     statusBar()->addPermanentWidget(label);
   }
+  staleLabel->hide();
+}
+
+void CPanelWindow::ShowStale(const QString& failure) {
+  staleFailure = failure;
+  staleLabel->setVisible(!failure.isEmpty());
+  ApplyStaleTexts();
+  if (failure.isEmpty()) return;
+  statusBar()->showMessage(tr("The file cannot be read again; the list shows its last reading. %1").arg(failure));
+}
+
+void CPanelWindow::ApplyStaleTexts() {
+  staleLabel->setText(tr("Stale"));
+  staleLabel->setToolTip(staleFailure);
 }
 
 void CPanelWindow::ShowHelpTopic(std::int32_t context) {
   helpWindow->ShowTopic(FindHelpTopic(context, HelpFolder(), session ? &session->Data() : nullptr, LanguageName()));
+}
+
+void CPanelWindow::KeepControlWhole() {
+  if (!session) return;
+  const std::optional<QSize> smallest = session->SmallestSize();
+  if (smallest) container->setMinimumSize(*smallest);
 }
 
 void CPanelWindow::ShowFeatureState() {
@@ -471,7 +545,7 @@ void CPanelWindow::ShowFeatureState() {
     placeholder->SetReason(CFeaturePlaceholder::Reason::NoModuleData, openFailure);
     pages->setCurrentWidget(placeholder);
   }
-  if (!open) findBar->hide();
+  if (!open) findBar->Close();
   menus->ShowFeatureOpen(open);
   menus->ShowLanguage(LanguageName());
   menus->ShowAccess(featureSettings.extended);

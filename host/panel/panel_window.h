@@ -58,8 +58,12 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   // Looks for the find bar's text from the marked row on; false when no row holds it.
   bool Find(SearchDirection direction);
   // Reads the open file again and presses Update, keeping the marked event marked when it is
-  // still there. What the file watch does when the file is rewritten.
+  // still there. What File > Reload and the file watch do. A file that cannot be read (caught half
+  // written, broken) leaves the rows of the last reading, marked as stale, and the status bar
+  // says why.
   void ReloadFile();
+  // Whether the rows shown are those of an earlier reading than the file now holds.
+  bool IsStale() const { return !staleFailure.isEmpty(); }
   // Ends the feature as the close command does, and offers to open it again.
   void CloseFeature();
   void ReopenFeature();
@@ -70,7 +74,7 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   CFeaturePlaceholder& Placeholder() const { return *placeholder; }
   CControlContainer& Container() const { return *container; }
   CFindBar& FindBar() const { return *findBar; }
-  // The folder the open and save dialogs start in.
+  // The folder the open dialog starts in; the save dialogs start in SaveFolder of it.
   QString LastFolder() const { return lastFolder; }
   bool IsWatchingFile() const { return watchFile; }
   // Whether the control is shown, rather than the placeholder.
@@ -79,6 +83,9 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   QString LanguageName() const;
   // The folder the help pages are taken from, if any.
   std::optional<QString> HelpFolder() const;
+
+  // The version About names ("Version 1.0.0"), in the panel's language.
+  static QString AboutVersion();
 
   // The window as it looks once everything pending has been handled (shown first if hidden).
   QImage Screenshot();
@@ -111,12 +118,20 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // The panel's own texts in the control's language, and the translator that gives them.
+  // The panel's own texts and Qt's in the control's language, and the translators that give them.
   void ApplyLanguage();
   void WatchOpenFile();
   void RememberFolder(const QString& file);
   void BuildStatusBar();
+  // Marks the rows as those of the last good reading, after the failure that kept them; an empty
+  // failure takes the mark away.
+  void ShowStale(const QString& failure);
+  void ApplyStaleTexts();
+  // Grows the window by the find bar's height when it shows, and gives that back when it hides.
+  void MakeRoomForFindBar(bool shown);
   void ShowHelpTopic(std::int32_t context);
+  // The window is kept no smaller than the control's smallest size in its language.
+  void KeepControlWhole();
   void ShowFeatureState();
   // Why the open feature's list stays empty, or nothing when it need not.
   QString EmptyListReason() const;
@@ -135,12 +150,21 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   QLabel* moduleLabel = nullptr;
   QLabel* accessLabel = nullptr;
   QLabel* languageLabel = nullptr;
+  QLabel* staleLabel = nullptr;
+  // Why the file could not be read again, while the rows are those of an earlier reading.
+  QString staleFailure;
   CFindBar* findBar = nullptr;
+  // How much the window grew for the find bar while it shows.
+  int findBarRoom = 0;
   CFileReloadWatch* fileWatch = nullptr;
   bool watchFile = true;
+  // Whether the files opened go into the recent files and the last folder.
+  bool rememberFiles = true;
   std::unique_ptr<QSettings> windowSettings;
   QString lastFolder;
   std::unique_ptr<QTranslator> translator;
+  // Qt's own texts (its dialogs' buttons and labels) in the same language.
+  std::unique_ptr<QTranslator> qtTranslator;
   QString translatedLanguage;
   std::unique_ptr<CPanelMenus> menus;
   std::unique_ptr<CFeatureSession> session;

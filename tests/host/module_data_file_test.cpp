@@ -518,5 +518,35 @@ TEST_F(ModuleDataFileTest, TextInMemoryIsNamedBySource) {
   }
 }
 
+// What a viewer needs to tell a file that is no module data at all from module data with a fault.
+TEST_F(ModuleDataFileTest, AFaultSaysWhetherTheTextIsModuleDataAtAllAndWhere) {
+  const struct {
+    const char* text;
+    ModuleDataFault fault;
+    const char* position;
+  } cases[] = {
+      {"no module data", ModuleDataFault::NotJson, "1:2"},
+      {"{\"entries\": [\n", ModuleDataFault::JsonEndsEarly, "2:1"},
+      {"  [1, 2]", ModuleDataFault::NotAnObject, "1:3"},
+      {"{}", ModuleDataFault::NoBuffer, "1:1"},
+      {R"({"personality": {"Name": "Orvo CX-200"}, "languages": ["ENGLISH"]})", ModuleDataFault::NoBuffer, "1:1"},
+      {R"({"timeDiff": []})", ModuleDataFault::Other, "1:14"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseModuleData(c.text, "m.json");
+      ADD_FAILURE() << c.text << " loaded";
+    } catch (const CModuleDataError& error) {
+      EXPECT_EQ(error.Fault(), c.fault) << c.text;
+      EXPECT_EQ(error.Position(), c.position) << c.text;
+      EXPECT_TRUE(std::string(error.what()).starts_with(std::string("m.json:") + c.position + ": ")) << error.what();
+    }
+  }
+  // A buffer of no entries, or one given as its raw data object, is a buffer.
+  EXPECT_TRUE(ParseModuleData(R"({"entries": []})", "m.json").entries.empty());
+  EXPECT_NO_THROW(ParseModuleData(
+      R"({"dataObjects": {"Diagnostic": {"names": ["Count"], "values": ["0"]}}})", "m.json"));
+}
+
 }  // namespace
 }  // namespace orvo::host

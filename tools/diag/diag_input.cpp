@@ -28,11 +28,12 @@ platform::CExpected<std::string> ReadInputBytes(const std::string& file) {
 }
 
 platform::CExpected<host::ModuleData> LoadInput(const std::string& file,
-                                                const std::vector<events::EventLogLabels>& labels) {
-  if (file != kStandardInputName) return events::LoadViewableData(file, labels);
+                                                const std::vector<events::EventLogLabels>& labels,
+                                                std::u16string_view language) {
+  if (file != kStandardInputName) return events::LoadViewableData(file, labels, language);
   platform::CExpected<host::CModuleDataText> text = ReadStandardInput();
   if (!text) return text.GetFailure();
-  return events::LoadViewableText(*text, kStandardInputSource, labels);
+  return events::LoadViewableText(*text, kStandardInputSource, labels, language);
 }
 
 }  // namespace orvo::diag

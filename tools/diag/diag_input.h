@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/events/event_log_labels.h"
@@ -13,7 +14,9 @@ inline constexpr const char* kStandardInputName = "-";
 
 // What a FILE or LOG argument holds: its bytes, or what a viewer shows of it.
 platform::CExpected<std::string> ReadInputBytes(const std::string& file);
+// A file that is neither module data nor a saved log is told in `language`, the control's.
 platform::CExpected<host::ModuleData> LoadInput(const std::string& file,
-                                                const std::vector<events::EventLogLabels>& labels);
+                                                const std::vector<events::EventLogLabels>& labels,
+                                                std::u16string_view language);
 
 }  // namespace orvo::diag

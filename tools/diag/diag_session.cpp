@@ -47,7 +47,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
       language(options.language.value_or(kDefaultLanguage)) {
   // Missing language modules and the control's other messages reach the user here.
   backend.SetEchoMessageBoxes(true, "orvo-diag: ");
-  platform::CExpected<host::ModuleData> data = LoadInput(options.file, labels);
+  platform::CExpected<host::ModuleData> data = LoadInput(options.file, labels, platform::FromUtf8(language));
   if (!data) throw CDiagError(data.Error());
   featureHost = host::CFeatureHost::Create(std::make_shared<const host::ModuleData>(std::move(*data)));
 
@@ -251,7 +251,7 @@ std::u16string CDiagSession::SavedLogText() {
 }
 
 platform::CExpected<void> CDiagSession::Reload(const std::filesystem::path& file) {
-  platform::CExpected<host::ModuleData> data = events::LoadViewableData(file, labels);
+  platform::CExpected<host::ModuleData> data = events::LoadViewableData(file, labels, platform::FromUtf8(language));
   if (!data) return data.GetFailure();
   featureHost->ReplaceData(std::make_shared<const host::ModuleData>(std::move(*data)));
   ClickAndPump(kUpdateButton);

@@ -2,10 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindBar</name>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Von oben fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Von unten fortgesetzt</translation>
+    </message>
+</context>
+<context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>Stale</source>
+        <translation>Veraltet</translation>
+    </message>
+    <message>
+        <source>The file cannot be read again; the list shows its last reading. %1</source>
+        <translation>Die Datei kann nicht erneut gelesen werden; die Liste zeigt ihren letzten Stand. %1</translation>
+    </message>
+</context>
+<context>
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation>Die Funktion „Diagnostic Buffer“ ist geschlossen.</translation>
+        <translation>Die Funktion „Diagnosepuffer“ ist geschlossen.</translation>
     </message>
     <message>
         <source>No module data is open.</source>

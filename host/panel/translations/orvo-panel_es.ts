@@ -2,10 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindBar</name>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Continuado desde el principio</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Continuado desde el final</translation>
+    </message>
+</context>
+<context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>Stale</source>
+        <translation>Desactualizado</translation>
+    </message>
+    <message>
+        <source>The file cannot be read again; the list shows its last reading. %1</source>
+        <translation>El archivo no se puede volver a leer; la lista muestra su última lectura. %1</translation>
+    </message>
+</context>
+<context>
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation>La función «Diagnostic Buffer» está cerrada.</translation>
+        <translation>La función «Búfer de diagnóstico» está cerrada.</translation>
     </message>
     <message>
         <source>No module data is open.</source>

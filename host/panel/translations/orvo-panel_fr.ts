@@ -2,10 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindBar</name>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Poursuivi depuis le début</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Poursuivi depuis la fin</translation>
+    </message>
+</context>
+<context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>Stale</source>
+        <translation>Périmé</translation>
+    </message>
+    <message>
+        <source>The file cannot be read again; the list shows its last reading. %1</source>
+        <translation>Le fichier ne peut pas être relu ; la liste montre sa dernière lecture. %1</translation>
+    </message>
+</context>
+<context>
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation>La fonction « Diagnostic Buffer » est fermée.</translation>
+        <translation>La fonction « Tampon de diagnostic » est fermée.</translation>
     </message>
     <message>
         <source>No module data is open.</source>

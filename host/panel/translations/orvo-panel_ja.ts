@@ -2,10 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindBar</name>
+    <message>
+        <source>Continued from the top</source>
+        <translation>先頭から続けました</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>末尾から続けました</translation>
+    </message>
+</context>
+<context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>Stale</source>
+        <translation>古い内容</translation>
+    </message>
+    <message>
+        <source>The file cannot be read again; the list shows its last reading. %1</source>
+        <translation>ファイルを読み直せません。一覧には最後に読み込んだ内容を表示しています。%1</translation>
+    </message>
+</context>
+<context>
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation>機能「Diagnostic Buffer」は閉じています。</translation>
+        <translation>機能「診断バッファ」は閉じています。</translation>
     </message>
     <message>
         <source>No module data is open.</source>

@@ -2,10 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindBar</name>
+    <message>
+        <source>Continued from the top</source>
+        <translation>已从顶部继续</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>已从底部继续</translation>
+    </message>
+</context>
+<context>
+    <name>CPanelWindow</name>
+    <message>
+        <source>Stale</source>
+        <translation>已过时</translation>
+    </message>
+    <message>
+        <source>The file cannot be read again; the list shows its last reading. %1</source>
+        <translation>无法重新读取该文件；列表显示的是上次读取的内容。%1</translation>
+    </message>
+</context>
+<context>
     <name>CFeaturePlaceholder</name>
     <message>
         <source>The feature &quot;Diagnostic Buffer&quot; is closed.</source>
-        <translation>功能“Diagnostic Buffer”已关闭。</translation>
+        <translation>功能“诊断缓冲区”已关闭。</translation>
     </message>
     <message>
         <source>No module data is open.</source>

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -95,7 +96,11 @@ int CQtBackend::MessageBox(IWindow* owner, std::u16string_view text, std::u16str
 
 std::optional<std::u16string> CQtBackend::GetSaveFileName(const SaveFileRequest& request) {
   const CPromptCursor arrow(cursor);
-  return prompts->GetSaveFileName(request);
+  const QString name = ToQString(request.initialName);
+  if (saveFolder.isEmpty() || name.contains(QLatin1Char('/'))) return prompts->GetSaveFileName(request);
+  SaveFileRequest inFolder = request;
+  inFolder.initialName = ToU16(QDir(saveFolder).filePath(name));
+  return prompts->GetSaveFileName(inFolder);
 }
 
 Cursor CQtBackend::SetCursor(Cursor wanted) {

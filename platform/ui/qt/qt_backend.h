@@ -77,6 +77,9 @@ class CQtBackend : public IBackend {
   // The prompts that answer now, so that a caller who puts others in place can put them back.
   IPrompts* Prompts() const { return prompts; }
   void SetHighContrast(bool on) { highContrast = on; }
+  // The folder a save-file dialog starts in when its initial name names none, as a program keeps
+  // one folder for all its saves; empty leaves the name as it is (the current folder).
+  void SetSaveFolder(const QString& folder) { saveFolder = folder; }
 
  private:
   CQtWidgetWindow* Wrapper(QWidget* widget);
@@ -92,6 +95,7 @@ class CQtBackend : public IBackend {
   IPrompts* prompts = &qtPrompts;
   Cursor cursor = Cursor::Arrow;
   bool highContrast = false;
+  QString saveFolder;
 };
 
 }  // namespace platform::ui

@@ -16,7 +16,8 @@ class CQtDrawingSurface : public IDrawingSurface {
   // The advance width of the text and the font's line height (ascent plus descent).
   Size TextExtent(std::u16string_view text) override;
   // The widest line and the line count times the line height, the text broken at "\r\n", "\n"
-  // and "\r" only; tabs are measured as they are. An empty text is 0 x 0.
+  // and "\r" only; tabs are measured as they are, a line longer than a box shows as a box shows
+  // it (ShownLine). An empty text is 0 x 0.
   Size MeasureText(std::u16string_view text) override;
 
  private:

@@ -11,6 +11,7 @@
 #include "platform/ui/edit_tab_stops.h"
 #include "platform/ui/qt/qt_dialog.h"
 #include "platform/ui/qt/qt_scroll_bar.h"
+#include "platform/ui/qt/qt_shown_lines.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace platform::ui {
@@ -35,8 +36,7 @@ QWidget* MakeEditWidget(QWidget* parent, const ChildTemplate& child) {
   return edit;
 }
 
-QString ToEditText(std::u16string_view text) {
-  QString shown = ToQString(text);
+QString ToEditText(QString shown) {
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return shown;
 }
@@ -69,7 +69,16 @@ void CQtEdit::SetText(std::u16string_view text) {
   QWidget* widget = Widget();
   if (!widget) return;
   if (multiLine) {
-    static_cast<QPlainTextEdit*>(widget)->setPlainText(ToEditText(text));
+    // A box the user cannot edit shows the start of a line too long to lay out, and keeps the
+    // whole text for whoever reads it back.
+    wholeText.reset();
+    std::optional<ShownLines> shown = readOnly ? CutLongLines(text) : std::nullopt;
+    if (shown) {
+      wholeText = WholeText{std::u16string(text), shown->unchanged};
+      static_cast<QPlainTextEdit*>(widget)->setPlainText(ToEditText(std::move(shown->text)));
+    } else {
+      static_cast<QPlainTextEdit*>(widget)->setPlainText(ToEditText(ToQString(text)));
+    }
   } else {
     static_cast<QLineEdit*>(widget)->setText(ToQString(text));
   }
@@ -79,6 +88,7 @@ std::u16string CQtEdit::Text() const {
   const QWidget* widget = Widget();
   if (!widget) return std::u16string();
   if (!multiLine) return ToU16(static_cast<const QLineEdit*>(widget)->text());
+  if (wholeText) return wholeText->text;
   // The raw text keeps every character as set; only the paragraph breaks need translating.
   QString text = static_cast<const QPlainTextEdit*>(widget)->document()->toRawText();
   text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
@@ -131,6 +141,8 @@ std::optional<Point> CQtEdit::CharacterPosition(int index) const {
   if (!widget || index < 0 || static_cast<std::size_t>(index) >= text.size()) return std::nullopt;
   const QString before = ToQString(std::u16string_view(text).substr(0, static_cast<std::size_t>(index)));
   if (!multiLine) return Point{QFontMetrics(widget->font()).horizontalAdvance(before), 0};
+  // Past the cut of a long line the character is not laid out.
+  if (wholeText && static_cast<std::size_t>(index) >= wholeText->unchanged) return std::nullopt;
   // The document holds each line break as one character.
   QTextCursor cursor(static_cast<const QPlainTextEdit*>(widget)->document());
   cursor.setPosition(static_cast<int>(before.size() - before.count(QStringLiteral("\r\n"))));

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/ui/dialog_template.h"
@@ -16,6 +18,8 @@ class CQtDialog;
 // WS_HSCROLL show them from the start, ShowScrollBar shows or hides one, and SetScrollRange shows
 // it when the range is larger than the client area in that direction and hides it otherwise.
 // Losing the keyboard focus sends WM_COMMAND EN_KILLFOCUS. Line breaks are "\r\n" on both sides.
+// A read-only multi-line box shows at most kLongestShownLine characters of a line and gives back
+// the whole text it was given.
 class CQtEdit : public CQtWindow, public IEdit {
  public:
   CQtEdit(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child);
@@ -41,7 +45,15 @@ class CQtEdit : public CQtWindow, public IEdit {
   ScrollBarState& StateOf(ScrollBar bar) { return bar == ScrollBar::Vertical ? vertical : horizontal; }
   void ApplyScrollBars();
 
+  // The text as it was set, while the box shows it with long lines cut.
+  struct WholeText {
+    std::u16string text;
+    // How many code units at its start the box shows as they are.
+    std::size_t unchanged = 0;
+  };
+
   CQtDialog& dialog;
+  std::optional<WholeText> wholeText;
   bool multiLine = false;
   bool readOnly = false;
   ScrollBarState vertical;

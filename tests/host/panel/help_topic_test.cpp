@@ -1,5 +1,7 @@
 #include "host/panel/help_topic.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -44,6 +46,47 @@ TEST_F(HelpTopicTest, WithoutAPageOrAMatchingEventTheNumberStillSaysWhatItIs) {
             QStringLiteral("help on an event that this module's buffer does not hold"));
   EXPECT_EQ(FindHelpTopic(216386, pages, nullptr, QStringLiteral("ENGLISH")).meaning,
             QStringLiteral("help on an event that this module's buffer does not hold"));
+}
+
+// Every page of the bundled help comes in the seven languages; the control's language chooses
+// it, and any other language gets the English one.
+TEST_F(HelpTopicTest, ThePageFollowsTheControlsLanguage) {
+  const struct {
+    const char* language;
+    const char* folder;
+    const char* title;
+  } cases[] = {
+      {"ENGLISH", "", "<title>Diagnostic buffer</title>"},
+      {"GERMAN", "de/", "<title>Diagnosepuffer</title>"},
+      {"FRENCH", "fr/", "<title>Tampon de diagnostic</title>"},
+      {"SPANISH", "es/", "<title>Búfer de diagnóstico</title>"},
+      {"ITALIAN", "it/", "<title>Buffer di diagnostica</title>"},
+      {"JAPANESE", "ja/", "<title>診断バッファ</title>"},
+      {"CHINESE", "zh/", "<title>诊断缓冲区</title>"},
+      {"KOREAN", "", "<title>Diagnostic buffer</title>"},
+  };
+  const QStringList englishPages = QDir(*pages).entryList({QStringLiteral("*.html")}, QDir::Files);
+  ASSERT_EQ(englishPages.size(), 6);
+  for (const auto& c : cases) {
+    const HelpTopic topic = FindHelpTopic(kGeneralHelpContext, pages, &sample, QString::fromLatin1(c.language));
+    EXPECT_EQ(topic.page, *pages + QLatin1Char('/') + QString::fromLatin1(c.folder) + QStringLiteral("131174.html"))
+        << c.language;
+    QFile page(topic.page);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << c.language;
+    EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QString::fromUtf8(c.title))) << c.language;
+    // Each English page has its translation.
+    for (const QString& name : englishPages)
+      EXPECT_TRUE(QFileInfo::exists(*pages + QLatin1Char('/') + QString::fromLatin1(c.folder) + name))
+          << c.language << " " << name.toStdString();
+  }
+  // A page missing in the language is shown in English.
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("de")));
+  QFile english(folder.filePath(QStringLiteral("216386.html")));
+  ASSERT_TRUE(english.open(QIODevice::WriteOnly));
+  english.close();
+  EXPECT_EQ(FindHelpTopic(216386, folder.path(), &sample, QStringLiteral("GERMAN")).page,
+            folder.filePath(QStringLiteral("216386.html")));
 }
 
 }  // namespace

@@ -9,10 +9,12 @@ bin="$1"
 "$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" > /dev/null || fail "registration"
 diag="$bin/orvo-diag"
 
-# expect_refused NAME FILE MESSAGE: `orvo-diag list FILE` says exactly "orvo-diag: MESSAGE".
+# expect_refused NAME FILE MESSAGE [OPTION...]: `orvo-diag list FILE [OPTION...]` says exactly
+# "orvo-diag: MESSAGE".
 expect_refused() {
   local name="$1" file="$2" message="$3"
-  timeout 20 "$diag" list "$file" > "$work/out" 2> "$work/err"
+  shift 3
+  timeout 20 "$diag" list "$file" "$@" > "$work/out" 2> "$work/err"
   local got=$?
   [ "$got" -eq 1 ] || fail "$name: exit $got, expected 1"
   [ ! -s "$work/out" ] || fail "$name: rows were listed"
@@ -45,7 +47,30 @@ expect_refused "an unknown language" "$work/language.json" \
 
 write truncated.json "{\"entries\": [{$entry"
 expect_refused "a truncated file" "$work/truncated.json" \
-  "$work/truncated.json:2:1: syntax error while parsing object - unexpected end of input; expected '}'"
+  "$work/truncated.json:2:1: neither module data nor an event log the control saved: its JSON text ends early (cut short, or caught half written): syntax error while parsing object - unexpected end of input; expected '}'"
+expect_refused "a truncated file, in German" "$work/truncated.json" \
+  "$work/truncated.json:2:1: weder Moduldaten noch ein vom Steuerelement gespeichertes Ereignisprotokoll: der JSON-Text endet vorzeitig (abgeschnitten oder halb geschrieben)" \
+  --language GERMAN
+
+# A file that is neither module data nor a saved log says so in the control's language.
+write words.json 'no module data here'
+expect_refused "a text that is not JSON" "$work/words.json" \
+  "$work/words.json:1:2: neither module data nor an event log the control saved: its text is not JSON: syntax error while parsing value - invalid literal; last read: 'no'"
+expect_refused "a text that is not JSON, in Japanese" "$work/words.json" \
+  "$work/words.json:1:2: モジュール データでも、コントロールが保存したイベント ログでもありません: テキストが JSON ではありません" \
+  --language JAPANESE
+write array.json '[1, 2]'
+expect_refused "an array" "$work/array.json" \
+  "$work/array.json:1:1: neither module data nor an event log the control saved: its JSON text is not an object: expected an object at the top level, found an array"
+write empty.json '{}'
+expect_refused "an object without a buffer" "$work/empty.json" \
+  "$work/empty.json:1:1: neither module data nor an event log the control saved: its JSON object holds no diagnostic buffer (neither \"entries\" nor a \"Diagnostic\" or \"Diagnostic_Ex\" data object)"
+expect_refused "an object without a buffer, in Chinese" "$work/empty.json" \
+  "$work/empty.json:1:1: 既不是模块数据，也不是控件保存的事件日志: 其 JSON 对象不含诊断缓冲区（既没有 \"entries\"，也没有 \"Diagnostic\" 或 \"Diagnostic_Ex\" 数据对象）" \
+  --language CHINESE
+# A buffer without entries is a buffer: listed as empty.
+write no_entries.json '{"entries": []}'
+"$diag" list "$work/no_entries.json" > "$work/out" 2> "$work/err" || fail "an empty buffer: exit $? ($(cat "$work/err"))"
 
 mkfifo "$work/fifo.json"
 expect_refused "a FIFO" "$work/fifo.json" "$work/fifo.json: cannot be read: it is a FIFO, not a regular file"

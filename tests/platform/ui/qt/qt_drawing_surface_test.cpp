@@ -58,6 +58,10 @@ TEST(QtDrawingSurface, MeasuresABlockByItsLineBreaksOnly) {
   EXPECT_EQ(surface.MeasureText(u"a\r\n"), (Size{surface.TextExtent(u"a").cx, 2 * line.cy}));
   EXPECT_EQ(surface.MeasureText(u"a\tb").cy, line.cy);
   EXPECT_EQ(surface.MeasureText(u""), Size{});
+  // A line longer than a box shows is as wide as what the box shows of it.
+  const std::u16string longLine(100'000, u'b');
+  EXPECT_EQ(surface.MeasureText(u"a\r\n" + longLine),
+            (Size{surface.TextExtent(std::u16string(4096, u'b') + u"\u2026").cx, 2 * line.cy}));
 }
 
 TEST_F(QtDialogTest, AWindowsSurfaceStartsWithTheDefaultFontNotTheWindows) {

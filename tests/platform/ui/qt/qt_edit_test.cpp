@@ -2,9 +2,11 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include "platform/ui/qt/qt_text.h"
 #include "tests/platform/ui/qt/qt_test_support.h"
 
 namespace platform::ui::testing {
@@ -56,6 +58,30 @@ TEST_F(QtEditTest, AReadOnlyBoxIsPaintedWithTheDialogBackground) {
   EXPECT_EQ(ChildWidget(206)->palette().color(QPalette::Base), QColor(10, 20, 30));
   dialog->SetBackgroundColour(std::nullopt);
   EXPECT_EQ(ChildWidget(203)->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Window));
+}
+
+// A line of a megabyte in the detail box: the box shows its start, and gives back every character.
+TEST_F(QtEditTest, AReadOnlyBoxShowsTheStartOfAVeryLongLineAndKeepsTheWholeText) {
+  std::u16string line;
+  while (line.size() < 1'000'000) line += u"Pump ";
+  const std::u16string details = u"Pump started\r\n" + line + u"\r\nIncoming event";
+  Child(206)->SetText(details);
+  EXPECT_EQ(Child(206)->Text(), details);
+  const QTextDocument* document = static_cast<QPlainTextEdit*>(ChildWidget(206))->document();
+  ASSERT_EQ(document->blockCount(), 3);
+  EXPECT_EQ(document->findBlockByNumber(0).text(), QStringLiteral("Pump started"));
+  const QString shown = document->findBlockByNumber(1).text();
+  EXPECT_EQ(shown.size(), 4097);
+  EXPECT_EQ(shown, ToQString(line.substr(0, 4096)) + QStringLiteral("\u2026"));
+  EXPECT_EQ(document->findBlockByNumber(2).text(), QStringLiteral("Incoming event"));
+  // Characters before the cut are where the box shows them; those past it are nowhere.
+  EXPECT_TRUE(Child(206)->AsEdit()->CharacterPosition(20).has_value());
+  EXPECT_FALSE(Child(206)->AsEdit()->CharacterPosition(20'000).has_value());
+
+  // A short text after it is shown whole again.
+  Child(206)->SetText(u"Event\r\nState");
+  EXPECT_EQ(Child(206)->Text(), u"Event\r\nState");
+  EXPECT_EQ(document->toPlainText(), QStringLiteral("Event\nState"));
 }
 
 }  // namespace
