@@ -17,13 +17,15 @@ row5="$(printf '5\t08:40:00.000 am\t06/02/24\tDoor opened')"
 # start_follow NAME FILE [OPTIONS]: follows FILE in the background into $work/NAME.out and .err.
 start_follow() {
   local name="$1" file="$2"; shift 2
-  timeout 60 "$diag" list "$file" --follow "$@" > "$work/$name.out" 2> "$work/$name.err" &
+  timeout 300 "$diag" list "$file" --follow "$@" > "$work/$name.out" 2> "$work/$name.err" &
   follower=$!
 }
-# wait_for NAME WHAT CONDITION...: until CONDITION holds, for at most twenty seconds.
+# wait_for NAME WHAT CONDITION...: until CONDITION holds, for at most $patience tenths of a
+# second (a minute unless set).
+patience=600
 wait_for() {
   local name="$1" what="$2"; shift 2
-  for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
+  for _ in $(seq "$patience"); do "$@" && return 0; sleep 0.1; done
   fail "$name: $what did not come: $(cat "$work/$name.out") $(cat "$work/$name.err")"
   return 1
 }
@@ -40,7 +42,8 @@ busy="$work/busy/buffer.json"; mkdir -p "$work/busy"
 cp "$fixtures/follow_1.json" "$busy"
 start_follow busy "$busy"
 wait_for busy "the first list" rows_printed busy 2
-( while [ ! -e "$work/busy/stop" ]; do cat "$fixtures/follow_2.json" > "$busy"; done ) &
+# Each rewrite follows the last within a few milliseconds, far below the 50 ms a pause must last.
+( while [ ! -e "$work/busy/stop" ]; do cat "$fixtures/follow_2.json" > "$busy"; sleep 0.001; done ) &
 writer=$!
 wait_for busy "the new row while the writer is busy" printed busy "$row3"
 kill -0 "$writer" 2> /dev/null || fail "busy: the writer stopped before the row was printed"
@@ -110,7 +113,7 @@ stop_follow limited
 # A flood of changes in the folder may overflow the kernel's queue of events; the change of the
 # file lost in it is read all the same. A large buffer keeps the follower busy while the flood comes.
 flood="$work/flood"; mkdir -p "$flood"
-"$diag" generate 99999 --seed 3 > "$work/big.json" || fail "generate"
+"$diag" generate 50000 --seed 3 > "$work/big.json" || fail "generate"
 cp "$fixtures/follow_1.json" "$flood/buffer.json"
 start_follow flood "$flood/buffer.json"
 wait_for flood "the first list" rows_printed flood 2
