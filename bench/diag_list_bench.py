@@ -9,22 +9,15 @@ ratio is the median of the works over the median of the floors.
     bench/diag_list_bench.py BUILD_DIR [--rounds R] [--sizes N ...]
 """
 import argparse
-import os
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parent.parent
+from diag_processes import registered_environment, seconds
+
 FLOOR = ["python3", "-c", "import json,sys; json.load(open(sys.argv[1]))"]
-
-
-def seconds(command, env):
-    start = time.perf_counter()
-    subprocess.run(command, env=env, check=True, stdout=subprocess.DEVNULL)
-    return time.perf_counter() - start
 
 
 def main():
@@ -36,12 +29,7 @@ def main():
     bin_dir = options.build.resolve() / "bin"
     diag = bin_dir / "orvo-diag"
     with tempfile.TemporaryDirectory(prefix="orvo-diag-bench-") as folder:
-        env = dict(os.environ, ORVO_SETTINGS_ROOT=str(Path(folder) / "settings"))
-        Path(env["ORVO_SETTINGS_ROOT"]).mkdir()
-        subprocess.run([str(REPO / "packaging" / "register-component.sh"), "register",
-                        "--module", str(bin_dir / "OrvoDiagnosticOCX.so"),
-                        "--shared", str(options.build.resolve() / "shared"), "--tools", str(bin_dir)],
-                       env=env, check=True, stdout=subprocess.DEVNULL)
+        env = registered_environment(options.build, folder)
         print(f"{'entries':>8} {'MB':>7} {'work_ms':>9} {'floor_ms':>9} {'ratio':>6}")
         for size in options.sizes:
             data = Path(folder) / f"generated-{size}.json"

@@ -89,6 +89,11 @@ const SharedAttributeReply& CFeatureHost::ReplyFor(std::u16string_view dataObjec
   return lastReply->reply;
 }
 
+const SharedAttributeReply* CFeatureHost::KeptReply(const HostCall& call) const {
+  if (!lastReply || lastReply->dataObject != call.dataObject || lastReply->language != call.language) return nullptr;
+  return &lastReply->reply;
+}
+
 CFeatureHost::~CFeatureHost() { --liveHosts; }
 
 Variant CFeatureHost::DataObjectNamesArgument() const { return MakeStringArray(OfferedDataObjects(*data)); }

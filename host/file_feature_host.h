@@ -75,6 +75,10 @@ class CFeatureHost final : public platform::CHeapObject<CFeatureHost, IFeatureHo
   void SetStatusTextHandler(std::function<void(std::u16string_view)> handler);
 
   const std::vector<HostCall>& Calls() const { return calls; }
+  // The reply last served for `call`, while the host still keeps it (until another data object
+  // or language is asked for, or the data is replaced); null otherwise. Whoever reads what the
+  // control read takes it from here rather than building it again.
+  const SharedAttributeReply* KeptReply(const HostCall& call) const;
   void ClearCalls() { calls.clear(); }
 
   // IDispatch: the six operations by name and by dispatch IDs 1 to 6; no type information.

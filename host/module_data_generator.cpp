@@ -7,26 +7,11 @@
 #include <vector>
 
 #include "host/event_vocabulary.h"
+#include "host/module_data_scenario.h"
+#include "host/seeded_random.h"
 
 namespace orvo::host {
 namespace {
-
-// A small generator of our own, so that a seed gives the same file with every library.
-class CRandom {
- public:
-  explicit CRandom(std::uint32_t seed) : state(0x9E3779B97F4A7C15ull ^ seed) {}
-
-  std::uint64_t Next() {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  std::uint64_t Below(std::uint64_t bound) { return Next() % bound; }
-
- private:
-  std::uint64_t state;
-};
 
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
@@ -97,16 +82,18 @@ void AppendTimestamp(std::string& out, std::int64_t milliseconds) {
 
 // Events come in bursts (one fault sets off several entries within seconds) and otherwise
 // minutes to hours apart.
-std::int64_t NextGap(CRandom& random) {
+std::int64_t NextGap(CSeededRandom& random) {
   if (random.Below(10) < 3) return 1 + static_cast<std::int64_t>(random.Below(5000));
   return 60'000 + static_cast<std::int64_t>(random.Below(4 * 3'600'000));
 }
 
+// An entry of `kind`, outgoing (its incoming bit cleared) unless `incoming`; the record's
+// additional info is drawn from `random`.
 void AppendEntry(std::string& out, const EventKind& kind, const std::string& texts, std::int64_t moment,
-                 CRandom& random) {
+                 bool incoming, CSeededRandom& random) {
   std::uint32_t id = kind.id;
   const int stateShift = (kind.digits - 2) * 4;
-  if (kind.comesAndGoes && random.Below(2) == 0) id &= ~(1u << stateShift);
+  if (!incoming) id &= ~(1u << stateShift);
   std::string eventId;
   AppendHex(eventId, id, kind.digits);
   out += "    {\"timestamp\": \"";
@@ -124,19 +111,10 @@ void AppendEntry(std::string& out, const EventKind& kind, const std::string& tex
   out += '}';
 }
 
-}  // namespace
-
-std::string GenerateModuleData(std::size_t count, std::uint32_t seed) {
-  const std::span<const EventKind> vocabulary = EventVocabulary();
-  std::vector<std::string> texts;
-  texts.reserve(vocabulary.size());
-  for (const EventKind& kind : vocabulary) texts.push_back(TextsMember(kind));
-
-  CRandom random(seed);
-  std::string out;
-  out.reserve(1024 + count * (texts.front().size() + 128));
+// Everything before the first entry.
+void AppendHeader(std::string& out, std::size_t count, std::uint32_t seed, GeneratedBehaviour behaviour) {
   out += "{\n  \"description\": \"Generated diagnostic buffer of " + std::to_string(count) + " entries, seed " +
-         std::to_string(seed) + "\",\n";
+         std::to_string(seed) + (behaviour == GeneratedBehaviour::Realistic ? ", realistic behaviour" : "") + "\",\n";
   out +=
       "  \"personality\": {\"Name\": \"Orvo CX-260\", \"ProductCode\": \"OCX-2060-2AB\", \"SWRelease\": \"V3.2.0\", "
       "\"Rack\": 0, \"Slot\": 2},\n";
@@ -146,15 +124,38 @@ std::string GenerateModuleData(std::size_t count, std::uint32_t seed) {
     AppendJsonString(out, kVocabularyLanguages[i]);
   }
   out += "],\n  \"fallbackLanguage\": \"ENGLISH\",\n  \"timeDiff\": 2,\n  \"entries\": [\n";
+}
+
+}  // namespace
+
+std::string GenerateModuleData(std::size_t count, std::uint32_t seed, GeneratedBehaviour behaviour) {
+  const std::span<const EventKind> vocabulary = EventVocabulary();
+  std::vector<std::string> texts;
+  texts.reserve(vocabulary.size());
+  for (const EventKind& kind : vocabulary) texts.push_back(TextsMember(kind));
+
+  CSeededRandom random(seed);
+  std::string out;
+  out.reserve(1024 + count * (texts.front().size() + 128));
+  AppendHeader(out, count, seed, behaviour);
 
   using namespace std::chrono;
   std::int64_t moment = duration_cast<milliseconds>(sys_days{year(2009) / January / 1}.time_since_epoch()).count() +
                         static_cast<std::int64_t>(random.Below(30ull * 86'400'000));
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t kind = random.Below(vocabulary.size());
-    AppendEntry(out, vocabulary[kind], texts[kind], moment, random);
-    out += i + 1 < count ? ",\n" : "\n";
-    moment += NextGap(random);
+  if (behaviour == GeneratedBehaviour::Realistic) {
+    const std::vector<PlannedEntry> plan = PlanRealisticBuffer(count, moment, vocabulary, random);
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+      AppendEntry(out, vocabulary[plan[i].kind], texts[plan[i].kind], plan[i].moment, plan[i].incoming, random);
+      out += i + 1 < plan.size() ? ",\n" : "\n";
+    }
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t kind = random.Below(vocabulary.size());
+      const bool incoming = !(vocabulary[kind].comesAndGoes && random.Below(2) == 0);
+      AppendEntry(out, vocabulary[kind], texts[kind], moment, incoming, random);
+      out += i + 1 < count ? ",\n" : "\n";
+      moment += NextGap(random);
+    }
   }
   out += "  ]\n}\n";
   return out;

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests, the panel and the Debian package (cpack runs
-# dpkg-shlibdeps and file) need, when any is missing.
+# dpkg-shlibdeps and file) need, when any is missing; python3 works out the alarm figures a second
+# way for the tests.
 set -eu
 packages="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n nlohmann-json3-dev libsimdjson-dev

@@ -14,22 +14,29 @@ constexpr std::int32_t kMostEntries = 99'999;
 constexpr std::size_t kFieldsPerEntry = 6;
 constexpr char16_t kFieldEnd = u'@';
 
-using Field = std::u16string BufferEntryTexts::*;
+template <typename Entry>
+using Field = decltype(Entry::time) Entry::*;
+template <typename Entry>
 struct NumberedName {
   std::u16string_view prefix;
-  Field field;
+  Field<Entry> field;
 };
-constexpr std::array<NumberedName, 6> kNumberedNames{{
-    {u"Time_", &BufferEntryTexts::time},
-    {u"Date_", &BufferEntryTexts::date},
-    {u"EventShort_", &BufferEntryTexts::shortText},
-    {u"EventLong_", &BufferEntryTexts::longText},
-    {u"EventID_", &BufferEntryTexts::eventId},
-    {u"EventHex_", &BufferEntryTexts::hex},
+template <typename Entry>
+constexpr std::array<NumberedName<Entry>, 6> kNumberedNames{{
+    {u"Time_", &Entry::time},
+    {u"Date_", &Entry::date},
+    {u"EventShort_", &Entry::shortText},
+    {u"EventLong_", &Entry::longText},
+    {u"EventID_", &Entry::eventId},
+    {u"EventHex_", &Entry::hex},
 }};
-constexpr std::array<Field, kFieldsPerEntry> kExtendedFields{
-    &BufferEntryTexts::time,     &BufferEntryTexts::date,    &BufferEntryTexts::shortText,
-    &BufferEntryTexts::longText, &BufferEntryTexts::eventId, &BufferEntryTexts::hex};
+template <typename Entry>
+constexpr std::array<Field<Entry>, kFieldsPerEntry> kExtendedFields{&Entry::time,     &Entry::date,
+                                                                   &Entry::shortText, &Entry::longText,
+                                                                   &Entry::eventId,  &Entry::hex};
+
+std::u16string_view ViewOf(const std::u16string& text) { return text; }
+std::u16string_view ViewOf(const platform::BStr& text) { return text.View(); }
 
 std::optional<std::size_t> Index(std::u16string_view digits) {
   if (digits.empty() || digits.size() > 5) return std::nullopt;
@@ -41,40 +48,64 @@ std::optional<std::size_t> Index(std::u16string_view digits) {
   return value;
 }
 
+// Takes the reply apart into `entries`, each field assigned from a view of the reply's text.
+template <typename Text, typename Entry>
+std::u16string_view ReadEntries(const host::BasicAttributeReply<Text>& reply, bool extended,
+                                std::vector<Entry>& entries) {
+  const std::size_t attributes = std::min(reply.names.size(), reply.values.size());
+  std::u16string_view count;
+  std::u16string_view buffer;
+  for (std::size_t i = 0; i < attributes; ++i) {
+    if (ViewOf(reply.names[i]) == u"Count") count = ViewOf(reply.values[i]);
+    if (ViewOf(reply.names[i]) == u"Buffer") buffer = ViewOf(reply.values[i]);
+  }
+  const std::int32_t claimed = std::clamp(platform::WToI(count), 0, kMostEntries);
+  entries.resize(static_cast<std::size_t>(claimed));
+  if (extended) {
+    std::size_t field = 0;
+    std::size_t start = 0;
+    for (std::size_t end = buffer.find(kFieldEnd); end != std::u16string_view::npos;
+         end = buffer.find(kFieldEnd, start)) {
+      const std::size_t entry = field / kFieldsPerEntry;
+      if (entry >= entries.size()) break;
+      entries[entry].*kExtendedFields<Entry>[field % kFieldsPerEntry] = buffer.substr(start, end - start);
+      ++field;
+      start = end + 1;
+    }
+    return count;
+  }
+  for (std::size_t i = 0; i < attributes; ++i) {
+    const std::u16string_view name = ViewOf(reply.names[i]);
+    for (const NumberedName<Entry>& numbered : kNumberedNames<Entry>) {
+      if (name.substr(0, numbered.prefix.size()) != numbered.prefix) continue;
+      const std::optional<std::size_t> index = Index(name.substr(numbered.prefix.size()));
+      if (index && *index < entries.size()) entries[*index].*numbered.field = ViewOf(reply.values[i]);
+      break;
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended) {
   BufferEntries result;
-  const std::size_t attributes = std::min(reply.names.size(), reply.values.size());
-  std::u16string buffer;
-  for (std::size_t i = 0; i < attributes; ++i) {
-    if (reply.names[i] == u"Count") result.count = reply.values[i];
-    if (reply.names[i] == u"Buffer") buffer = reply.values[i];
-  }
-  const std::int32_t count = std::clamp(platform::WToI(result.count), 0, kMostEntries);
-  result.entries.resize(static_cast<std::size_t>(count));
-  if (extended) {
-    std::size_t field = 0;
-    std::size_t start = 0;
-    for (std::size_t end = buffer.find(kFieldEnd); end != std::u16string::npos; end = buffer.find(kFieldEnd, start)) {
-      const std::size_t entry = field / kFieldsPerEntry;
-      if (entry >= result.entries.size()) break;
-      result.entries[entry].*kExtendedFields[field % kFieldsPerEntry] = buffer.substr(start, end - start);
-      ++field;
-      start = end + 1;
-    }
-    return result;
-  }
-  for (std::size_t i = 0; i < attributes; ++i) {
-    const std::u16string& name = reply.names[i];
-    for (const NumberedName& numbered : kNumberedNames) {
-      if (name.compare(0, numbered.prefix.size(), numbered.prefix) != 0) continue;
-      const std::optional<std::size_t> index = Index(std::u16string_view(name).substr(numbered.prefix.size()));
-      if (index && *index < result.entries.size()) result.entries[*index].*numbered.field = reply.values[i];
-      break;
-    }
-  }
+  result.count = ReadEntries(reply, extended, result.entries);
   return result;
+}
+
+std::vector<BufferEntryView> ReadBufferEntryViews(const host::SharedAttributeReply& reply, bool extended) {
+  std::vector<BufferEntryView> entries;
+  ReadEntries(reply, extended, entries);
+  return entries;
+}
+
+std::vector<BufferEntryView> ViewsOf(const BufferEntries& entries) {
+  std::vector<BufferEntryView> views;
+  views.reserve(entries.entries.size());
+  for (const BufferEntryTexts& e : entries.entries)
+    views.push_back({e.time, e.date, e.shortText, e.longText, e.eventId, e.hex});
+  return views;
 }
 
 }  // namespace orvo::events

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/data_object_replies.h"
@@ -24,5 +25,19 @@ struct BufferEntries {
   std::vector<BufferEntryTexts> entries;
 };
 BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended);
+
+// The same texts as views into the reply they were read from, which must outlive them: for a
+// reader of a large buffer that needs no copy of each text.
+struct BufferEntryView {
+  std::u16string_view time;
+  std::u16string_view date;
+  std::u16string_view shortText;
+  std::u16string_view longText;
+  std::u16string_view eventId;
+  std::u16string_view hex;
+};
+std::vector<BufferEntryView> ReadBufferEntryViews(const host::SharedAttributeReply& reply, bool extended);
+// Views of texts held elsewhere.
+std::vector<BufferEntryView> ViewsOf(const BufferEntries& entries);
 
 }  // namespace orvo::events

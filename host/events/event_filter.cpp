@@ -84,22 +84,29 @@ std::optional<std::uint32_t> EventIdValue(std::u16string_view digits) {
   return value;
 }
 
-platform::CExpected<std::vector<std::uint32_t>> ParseEventIds(std::string_view text) {
-  std::vector<std::uint32_t> ids;
+platform::CExpected<std::vector<std::u16string>> ParseEventIdTexts(std::string_view text, std::string_view option) {
+  std::vector<std::u16string> ids;
   const std::u16string all = platform::FromUtf8(text);
   std::u16string_view rest = all;
   while (true) {
     const std::size_t comma = rest.find(u',');
     std::u16string_view item = Trimmed(rest.substr(0, comma));
     if (item.substr(0, kHexPrefix.size()) == kHexPrefix) item = Trimmed(item.substr(kHexPrefix.size()));
-    const std::optional<std::uint32_t> value = EventIdValue(item);
-    if (!value)
-      return platform::Failure{"--id takes event IDs of up to 8 hexadecimal digits, not '" + platform::ToUtf8(item) +
-                               "'"};
-    ids.push_back(*value);
+    if (!EventIdValue(item))
+      return platform::Failure{std::string(option) + " takes event IDs of up to 8 hexadecimal digits, not '" +
+                               platform::ToUtf8(item) + "'"};
+    ids.emplace_back(item);
     if (comma == std::u16string_view::npos) break;
     rest.remove_prefix(comma + 1);
   }
+  return ids;
+}
+
+platform::CExpected<std::vector<std::uint32_t>> ParseEventIds(std::string_view text) {
+  const platform::CExpected<std::vector<std::u16string>> texts = ParseEventIdTexts(text, "--id");
+  if (!texts) return texts.GetFailure();
+  std::vector<std::uint32_t> ids;
+  for (const std::u16string& id : *texts) ids.push_back(*EventIdValue(id));
   return ids;
 }
 

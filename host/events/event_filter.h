@@ -24,6 +24,9 @@ platform::CExpected<StateConditions> ParseStateConditions(std::string_view text)
 // Event IDs as a person writes them: hexadecimal, any case, with or without "16#", separated
 // by commas ("4302,16#39C4").
 platform::CExpected<std::vector<std::uint32_t>> ParseEventIds(std::string_view text);
+// The same IDs as the hexadecimal digits written, without "16#"; `option` names the option in
+// the reason of a failure.
+platform::CExpected<std::vector<std::u16string>> ParseEventIdTexts(std::string_view text, std::string_view option);
 
 // Which rows to keep. Every condition given must hold.
 struct EventFilter {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/events/control_escapes.h"
+#include "host/events/json_text.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr const char* kCsvHeader = "no,time,date,event,event_id,state,incoming,internal_error,external_error";
 constexpr const char* kCsvLineEnd = "\r\n";
-constexpr int kJsonIndent = 2;
 
 std::string CsvFlag(const std::optional<EventState>& state, bool EventState::*flag) {
   if (!state) return "";
@@ -38,11 +38,12 @@ nlohmann::ordered_json RowObject(const EventRow& row) {
   object["longText"] = platform::ToUtf8(row.longText);
   object["details"] = platform::ToUtf8(row.details);
   object["hex"] = platform::ToUtf8(row.hex);
+  object["conditionKey"] =
+      row.conditionKey.empty() ? nullptr : nlohmann::ordered_json(platform::ToUtf8(row.conditionKey));
+  object["pairedWith"] = row.pairedWith ? nlohmann::ordered_json(*row.pairedWith) : nullptr;
+  object["status"] =
+      row.conditionStatus ? nlohmann::ordered_json(std::string(ConditionStatusName(*row.conditionStatus))) : nullptr;
   return object;
-}
-
-std::string JsonText(const nlohmann::ordered_json& value) {
-  return value.dump(kJsonIndent, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace

@@ -18,13 +18,15 @@ enum class CsvCells { Guarded, Raw };
 // RFC 4180: a header row, then one record per row, CRLF after every record, a field quoted
 // (its quotes doubled) when it holds a comma, a quote or a line break.
 std::string FormatCsv(const std::vector<EventRow>& rows, CsvCells cells = CsvCells::Guarded);
-// One text cell as FormatCsv writes it.
-std::string CsvField(std::string_view text, CsvCells cells);
+// One text cell of a CSV record as FormatCsv writes it (every CSV the project writes takes its
+// cells from here).
+std::string CsvField(std::string_view text, CsvCells cells = CsvCells::Guarded);
 
 // One JSON array of the rows' objects, and one row's object, in UTF-8, each followed by a line
 // feed. The fields: no, count, time, date, event, eventId, incoming, internalError,
 // externalError (null where the record is too short for a state line), stateText, longText,
-// details and hex.
+// details, hex, and conditionKey, pairedWith and status as AttachConditions gave them (null
+// where there is none).
 std::string FormatJson(const std::vector<EventRow>& rows);
 std::string FormatJsonObject(const EventRow& row);
 

@@ -29,6 +29,19 @@ std::int64_t DaysToMonth(std::int64_t year, int month) {
   return era * 146097 + dayOfEra - 719468;
 }
 
+// The calendar date of a count of days from 1970-01-01, the inverse of DaysToMonth.
+void DateOfDays(std::int64_t days, host::EntryTimestamp& moment) {
+  days += 719468;
+  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const std::int64_t dayOfEra = days - era * 146097;
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
+  moment.day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+  moment.month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+  moment.year = static_cast<int>(yearOfEra + era * 400 + (moment.month <= 2));
+}
+
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DaysInMonth(int year, int month) {
@@ -100,6 +113,21 @@ std::string MomentText(const host::EntryTimestamp& moment) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", moment.year, moment.month, moment.day,
                 moment.hour, moment.minute, moment.second, moment.millisecond);
   return text;
+}
+
+std::string MomentText(std::int64_t milliseconds) {
+  // Whole days toward the past, so that a moment before 1970 keeps a time of day from 0 up.
+  const std::int64_t days =
+      (milliseconds >= 0 ? milliseconds : milliseconds - kMillisecondsPerDay + 1) / kMillisecondsPerDay;
+  std::int64_t rest = milliseconds - days * kMillisecondsPerDay;
+  host::EntryTimestamp moment;
+  DateOfDays(days, moment);
+  moment.millisecond = static_cast<int>(rest % kMillisecondsPerSecond);
+  rest /= kMillisecondsPerSecond;
+  moment.second = static_cast<int>(rest % 60);
+  moment.minute = static_cast<int>(rest / 60 % 60);
+  moment.hour = static_cast<int>(rest / 3600);
+  return MomentText(moment);
 }
 
 }  // namespace orvo::events

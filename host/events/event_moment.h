@@ -32,6 +32,8 @@ std::int64_t MomentMilliseconds(const host::EntryTimestamp& moment);
 
 // A moment as the command line and the statistics write it: 2009-03-07T14:05:09.123.
 std::string MomentText(const host::EntryTimestamp& moment);
+// The same for milliseconds as MomentMilliseconds counts them.
+std::string MomentText(std::int64_t milliseconds);
 
 // Whether the day is one its month has (30 February is not; 29 February in a leap year is).
 bool IsCalendarDay(int year, int month, int day);

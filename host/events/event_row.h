@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/events/condition_status.h"
+
 namespace orvo::events {
 
 // What the state byte of an entry's record says, as the details' state line reads it.
@@ -37,6 +39,12 @@ struct EventRow {
   std::u16string details;      // the detail box, in the current format
   std::optional<EventState> state;
   std::u16string stateText;    // the details' state line, "" when they show none
+  // Where its entry stands among the buffer's conditions, once AttachConditions has paired them:
+  // its condition key ("" for none), its partner's No. and its interval's status (none for a
+  // single event).
+  std::u16string conditionKey;
+  std::optional<int> pairedWith;
+  std::optional<ConditionStatus> conditionStatus;
 };
 
 }  // namespace orvo::events

@@ -5,13 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/events/json_text.h"
 #include "platform/text/case.h"
 #include "platform/text/utf.h"
 
 namespace orvo::events {
 namespace {
-
-constexpr int kJsonIndent = 2;
 
 nlohmann::ordered_json MomentJson(const std::optional<host::EntryTimestamp>& moment) {
   if (!moment) return nullptr;
@@ -81,7 +80,7 @@ std::string FormatStatsJson(const EventStats& stats) {
     events.push_back({{"eventId", platform::ToUtf8(event.eventId)},
                       {"shortText", platform::ToUtf8(event.shortText)},
                       {"count", event.count}});
-  return object.dump(kJsonIndent, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  return JsonText(object);
 }
 
 }  // namespace orvo::events

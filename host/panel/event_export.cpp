@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "host/events/event_conditions.h"
 #include "host/events/event_formats.h"
 #include "host/events/list_rows.h"
 #include "host/events/saved_event_log.h"
@@ -79,7 +80,11 @@ std::vector<events::EventRow> CollectEventRows(CEventList& list, CFeatureSession
 std::string ExportBytes(ExportFormat format, CEventList& list, CFeatureSession& session,
                         platform::ui::CQtBackend& backend) {
   if (format == ExportFormat::Csv) return events::FormatCsv(CollectEventRows(list, session));
-  if (format == ExportFormat::Json) return events::FormatJson(CollectEventRows(list, session));
+  if (format == ExportFormat::Json) {
+    std::vector<events::EventRow> rows = CollectEventRows(list, session);
+    events::AttachConditions(rows, events::ConditionsOfCall(session.Data(), session.LastBufferCall(), {}));
+    return events::FormatJson(rows);
+  }
 
   QAbstractButton* save = ButtonOf(session, kSaveButtonId);
   if (!save || !save->isEnabled())

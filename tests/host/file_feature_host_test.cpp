@@ -111,6 +111,26 @@ TEST_F(FeatureHostTest, EachRequestIsAnsweredForItsOwnObjectAndLanguage) {
   }
 }
 
+// The reply last served stays readable for that very request only, until the data is replaced.
+TEST_F(FeatureHostTest, KeepsTheLastReplyForItsOwnObjectAndLanguage) {
+  names = MakeStringArray({u"Language"});
+  values = MakeStringArray({u"GERMAN"});
+  ASSERT_EQ(host->GetDataObject(BStr(u"Diagnostic"), &names, &values, &error), S_OK);
+  const HostCall served = host->Calls().back();
+  const SharedAttributeReply* kept = host->KeptReply(served);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->names.size(), BuildDataObjectReply(host->Data(), u"Diagnostic", u"GERMAN").names.size());
+  EXPECT_EQ(kept->values.back().View(), BuildDataObjectReply(host->Data(), u"Diagnostic", u"GERMAN").values.back());
+  HostCall english = served;
+  english.language = u"ENGLISH";
+  EXPECT_EQ(host->KeptReply(english), nullptr);
+  HostCall extended = served;
+  extended.dataObject = u"Diagnostic_Ex";
+  EXPECT_EQ(host->KeptReply(extended), nullptr);
+  host->ReplaceData(nullptr);
+  EXPECT_EQ(host->KeptReply(served), nullptr);
+}
+
 TEST_F(FeatureHostTest, ReplacedDataIsServedFromTheNextRequest) {
   const std::string changed = std::string(kModule).replace(std::string(kModule).find("Orvo CX-240"), 11, "Orvo CX-200");
   EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);

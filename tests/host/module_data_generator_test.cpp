@@ -78,6 +78,45 @@ TEST(ModuleDataGeneratorTest, ProducesAFullBuffer) {
   EXPECT_EQ(text.substr(text.size() - 6), "  ]\n}\n");
 }
 
+// FNV-1a, 64 bits: a fingerprint of a text that stays the same with every library.
+std::uint64_t Fingerprint(const std::string& text) {
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  return hash;
+}
+
+TEST(ModuleDataGeneratorTest, TheUniformFilesOfASeedStayByteForByteAsTheyWere) {
+  EXPECT_EQ(Fingerprint(GenerateModuleData(1000, 5)), 12125224368059386768ull);
+  EXPECT_EQ(Fingerprint(GenerateModuleData(40, 1)), 15308339605097440871ull);
+  EXPECT_EQ(GenerateModuleData(40, 1), GenerateModuleData(40, 1, GeneratedBehaviour::Uniform));
+}
+
+TEST(ModuleDataGeneratorTest, ARealisticBufferBeginsWithAnOrphanAndEndsWithAStandingFault) {
+  for (const std::uint32_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    const std::string text = GenerateModuleData(400, seed, GeneratedBehaviour::Realistic);
+    EXPECT_EQ(text, GenerateModuleData(400, seed, GeneratedBehaviour::Realistic));
+    EXPECT_NE(text, GenerateModuleData(400, seed));
+    const ModuleData data = ParseModuleData(text, "generated");
+    ASSERT_EQ(data.entries.size(), 400u);
+    for (std::size_t i = 1; i < data.entries.size(); ++i)
+      EXPECT_LE(Ordered(data.entries[i - 1].timestamp), Ordered(data.entries[i].timestamp)) << i;
+    EXPECT_EQ(data.entries.front().eventId, u"5820");
+    EXPECT_EQ(data.entries.back().eventId, u"E9200011");
+    EXPECT_EQ(data.entries.back().hex.substr(0, 8), u"E9200011");
+  }
+  const struct {
+    std::size_t count;
+    std::vector<std::u16string> ids;
+  } small[] = {{0, {}}, {1, {u"5820"}}, {2, {u"5820", u"E9200011"}}};
+  for (const auto& c : small) {
+    const ModuleData data = ParseModuleData(GenerateModuleData(c.count, 9, GeneratedBehaviour::Realistic), "generated");
+    std::vector<std::u16string> ids;
+    for (const ModuleEntry& entry : data.entries) ids.push_back(entry.eventId);
+    EXPECT_EQ(ids, c.ids) << c.count;
+  }
+}
+
 TEST(ModuleDataGeneratorTest, AnEmptyBufferIsAValidFile) {
   const ModuleData data = ParseModuleData(GenerateModuleData(0, 3), "generated");
   EXPECT_TRUE(data.entries.empty());

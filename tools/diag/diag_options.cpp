@@ -22,8 +22,10 @@ const char* const kDiagUsage =
     "  orvo-diag export FILE OUT [view options]\n"
     "  orvo-diag export FILE OUT|- --utf8 [view options] [filters]\n"
     "  orvo-diag stats FILE [view options] [filters] [--format text|json]\n"
+    "  orvo-diag conditions FILE [view options] [filters] [--format tsv|csv|json]\n"
+    "  orvo-diag kpi FILE [view options] [filters] [--format text|json]\n"
     "  orvo-diag import LOG [OUT]\n"
-    "  orvo-diag generate N [--seed S]\n"
+    "  orvo-diag generate N [--seed S] [--scenario realistic]\n"
     "  orvo-diag --help\n"
     "\n"
     "  FILE is a module-data file or an event log the control saved (told apart by content);\n"
@@ -35,6 +37,11 @@ const char* const kDiagUsage =
     "  export    presses Save and writes the event log (UTF-16) to OUT; with --utf8 the same\n"
     "            text in UTF-8, OUT may be - for standard output, and filters may pick entries\n"
     "  stats     the number of entries, first and last moment, counts per state and per event ID\n"
+    "  conditions\n"
+    "            one row per interval of a condition (incoming to outgoing entry), oldest first:\n"
+    "            key, event, status (closed, active, unpaired), Nos., moments, duration, repeats\n"
+    "  kpi       the alarm-management figures (rates, floods, chattering, fleeting, stale,\n"
+    "            standing, top ten) beside their ISA-18.2 / EEMUA 191 references\n"
     "  import    reads an event log the control saved (Text or Hex, any language) and writes\n"
     "            a module-data file that shows the same to OUT or standard output\n"
     "  generate  writes a module-data file with N entries (0 to 99999) to standard output\n"
@@ -48,7 +55,7 @@ const char* const kDiagUsage =
     "  --hex             clicks 'Hex'\n"
     "  --sort no|event   clicks the header of No. or Event; repeatable\n"
     "\n"
-    "FILTERS (list, stats, export --utf8; all given must hold; rows keep their No.)\n"
+    "FILTERS (list, stats, conditions, kpi, export --utf8; all given must hold; rows keep their No.)\n"
     "  --grep TEXT, -g   TEXT in the event text, long text or labelled event ID, any case\n"
     "  --regex           --grep's TEXT is a regular expression (Perl-compatible, PCRE2)\n"
     "  --id ID[,ID...]   one of these event IDs (hexadecimal, with or without 16#)\n"
@@ -61,13 +68,22 @@ const char* const kDiagUsage =
     "  --tail N, -n N    the last N rows, after the other filters\n"
     "\n"
     "OTHER OPTIONS\n"
-    "  --format F        list: tsv (default), csv or json; show and stats: text or json\n"
+    "  --format F        list, conditions: tsv (default), csv or json; show, stats, kpi:\n"
+    "                    text (default) or json\n"
     "  --utf8            export: UTF-8 instead of UTF-16\n"
     "  --raw-csv         list --format csv: cells beginning with = + - @ tab or CR without the '\n"
     "                    put before them\n"
     "  --follow, -f      list: watch FILE and print new rows each time it changes, until\n"
     "                    Ctrl+C or FILE is removed\n"
     "  --seed S          generate: the seed of the invented data\n"
+    "  --scenario realistic\n"
+    "                    generate: conditions with durations, a flood, a chattering station,\n"
+    "                    a fault still active, an outgoing entry whose incoming one is gone\n"
+    "  --condition ID[,ID...]\n"
+    "                    list, show (json), conditions, kpi: these event IDs' keys come and\n"
+    "                    go even without an outgoing entry in the buffer\n"
+    "  --alarms A        kpi: errors (default: incoming entries with an error flag) or incoming\n"
+    "  --fleeting-ms N   kpi: a closed interval shorter than N ms is fleeting (default 1000)\n"
     "\n"
     "EXAMPLES\n"
     "  orvo-diag list buffer.json --state external --since 2009-03-07\n"
@@ -76,6 +92,8 @@ const char* const kDiagUsage =
     "  orvo-diag show buffer.json 3 --hex --format json\n"
     "  orvo-diag export buffer.json - --utf8 --grep pump\n"
     "  orvo-diag stats buffer.json --format json\n"
+    "  orvo-diag conditions buffer.json --state external --format csv\n"
+    "  orvo-diag kpi buffer.json --since 2009-03-07\n"
     "  orvo-diag import EventLog.txt buffer.json\n"
     "  orvo-diag list buffer.json --follow\n"
     "\n"
@@ -99,8 +117,10 @@ const std::map<std::string, std::pair<std::size_t, std::string>> kCommands = {
     {"show", {3, "orvo-diag show FILE N [options]"}},
     {"export", {3, "orvo-diag export FILE OUT [options]"}},
     {"stats", {2, "orvo-diag stats FILE [options]"}},
+    {"conditions", {2, "orvo-diag conditions FILE [options]"}},
+    {"kpi", {2, "orvo-diag kpi FILE [options]"}},
     {"import", {2, "orvo-diag import LOG [OUT]"}},
-    {"generate", {2, "orvo-diag generate N [--seed S]"}},
+    {"generate", {2, "orvo-diag generate N [--seed S] [--scenario realistic]"}},
 };
 
 [[noreturn]] void Refuse(const std::string& message) { throw CUsageError(message + kHint); }
@@ -126,26 +146,29 @@ bool IsOption(const std::string& argument) {
 
 // The options a command takes besides the view options.
 void CheckFitsCommand(const DiagOptions& options, const std::string& command, bool filtersGiven) {
-  const bool viewCommand = command == "list" || command == "show" || command == "export" || command == "stats";
+  const bool figures = command == "conditions" || command == "kpi";
+  const bool viewCommand = command == "list" || command == "show" || command == "export" || command == "stats" || figures;
   if (!viewCommand && (options.language || options.extended || options.timeDiff || options.hex || !options.sorts.empty()))
     Refuse("the view options do not apply to " + command);
-  const bool filters = command == "list" || command == "stats" || (command == "export" && options.utf8);
+  const bool filters = command == "list" || command == "stats" || figures || (command == "export" && options.utf8);
   if (filtersGiven && !filters)
     Refuse(command == "export" ? "export takes filters only with --utf8" : "filters do not apply to " + command);
   if (options.utf8 && command != "export") Refuse("--utf8 applies to export only");
   if (options.follow && command != "list") Refuse("--follow applies to list only");
+  if (!options.conditions.empty() && !figures && command != "list" && command != "show")
+    Refuse("--condition applies to list, show, conditions and kpi");
   if (options.follow && options.format == OutputFormat::Json)
     Refuse("--follow prints rows as they come: use --format tsv or csv");
 }
 
 OutputFormat ParseFormat(const std::string& text, const std::string& command) {
-  if (command == "list") {
+  if (command == "list" || command == "conditions") {
     if (text == "tsv") return OutputFormat::Tsv;
     if (text == "csv") return OutputFormat::Csv;
     if (text == "json") return OutputFormat::Json;
-    Refuse("list --format takes tsv, csv or json, not '" + text + "'");
+    Refuse(command + " --format takes tsv, csv or json, not '" + text + "'");
   }
-  if (command == "show" || command == "stats") {
+  if (command == "show" || command == "stats" || command == "kpi") {
     if (text == "text") return OutputFormat::Default;
     if (text == "json") return OutputFormat::Json;
     Refuse(command + " --format takes text or json, not '" + text + "'");
@@ -160,7 +183,8 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   std::vector<std::string> positional;
   std::optional<std::string> format;
   bool filtersGiven = false;
-  bool seedGiven = false;
+  bool generatorOptionGiven = false;
+  bool alarmFiguresGiven = false;
   bool regex = false;
   std::optional<std::string> grep;
   const std::int64_t now = events::LocalNowMilliseconds();
@@ -200,7 +224,12 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
         Refuse("--sort takes no or event, not '" + column + "'");
     } else if (argument == "--seed") {
       options.seed = ParseNumber<std::uint32_t>(value("--seed"), "--seed");
-      seedGiven = true;
+      generatorOptionGiven = true;
+    } else if (argument == "--scenario") {
+      const std::string& scenario = value("--scenario");
+      if (scenario != "realistic") Refuse("--scenario takes realistic, not '" + scenario + "'");
+      options.behaviour = host::GeneratedBehaviour::Realistic;
+      generatorOptionGiven = true;
     } else if (argument == "--grep" || argument == "-g") {
       grep = value("--grep");
       options.filter.grep = platform::FromUtf8(*grep);
@@ -226,6 +255,22 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     } else if (argument == "--tail" || argument == "-n") {
       options.filter.tail = ParseNumber<std::size_t>(value(argument.c_str()), argument.c_str());
       filtersGiven = true;
+    } else if (argument == "--condition") {
+      const std::vector<events::ConditionKey> keys = Take(events::ParseConditionKeys(value("--condition")));
+      options.conditions.insert(options.conditions.end(), keys.begin(), keys.end());
+    } else if (argument == "--alarms") {
+      const std::string& alarms = value("--alarms");
+      if (alarms == "errors")
+        options.alarmFigures.alarms = events::AlarmSelection::Errors;
+      else if (alarms == "incoming")
+        options.alarmFigures.alarms = events::AlarmSelection::Incoming;
+      else
+        Refuse("--alarms takes errors or incoming, not '" + alarms + "'");
+      alarmFiguresGiven = true;
+    } else if (argument == "--fleeting-ms") {
+      options.alarmFigures.fleetingMs = ParseNumber<std::int64_t>(value("--fleeting-ms"), "--fleeting-ms");
+      if (options.alarmFigures.fleetingMs < 0) Refuse("--fleeting-ms takes a number of milliseconds from 0 up");
+      alarmFiguresGiven = true;
     } else if (argument == "--format") {
       format = value("--format");
     } else if (argument == "--utf8") {
@@ -255,7 +300,8 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   if (options.csvCells == events::CsvCells::Raw && options.format != OutputFormat::Csv)
     Refuse("--raw-csv applies to --format csv only");
   CheckFitsCommand(options, command, filtersGiven);
-  if (seedGiven && command != "generate") Refuse("--seed applies to generate only");
+  if (generatorOptionGiven && command != "generate") Refuse("--seed and --scenario apply to generate only");
+  if (alarmFiguresGiven && command != "kpi") Refuse("--alarms and --fleeting-ms apply to kpi only");
   if (command == "generate") {
     options.command = DiagCommand::Generate;
     options.count = ParseNumber<std::size_t>(positional[1], "N");
@@ -269,6 +315,10 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     options.command = DiagCommand::List;
   } else if (command == "stats") {
     options.command = DiagCommand::Stats;
+  } else if (command == "conditions") {
+    options.command = DiagCommand::Conditions;
+  } else if (command == "kpi") {
+    options.command = DiagCommand::Kpi;
   } else if (command == "import") {
     options.command = DiagCommand::Import;
     if (optionalOut) options.output = positional[2];

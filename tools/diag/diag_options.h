@@ -5,18 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "host/events/alarm_figures.h"
+#include "host/events/condition_key.h"
 #include "host/events/event_filter.h"
 #include "host/events/event_formats.h"
+#include "host/module_data_generator.h"
 
 namespace orvo::diag {
 
-enum class DiagCommand { List, Show, Export, Stats, Import, Generate, Help };
+enum class DiagCommand { List, Show, Export, Stats, Conditions, Kpi, Import, Generate, Help };
 enum class SortColumn { Number, Event };
 // tsv is list's default, text that of show and stats.
 enum class OutputFormat { Default, Tsv, Csv, Json };
 
-// What the command line asked for. The view options apply, in this order, to list, show, export
-// and stats: the language before connecting, the access mode, the time-difference box, Hex
+// What the command line asked for. The view options apply, in this order, to list, show, export,
+// stats, conditions and kpi: the language before connecting, the access mode, the time-difference box, Hex
 // format, then the header clicks in the order given. The filters then pick from the rows shown.
 struct DiagOptions {
   DiagCommand command = DiagCommand::Help;
@@ -25,6 +28,7 @@ struct DiagOptions {
   std::string output;    // export, import ("" for standard output); "-" is standard output
   std::size_t count = 0; // generate
   std::uint32_t seed = 1;
+  host::GeneratedBehaviour behaviour = host::GeneratedBehaviour::Uniform;  // generate
   std::optional<std::string> language;
   bool extended = false;
   bool timeDiff = false;
@@ -35,6 +39,8 @@ struct DiagOptions {
   bool utf8 = false;
   bool follow = false;
   events::CsvCells csvCells = events::CsvCells::Guarded;
+  std::vector<events::ConditionKey> conditions;  // keys named conditions besides those that go out
+  events::AlarmFigureOptions alarmFigures;       // kpi
 };
 
 // A command line that does not say what to do; its text is one line.

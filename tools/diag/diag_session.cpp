@@ -15,6 +15,7 @@
 #include "platform/activation/activation.h"
 #include "platform/com/hresult_text.h"
 #include "platform/text/utf.h"
+#include "platform/text/wide_integer.h"
 #include "platform/ui/headless/headless_button.h"
 #include "platform/ui/headless/headless_edit.h"
 #include "platform/ui/headless/headless_list_view.h"
@@ -190,6 +191,21 @@ std::vector<std::vector<std::u16string>> CDiagSession::Rows() const {
       rows[static_cast<std::size_t>(row)].push_back(list->ItemText(row, column));
   }
   return rows;
+}
+
+std::vector<int> CDiagSession::RowNumbers() const {
+  const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
+  std::vector<int> numbers(static_cast<std::size_t>(list->ItemCount()));
+  for (int row = 0; row < list->ItemCount(); ++row)
+    numbers[static_cast<std::size_t>(row)] = platform::WToI(list->ItemText(row, kNumberColumn));
+  return numbers;
+}
+
+events::BufferConditions CDiagSession::Conditions(const std::vector<events::ConditionKey>& named) const {
+  const host::HostCall* call = LastBufferCall();
+  if (const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr)
+    return events::ConditionsOfReply(*kept, *call, named);
+  return events::ConditionsOfCall(featureHost->Data(), call, named);
 }
 
 std::vector<std::u16string> CDiagSession::ShowRow(int row) {

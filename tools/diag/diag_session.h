@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/container/embedded_control.h"
+#include "host/events/event_conditions.h"
 #include "host/events/event_log_labels.h"
 #include "host/events/event_moment.h"
 #include "host/events/event_row.h"
@@ -35,6 +36,11 @@ class CDiagSession {
 
   // The list's rows in the order shown, each No., Time, Date and Event.
   std::vector<std::vector<std::u16string>> Rows() const;
+  // The No. of each row, in the order shown.
+  std::vector<int> RowNumbers() const;
+  // The buffer of the control's last reading paired into conditions, its times read as the host
+  // gave them; `named` are keys that come and go even without an outgoing entry.
+  events::BufferConditions Conditions(const std::vector<events::ConditionKey>& named) const;
   // The rows in the order shown with what belongs to each: both formats' Event texts, the
   // host's texts for its entry, and, when asked, the detail box as a click on the row fills it.
   enum class RowDetail { Cells, WithDetails };

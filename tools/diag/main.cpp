@@ -17,6 +17,7 @@
 
 #include "host/events/event_filter.h"
 #include "host/events/event_formats.h"
+#include "host/events/event_conditions.h"
 #include "host/events/event_log_utf8.h"
 #include "host/events/event_stats.h"
 #include "host/events/saved_event_log.h"
@@ -25,6 +26,7 @@
 #include "platform/text/case.h"
 #include "platform/text/utf.h"
 #include "host/events/control_escapes.h"
+#include "tools/diag/diag_conditions.h"
 #include "tools/diag/diag_follow.h"
 #include "tools/diag/diag_input.h"
 #include "tools/diag/diag_options.h"
@@ -155,8 +157,9 @@ void List(CDiagSession& session, const DiagOptions& options) {
     }
     return;
   }
-  const std::vector<events::EventRow> rows =
+  std::vector<events::EventRow> rows =
       Filtered(session.EventRows(RowDetailFor(options)), options, session.ShownDateForm());
+  if (options.format == OutputFormat::Json) events::AttachConditions(rows, session.Conditions(options.conditions));
   WriteStandardOutput(FormatRows(rows, options));
   orvo::diag::FlushStandardOutput();
   if (options.follow) Follow(session, options);
@@ -173,7 +176,9 @@ void Show(CDiagSession& session, const DiagOptions& options) {
     throw CDiagError("there is no row " + std::to_string(options.row) + "; the list has " + std::to_string(rows.size()));
   events::EventRow& row = rows[static_cast<std::size_t>(options.row - 1)];
   session.FillDetails(row, options.row - 1);
-  WriteStandardOutput(events::FormatJsonObject(row));
+  std::vector<events::EventRow> shown{std::move(row)};
+  events::AttachConditions(shown, session.Conditions(options.conditions));
+  WriteStandardOutput(events::FormatJsonObject(shown.front()));
 }
 
 void Export(CDiagSession& session, const DiagOptions& options) {
@@ -212,6 +217,17 @@ void Stats(CDiagSession& session, const DiagOptions& options) {
     WriteText(events::FormatStatsText(stats));
 }
 
+// The Nos. of the rows that pass the filters; without filters every row shown, read without
+// the clicks that the filters' texts need.
+std::vector<int> PassingNumbers(CDiagSession& session, const DiagOptions& options) {
+  if (options.filter.IsEmpty()) return session.RowNumbers();
+  std::vector<int> numbers;
+  for (const events::EventRow& row :
+       Filtered(session.EventRows(CDiagSession::RowDetail::Cells), options, session.ShownDateForm()))
+    numbers.push_back(row.number);
+  return numbers;
+}
+
 void Import(const DiagOptions& options) {
   if (!options.output.empty() && options.output != "-") orvo::diag::CheckOutputPath(options.output);
   const std::vector<events::EventLogLabels> labels = events::LoadEventLogLabels(events::LanguageModuleFolder());
@@ -229,7 +245,7 @@ void Import(const DiagOptions& options) {
 
 void Run(const DiagOptions& options) {
   if (options.command == DiagCommand::Generate) {
-    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed));
+    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed, options.behaviour));
     return;
   }
   if (options.command == DiagCommand::Import) return Import(options);
@@ -243,6 +259,10 @@ void Run(const DiagOptions& options) {
       return Export(session, options);
     case DiagCommand::Stats:
       return Stats(session, options);
+    case DiagCommand::Conditions:
+      return orvo::diag::PrintConditions(session, options, PassingNumbers(session, options));
+    case DiagCommand::Kpi:
+      return orvo::diag::PrintAlarmFigures(session, options, PassingNumbers(session, options));
     default:
       return;
   }

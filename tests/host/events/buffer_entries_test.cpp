@@ -32,6 +32,40 @@ TEST(ReadBufferEntries, CutsTheExtendedBufferIntoSixFieldsPerEntry) {
   EXPECT_EQ(entries.entries[1].eventId, u"2C40");
 }
 
+TEST(ReadBufferEntryViews, ViewTheSameTextsInThePlatformsReply) {
+  for (const bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "extended" : "standard");
+    host::AttributeReply reply;
+    if (extended) {
+      reply.names = {u"Count", u"Buffer"};
+      reply.values = {u"2", u"t0@d0@s0@l0@1101@1101A0@t1@d1@@l1@2C40@2C40A0@"};
+    } else {
+      reply.names = {u"Count", u"EventID_1", u"Time_0", u"EventShort_1", u"EventHex_0", u"Date_1"};
+      reply.values = {u"2", u"2C40", u"t0", u"s1", u"1101A0", u"d1"};
+    }
+    host::SharedAttributeReply shared;
+    for (const std::u16string& name : reply.names) shared.names.emplace_back(name);
+    for (const std::u16string& value : reply.values) shared.values.emplace_back(value);
+    const BufferEntries copied = ReadBufferEntries(reply, extended);
+    const std::vector<BufferEntryView> views = ReadBufferEntryViews(shared, extended);
+    ASSERT_EQ(views.size(), 2u);
+    for (const std::vector<BufferEntryView>& read : {views, ViewsOf(copied)}) {
+      for (std::size_t i = 0; i < 2; ++i) {
+        const BufferEntryTexts& texts = copied.entries[i];
+        EXPECT_EQ(read[i].time, texts.time);
+        EXPECT_EQ(read[i].date, texts.date);
+        EXPECT_EQ(read[i].shortText, texts.shortText);
+        EXPECT_EQ(read[i].longText, texts.longText);
+        EXPECT_EQ(read[i].eventId, texts.eventId);
+        EXPECT_EQ(read[i].hex, texts.hex);
+      }
+    }
+    EXPECT_EQ(views[0].time, u"t0");
+    EXPECT_EQ(views[1].eventId, u"2C40");
+    EXPECT_EQ(views[0].hex, u"1101A0");
+  }
+}
+
 TEST(ReadBufferEntries, ACountOfNoEntriesGivesNone) {
   for (const char16_t* count : {u"0", u"-4", u"", u"many"}) {
     host::AttributeReply reply;

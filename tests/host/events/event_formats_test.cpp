@@ -27,6 +27,10 @@ TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
   std::vector<EventRow> rows = SampleRows();
   rows[1].details = u"Valve fault\r\nCheck the valve.\r\nExternal error, Internal error, Outgoing event";
   rows[1].stateText = u"External error, Internal error, Outgoing event";
+  // Its condition as pairing attached it; the short record has none.
+  rows[1].conditionKey = u"4C10";
+  rows[1].pairedWith = 2;
+  rows[1].conditionStatus = ConditionStatus::Closed;
   const std::vector<EventRow> two = {rows[1], rows[3]};
   EXPECT_EQ(FormatJson(two), R"([
   {
@@ -42,7 +46,10 @@ TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
     "stateText": "External error, Internal error, Outgoing event",
     "longText": "Valve fault\r\nCheck the valve.",
     "details": "Valve fault\r\nCheck the valve.\r\nExternal error, Internal error, Outgoing event",
-    "hex": "4C10000000000000000000BB"
+    "hex": "4C10000000000000000000BB",
+    "conditionKey": "4C10",
+    "pairedWith": 2,
+    "status": "closed"
   },
   {
     "no": 7,
@@ -57,7 +64,10 @@ TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
     "stateText": null,
     "longText": "Short",
     "details": "",
-    "hex": "1A01"
+    "hex": "1A01",
+    "conditionKey": null,
+    "pairedWith": null,
+    "status": null
   }
 ]
 )");

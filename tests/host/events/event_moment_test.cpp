@@ -46,5 +46,21 @@ TEST(ReadEventMoment, ADateThatIsNoDayOfTheCalendarDoesNotRead) {
   EXPECT_EQ(MomentText(*leap), "2008-02-29T10:00:00.000");
 }
 
+TEST(MomentText, WritesMillisecondsBackAsTheCalendarMoment) {
+  const struct {
+    std::int64_t milliseconds;
+    const char* text;
+  } cases[] = {
+      {0, "1970-01-01T00:00:00.000"},
+      {-1, "1969-12-31T23:59:59.999"},
+      {951'782'400'000 - 1, "2000-02-28T23:59:59.999"},
+      {951'868'800'000, "2000-03-01T00:00:00.000"},
+      {MomentMilliseconds({2024, 2, 29, 23, 59, 59, 999}), "2024-02-29T23:59:59.999"},
+      {MomentMilliseconds({2009, 3, 7, 14, 5, 9, 123}), "2009-03-07T14:05:09.123"},
+      {MomentMilliseconds({1900, 1, 1, 0, 0, 0, 0}), "1900-01-01T00:00:00.000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MomentText(c.milliseconds), c.text) << c.milliseconds;
+}
+
 }  // namespace
 }  // namespace orvo::events

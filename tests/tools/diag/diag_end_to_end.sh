@@ -5,13 +5,6 @@ set -u
 bin="$1" data="$2" expected="$3" shared="$4" sample="$5"
 . "$(dirname "$0")/../cli_test_setup.sh"
 
-# expect_output NAME EXPECTED_FILE COMMAND...: the command succeeds and prints exactly the file.
-expect_output() {
-  local name="$1" file="$2"; shift 2
-  if ! "$@" > "$work/out" 2> "$work/err"; then fail "$name: exit $? ($(cat "$work/err"))"; return; fi
-  cmp -s "$work/out" "$file" || { fail "$name: output differs"; diff "$file" "$work/out" | head -20; }
-}
-
 # expect_status NAME STATUS PATTERN COMMAND...: the command ends with STATUS and its standard
 # error matches PATTERN (an empty pattern: standard output and error are both empty).
 expect_status() {

@@ -8,13 +8,6 @@ fixtures="$here/events" expected="$here/events/expected"
 # Shifted times do not depend on the machine's zone.
 export TZ=UTC
 
-# expect_output NAME EXPECTED_FILE COMMAND...: the command succeeds and prints exactly the file.
-expect_output() {
-  local name="$1" file="$2"; shift 2
-  if ! "$@" > "$work/out" 2> "$work/err"; then fail "$name: exit $? ($(cat "$work/err"))"; return; fi
-  cmp -s "$work/out" "$file" || { fail "$name: output differs"; diff "$file" "$work/out" | head -20; }
-}
-
 # expect_same NAME COMMAND_A -- COMMAND_B: both succeed and print the same.
 expect_same() {
   local name="$1"; shift
@@ -25,17 +18,6 @@ expect_same() {
   "$@" > "$work/b" 2> "$work/err" || { fail "$name: second command: exit $? ($(cat "$work/err"))"; return; }
   cmp -s "$work/a" "$work/b" || { fail "$name: outputs differ"; diff "$work/a" "$work/b" | head -10; }
   [ -s "$work/a" ] || fail "$name: no output"
-}
-
-# expect_error NAME STATUS MESSAGE COMMAND...: the command ends with STATUS, prints nothing on
-# standard output and exactly the one line MESSAGE on standard error.
-expect_error() {
-  local name="$1" status="$2" message="$3"; shift 3
-  "$@" > "$work/out" 2> "$work/err"
-  local got=$?
-  [ "$got" -eq "$status" ] || fail "$name: exit $got, expected $status"
-  [ "$(cat "$work/err")" = "$message" ] || fail "$name: standard error is '$(cat "$work/err")', expected '$message'"
-  [ ! -s "$work/out" ] || fail "$name: printed $(head -c 200 "$work/out")"
 }
 
 "$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" > /dev/null || fail "registration"
