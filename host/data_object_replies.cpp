@@ -86,20 +86,6 @@ void AddCountAndTimeDiff(const ModuleData& data, BasicAttributeReply<Text>& repl
   if (data.timeDiff) Add(reply, Text(u"TimeDiff"), Text(Decimal(*data.timeDiff)));
 }
 
-std::optional<std::uint32_t> TextLanguageIndex(const ModuleData& data, std::u16string_view language) {
-  const auto it = std::find(data.textLanguages.begin(), data.textLanguages.end(), language);
-  if (it == data.textLanguages.end()) return std::nullopt;
-  return static_cast<std::uint32_t>(it - data.textLanguages.begin());
-}
-
-EntryTexts TextsIn(const ModuleEntry& entry, std::optional<std::uint32_t> language) {
-  if (!language) return {};
-  for (const EntryTexts& texts : entry.texts) {
-    if (texts.language == *language) return texts;
-  }
-  return {};
-}
-
 constexpr std::u16string_view kEntryPrefixes[] = {u"Time_", u"Date_", u"EventShort_", u"EventID_", u"EventLong_",
                                                   u"EventHex_"};
 
@@ -208,6 +194,20 @@ BasicAttributeReply<Text> BuildReply(const ModuleData& data, std::u16string_view
 }
 
 }  // namespace
+
+std::optional<std::uint32_t> TextLanguageIndex(const ModuleData& data, std::u16string_view language) {
+  const auto it = std::find(data.textLanguages.begin(), data.textLanguages.end(), language);
+  if (it == data.textLanguages.end()) return std::nullopt;
+  return static_cast<std::uint32_t>(it - data.textLanguages.begin());
+}
+
+EntryTexts TextsIn(const ModuleEntry& entry, std::optional<std::uint32_t> language) {
+  if (!language) return {};
+  for (const EntryTexts& texts : entry.texts) {
+    if (texts.language == *language) return texts;
+  }
+  return {};
+}
 
 AttributeReply BuildDataObjectReply(const ModuleData& data, std::u16string_view dataObject,
                                     std::u16string_view language) {

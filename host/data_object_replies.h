@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,11 @@ AttributeReply BuildDataObjectReply(const ModuleData& data, std::u16string_view 
 // The same reply, built straight into the platform's texts.
 SharedAttributeReply BuildSharedDataObjectReply(const ModuleData& data, std::u16string_view dataObject,
                                                 std::u16string_view language);
+
+// The index in ModuleData::textLanguages of a language, and an entry's texts in the language of
+// that index (empty texts without one): the texts a reply for that language carries.
+std::optional<std::uint32_t> TextLanguageIndex(const ModuleData& data, std::u16string_view language);
+EntryTexts TextsIn(const ModuleEntry& entry, std::optional<std::uint32_t> language);
 
 // The data-object names the host hands to ConnectFeature.
 std::vector<std::u16string> OfferedDataObjects(const ModuleData& data);

@@ -28,28 +28,35 @@ std::string NumberText(double value) {
 
 std::string KeyText(const ConditionKey& key) { return platform::ToUtf8(key.digits); }
 
-// What a figure is judged against, and whether its value keeps to it.
-struct Reference {
-  const char* text;
-  bool within;
-};
+using Reference = FigureReference;
 
 std::string Padded(std::string text, int width) {
   if (static_cast<int>(text.size()) < width) text.append(static_cast<std::size_t>(width) - text.size(), ' ');
   return text + " ";
 }
 
-std::string FigureLine(const char* name, const std::string& value, std::optional<Reference> reference = std::nullopt) {
-  std::string line = Padded(name, kNameWidth) + (reference ? Padded(value, kValueWidth) : value);
-  if (reference) line += Padded(reference->within ? "within" : "above", kVerdictWidth) + reference->text;
+std::string NameText(const AlarmFigureRow& row) {
+  std::string name = row.name;
+  const std::size_t mark = name.find("%1");
+  if (row.nameNumber && mark != std::string::npos) name.replace(mark, 2, std::to_string(*row.nameNumber));
+  return name;
+}
+
+std::string FigureLine(const AlarmFigureRow& row) {
+  std::string line = Padded(NameText(row), kNameWidth) + (row.reference ? Padded(row.value, kValueWidth) : row.value);
+  if (row.reference) line += Padded(row.reference->within ? "within" : "above", kVerdictWidth) + row.reference->text;
   return line + "\n";
 }
 
+AlarmFigureRow Row(const char* name, const std::string& value, std::optional<Reference> reference = std::nullopt) {
+  return AlarmFigureRow{name, std::nullopt, value, reference};
+}
+
 template <typename T, typename Text>
-std::string FigureLine(const char* name, const std::optional<T>& value, Text text,
-                       std::optional<Reference> reference = std::nullopt) {
-  if (!value) return FigureLine(name, std::string("-"));
-  return FigureLine(name, text(*value), reference);
+AlarmFigureRow Row(const char* name, const std::optional<T>& value, Text text,
+                   std::optional<Reference> reference = std::nullopt) {
+  if (!value) return Row(name, std::string("-"));
+  return Row(name, text(*value), reference);
 }
 
 std::string Count(std::size_t value) { return std::to_string(value); }
@@ -107,43 +114,50 @@ nlohmann::ordered_json IntervalsJson(const std::vector<AlarmInterval>& intervals
 
 }  // namespace
 
+std::vector<AlarmFigureRow> AlarmFigureRows(const AlarmFigures& f) {
+  std::vector<AlarmFigureRow> rows;
+  rows.push_back(Row("alarms", Count(f.alarms)));
+  rows.push_back(Row("first", f.first, [](std::int64_t m) { return MomentText(m); }));
+  rows.push_back(Row("last", f.last, [](std::int64_t m) { return MomentText(m); }));
+  rows.push_back(Row("span in minutes", f.spanMinutes, NumberText));
+  const auto average = [&](const char* name, const std::optional<double>& value, const char* reference, double most) {
+    return Row(name, value, NumberText, value ? std::optional<Reference>({reference, *value <= most}) : std::nullopt);
+  };
+  rows.push_back(average("average per 10 minutes", f.averagePer10Min,
+                         "up to 1 very likely acceptable, 2 the most manageable", 2));
+  rows.push_back(
+      average("average per hour", f.averagePerHour, "up to 6 very likely acceptable, 12 the most manageable", 12));
+  rows.push_back(average("average per day", f.averagePerDay,
+                         "up to 150 very likely acceptable, 300 the most manageable", 300));
+  rows.push_back(Row("10-minute intervals", f.intervals, Count));
+  rows.push_back(Row("peak in one interval", f.peak10Min, Count,
+                     f.peak10Min ? std::optional<Reference>({"at most 10", *f.peak10Min <= 10}) : std::nullopt));
+  rows.push_back(Row("intervals over 10 alarms", f.intervalsOver10Pct, Percent,
+                     f.intervalsOver10Pct ? std::optional<Reference>({"under 1 %", *f.intervalsOver10Pct < 1})
+                                          : std::nullopt));
+  rows.push_back(Row("peak in any 10 minutes", f.peakSliding10Min, Count));
+  rows.push_back(Row("floods", Count(f.floods.size())));
+  rows.push_back(Row("time in flood", f.timeInFloodPct, Percent,
+                     f.timeInFloodPct ? std::optional<Reference>({"under 1 %", *f.timeInFloodPct < 1}) : std::nullopt));
+  rows.push_back(Row("chattering", Count(f.chattering.size()), Reference{"none", f.chattering.empty()}));
+  AlarmFigureRow fleeting = Row("fleeting (under %1 ms)", Count(f.fleeting.size()), Reference{"none", f.fleeting.empty()});
+  fleeting.nameNumber = f.options.fleetingMs;
+  rows.push_back(fleeting);
+  rows.push_back(Row("stale (over 24 hours)", Count(f.stale.size()), Reference{"none", f.stale.empty()}));
+  rows.push_back(Row("standing", Count(f.standing.size())));
+  rows.push_back(Row("top ten share", f.top10SharePct, Percent,
+                     f.top10SharePct ? std::optional<Reference>({"a small share, about 1 % to 5 % at most",
+                                                                *f.top10SharePct <= 5})
+                                     : std::nullopt));
+  return rows;
+}
+
 std::string FormatAlarmFiguresText(const AlarmFigures& f) {
   const bool errors = f.options.alarms == AlarmSelection::Errors;
   std::string text = std::string("Alarms: ") +
                      (errors ? "the incoming entries with an internal or external error" : "every incoming entry") +
                      ". References: ISA-18.2 (IEC 62682), EEMUA 191.\n\n";
-  text += FigureLine("alarms", Count(f.alarms));
-  text += FigureLine("first", f.first, [](std::int64_t m) { return MomentText(m); });
-  text += FigureLine("last", f.last, [](std::int64_t m) { return MomentText(m); });
-  text += FigureLine("span in minutes", f.spanMinutes, NumberText);
-  const auto average = [&](const char* name, const std::optional<double>& value, const char* reference, double most) {
-    return FigureLine(name, value, NumberText,
-                      value ? std::optional<Reference>({reference, *value <= most}) : std::nullopt);
-  };
-  text += average("average per 10 minutes", f.averagePer10Min,
-                  "up to 1 very likely acceptable, 2 the most manageable", 2);
-  text += average("average per hour", f.averagePerHour, "up to 6 very likely acceptable, 12 the most manageable", 12);
-  text += average("average per day", f.averagePerDay, "up to 150 very likely acceptable, 300 the most manageable",
-                  300);
-  text += FigureLine("10-minute intervals", f.intervals, Count);
-  text += FigureLine("peak in one interval", f.peak10Min, Count,
-                     f.peak10Min ? std::optional<Reference>({"at most 10", *f.peak10Min <= 10}) : std::nullopt);
-  text += FigureLine("intervals over 10 alarms", f.intervalsOver10Pct, Percent,
-                     f.intervalsOver10Pct ? std::optional<Reference>({"under 1 %", *f.intervalsOver10Pct < 1})
-                                          : std::nullopt);
-  text += FigureLine("peak in any 10 minutes", f.peakSliding10Min, Count);
-  text += FigureLine("floods", Count(f.floods.size()));
-  text += FigureLine("time in flood", f.timeInFloodPct, Percent,
-                     f.timeInFloodPct ? std::optional<Reference>({"under 1 %", *f.timeInFloodPct < 1}) : std::nullopt);
-  text += FigureLine("chattering", Count(f.chattering.size()), Reference{"none", f.chattering.empty()});
-  const std::string fleetingName = "fleeting (under " + std::to_string(f.options.fleetingMs) + " ms)";
-  text += FigureLine(fleetingName.c_str(), Count(f.fleeting.size()), Reference{"none", f.fleeting.empty()});
-  text += FigureLine("stale (over 24 hours)", Count(f.stale.size()), Reference{"none", f.stale.empty()});
-  text += FigureLine("standing", Count(f.standing.size()));
-  text += FigureLine("top ten share", f.top10SharePct, Percent,
-                     f.top10SharePct ? std::optional<Reference>({"a small share, about 1 % to 5 % at most",
-                                                                *f.top10SharePct <= 5})
-                                     : std::nullopt);
+  for (const AlarmFigureRow& row : AlarmFigureRows(f)) text += FigureLine(row);
 
   std::string lists;
   lists += ListLines("floods", f.floods, [](const AlarmFlood& flood) {

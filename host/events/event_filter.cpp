@@ -114,34 +114,40 @@ bool EventFilter::IsEmpty() const {
   return grep.empty() && !pattern && ids.empty() && states.empty() && !since && !until && !limit && !tail;
 }
 
+CEventRowTest::CEventRowTest(const EventFilter& rowFilter, DateTextForm dateForm)
+    : filter(rowFilter), form(dateForm), needle(rowFilter.pattern ? std::u16string() : FoldCase(rowFilter.grep)) {}
+
+FilterVerdict CEventRowTest::Test(const EventRow& row) const {
+  if (!needle.empty() && !ContainsFolded(row.event, needle) && !ContainsFolded(row.shortText, needle) &&
+      !ContainsFolded(row.longText, needle) && !ContainsFolded(row.labelledId, needle))
+    return FilterVerdict::Fails;
+  if (filter.pattern && !MatchesAnywhere(*filter.pattern, {&row.event, &row.shortText, &row.longText, &row.labelledId}))
+    return FilterVerdict::Fails;
+  if (!filter.ids.empty()) {
+    const std::optional<std::uint32_t> id = EventIdValue(row.eventId);
+    if (!id || std::find(filter.ids.begin(), filter.ids.end(), *id) == filter.ids.end()) return FilterVerdict::Fails;
+  }
+  for (const StateConditions& any : filter.states) {
+    if (std::none_of(any.begin(), any.end(), [&](StateCondition condition) { return HoldsState(row.state, condition); }))
+      return FilterVerdict::Fails;
+  }
+  if (ReadsMoment()) {
+    const std::optional<host::EntryTimestamp> moment = ReadEventMoment(row.date, row.time, form);
+    if (!moment) return FilterVerdict::UnreadableMoment;
+    const std::int64_t at = MomentMilliseconds(*moment);
+    if ((filter.since && at < *filter.since) || (filter.until && at > *filter.until)) return FilterVerdict::Fails;
+  }
+  return FilterVerdict::Passes;
+}
+
 FilteredRows FilterEventRows(const std::vector<EventRow>& rows, const EventFilter& filter, DateTextForm form) {
   FilteredRows result;
-  const std::u16string needle = filter.pattern ? std::u16string() : FoldCase(filter.grep);
+  const CEventRowTest test(filter, form);
   for (const EventRow& row : rows) {
     if (filter.limit && result.rows.size() >= *filter.limit) break;
-    if (!needle.empty() && !ContainsFolded(row.event, needle) && !ContainsFolded(row.shortText, needle) &&
-        !ContainsFolded(row.longText, needle) && !ContainsFolded(row.labelledId, needle))
-      continue;
-    if (filter.pattern && !MatchesAnywhere(*filter.pattern, {&row.event, &row.shortText, &row.longText, &row.labelledId}))
-      continue;
-    if (!filter.ids.empty()) {
-      const std::optional<std::uint32_t> id = EventIdValue(row.eventId);
-      if (!id || std::find(filter.ids.begin(), filter.ids.end(), *id) == filter.ids.end()) continue;
-    }
-    const bool statesHold = std::all_of(filter.states.begin(), filter.states.end(), [&](const StateConditions& any) {
-      return std::any_of(any.begin(), any.end(), [&](StateCondition condition) { return HoldsState(row.state, condition); });
-    });
-    if (!statesHold) continue;
-    if (filter.since || filter.until) {
-      const std::optional<host::EntryTimestamp> moment = ReadEventMoment(row.date, row.time, form);
-      if (!moment) {
-        ++result.unreadableMoments;
-        continue;
-      }
-      const std::int64_t at = MomentMilliseconds(*moment);
-      if ((filter.since && at < *filter.since) || (filter.until && at > *filter.until)) continue;
-    }
-    result.rows.push_back(row);
+    const FilterVerdict verdict = test.Test(row);
+    if (verdict == FilterVerdict::UnreadableMoment) ++result.unreadableMoments;
+    if (verdict == FilterVerdict::Passes) result.rows.push_back(row);
   }
   if (filter.tail && result.rows.size() > *filter.tail)
     result.rows.erase(result.rows.begin(), result.rows.end() - static_cast<std::ptrdiff_t>(*filter.tail));

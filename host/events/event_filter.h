@@ -43,6 +43,24 @@ struct EventFilter {
   bool IsEmpty() const;
 };
 
+// One row against every condition of a filter but its limit and tail, the row's moment read from its
+// time and date texts as `form` lays them out (only when the filter asks for a time range).
+enum class FilterVerdict { Passes, Fails, UnreadableMoment };
+class CEventRowTest {
+ public:
+  CEventRowTest(const EventFilter& filter, DateTextForm form);
+  FilterVerdict Test(const EventRow& row) const;
+  // Whether Test reads the row's time and date (a time range is given).
+  bool ReadsMoment() const { return filter.since.has_value() || filter.until.has_value(); }
+  // Whether Test reads the row's texts (a text is given).
+  bool ReadsTexts() const { return !needle.empty() || filter.pattern; }
+
+ private:
+  const EventFilter& filter;
+  DateTextForm form;
+  std::u16string needle;
+};
+
 struct FilteredRows {
   std::vector<EventRow> rows;
   // Rows left out because --since or --until could not read their time and date.

@@ -115,7 +115,7 @@ std::string MomentText(const host::EntryTimestamp& moment) {
   return text;
 }
 
-std::string MomentText(std::int64_t milliseconds) {
+host::EntryTimestamp MomentOfMilliseconds(std::int64_t milliseconds) {
   // Whole days toward the past, so that a moment before 1970 keeps a time of day from 0 up.
   const std::int64_t days =
       (milliseconds >= 0 ? milliseconds : milliseconds - kMillisecondsPerDay + 1) / kMillisecondsPerDay;
@@ -127,7 +127,9 @@ std::string MomentText(std::int64_t milliseconds) {
   moment.second = static_cast<int>(rest % 60);
   moment.minute = static_cast<int>(rest / 60 % 60);
   moment.hour = static_cast<int>(rest / 3600);
-  return MomentText(moment);
+  return moment;
 }
+
+std::string MomentText(std::int64_t milliseconds) { return MomentText(MomentOfMilliseconds(milliseconds)); }
 
 }  // namespace orvo::events

@@ -30,6 +30,10 @@ std::optional<host::EntryTimestamp> HostTimestampOf(std::u16string_view date, st
 // of its month runs on into the next, as the control's calendar conversion carries it.
 std::int64_t MomentMilliseconds(const host::EntryTimestamp& moment);
 
+// The moment of a count of milliseconds since 1970-01-01 00:00 of the calendar: the inverse of
+// MomentMilliseconds for every moment of a real day.
+host::EntryTimestamp MomentOfMilliseconds(std::int64_t milliseconds);
+
 // A moment as the command line and the statistics write it: 2009-03-07T14:05:09.123.
 std::string MomentText(const host::EntryTimestamp& moment);
 // The same for milliseconds as MomentMilliseconds counts them.

@@ -83,6 +83,9 @@ class CPanelMenus {
   QAction* CopyAction() const { return copyAction; }
   QAction* CopyAllAction() const { return copyAllAction; }
   QAction* WatchFileAction() const { return watchFileAction; }
+  // The menus other views of the panel add their entries to.
+  QMenu* EditMenu() const { return editMenu; }
+  QMenu* ViewMenu() const { return viewMenu; }
 
  private:
   void BuildFileMenu(QMenuBar& menuBar);

@@ -8,7 +8,7 @@ namespace orvo::panel {
 
 const char* const kPanelUsage =
     "usage: orvo-panel [FILE] [--language NAME] [--extended] [--screenshot OUT.png] [--help-folder DIR]\n"
-    "                  [--help]\n"
+    "                  [--view NAME] [--show VIEWS] [--help]\n"
     "\n"
     "  FILE                the module-data file to serve, or an event log the control saved\n"
     "                      (default: the bundled samples/module-data.json)\n"
@@ -17,6 +17,9 @@ const char* const kPanelUsage =
     "  --extended          extended access (the Diagnostic_Ex data object)\n"
     "  --screenshot OUT    renders the window into the PNG file OUT and ends; needs no display\n"
     "  --help-folder DIR   the folder of the help pages (CONTEXT.html)\n"
+    "  --view NAME         opens with the saved view NAME (its filters and view choices)\n"
+    "  --show VIEWS        the views of the buffer to show beside the list, separated by commas:\n"
+    "                      rates, conditions, figures\n"
     "  --help, -h          shows this text and ends\n"
     "\n"
     "The control is activated through the settings store: the folder $ORVO_SETTINGS_ROOT names,\n"
@@ -25,6 +28,8 @@ const char* const kPanelUsage =
     "and SharedPath must name the folder of the language modules.\n";
 
 namespace {
+
+const QStringList kShownViews{QStringLiteral("rates"), QStringLiteral("conditions"), QStringLiteral("figures")};
 
 QString TakeValue(const QStringList& arguments, qsizetype& index) {
   const QString& option = arguments[index];
@@ -46,6 +51,15 @@ PanelOptions ParsePanelOptions(const QStringList& arguments) {
       options.screenshot = TakeValue(arguments, index);
     } else if (argument == QLatin1String("--help-folder")) {
       options.helpFolder = TakeValue(arguments, index);
+    } else if (argument == QLatin1String("--view")) {
+      options.view = TakeValue(arguments, index);
+    } else if (argument == QLatin1String("--show")) {
+      for (const QString& view : TakeValue(arguments, index).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!kShownViews.contains(view.trimmed()))
+          throw CPanelUsageError("--show takes " + kShownViews.join(QLatin1Char(',')).toStdString() + ", not " +
+                                 view.toStdString());
+        options.show.push_back(view.trimmed());
+      }
     } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
       options.showUsage = true;
     } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {

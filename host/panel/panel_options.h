@@ -17,6 +17,10 @@ struct PanelOptions {
   std::optional<QString> screenshot;
   // Where the help pages lie; none looks beside the module-data file, then in the bundled samples.
   std::optional<QString> helpFolder;
+  // The saved view to open with.
+  std::optional<QString> view;
+  // The views of the buffer to show: "rates", "conditions", "figures".
+  QStringList show;
   bool showUsage = false;
 };
 

@@ -24,6 +24,7 @@
 #include "host/container/toolbox_picture.h"
 #include "host/events/event_log_labels.h"
 #include "host/events/viewable_data.h"
+#include "host/panel/buffer_views.h"
 #include "host/panel/control_container.h"
 #include "host/panel/event_clipboard.h"
 #include "host/panel/event_list.h"
@@ -138,17 +139,27 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   menus->ShowWatchFile(watchFile);
   menus->ShowRecentFiles(recentFiles->Files());
   BuildStatusBar();
+  views = std::make_unique<CBufferViews>(
+      CBufferViews::Places{this, centre, layout, 0, statusBar(), menus->EditMenu(), menus->ViewMenu()},
+      std::make_unique<QSettings>(windowSettings->fileName(), windowSettings->format()),
+      [this] { return session.get(); });
   resize(900, 640);
   restoreGeometry(windowSettings->value(kGeometryKey).toByteArray());
 
   backend.RegisterHostWindow(this, this);
   ApplyLanguage();
   OpenFile(options.file.value_or(DefaultModuleDataFile(applicationFolder)));
+  // A picture of the docks beside the control needs more room than the window's first size.
+  if (options.screenshot && (options.show.contains(QStringLiteral("conditions")) || options.show.contains(QStringLiteral("figures"))))
+    resize(1280, 960);
+  if (!options.show.isEmpty()) views->ShowOnly(options.show);
+  if (options.view && !views->ApplyView(*options.view)) Report(CBufferViews::tr("There is no saved view named %1.").arg(*options.view));
 }
 
 CPanelWindow::~CPanelWindow() {
   // The control goes before the widgets it lives in.
   session.reset();
+  views.reset();
   backend.RegisterHostWindow(this, nullptr);
   backend.SetSaveFolder(QString());
   QCoreApplication::removeTranslator(translator.get());
@@ -165,6 +176,7 @@ bool CPanelWindow::OpenFile(const QString& file) {
     return false;
   }
   auto data = std::make_shared<const host::ModuleData>(std::move(*loaded));
+  const std::shared_ptr<const host::ModuleData> whole = data;
 
   // The old feature ends before the new control moves into the container.
   session.reset();
@@ -185,6 +197,7 @@ bool CPanelWindow::OpenFile(const QString& file) {
     return false;
   }
   openFailure.clear();
+  views->Start(whole);
   ShowStale(QString());
   KeepControlWhole();
   if (rememberFiles) recentFiles->Add(file);
@@ -252,7 +265,7 @@ void CPanelWindow::ReloadFile() {
   const int marked = list.MarkedRow();
   std::optional<EventKey> key;
   if (marked >= 0) key = EventKey{list.Cell(marked, kTimeColumn), list.Cell(marked, kDateColumn), list.EventIdText()};
-  session->Host().ReplaceData(std::make_shared<const host::ModuleData>(std::move(*loaded)));
+  views->Serve(std::make_shared<const host::ModuleData>(std::move(*loaded)));
   session->Reload();
   QCoreApplication::sendPostedEvents();
   CEventList reread(session->Dialog());
@@ -477,6 +490,7 @@ void CPanelWindow::ApplyLanguage() {
     if (LoadQtTranslation(*qtTranslator, language)) QCoreApplication::installTranslator(qtTranslator.get());
   }
   menus->ApplyTexts();
+  if (views) views->ApplyTexts();
   findBar->ApplyTexts();
   ApplyStaleTexts();
   helpWindow->ApplyTexts();
@@ -547,6 +561,7 @@ void CPanelWindow::ShowFeatureState() {
   }
   if (!open) findBar->Close();
   menus->ShowFeatureOpen(open);
+  views->ShowFeatureOpen(open);
   menus->ShowLanguage(LanguageName());
   menus->ShowAccess(featureSettings.extended);
 

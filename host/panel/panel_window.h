@@ -21,6 +21,7 @@ class QTranslator;
 
 namespace orvo::panel {
 
+class CBufferViews;
 class CControlContainer;
 class CFeaturePlaceholder;
 class CFileReloadWatch;
@@ -74,6 +75,7 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   CFeaturePlaceholder& Placeholder() const { return *placeholder; }
   CControlContainer& Container() const { return *container; }
   CFindBar& FindBar() const { return *findBar; }
+  CBufferViews& Views() const { return *views; }
   // The folder the open dialog starts in; the save dialogs start in SaveFolder of it.
   QString LastFolder() const { return lastFolder; }
   bool IsWatchingFile() const { return watchFile; }
@@ -168,6 +170,7 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   QString translatedLanguage;
   std::unique_ptr<CPanelMenus> menus;
   std::unique_ptr<CFeatureSession> session;
+  std::unique_ptr<CBufferViews> views;
   // Why the last file could not be opened, for the placeholder.
   QString openFailure;
   // The status bar's word that the shown feature is not offered, while it stands there.

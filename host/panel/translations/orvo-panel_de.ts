@@ -310,4 +310,361 @@
         <translation>Hilfe zum Ereignis %1</translation>
     </message>
 </context>
+<context>
+    <name>CListFilterTexts</name>
+    <message>
+        <source>Event IDs are hexadecimal, up to 8 digits, separated by commas: %1</source>
+        <translation>Ereignis-IDs sind hexadezimal, bis zu 8 Ziffern, durch Kommas getrennt: %1</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Unbekannter Zustand: %1</translation>
+    </message>
+    <message>
+        <source>From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Von: einen Zeitpunkt als YYYY-MM-DD[Thh:mm[:ss[.mmm]]] schreiben, nicht %1</translation>
+    </message>
+    <message>
+        <source>To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Bis: einen Zeitpunkt als YYYY-MM-DD[Thh:mm[:ss[.mmm]]] schreiben, nicht %1</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation>Text „%1“</translation>
+    </message>
+    <message>
+        <source>event ID %1</source>
+        <translation>Ereignis-ID %1</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>kommend</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>gehend</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>interner Fehler</translation>
+    </message>
+    <message>
+        <source>external error</source>
+        <translation>externer Fehler</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>ab %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>bis %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterBar</name>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>Event &amp;ID:</source>
+        <translation>Ereignis-&amp;ID:</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Kommend</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Gehend</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>External error</source>
+        <translation>Externer Fehler</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Alle zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesStrip</name>
+    <message>
+        <source>Alarms (internal or external error)</source>
+        <translation>Alarme (interner oder externer Fehler)</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>Andere Ereignisse</translation>
+    </message>
+    <message>
+        <source>Flood</source>
+        <translation>Alarmflut</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 events, %4 of them alarms</source>
+        <translation>%1 bis %2: %3 Ereignisse, davon %4 Alarme</translation>
+    </message>
+    <message>
+        <source>%1 min per bar</source>
+        <translation>%1 min je Balken</translation>
+    </message>
+    <message>
+        <source>%1 h per bar</source>
+        <translation>%1 h je Balken</translation>
+    </message>
+</context>
+<context>
+    <name>CBufferViews</name>
+    <message>
+        <source>No. %1 is No. %2 of the whole buffer</source>
+        <translation>Nr. %1 ist Nr. %2 des ganzen Puffers</translation>
+    </message>
+    <message>
+        <source>Conditions timeline</source>
+        <translation>Zustände im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Alarm figures</source>
+        <translation>Alarmkennzahlen</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions timeline</source>
+        <translation>&amp;Zustände im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;figures</source>
+        <translation>Alarm&amp;kennzahlen</translation>
+    </message>
+    <message>
+        <source>&amp;Save view as...</source>
+        <translation>Ansicht &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete view</source>
+        <translation>Ansicht &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Save view</source>
+        <translation>Ansicht speichern</translation>
+    </message>
+    <message>
+        <source>Name of the view:</source>
+        <translation>Name der Ansicht:</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>&amp;Filtern...</translation>
+    </message>
+    <message>
+        <source>Show all &amp;entries</source>
+        <translation>Alle &amp;Einträge zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Rates strip</source>
+        <translation>&amp;Ratenleiste</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved views</source>
+        <translation>&amp;Gespeicherte Ansichten</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries: %3</source>
+        <translation>%1 von %2 Einträgen: %3</translation>
+    </message>
+    <message>
+        <source>There is no saved view named %1.</source>
+        <translation>Es gibt keine gespeicherte Ansicht namens %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CConditionsTimeline</name>
+    <message>
+        <source>Alarm condition (error flag)</source>
+        <translation>Alarmzustand (Fehlerbit)</translation>
+    </message>
+    <message>
+        <source>Other condition</source>
+        <translation>Anderer Zustand</translation>
+    </message>
+    <message>
+        <source>Active to the buffer&apos;s end</source>
+        <translation>Aktiv bis zum Pufferende</translation>
+    </message>
+    <message>
+        <source>Unpaired outgoing entry</source>
+        <translation>Gehender Eintrag ohne Partner</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmFiguresView</name>
+    <message>
+        <source>Alarms: the incoming entries with an internal or external error. References: ISA-18.2 (IEC 62682), EEMUA 191.</source>
+        <translation>Alarme: die kommenden Einträge mit internem oder externem Fehler. Referenzen: ISA-18.2 (IEC 62682), EEMUA 191.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>eingehalten</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>darüber</translation>
+    </message>
+    <message>
+        <source>Top %1: %2</source>
+        <translation>Platz %1: %2</translation>
+    </message>
+    <message>
+        <source>alarms: %1, %2 %</source>
+        <translation>Alarme: %1, %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFigures</name>
+    <message>
+        <source>alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>erster</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>letzter</translation>
+    </message>
+    <message>
+        <source>span in minutes</source>
+        <translation>Zeitspanne in Minuten</translation>
+    </message>
+    <message>
+        <source>average per 10 minutes</source>
+        <translation>Mittel je 10 Minuten</translation>
+    </message>
+    <message>
+        <source>average per hour</source>
+        <translation>Mittel je Stunde</translation>
+    </message>
+    <message>
+        <source>average per day</source>
+        <translation>Mittel je Tag</translation>
+    </message>
+    <message>
+        <source>10-minute intervals</source>
+        <translation>10-Minuten-Intervalle</translation>
+    </message>
+    <message>
+        <source>peak in one interval</source>
+        <translation>Spitze in einem Intervall</translation>
+    </message>
+    <message>
+        <source>intervals over 10 alarms</source>
+        <translation>Intervalle über 10 Alarmen</translation>
+    </message>
+    <message>
+        <source>peak in any 10 minutes</source>
+        <translation>Spitze in beliebigen 10 Minuten</translation>
+    </message>
+    <message>
+        <source>floods</source>
+        <translation>Alarmfluten</translation>
+    </message>
+    <message>
+        <source>time in flood</source>
+        <translation>Zeit in Alarmflut</translation>
+    </message>
+    <message>
+        <source>chattering</source>
+        <translation>flatternd</translation>
+    </message>
+    <message>
+        <source>fleeting (under %1 ms)</source>
+        <translation>flüchtig (unter %1 ms)</translation>
+    </message>
+    <message>
+        <source>stale (over 24 hours)</source>
+        <translation>veraltet (über 24 Stunden)</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <translation>anstehend</translation>
+    </message>
+    <message>
+        <source>top ten share</source>
+        <translation>Anteil der zehn häufigsten</translation>
+    </message>
+    <message>
+        <source>up to 1 very likely acceptable, 2 the most manageable</source>
+        <translation>bis 1 sehr wahrscheinlich akzeptabel, 2 höchstens beherrschbar</translation>
+    </message>
+    <message>
+        <source>up to 6 very likely acceptable, 12 the most manageable</source>
+        <translation>bis 6 sehr wahrscheinlich akzeptabel, 12 höchstens beherrschbar</translation>
+    </message>
+    <message>
+        <source>up to 150 very likely acceptable, 300 the most manageable</source>
+        <translation>bis 150 sehr wahrscheinlich akzeptabel, 300 höchstens beherrschbar</translation>
+    </message>
+    <message>
+        <source>at most 10</source>
+        <translation>höchstens 10</translation>
+    </message>
+    <message>
+        <source>under 1 %</source>
+        <translation>unter 1 %</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>a small share, about 1 % to 5 % at most</source>
+        <translation>ein kleiner Anteil, etwa 1 % bis höchstens 5 %</translation>
+    </message>
+</context>
 </TS>

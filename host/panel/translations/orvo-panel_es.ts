@@ -310,4 +310,361 @@
         <translation>ayuda sobre el evento %1</translation>
     </message>
 </context>
+<context>
+    <name>CListFilterTexts</name>
+    <message>
+        <source>Event IDs are hexadecimal, up to 8 digits, separated by commas: %1</source>
+        <translation>Los ID de evento son hexadecimales, de hasta 8 dígitos, separados por comas: %1</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Estado desconocido: %1</translation>
+    </message>
+    <message>
+        <source>From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Desde: escriba un momento como YYYY-MM-DD[Thh:mm[:ss[.mmm]]], no %1</translation>
+    </message>
+    <message>
+        <source>To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Hasta: escriba un momento como YYYY-MM-DD[Thh:mm[:ss[.mmm]]], no %1</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation>texto «%1»</translation>
+    </message>
+    <message>
+        <source>event ID %1</source>
+        <translation>ID de evento %1</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>entrante</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>saliente</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>error interno</translation>
+    </message>
+    <message>
+        <source>external error</source>
+        <translation>error externo</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>desde %1 hasta %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>desde %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>hasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterBar</name>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <source>Event &amp;ID:</source>
+        <translation>&amp;ID de evento:</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Entrante</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Saliente</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Error interno</translation>
+    </message>
+    <message>
+        <source>External error</source>
+        <translation>Error externo</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesStrip</name>
+    <message>
+        <source>Alarms (internal or external error)</source>
+        <translation>Alarmas (error interno o externo)</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>Otros eventos</translation>
+    </message>
+    <message>
+        <source>Flood</source>
+        <translation>Avalancha</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 events, %4 of them alarms</source>
+        <translation>%1 a %2: %3 eventos, %4 de ellos alarmas</translation>
+    </message>
+    <message>
+        <source>%1 min per bar</source>
+        <translation>%1 min por barra</translation>
+    </message>
+    <message>
+        <source>%1 h per bar</source>
+        <translation>%1 h por barra</translation>
+    </message>
+</context>
+<context>
+    <name>CBufferViews</name>
+    <message>
+        <source>No. %1 is No. %2 of the whole buffer</source>
+        <translation>El n.º %1 es el n.º %2 del búfer completo</translation>
+    </message>
+    <message>
+        <source>Conditions timeline</source>
+        <translation>Cronología de condiciones</translation>
+    </message>
+    <message>
+        <source>Alarm figures</source>
+        <translation>Indicadores de alarmas</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions timeline</source>
+        <translation>&amp;Cronología de condiciones</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;figures</source>
+        <translation>&amp;Indicadores de alarmas</translation>
+    </message>
+    <message>
+        <source>&amp;Save view as...</source>
+        <translation>&amp;Guardar vista como...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete view</source>
+        <translation>&amp;Eliminar vista</translation>
+    </message>
+    <message>
+        <source>Save view</source>
+        <translation>Guardar vista</translation>
+    </message>
+    <message>
+        <source>Name of the view:</source>
+        <translation>Nombre de la vista:</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>F&amp;iltrar...</translation>
+    </message>
+    <message>
+        <source>Show all &amp;entries</source>
+        <translation>Mostrar todas las &amp;entradas</translation>
+    </message>
+    <message>
+        <source>&amp;Rates strip</source>
+        <translation>Franja de &amp;tasas</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved views</source>
+        <translation>&amp;Vistas guardadas</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries: %3</source>
+        <translation>%1 de %2 entradas: %3</translation>
+    </message>
+    <message>
+        <source>There is no saved view named %1.</source>
+        <translation>No hay ninguna vista guardada llamada %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CConditionsTimeline</name>
+    <message>
+        <source>Alarm condition (error flag)</source>
+        <translation>Condición de alarma (indicador de error)</translation>
+    </message>
+    <message>
+        <source>Other condition</source>
+        <translation>Otra condición</translation>
+    </message>
+    <message>
+        <source>Active to the buffer&apos;s end</source>
+        <translation>Activa hasta el final del búfer</translation>
+    </message>
+    <message>
+        <source>Unpaired outgoing entry</source>
+        <translation>Entrada saliente sin pareja</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmFiguresView</name>
+    <message>
+        <source>Alarms: the incoming entries with an internal or external error. References: ISA-18.2 (IEC 62682), EEMUA 191.</source>
+        <translation>Alarmas: las entradas entrantes con un error interno o externo. Referencias: ISA-18.2 (IEC 62682), EEMUA 191.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>dentro</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>por encima</translation>
+    </message>
+    <message>
+        <source>Top %1: %2</source>
+        <translation>N.º %1: %2</translation>
+    </message>
+    <message>
+        <source>alarms: %1, %2 %</source>
+        <translation>alarmas: %1, %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFigures</name>
+    <message>
+        <source>alarms</source>
+        <translation>alarmas</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primera</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>última</translation>
+    </message>
+    <message>
+        <source>span in minutes</source>
+        <translation>intervalo en minutos</translation>
+    </message>
+    <message>
+        <source>average per 10 minutes</source>
+        <translation>media por 10 minutos</translation>
+    </message>
+    <message>
+        <source>average per hour</source>
+        <translation>media por hora</translation>
+    </message>
+    <message>
+        <source>average per day</source>
+        <translation>media por día</translation>
+    </message>
+    <message>
+        <source>10-minute intervals</source>
+        <translation>intervalos de 10 minutos</translation>
+    </message>
+    <message>
+        <source>peak in one interval</source>
+        <translation>pico en un intervalo</translation>
+    </message>
+    <message>
+        <source>intervals over 10 alarms</source>
+        <translation>intervalos con más de 10 alarmas</translation>
+    </message>
+    <message>
+        <source>peak in any 10 minutes</source>
+        <translation>pico en cualquier lapso de 10 minutos</translation>
+    </message>
+    <message>
+        <source>floods</source>
+        <translation>avalanchas</translation>
+    </message>
+    <message>
+        <source>time in flood</source>
+        <translation>tiempo en avalancha</translation>
+    </message>
+    <message>
+        <source>chattering</source>
+        <translation>alarmas repetitivas</translation>
+    </message>
+    <message>
+        <source>fleeting (under %1 ms)</source>
+        <translation>fugaces (menos de %1 ms)</translation>
+    </message>
+    <message>
+        <source>stale (over 24 hours)</source>
+        <translation>persistentes (más de 24 horas)</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <translation>activas</translation>
+    </message>
+    <message>
+        <source>top ten share</source>
+        <translation>cuota de las diez principales</translation>
+    </message>
+    <message>
+        <source>up to 1 very likely acceptable, 2 the most manageable</source>
+        <translation>hasta 1 muy probablemente aceptable, 2 lo máximo manejable</translation>
+    </message>
+    <message>
+        <source>up to 6 very likely acceptable, 12 the most manageable</source>
+        <translation>hasta 6 muy probablemente aceptable, 12 lo máximo manejable</translation>
+    </message>
+    <message>
+        <source>up to 150 very likely acceptable, 300 the most manageable</source>
+        <translation>hasta 150 muy probablemente aceptable, 300 lo máximo manejable</translation>
+    </message>
+    <message>
+        <source>at most 10</source>
+        <translation>10 como máximo</translation>
+    </message>
+    <message>
+        <source>under 1 %</source>
+        <translation>menos del 1 %</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>a small share, about 1 % to 5 % at most</source>
+        <translation>una cuota pequeña, entre un 1 % y un 5 % como máximo</translation>
+    </message>
+</context>
 </TS>

@@ -310,4 +310,361 @@
         <translation>aide sur l&apos;événement %1</translation>
     </message>
 </context>
+<context>
+    <name>CListFilterTexts</name>
+    <message>
+        <source>Event IDs are hexadecimal, up to 8 digits, separated by commas: %1</source>
+        <translation>Les ID d&apos;événement sont hexadécimaux, 8 chiffres au plus, séparés par des virgules : %1</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>État inconnu : %1</translation>
+    </message>
+    <message>
+        <source>From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Du : écrire un moment sous la forme YYYY-MM-DD[Thh:mm[:ss[.mmm]]], pas %1</translation>
+    </message>
+    <message>
+        <source>To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Au : écrire un moment sous la forme YYYY-MM-DD[Thh:mm[:ss[.mmm]]], pas %1</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation>texte « %1 »</translation>
+    </message>
+    <message>
+        <source>event ID %1</source>
+        <translation>ID d&apos;événement %1</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>entrant</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>sortant</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>erreur interne</translation>
+    </message>
+    <message>
+        <source>external error</source>
+        <translation>erreur externe</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>à partir du %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>jusqu&apos;au %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterBar</name>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
+    </message>
+    <message>
+        <source>Event &amp;ID:</source>
+        <translation>&amp;ID d&apos;événement :</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Entrant</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Sortant</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erreur interne</translation>
+    </message>
+    <message>
+        <source>External error</source>
+        <translation>Erreur externe</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Du :</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Au :</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;ppliquer</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Tout afficher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesStrip</name>
+    <message>
+        <source>Alarms (internal or external error)</source>
+        <translation>Alarmes (erreur interne ou externe)</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>Autres événements</translation>
+    </message>
+    <message>
+        <source>Flood</source>
+        <translation>Avalanche</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 events, %4 of them alarms</source>
+        <translation>%1 à %2 : %3 événements, dont %4 alarmes</translation>
+    </message>
+    <message>
+        <source>%1 min per bar</source>
+        <translation>%1 min par barre</translation>
+    </message>
+    <message>
+        <source>%1 h per bar</source>
+        <translation>%1 h par barre</translation>
+    </message>
+</context>
+<context>
+    <name>CBufferViews</name>
+    <message>
+        <source>No. %1 is No. %2 of the whole buffer</source>
+        <translation>Le n° %1 est le n° %2 du tampon entier</translation>
+    </message>
+    <message>
+        <source>Conditions timeline</source>
+        <translation>Chronologie des conditions</translation>
+    </message>
+    <message>
+        <source>Alarm figures</source>
+        <translation>Indicateurs d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions timeline</source>
+        <translation>&amp;Chronologie des conditions</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;figures</source>
+        <translation>&amp;Indicateurs d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Save view as...</source>
+        <translation>&amp;Enregistrer la vue sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete view</source>
+        <translation>&amp;Supprimer une vue</translation>
+    </message>
+    <message>
+        <source>Save view</source>
+        <translation>Enregistrer la vue</translation>
+    </message>
+    <message>
+        <source>Name of the view:</source>
+        <translation>Nom de la vue :</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>F&amp;iltrer...</translation>
+    </message>
+    <message>
+        <source>Show all &amp;entries</source>
+        <translation>Afficher toutes les &amp;entrées</translation>
+    </message>
+    <message>
+        <source>&amp;Rates strip</source>
+        <translation>Bande des &amp;taux</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved views</source>
+        <translation>&amp;Vues enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries: %3</source>
+        <translation>%1 sur %2 entrées : %3</translation>
+    </message>
+    <message>
+        <source>There is no saved view named %1.</source>
+        <translation>Il n&apos;y a pas de vue enregistrée nommée %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CConditionsTimeline</name>
+    <message>
+        <source>Alarm condition (error flag)</source>
+        <translation>Condition d&apos;alarme (indicateur d&apos;erreur)</translation>
+    </message>
+    <message>
+        <source>Other condition</source>
+        <translation>Autre condition</translation>
+    </message>
+    <message>
+        <source>Active to the buffer&apos;s end</source>
+        <translation>Active jusqu&apos;à la fin du tampon</translation>
+    </message>
+    <message>
+        <source>Unpaired outgoing entry</source>
+        <translation>Entrée sortante sans partenaire</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmFiguresView</name>
+    <message>
+        <source>Alarms: the incoming entries with an internal or external error. References: ISA-18.2 (IEC 62682), EEMUA 191.</source>
+        <translation>Alarmes : les entrées entrantes avec une erreur interne ou externe. Références : ISA-18.2 (IEC 62682), EEMUA 191.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>respecté</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>dépassé</translation>
+    </message>
+    <message>
+        <source>Top %1: %2</source>
+        <translation>N° %1 : %2</translation>
+    </message>
+    <message>
+        <source>alarms: %1, %2 %</source>
+        <translation>alarmes : %1, %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFigures</name>
+    <message>
+        <source>alarms</source>
+        <translation>alarmes</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>première</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>dernière</translation>
+    </message>
+    <message>
+        <source>span in minutes</source>
+        <translation>durée en minutes</translation>
+    </message>
+    <message>
+        <source>average per 10 minutes</source>
+        <translation>moyenne par 10 minutes</translation>
+    </message>
+    <message>
+        <source>average per hour</source>
+        <translation>moyenne par heure</translation>
+    </message>
+    <message>
+        <source>average per day</source>
+        <translation>moyenne par jour</translation>
+    </message>
+    <message>
+        <source>10-minute intervals</source>
+        <translation>intervalles de 10 minutes</translation>
+    </message>
+    <message>
+        <source>peak in one interval</source>
+        <translation>pic dans un intervalle</translation>
+    </message>
+    <message>
+        <source>intervals over 10 alarms</source>
+        <translation>intervalles de plus de 10 alarmes</translation>
+    </message>
+    <message>
+        <source>peak in any 10 minutes</source>
+        <translation>pic sur 10 minutes quelconques</translation>
+    </message>
+    <message>
+        <source>floods</source>
+        <translation>avalanches</translation>
+    </message>
+    <message>
+        <source>time in flood</source>
+        <translation>temps en avalanche</translation>
+    </message>
+    <message>
+        <source>chattering</source>
+        <translation>alarmes répétitives</translation>
+    </message>
+    <message>
+        <source>fleeting (under %1 ms)</source>
+        <translation>fugaces (moins de %1 ms)</translation>
+    </message>
+    <message>
+        <source>stale (over 24 hours)</source>
+        <translation>persistantes (plus de 24 heures)</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>top ten share</source>
+        <translation>part des dix premières</translation>
+    </message>
+    <message>
+        <source>up to 1 very likely acceptable, 2 the most manageable</source>
+        <translation>jusqu&apos;à 1 très probablement acceptable, 2 au plus gérable</translation>
+    </message>
+    <message>
+        <source>up to 6 very likely acceptable, 12 the most manageable</source>
+        <translation>jusqu&apos;à 6 très probablement acceptable, 12 au plus gérable</translation>
+    </message>
+    <message>
+        <source>up to 150 very likely acceptable, 300 the most manageable</source>
+        <translation>jusqu&apos;à 150 très probablement acceptable, 300 au plus gérable</translation>
+    </message>
+    <message>
+        <source>at most 10</source>
+        <translation>10 au plus</translation>
+    </message>
+    <message>
+        <source>under 1 %</source>
+        <translation>moins de 1 %</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>a small share, about 1 % to 5 % at most</source>
+        <translation>une faible part, environ 1 % à 5 % au plus</translation>
+    </message>
+</context>
 </TS>

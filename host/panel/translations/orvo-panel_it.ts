@@ -310,4 +310,361 @@
         <translation>guida sull&apos;evento %1</translation>
     </message>
 </context>
+<context>
+    <name>CListFilterTexts</name>
+    <message>
+        <source>Event IDs are hexadecimal, up to 8 digits, separated by commas: %1</source>
+        <translation>Gli ID evento sono esadecimali, al massimo 8 cifre, separati da virgole: %1</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Stato sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>Da: scrivere un momento come YYYY-MM-DD[Thh:mm[:ss[.mmm]]], non %1</translation>
+    </message>
+    <message>
+        <source>To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>A: scrivere un momento come YYYY-MM-DD[Thh:mm[:ss[.mmm]]], non %1</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation>testo «%1»</translation>
+    </message>
+    <message>
+        <source>event ID %1</source>
+        <translation>ID evento %1</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>entrante</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>uscente</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>errore interno</translation>
+    </message>
+    <message>
+        <source>external error</source>
+        <translation>errore esterno</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>da %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>fino a %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterBar</name>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Testo:</translation>
+    </message>
+    <message>
+        <source>Event &amp;ID:</source>
+        <translation>&amp;ID evento:</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Entrante</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Uscente</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Errore interno</translation>
+    </message>
+    <message>
+        <source>External error</source>
+        <translation>Errore esterno</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Da:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;A:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;pplica</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Mostra tutto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesStrip</name>
+    <message>
+        <source>Alarms (internal or external error)</source>
+        <translation>Allarmi (errore interno o esterno)</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>Altri eventi</translation>
+    </message>
+    <message>
+        <source>Flood</source>
+        <translation>Valanga</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 events, %4 of them alarms</source>
+        <translation>Da %1 a %2: %3 eventi, di cui %4 allarmi</translation>
+    </message>
+    <message>
+        <source>%1 min per bar</source>
+        <translation>%1 min per barra</translation>
+    </message>
+    <message>
+        <source>%1 h per bar</source>
+        <translation>%1 h per barra</translation>
+    </message>
+</context>
+<context>
+    <name>CBufferViews</name>
+    <message>
+        <source>No. %1 is No. %2 of the whole buffer</source>
+        <translation>Il n. %1 è il n. %2 dell&apos;intero buffer</translation>
+    </message>
+    <message>
+        <source>Conditions timeline</source>
+        <translation>Cronologia delle condizioni</translation>
+    </message>
+    <message>
+        <source>Alarm figures</source>
+        <translation>Indicatori degli allarmi</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions timeline</source>
+        <translation>&amp;Cronologia delle condizioni</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;figures</source>
+        <translation>&amp;Indicatori degli allarmi</translation>
+    </message>
+    <message>
+        <source>&amp;Save view as...</source>
+        <translation>&amp;Salva vista come...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete view</source>
+        <translation>&amp;Elimina vista</translation>
+    </message>
+    <message>
+        <source>Save view</source>
+        <translation>Salva vista</translation>
+    </message>
+    <message>
+        <source>Name of the view:</source>
+        <translation>Nome della vista:</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>F&amp;iltra...</translation>
+    </message>
+    <message>
+        <source>Show all &amp;entries</source>
+        <translation>Mostra tutte le &amp;voci</translation>
+    </message>
+    <message>
+        <source>&amp;Rates strip</source>
+        <translation>Striscia delle &amp;frequenze</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved views</source>
+        <translation>&amp;Viste salvate</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 voci</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries: %3</source>
+        <translation>%1 di %2 voci: %3</translation>
+    </message>
+    <message>
+        <source>There is no saved view named %1.</source>
+        <translation>Non esiste una vista salvata di nome %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CConditionsTimeline</name>
+    <message>
+        <source>Alarm condition (error flag)</source>
+        <translation>Condizione di allarme (flag di errore)</translation>
+    </message>
+    <message>
+        <source>Other condition</source>
+        <translation>Altra condizione</translation>
+    </message>
+    <message>
+        <source>Active to the buffer&apos;s end</source>
+        <translation>Attiva fino alla fine del buffer</translation>
+    </message>
+    <message>
+        <source>Unpaired outgoing entry</source>
+        <translation>Voce uscente senza coppia</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmFiguresView</name>
+    <message>
+        <source>Alarms: the incoming entries with an internal or external error. References: ISA-18.2 (IEC 62682), EEMUA 191.</source>
+        <translation>Allarmi: le voci entranti con un errore interno o esterno. Riferimenti: ISA-18.2 (IEC 62682), EEMUA 191.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Indicatore</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Giudizio</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Riferimento</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>rispettato</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>superato</translation>
+    </message>
+    <message>
+        <source>Top %1: %2</source>
+        <translation>N. %1: %2</translation>
+    </message>
+    <message>
+        <source>alarms: %1, %2 %</source>
+        <translation>allarmi: %1, %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFigures</name>
+    <message>
+        <source>alarms</source>
+        <translation>allarmi</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primo</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>ultimo</translation>
+    </message>
+    <message>
+        <source>span in minutes</source>
+        <translation>intervallo in minuti</translation>
+    </message>
+    <message>
+        <source>average per 10 minutes</source>
+        <translation>media per 10 minuti</translation>
+    </message>
+    <message>
+        <source>average per hour</source>
+        <translation>media per ora</translation>
+    </message>
+    <message>
+        <source>average per day</source>
+        <translation>media per giorno</translation>
+    </message>
+    <message>
+        <source>10-minute intervals</source>
+        <translation>intervalli di 10 minuti</translation>
+    </message>
+    <message>
+        <source>peak in one interval</source>
+        <translation>picco in un intervallo</translation>
+    </message>
+    <message>
+        <source>intervals over 10 alarms</source>
+        <translation>intervalli oltre 10 allarmi</translation>
+    </message>
+    <message>
+        <source>peak in any 10 minutes</source>
+        <translation>picco in 10 minuti qualsiasi</translation>
+    </message>
+    <message>
+        <source>floods</source>
+        <translation>valanghe</translation>
+    </message>
+    <message>
+        <source>time in flood</source>
+        <translation>tempo in valanga</translation>
+    </message>
+    <message>
+        <source>chattering</source>
+        <translation>allarmi ripetitivi</translation>
+    </message>
+    <message>
+        <source>fleeting (under %1 ms)</source>
+        <translation>fugaci (meno di %1 ms)</translation>
+    </message>
+    <message>
+        <source>stale (over 24 hours)</source>
+        <translation>persistenti (oltre 24 ore)</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <translation>attivi</translation>
+    </message>
+    <message>
+        <source>top ten share</source>
+        <translation>quota dei primi dieci</translation>
+    </message>
+    <message>
+        <source>up to 1 very likely acceptable, 2 the most manageable</source>
+        <translation>fino a 1 molto probabilmente accettabile, 2 il massimo gestibile</translation>
+    </message>
+    <message>
+        <source>up to 6 very likely acceptable, 12 the most manageable</source>
+        <translation>fino a 6 molto probabilmente accettabile, 12 il massimo gestibile</translation>
+    </message>
+    <message>
+        <source>up to 150 very likely acceptable, 300 the most manageable</source>
+        <translation>fino a 150 molto probabilmente accettabile, 300 il massimo gestibile</translation>
+    </message>
+    <message>
+        <source>at most 10</source>
+        <translation>al massimo 10</translation>
+    </message>
+    <message>
+        <source>under 1 %</source>
+        <translation>sotto l&apos;1 %</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>a small share, about 1 % to 5 % at most</source>
+        <translation>una quota piccola, circa dall&apos;1 % al 5 % al massimo</translation>
+    </message>
+</context>
 </TS>

@@ -310,4 +310,361 @@
         <translation>イベント %1 のヘルプ</translation>
     </message>
 </context>
+<context>
+    <name>CListFilterTexts</name>
+    <message>
+        <source>Event IDs are hexadecimal, up to 8 digits, separated by commas: %1</source>
+        <translation>イベント ID は 16 進数 8 桁以内で、カンマで区切ります: %1</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>不明な状態: %1</translation>
+    </message>
+    <message>
+        <source>From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>開始: 日時は YYYY-MM-DD[Thh:mm[:ss[.mmm]]] の形で書いてください (%1 ではなく)</translation>
+    </message>
+    <message>
+        <source>To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>終了: 日時は YYYY-MM-DD[Thh:mm[:ss[.mmm]]] の形で書いてください (%1 ではなく)</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation>テキスト「%1」</translation>
+    </message>
+    <message>
+        <source>event ID %1</source>
+        <translation>イベント ID %1</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>発生</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>解消</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>内部エラー</translation>
+    </message>
+    <message>
+        <source>external error</source>
+        <translation>外部エラー</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>%1 から %2 まで</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>%1 から</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>%1 まで</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterBar</name>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>テキスト(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Event &amp;ID:</source>
+        <translation>イベント ID(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>発生</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>解消</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>内部エラー</translation>
+    </message>
+    <message>
+        <source>External error</source>
+        <translation>外部エラー</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>開始(&amp;R):</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>終了(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>適用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>すべて表示(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesStrip</name>
+    <message>
+        <source>Alarms (internal or external error)</source>
+        <translation>アラーム (内部または外部エラー)</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>その他のイベント</translation>
+    </message>
+    <message>
+        <source>Flood</source>
+        <translation>アラームフラッド</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 events, %4 of them alarms</source>
+        <translation>%1 から %2: イベント %3 件 (うちアラーム %4 件)</translation>
+    </message>
+    <message>
+        <source>%1 min per bar</source>
+        <translation>1 本 %1 分</translation>
+    </message>
+    <message>
+        <source>%1 h per bar</source>
+        <translation>1 本 %1 時間</translation>
+    </message>
+</context>
+<context>
+    <name>CBufferViews</name>
+    <message>
+        <source>No. %1 is No. %2 of the whole buffer</source>
+        <translation>番号 %1 はバッファ全体の番号 %2</translation>
+    </message>
+    <message>
+        <source>Conditions timeline</source>
+        <translation>状態タイムライン</translation>
+    </message>
+    <message>
+        <source>Alarm figures</source>
+        <translation>アラーム指標</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions timeline</source>
+        <translation>状態タイムライン(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;figures</source>
+        <translation>アラーム指標(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Save view as...</source>
+        <translation>ビューに名前を付けて保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete view</source>
+        <translation>ビューを削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Save view</source>
+        <translation>ビューの保存</translation>
+    </message>
+    <message>
+        <source>Name of the view:</source>
+        <translation>ビューの名前:</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>フィルター(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Show all &amp;entries</source>
+        <translation>すべてのエントリを表示(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Rates strip</source>
+        <translation>発生率ストリップ(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved views</source>
+        <translation>保存したビュー(&amp;V)</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 件のエントリ</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries: %3</source>
+        <translation>%2 件中 %1 件: %3</translation>
+    </message>
+    <message>
+        <source>There is no saved view named %1.</source>
+        <translation>%1 という名前の保存したビューはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>CConditionsTimeline</name>
+    <message>
+        <source>Alarm condition (error flag)</source>
+        <translation>アラーム状態 (エラーフラグ)</translation>
+    </message>
+    <message>
+        <source>Other condition</source>
+        <translation>その他の状態</translation>
+    </message>
+    <message>
+        <source>Active to the buffer&apos;s end</source>
+        <translation>バッファの終わりまで継続</translation>
+    </message>
+    <message>
+        <source>Unpaired outgoing entry</source>
+        <translation>対のない解消エントリ</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmFiguresView</name>
+    <message>
+        <source>Alarms: the incoming entries with an internal or external error. References: ISA-18.2 (IEC 62682), EEMUA 191.</source>
+        <translation>アラーム: 内部または外部エラーのある発生エントリ。基準: ISA-18.2 (IEC 62682)、EEMUA 191。</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>指標</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>範囲内</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>超過</translation>
+    </message>
+    <message>
+        <source>Top %1: %2</source>
+        <translation>第 %1 位: %2</translation>
+    </message>
+    <message>
+        <source>alarms: %1, %2 %</source>
+        <translation>アラーム: %1 件、%2 %</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFigures</name>
+    <message>
+        <source>alarms</source>
+        <translation>アラーム数</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>最初</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>span in minutes</source>
+        <translation>期間 (分)</translation>
+    </message>
+    <message>
+        <source>average per 10 minutes</source>
+        <translation>10 分あたりの平均</translation>
+    </message>
+    <message>
+        <source>average per hour</source>
+        <translation>1 時間あたりの平均</translation>
+    </message>
+    <message>
+        <source>average per day</source>
+        <translation>1 日あたりの平均</translation>
+    </message>
+    <message>
+        <source>10-minute intervals</source>
+        <translation>10 分間隔の数</translation>
+    </message>
+    <message>
+        <source>peak in one interval</source>
+        <translation>1 区間の最大</translation>
+    </message>
+    <message>
+        <source>intervals over 10 alarms</source>
+        <translation>10 件を超える区間</translation>
+    </message>
+    <message>
+        <source>peak in any 10 minutes</source>
+        <translation>任意の 10 分間の最大</translation>
+    </message>
+    <message>
+        <source>floods</source>
+        <translation>アラームフラッド</translation>
+    </message>
+    <message>
+        <source>time in flood</source>
+        <translation>フラッド中の時間</translation>
+    </message>
+    <message>
+        <source>chattering</source>
+        <translation>チャタリング</translation>
+    </message>
+    <message>
+        <source>fleeting (under %1 ms)</source>
+        <translation>短時間 (%1 ms 未満)</translation>
+    </message>
+    <message>
+        <source>stale (over 24 hours)</source>
+        <translation>長期 (24 時間超)</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <translation>継続中</translation>
+    </message>
+    <message>
+        <source>top ten share</source>
+        <translation>上位 10 件の割合</translation>
+    </message>
+    <message>
+        <source>up to 1 very likely acceptable, 2 the most manageable</source>
+        <translation>1 以下なら十分許容、2 が管理できる上限</translation>
+    </message>
+    <message>
+        <source>up to 6 very likely acceptable, 12 the most manageable</source>
+        <translation>6 以下なら十分許容、12 が管理できる上限</translation>
+    </message>
+    <message>
+        <source>up to 150 very likely acceptable, 300 the most manageable</source>
+        <translation>150 以下なら十分許容、300 が管理できる上限</translation>
+    </message>
+    <message>
+        <source>at most 10</source>
+        <translation>10 以下</translation>
+    </message>
+    <message>
+        <source>under 1 %</source>
+        <translation>1 % 未満</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>a small share, about 1 % to 5 % at most</source>
+        <translation>小さな割合 (おおむね 1 % から最大 5 %)</translation>
+    </message>
+</context>
 </TS>

@@ -310,4 +310,361 @@
         <translation>事件 %1 的帮助</translation>
     </message>
 </context>
+<context>
+    <name>CListFilterTexts</name>
+    <message>
+        <source>Event IDs are hexadecimal, up to 8 digits, separated by commas: %1</source>
+        <translation>事件 ID 为十六进制，最多 8 位，以逗号分隔：%1</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>未知状态：%1</translation>
+    </message>
+    <message>
+        <source>From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>从：请将时刻写为 YYYY-MM-DD[Thh:mm[:ss[.mmm]]]，而不是 %1</translation>
+    </message>
+    <message>
+        <source>To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not %1</source>
+        <translation>到：请将时刻写为 YYYY-MM-DD[Thh:mm[:ss[.mmm]]]，而不是 %1</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation>文本“%1”</translation>
+    </message>
+    <message>
+        <source>event ID %1</source>
+        <translation>事件 ID %1</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>进入</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>内部错误</translation>
+    </message>
+    <message>
+        <source>external error</source>
+        <translation>外部错误</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>从 %1 到 %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>从 %1 起</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>到 %1 为止</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterBar</name>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>文本(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Event &amp;ID:</source>
+        <translation>事件 ID(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>进入</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>内部错误</translation>
+    </message>
+    <message>
+        <source>External error</source>
+        <translation>外部错误</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>从(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>到(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>全部显示(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesStrip</name>
+    <message>
+        <source>Alarms (internal or external error)</source>
+        <translation>报警（内部或外部错误）</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>其他事件</translation>
+    </message>
+    <message>
+        <source>Flood</source>
+        <translation>报警泛滥</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 events, %4 of them alarms</source>
+        <translation>%1 至 %2：%3 个事件，其中 %4 个报警</translation>
+    </message>
+    <message>
+        <source>%1 min per bar</source>
+        <translation>每条 %1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 h per bar</source>
+        <translation>每条 %1 小时</translation>
+    </message>
+</context>
+<context>
+    <name>CBufferViews</name>
+    <message>
+        <source>No. %1 is No. %2 of the whole buffer</source>
+        <translation>序号 %1 是整个缓冲区的序号 %2</translation>
+    </message>
+    <message>
+        <source>Conditions timeline</source>
+        <translation>状态时间线</translation>
+    </message>
+    <message>
+        <source>Alarm figures</source>
+        <translation>报警指标</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions timeline</source>
+        <translation>状态时间线(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;figures</source>
+        <translation>报警指标(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Save view as...</source>
+        <translation>视图另存为(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete view</source>
+        <translation>删除视图(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Save view</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <source>Name of the view:</source>
+        <translation>视图名称：</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>筛选(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Show all &amp;entries</source>
+        <translation>显示所有条目(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Rates strip</source>
+        <translation>频率条(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved views</source>
+        <translation>已保存的视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 个条目</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries: %3</source>
+        <translation>%2 个条目中的 %1 个：%3</translation>
+    </message>
+    <message>
+        <source>There is no saved view named %1.</source>
+        <translation>没有名为 %1 的已保存视图。</translation>
+    </message>
+</context>
+<context>
+    <name>CConditionsTimeline</name>
+    <message>
+        <source>Alarm condition (error flag)</source>
+        <translation>报警状态（错误标志）</translation>
+    </message>
+    <message>
+        <source>Other condition</source>
+        <translation>其他状态</translation>
+    </message>
+    <message>
+        <source>Active to the buffer&apos;s end</source>
+        <translation>持续到缓冲区末尾</translation>
+    </message>
+    <message>
+        <source>Unpaired outgoing entry</source>
+        <translation>未配对的离开条目</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmFiguresView</name>
+    <message>
+        <source>Alarms: the incoming entries with an internal or external error. References: ISA-18.2 (IEC 62682), EEMUA 191.</source>
+        <translation>报警：带有内部或外部错误的进入条目。参考：ISA-18.2 (IEC 62682)、EEMUA 191。</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>指标</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>达标</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>超出</translation>
+    </message>
+    <message>
+        <source>Top %1: %2</source>
+        <translation>第 %1 名：%2</translation>
+    </message>
+    <message>
+        <source>alarms: %1, %2 %</source>
+        <translation>报警：%1 个，%2 %</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFigures</name>
+    <message>
+        <source>alarms</source>
+        <translation>报警数</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>首个</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最后</translation>
+    </message>
+    <message>
+        <source>span in minutes</source>
+        <translation>时间跨度（分钟）</translation>
+    </message>
+    <message>
+        <source>average per 10 minutes</source>
+        <translation>每 10 分钟平均</translation>
+    </message>
+    <message>
+        <source>average per hour</source>
+        <translation>每小时平均</translation>
+    </message>
+    <message>
+        <source>average per day</source>
+        <translation>每天平均</translation>
+    </message>
+    <message>
+        <source>10-minute intervals</source>
+        <translation>10 分钟区间数</translation>
+    </message>
+    <message>
+        <source>peak in one interval</source>
+        <translation>单个区间峰值</translation>
+    </message>
+    <message>
+        <source>intervals over 10 alarms</source>
+        <translation>超过 10 个报警的区间</translation>
+    </message>
+    <message>
+        <source>peak in any 10 minutes</source>
+        <translation>任意 10 分钟峰值</translation>
+    </message>
+    <message>
+        <source>floods</source>
+        <translation>报警泛滥</translation>
+    </message>
+    <message>
+        <source>time in flood</source>
+        <translation>泛滥时间占比</translation>
+    </message>
+    <message>
+        <source>chattering</source>
+        <translation>颤振报警</translation>
+    </message>
+    <message>
+        <source>fleeting (under %1 ms)</source>
+        <translation>瞬时（不足 %1 毫秒）</translation>
+    </message>
+    <message>
+        <source>stale (over 24 hours)</source>
+        <translation>陈旧（超过 24 小时）</translation>
+    </message>
+    <message>
+        <source>standing</source>
+        <translation>持续中</translation>
+    </message>
+    <message>
+        <source>top ten share</source>
+        <translation>前十名占比</translation>
+    </message>
+    <message>
+        <source>up to 1 very likely acceptable, 2 the most manageable</source>
+        <translation>不超过 1 很可能可接受，2 为可管理上限</translation>
+    </message>
+    <message>
+        <source>up to 6 very likely acceptable, 12 the most manageable</source>
+        <translation>不超过 6 很可能可接受，12 为可管理上限</translation>
+    </message>
+    <message>
+        <source>up to 150 very likely acceptable, 300 the most manageable</source>
+        <translation>不超过 150 很可能可接受，300 为可管理上限</translation>
+    </message>
+    <message>
+        <source>at most 10</source>
+        <translation>最多 10</translation>
+    </message>
+    <message>
+        <source>under 1 %</source>
+        <translation>低于 1 %</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>a small share, about 1 % to 5 % at most</source>
+        <translation>较小占比，约 1 % 至最多 5 %</translation>
+    </message>
+</context>
 </TS>

@@ -16,12 +16,15 @@ TEST(PanelOptionsTest, ReadsTheFileAndEveryOption) {
   const PanelOptions options =
       Parse({QStringLiteral("data.json"), QStringLiteral("--language"), QStringLiteral("GERMAN"),
              QStringLiteral("--extended"), QStringLiteral("--screenshot"), QStringLiteral("out.png"),
-             QStringLiteral("--help-folder"), QStringLiteral("pages")});
+             QStringLiteral("--help-folder"), QStringLiteral("pages"), QStringLiteral("--view"),
+             QStringLiteral("Line 2 alarms"), QStringLiteral("--show"), QStringLiteral("rates, figures")});
   EXPECT_EQ(options.file, QStringLiteral("data.json"));
   EXPECT_EQ(options.language, QStringLiteral("GERMAN"));
   EXPECT_TRUE(options.extended);
   EXPECT_EQ(options.screenshot, QStringLiteral("out.png"));
   EXPECT_EQ(options.helpFolder, QStringLiteral("pages"));
+  EXPECT_EQ(options.view, QStringLiteral("Line 2 alarms"));
+  EXPECT_EQ(options.show, (QStringList{QStringLiteral("rates"), QStringLiteral("figures")}));
   EXPECT_FALSE(options.showUsage);
 }
 
@@ -41,6 +44,8 @@ TEST(PanelOptionsTest, RefusesWhatItCannotFollow) {
       {QStringLiteral("--language")},
       {QStringLiteral("--screenshot")},
       {QStringLiteral("--bogus")},
+      {QStringLiteral("--view")},
+      {QStringLiteral("--show"), QStringLiteral("rates,charts")},
       {QStringLiteral("one.json"), QStringLiteral("two.json")},
   };
   for (const QStringList& arguments : refused)
