@@ -132,7 +132,7 @@ FilterVerdict CEventRowTest::Test(const EventRow& row) const {
       return FilterVerdict::Fails;
   }
   if (ReadsMoment()) {
-    const std::optional<host::EntryTimestamp> moment = ReadEventMoment(row.date, row.time, form);
+    const std::optional<host::EntryTimestamp> moment = ReadCalendarMoment(row.date, row.time, form);
     if (!moment) return FilterVerdict::UnreadableMoment;
     const std::int64_t at = MomentMilliseconds(*moment);
     if ((filter.since && at < *filter.since) || (filter.until && at > *filter.until)) return FilterVerdict::Fails;

@@ -81,7 +81,7 @@ std::optional<host::EntryTimestamp> ReadEventMoment(std::u16string_view date, st
     moment.day = first;
     moment.month = second;
   }
-  if (moment.year < 1900 || !IsCalendarDay(moment.year, moment.month, moment.day) || moment.hour < 0 || moment.hour > 23 || moment.minute < 0 || moment.minute > 59 || moment.second < 0 ||
+  if (moment.year < 1900 || moment.month < 1 || moment.month > 12 || moment.day < 1 || moment.day > 31 || moment.hour < 0 || moment.hour > 23 || moment.minute < 0 || moment.minute > 59 || moment.second < 0 ||
       moment.second > 59)
     return std::nullopt;
   if (time.size() > kMillisecondsAt && time[kMillisecondsAt] == u'.') {
@@ -93,10 +93,17 @@ std::optional<host::EntryTimestamp> ReadEventMoment(std::u16string_view date, st
   return moment;
 }
 
+std::optional<host::EntryTimestamp> ReadCalendarMoment(std::u16string_view date, std::u16string_view time,
+                                                       DateTextForm form) {
+  std::optional<host::EntryTimestamp> moment = ReadEventMoment(date, time, form);
+  if (moment && !IsCalendarDay(moment->year, moment->month, moment->day)) return std::nullopt;
+  return moment;
+}
+
 std::optional<host::EntryTimestamp> HostTimestampOf(std::u16string_view date, std::u16string_view time,
                                                     std::u16string_view language) {
   const std::optional<host::EntryTimestamp> moment = ReadEventMoment(date, time, DateTextFormOf(language));
-  if (!moment) return std::nullopt;
+  if (!moment || !IsCalendarDay(moment->year, moment->month, moment->day)) return std::nullopt;
   if (host::FormatHostDate(*moment, language) != date || host::FormatHostTime(*moment, language) != time)
     return std::nullopt;
   return moment;

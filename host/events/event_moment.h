@@ -17,9 +17,15 @@ DateTextForm DateTextFormOf(std::u16string_view language);
 // shift: the two-digit fields at positions 0, 3 and 6 read like the C library's _wtoi, a year
 // of 50 or less in the 2000s, "pm" anywhere in the time for the afternoon of the 12-hour
 // clock. Milliseconds are the digits after a "." at position 8. Nullopt when a field is out of
-// range or the date is no day of the calendar (31 February).
+// range (the day is only checked for 1 to 31: a day past its month runs on into the next, as the
+// control's calendar conversion carries it).
 std::optional<host::EntryTimestamp> ReadEventMoment(std::u16string_view date, std::u16string_view time,
                                                     DateTextForm form);
+
+// The same, but nullopt also for a date that is no day of the calendar (31 February): the moment
+// a person filters and counts by, where a carried day would pass for another.
+std::optional<host::EntryTimestamp> ReadCalendarMoment(std::u16string_view date, std::u16string_view time,
+                                                       DateTextForm form);
 
 // The moment whose texts, as the host writes them for `language`, are exactly `date` and
 // `time`; nullopt for texts the host would not write so (another form, a day its month lacks).

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+
 #include <climits>
-#include <optional>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -26,12 +26,16 @@
 #include "platform/text/case.h"
 #include "platform/text/utf.h"
 #include "host/events/control_escapes.h"
+#include "tools/diag/diag_archive.h"
 #include "tools/diag/diag_conditions.h"
+#include "tools/diag/diag_diff.h"
 #include "tools/diag/diag_follow.h"
 #include "tools/diag/diag_input.h"
 #include "tools/diag/diag_options.h"
 #include "tools/diag/diag_output.h"
+#include "tools/diag/diag_readings.h"
 #include "tools/diag/diag_session.h"
+#include "tools/diag/diag_sources.h"
 
 namespace {
 
@@ -63,10 +67,16 @@ std::vector<events::EventRow> Filtered(const std::vector<events::EventRow>& rows
   return std::move(kept.rows);
 }
 
+// The rows of the one buffer read, each with its source for the formats that write it.
+std::vector<events::EventRow> SourcedEventRows(CDiagSession& session, const DiagOptions& options) {
+  std::vector<events::EventRow> rows = session.EventRows(orvo::diag::RowDetailFor(options.format));
+  const std::string source = session.SourceName(options.file);
+  for (events::EventRow& row : rows) row.source = source;
+  return rows;
+}
+
 std::string FormatRows(const std::vector<events::EventRow>& rows, const DiagOptions& options) {
-  if (options.format == OutputFormat::Json) return events::FormatJson(rows);
-  if (options.format == OutputFormat::Csv) return events::FormatCsv(rows, options.csvCells);
-  return events::FormatTsv(rows);
+  return orvo::diag::FormatRows(rows, options.format, events::SourceField::Omitted, options.csvCells);
 }
 
 // Text meant for a person: on a terminal an event text's control characters are spelled out, so
@@ -93,19 +103,12 @@ std::vector<events::EventRow> NotPrinted(const std::vector<events::EventRow>& ro
   return fresh;
 }
 
-// CSV and JSON carry the state and the details, which only a click on each row shows.
-CDiagSession::RowDetail RowDetailFor(const DiagOptions& options) {
-  return options.format == OutputFormat::Json || options.format == OutputFormat::Csv
-             ? CDiagSession::RowDetail::WithDetails
-             : CDiagSession::RowDetail::Cells;
-}
-
 // Every row the filters keep, whatever --limit and --tail held back from the first list.
 std::vector<events::EventRow> Unlimited(CDiagSession& session, const DiagOptions& options) {
   DiagOptions unlimited = options;
   unlimited.filter.limit.reset();
   unlimited.filter.tail.reset();
-  return Filtered(session.EventRows(RowDetailFor(options)), unlimited, session.ShownDateForm());
+  return Filtered(SourcedEventRows(session, options), unlimited, session.ShownDateForm());
 }
 
 void Follow(CDiagSession& session, const DiagOptions& options) {
@@ -147,7 +150,8 @@ void Follow(CDiagSession& session, const DiagOptions& options) {
 
 void List(CDiagSession& session, const DiagOptions& options) {
   const bool plain = options.filter.IsEmpty() && options.format != OutputFormat::Csv &&
-                     options.format != OutputFormat::Json && !options.follow;
+                     options.format != OutputFormat::Json && options.format != OutputFormat::Ndjson &&
+                     !options.follow;
   if (plain) {
     for (const auto& row : session.Rows()) {
       std::string line;
@@ -158,7 +162,7 @@ void List(CDiagSession& session, const DiagOptions& options) {
     return;
   }
   std::vector<events::EventRow> rows =
-      Filtered(session.EventRows(RowDetailFor(options)), options, session.ShownDateForm());
+      Filtered(SourcedEventRows(session, options), options, session.ShownDateForm());
   if (options.format == OutputFormat::Json) events::AttachConditions(rows, session.Conditions(options.conditions));
   WriteStandardOutput(FormatRows(rows, options));
   orvo::diag::FlushStandardOutput();
@@ -249,6 +253,14 @@ void Run(const DiagOptions& options) {
     return;
   }
   if (options.command == DiagCommand::Import) return Import(options);
+  if (options.command == DiagCommand::Diff) return orvo::diag::Diff(options);
+  if (options.command == DiagCommand::ArchiveAdd || options.command == DiagCommand::ArchiveList ||
+      options.command == DiagCommand::ArchiveStats || options.command == DiagCommand::ArchiveSources)
+    return orvo::diag::RunArchive(options);
+  const bool sources = orvo::diag::SeveralSources(options.files);
+  if (options.command == DiagCommand::List && (sources || !options.sinceLast.empty()))
+    return orvo::diag::ListSources(options);
+  if (options.command == DiagCommand::Stats && sources) return orvo::diag::StatsOfSources(options);
   CDiagSession session(options);
   switch (options.command) {
     case DiagCommand::List:

@@ -35,13 +35,20 @@ TEST(ReadEventMoment, ReadsTheHostsFormsAsTheTimeShiftDoes) {
   }
 }
 
-TEST(ReadEventMoment, ADateThatIsNoDayOfTheCalendarDoesNotRead) {
-  // The list shows such a date as the host gave it; no moment can stand for it.
-  EXPECT_FALSE(ReadEventMoment(u"31.02.09", u"10:00:00", DateTextForm::DayFirst24Hour));
-  EXPECT_FALSE(ReadEventMoment(u"02/31/24", u"10:00:00 am", DateTextForm::MonthFirst12Hour));
-  EXPECT_FALSE(ReadEventMoment(u"29.02.09", u"10:00:00", DateTextForm::DayFirst24Hour));
-  EXPECT_FALSE(ReadEventMoment(u"31.04.09", u"10:00:00", DateTextForm::DayFirst24Hour));
-  const auto leap = ReadEventMoment(u"29.02.08", u"10:00:00", DateTextForm::DayFirst24Hour);
+TEST(ReadEventMoment, ADayPastTheMonthsEndRunsIntoTheNextMonth) {
+  const auto carried = ReadEventMoment(u"31.02.09", u"10:00:00", DateTextForm::DayFirst24Hour);
+  const auto march = ReadEventMoment(u"03.03.09", u"10:00:00", DateTextForm::DayFirst24Hour);
+  ASSERT_TRUE(carried && march);
+  EXPECT_EQ(MomentMilliseconds(*carried), MomentMilliseconds(*march));
+}
+
+TEST(ReadCalendarMoment, ADateThatIsNoDayOfTheCalendarDoesNotRead) {
+  // The list shows such a date as the host gave it; no moment a person filters by stands for it.
+  EXPECT_FALSE(ReadCalendarMoment(u"31.02.09", u"10:00:00", DateTextForm::DayFirst24Hour));
+  EXPECT_FALSE(ReadCalendarMoment(u"02/31/24", u"10:00:00 am", DateTextForm::MonthFirst12Hour));
+  EXPECT_FALSE(ReadCalendarMoment(u"29.02.09", u"10:00:00", DateTextForm::DayFirst24Hour));
+  EXPECT_FALSE(ReadCalendarMoment(u"31.04.09", u"10:00:00", DateTextForm::DayFirst24Hour));
+  const auto leap = ReadCalendarMoment(u"29.02.08", u"10:00:00", DateTextForm::DayFirst24Hour);
   ASSERT_TRUE(leap);
   EXPECT_EQ(MomentText(*leap), "2008-02-29T10:00:00.000");
 }

@@ -127,9 +127,9 @@ cmp -s "$work/out" <("$diag" list "$pumps" --extended) || fail "extended time-di
 # Texts that would take over a spreadsheet or a terminal.
 hostile="$fixtures/hostile_texts.json"
 expect_lines "CSV cells that look like formulas" "$(printf '%s\r\n' \
-  'no,time,date,event,event_id,state,incoming,internal_error,external_error' \
-  '1,06:15:00.250 am,05/02/24,"'"'"'=HYPERLINK(""http://example.invalid"",""open"")",1101,Incoming event,true,false,false' \
-  "2,06:20:41.000 am,05/02/24,'-5 V on	line 2$(printf '\033')[31m,2C40,\"External error, Internal error, Outgoing event\",false,true,true")" \
+  'no,time,date,event,event_id,state,incoming,internal_error,external_error,timestamp' \
+  '1,06:15:00.250 am,05/02/24,"'"'"'=HYPERLINK(""http://example.invalid"",""open"")",1101,Incoming event,true,false,false,2024-05-02T06:15:00.250+00:00' \
+  "2,06:20:41.000 am,05/02/24,'-5 V on	line 2$(printf '\033')[31m,2C40,\"External error, Internal error, Outgoing event\",false,true,true,2024-05-02T06:20:41.000+00:00")" \
   "$diag" list "$hostile" --format csv
 "$diag" list "$hostile" --format csv --raw-csv > "$work/out" || fail "--raw-csv: exit $?"
 grep -q '^1,06:15:00.250 am,05/02/24,"=HYPERLINK' "$work/out" && grep -q '^2,06:20:41.000 am,05/02/24,-5 V' "$work/out" ||
