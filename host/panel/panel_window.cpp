@@ -1,6 +1,7 @@
 #include "host/panel/panel_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -35,6 +35,7 @@
 #include "host/panel/help_window.h"
 #include "host/panel/panel_translations.h"
 #include "host/panel/save_folder.h"
+#include "platform/file/safe_save.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_image.h"
 #include "platform/ui/qt/qt_text.h"
@@ -218,11 +219,9 @@ bool CPanelWindow::ExportTo(ExportFormat format, const QString& file) {
     Report(QString::fromUtf8(error.what()));
     return false;
   }
-  QSaveFile output(file);
-  if (!output.open(QIODevice::WriteOnly) ||
-      output.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      !output.commit()) {
-    Report(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(file), output.errorString()));
+  const platform::CExpected<void> saved = platform::file::SaveWholeFile(FilePath(file), bytes);
+  if (!saved) {
+    Report(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(file), QString::fromStdString(saved.Error())));
     return false;
   }
   RememberFolder(file);
@@ -324,7 +323,13 @@ QImage CPanelWindow::Screenshot() {
   return grab().toImage();
 }
 
-bool CPanelWindow::SaveScreenshot(const QString& file) { return Screenshot().save(file, "PNG"); }
+bool CPanelWindow::SaveScreenshot(const QString& file) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !Screenshot().save(&buffer, "PNG")) return false;
+  return platform::file::SaveWholeFile(FilePath(file), std::string_view(png.constData(), static_cast<std::size_t>(png.size())))
+      .has_value();
+}
 
 void CPanelWindow::OpenModuleData() {
   const QString file = QFileDialog::getOpenFileName(
@@ -580,7 +585,12 @@ void CPanelWindow::ShowFeatureState() {
   languageLabel->setText(LanguageName());
 
   // Why the list stays empty is said while it is so, and no longer once a feature is offered.
+  // The reason takes the whole width of the status bar while it is shown (the module and the
+  // language are in the title and the message), and its whole text is the bar's tooltip where a
+  // narrow window still cuts it.
   const QString notOffered = open ? EmptyListReason() : QString();
+  for (QLabel* label : {moduleLabel, accessLabel, languageLabel}) label->setVisible(notOffered.isEmpty());
+  statusBar()->setToolTip(notOffered);
   if (!notOffered.isEmpty()) {
     statusBar()->showMessage(notOffered);
   } else if (!notOfferedMessage.isEmpty() && statusBar()->currentMessage() == notOfferedMessage) {
