@@ -1,6 +1,7 @@
 #include "host/panel/panel_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -36,6 +36,7 @@
 #include "host/panel/help_window.h"
 #include "host/panel/panel_translations.h"
 #include "host/panel/save_folder.h"
+#include "platform/file/safe_save.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_image.h"
 #include "platform/ui/qt/qt_text.h"
@@ -86,21 +87,21 @@ struct EventKey {
 }  // namespace
 
 CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelOptions& options,
-                           std::unique_ptr<QSettings> settings)
+                           std::unique_ptr<CPanelPreferences> panelPreferences)
     : backend(windowBackend),
       helpFolderOption(options.helpFolder),
       applicationFolder(QCoreApplication::applicationDirPath()),
-      windowSettings(std::make_unique<QSettings>(settings->fileName(), settings->format())),
+      preferences(std::move(panelPreferences)),
+      recentFiles(std::make_unique<CRecentFiles>(*preferences)),
       translator(std::make_unique<QTranslator>()),
       qtTranslator(std::make_unique<QTranslator>()) {
-  recentFiles = std::make_unique<CRecentFiles>(std::move(settings));
   setObjectName(QStringLiteral("panelWindow"));
   setWindowTitle(kTitle);
   ShowControlIcon(*this);
   featureSettings.extended = options.extended;
   if (options.language) featureSettings.language = ToU16(*options.language);
-  lastFolder = windowSettings->value(kLastFolderKey, QDir::currentPath()).toString();
-  watchFile = windowSettings->value(kWatchFileKey, true).toBool();
+  lastFolder = preferences->Text(kLastFolderKey, QDir::currentPath());
+  watchFile = preferences->Flag(kWatchFileKey, true);
   // A screenshot is no use of the files it shows: they stay out of the recent files and folder.
   rememberFiles = !options.screenshot;
   backend.SetSaveFolder(SaveFolder(lastFolder, applicationFolder));
@@ -148,10 +149,9 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   BuildStatusBar();
   views = std::make_unique<CBufferViews>(
       CBufferViews::Places{this, centre, layout, 0, statusBar(), menus->EditMenu(), menus->ViewMenu()},
-      std::make_unique<QSettings>(windowSettings->fileName(), windowSettings->format()),
-      [this] { return session.get(); });
+      *preferences, [this] { return session.get(); });
   resize(900, 640);
-  restoreGeometry(windowSettings->value(kGeometryKey).toByteArray());
+  restoreGeometry(preferences->Bytes(kGeometryKey));
 
   backend.RegisterHostWindow(this, this);
   ApplyLanguage();
@@ -331,7 +331,18 @@ QImage CPanelWindow::Screenshot() {
   return grab().toImage();
 }
 
-bool CPanelWindow::SaveScreenshot(const QString& file) { return Screenshot().save(file, "PNG"); }
+platform::CExpected<void> CPanelWindow::SaveScreenshot(const QString& file) {
+  // Encoded in memory first, so that only a complete picture goes to the file.
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !Screenshot().save(&buffer, "PNG"))
+    return platform::Failure{"the picture cannot be encoded as PNG"};
+  platform::file::CSafeSave save;
+  platform::CExpected<void> saved = save.Open(FilePath(file));
+  if (saved) saved = save.Write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  if (saved) saved = save.Commit();
+  return saved;
+}
 
 void CPanelWindow::OpenModuleData() {
   const QString file = QFileDialog::getOpenFileName(
@@ -464,7 +475,8 @@ void CPanelWindow::CopyList() {
 
 void CPanelWindow::SelectWatchFile(bool watch) {
   watchFile = watch;
-  windowSettings->setValue(kWatchFileKey, watch);
+  preferences->SetFlag(kWatchFileKey, watch);
+  preferences->Save();
   WatchOpenFile();
 }
 
@@ -481,8 +493,8 @@ void CPanelWindow::changeEvent(QEvent* event) {
 }
 
 void CPanelWindow::closeEvent(QCloseEvent* event) {
-  windowSettings->setValue(kGeometryKey, saveGeometry());
-  windowSettings->sync();
+  preferences->SetBytes(kGeometryKey, saveGeometry());
+  preferences->Save();
   QMainWindow::closeEvent(event);
 }
 
@@ -512,7 +524,8 @@ void CPanelWindow::WatchOpenFile() {
 void CPanelWindow::RememberFolder(const QString& file) {
   if (!rememberFiles) return;
   lastFolder = QFileInfo(file).absolutePath();
-  windowSettings->setValue(kLastFolderKey, lastFolder);
+  preferences->SetText(kLastFolderKey, lastFolder);
+  preferences->Save();
   backend.SetSaveFolder(SaveFolder(lastFolder, applicationFolder));
 }
 
