@@ -125,7 +125,13 @@ void AppendEscaped(QByteArray& out, const QString& text, bool asUtf8) {
 // A text that starts with "@" would read as a typed value; its "@" is doubled.
 QString GuardedText(const QString& text) { return text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text; }
 
-QString UnguardedText(const QString& text) { return text.startsWith(QStringLiteral("@@")) ? text.mid(1) : text; }
+// A text as Qt reads it back: a doubled "@" undone, and a text Qt wrapped in "@String(...)" (it
+// does so for one that holds a NUL) unwrapped.
+QString UnguardedText(const QString& text) {
+  if (text.startsWith(QStringLiteral("@@"))) return text.mid(1);
+  if (text.startsWith(QStringLiteral("@String(")) && text.endsWith(QLatin1Char(')'))) return text.mid(8).chopped(1);
+  return text;
+}
 
 struct UnescapedValue {
   QString text;
