@@ -91,6 +91,9 @@ std::u16string_view ReadEntries(const host::BasicAttributeReply<Text>& reply, bo
 BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended) {
   BufferEntries result;
   result.count = ReadEntries(reply, extended, result.entries);
+  const std::size_t attributes = std::min(reply.names.size(), reply.values.size());
+  for (std::size_t i = 0; i < attributes; ++i)
+    if (reply.names[i] == u"TimeDiff") result.timeDiff = reply.values[i];
   return result;
 }
 

@@ -23,6 +23,8 @@ struct BufferEntryTexts {
 struct BufferEntries {
   std::u16string count;
   std::vector<BufferEntryTexts> entries;
+  std::u16string timeDiff{};  // "TimeDiff" as given
+  std::u16string language{};  // the language the host was asked to give its texts in
 };
 BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended);
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/events/event_instant.h"
 #include "host/events/json_text.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
@@ -9,7 +10,8 @@
 namespace orvo::events {
 namespace {
 
-constexpr const char* kCsvHeader = "no,time,date,event,event_id,state,incoming,internal_error,external_error";
+constexpr const char* kCsvHeader = "no,time,date,event,event_id,state,incoming,internal_error,external_error,timestamp";
+constexpr const char* kCsvSourceHeader = "source,";
 constexpr const char* kCsvLineEnd = "\r\n";
 
 std::string CsvFlag(const std::optional<EventState>& state, bool EventState::*flag) {
@@ -22,8 +24,9 @@ nlohmann::ordered_json JsonFlag(const std::optional<EventState>& state, bool Eve
   return (*state).*flag;
 }
 
-nlohmann::ordered_json RowObject(const EventRow& row) {
+nlohmann::ordered_json RowObject(const EventRow& row, SourceField source) {
   nlohmann::ordered_json object;
+  if (source == SourceField::Written) object["source"] = row.source;
   object["no"] = row.number;
   object["count"] = platform::WToI(row.count);
   object["time"] = platform::ToUtf8(row.time);
@@ -37,6 +40,8 @@ nlohmann::ordered_json RowObject(const EventRow& row) {
   object["longText"] = platform::ToUtf8(row.longText);
   object["details"] = platform::ToUtf8(row.details);
   object["hex"] = platform::ToUtf8(row.hex);
+  const std::optional<EventInstant> instant = RowInstant(row);
+  object["timestamp"] = instant ? nlohmann::ordered_json(instant->text) : nullptr;
   object["conditionKey"] =
       row.conditionKey.empty() ? nullptr : nlohmann::ordered_json(platform::ToUtf8(row.conditionKey));
   object["pairedWith"] = row.pairedWith ? nlohmann::ordered_json(*row.pairedWith) : nullptr;
@@ -64,9 +69,10 @@ std::string TerminalText(const std::u16string& text) {
   return result;
 }
 
-std::string FormatTsv(const std::vector<EventRow>& rows) {
+std::string FormatTsv(const std::vector<EventRow>& rows, SourceField source) {
   std::string text;
   for (const EventRow& row : rows) {
+    if (source == SourceField::Written) text += TerminalText(platform::FromUtf8(row.source)) + "\t";
     text += std::to_string(row.number);
     for (const std::u16string* cell : {&row.time, &row.date, &row.event}) text += "\t" + TerminalText(*cell);
     text += '\n';
@@ -74,24 +80,37 @@ std::string FormatTsv(const std::vector<EventRow>& rows) {
   return text;
 }
 
-std::string FormatCsv(const std::vector<EventRow>& rows) {
-  std::string text = std::string(kCsvHeader) + kCsvLineEnd;
+std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source) {
+  std::string text = (source == SourceField::Written ? kCsvSourceHeader : "") + std::string(kCsvHeader) + kCsvLineEnd;
   for (const EventRow& row : rows) {
+    if (source == SourceField::Written) text += CsvField(row.source) + ",";
     text += std::to_string(row.number);
     for (const std::u16string* field : {&row.time, &row.date, &row.event, &row.eventId, &row.stateText})
       text += "," + CsvField(platform::ToUtf8(*field));
     text += "," + CsvFlag(row.state, &EventState::incoming) + "," + CsvFlag(row.state, &EventState::internalError) +
-            "," + CsvFlag(row.state, &EventState::externalError) + kCsvLineEnd;
+            "," + CsvFlag(row.state, &EventState::externalError);
+    const std::optional<EventInstant> instant = RowInstant(row);
+    text += "," + (instant ? instant->text : std::string()) + kCsvLineEnd;
   }
   return text;
 }
 
-std::string FormatJson(const std::vector<EventRow>& rows) {
+std::string FormatJson(const std::vector<EventRow>& rows, SourceField source) {
   nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (const EventRow& row : rows) array.push_back(RowObject(row));
+  for (const EventRow& row : rows) array.push_back(RowObject(row, source));
   return JsonText(array);
 }
 
-std::string FormatJsonObject(const EventRow& row) { return JsonText(RowObject(row)); }
+std::string FormatJsonObject(const EventRow& row) { return JsonText(RowObject(row, SourceField::Omitted)); }
+
+std::string FormatNdjson(const std::vector<EventRow>& rows) {
+  std::string text;
+  for (const EventRow& row : rows) {
+    // Compact JSON escapes every line break inside a text, so the object is one line.
+    text += RowObject(row, SourceField::Written).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    text += '\n';
+  }
+  return text;
+}
 
 }  // namespace orvo::events

@@ -6,21 +6,32 @@
 
 namespace orvo::events {
 
+
+// Whether the rows' source is written: rows of several buffers, or of the archive, carry it.
+enum class SourceField { Omitted, Written };
+
 // The rows as list prints them by default: No., Time, Date and Event separated by tabs, one
-// line each, line breaks inside a cell written as a bare line feed.
-std::string FormatTsv(const std::vector<EventRow>& rows);
+// line each, line breaks inside a cell written as a bare line feed; the source, when written,
+// before them.
+std::string FormatTsv(const std::vector<EventRow>& rows, SourceField source = SourceField::Omitted);
 
 // RFC 4180: a header row, then one record per row, CRLF after every record, a field quoted
-// (its quotes doubled) when it holds a comma, a quote or a line break.
-std::string FormatCsv(const std::vector<EventRow>& rows);
+// (its quotes doubled) when it holds a comma, a quote or a line break. The source, when written,
+// is the first column; the timestamp (see event_instant.h, empty when the moment does not read)
+// the last.
+std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source = SourceField::Omitted);
 
 // One JSON array of the rows' objects, and one row's object, in UTF-8, each followed by a line
-// feed. The fields: no, count, time, date, event, eventId, incoming, internalError,
-// externalError (null where the record is too short for a state line), stateText, longText,
-// details, hex, and conditionKey, pairedWith and status as AttachConditions gave them (null
-// where there is none).
-std::string FormatJson(const std::vector<EventRow>& rows);
+// feed. The fields: source (when written), no, count, time, date, event, eventId, incoming,
+// internalError, externalError (null where the record is too short for a state line), stateText,
+// longText, details, hex, timestamp (null when the moment does not read), and conditionKey,
+// pairedWith and status as AttachConditions gave them (null where there is none).
+std::string FormatJson(const std::vector<EventRow>& rows, SourceField source = SourceField::Omitted);
 std::string FormatJsonObject(const EventRow& row);
+
+// Line-delimited JSON: each row's object, source included, on a line of its own; no line holds a
+// line break of its own, so a reader may take each line as it comes.
+std::string FormatNdjson(const std::vector<EventRow>& rows);
 
 // A field of a CSV record, quoted (its quotes doubled) when it holds a comma, a quote or a line
 // break.

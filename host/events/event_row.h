@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "host/module_data.h"
 #include "host/events/condition_status.h"
 
 namespace orvo::events {
@@ -39,6 +41,13 @@ struct EventRow {
   std::u16string details;      // the detail box, in the current format
   std::optional<EventState> state;
   std::u16string stateText;    // the details' state line, "" when they show none
+  // The entry's time and date texts as the host gave them, whatever the list shows, and the
+  // buffer's time difference: a signed count of half hours, local time minus controller time.
+  std::u16string hostTime;
+  std::u16string hostDate;
+  bool hostMonthFirst12Hour = false;  // the host's texts have the month first and a 12-hour clock
+  std::int32_t timeDiffHalfHours = 0;
+  std::string source;          // UTF-8; "" for a row of the one buffer a command reads
   // Where its entry stands among the buffer's conditions, once AttachConditions has paired them:
   // its condition key ("" for none), its partner's No. and its interval's status (none for a
   // single event).

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "host/data_object_replies.h"
+#include "host/events/event_moment.h"
 #include "platform/text/wide_integer.h"
 
 namespace orvo::events {
@@ -24,13 +25,17 @@ const std::u16string& CellOf(const ListCells& cells, std::size_t row, std::size_
 
 BufferEntries BufferEntriesOfCall(const host::ModuleData& data, const host::HostCall* call) {
   if (!call) return BufferEntries{};
-  return ReadBufferEntries(host::BuildDataObjectReply(data, call->dataObject, call->language),
-                           call->dataObject == host::kDiagnosticExObject);
+  BufferEntries entries = ReadBufferEntries(host::BuildDataObjectReply(data, call->dataObject, call->language),
+                                            call->dataObject == host::kDiagnosticExObject);
+  entries.language = call->language;
+  return entries;
 }
 
 std::vector<EventRow> ListEventRows(const ListCells& cells, const ListCells& otherCells, bool hexShown,
                                     const BufferEntries& entries) {
   std::vector<EventRow> rows(cells.size());
+  const std::int32_t timeDiff = platform::WToI(entries.timeDiff);
+  const bool monthFirst = DateTextFormOf(entries.language) == DateTextForm::MonthFirst12Hour;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     EventRow& row = rows[r];
     row.number = platform::WToI(CellOf(cells, r, kNumberColumn));
@@ -43,11 +48,15 @@ std::vector<EventRow> ListEventRows(const ListCells& cells, const ListCells& oth
     // A Text-format cell that shows the labelled ID stands for an empty short text.
     row.shortText = textCell == row.labelledId ? u"" : textCell;
     row.count = entries.count;
+    row.timeDiffHalfHours = timeDiff;
+    row.hostMonthFirst12Hour = monthFirst;
     const auto index = static_cast<std::size_t>(row.number - 1);
     if (row.number >= 1 && index < entries.entries.size()) {
       row.eventId = entries.entries[index].eventId;
       row.longText = entries.entries[index].longText;
       row.hex = entries.entries[index].hex;
+      row.hostTime = entries.entries[index].time;
+      row.hostDate = entries.entries[index].date;
     }
     row.state = ReadEventState(row.hex);
   }

@@ -56,9 +56,10 @@ const std::map<std::string_view, Row, std::less<>> kRows = {
       "interfaces)",
       {"<platform>", "interfaces", "host"}}},
     {"host/events", {"host/events may include host/, platform/", {"host", "<platform>"}}},
+    {"host/archive", {"host/archive may include host/events, host/, platform/", {"host/events", "host", "<platform>"}}},
     {"<application>",
      {"host/panel and tools/ may include host/..., platform/, interfaces/",
-      {"host", "host/container", "host/events", "<platform>", "interfaces"}}},
+      {"host", "host/container", "host/events", "host/archive", "<platform>", "interfaces"}}},
     {"<platform>",
      {"platform/",
       {"platform/text", "platform/file", "platform/com", "platform/registry", "platform/activation", "platform/resources",
@@ -92,6 +93,8 @@ struct Library {
 const std::vector<Library> kLibraries = {
     {"Qt", {"Q", "qt"}, {"platform/ui/qt", "host/panel", "packaging"}},
     {"the JSON library", {"nlohmann/", "simdjson"}, {"host", "tools"}},
+    {"SQLite and libpq", {"sqlite3", "libpq"}, {"host/archive"}},
+    {"xxHash", {"xxhash"}, {"host/events"}},
 };
 
 std::string FolderOf(std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <string_view>
 
@@ -17,19 +18,27 @@ const char* const kDiagUsage =
     "  import and follow a controller module's diagnostic buffer\n"
     "\n"
     "SYNOPSIS\n"
-    "  orvo-diag list FILE [view options] [filters] [--format tsv|csv|json] [--follow]\n"
+    "  orvo-diag list FILE... [view options] [filters] [--format tsv|csv|json|ndjson] [--follow]\n"
+    "                 [--since-last CURSORFILE]\n"
     "  orvo-diag show FILE N [view options] [--format text|json]\n"
     "  orvo-diag export FILE OUT [view options]\n"
     "  orvo-diag export FILE OUT|- --utf8 [view options] [filters]\n"
-    "  orvo-diag stats FILE [view options] [filters] [--format text|json]\n"
+    "  orvo-diag stats FILE... [view options] [filters] [--format text|json]\n"
     "  orvo-diag conditions FILE [view options] [filters] [--format tsv|csv|json]\n"
     "  orvo-diag kpi FILE [view options] [filters] [--format text|json]\n"
+    "  orvo-diag diff OLD NEW [view options] [--format text|json]\n"
+    "  orvo-diag archive add FILE... [--db DB] [--source NAME] [view options]\n"
+    "  orvo-diag archive list [--db DB] [--source S]... [filters] [--format tsv|csv|json|ndjson]\n"
+    "  orvo-diag archive stats [--db DB] [--source S]... [filters] [--format text|json]\n"
+    "  orvo-diag archive sources [--db DB] [--format text|json]\n"
     "  orvo-diag import LOG [OUT]\n"
     "  orvo-diag generate N [--seed S] [--scenario realistic]\n"
     "  orvo-diag --help\n"
     "\n"
-    "  FILE is a module-data file or an event log the control saved (told apart by content).\n"
-    "  Options may stand before or after the arguments.\n"
+    "  FILE is a module-data file or an event log the control saved (told apart by content), or a\n"
+    "  folder of them. Rows of several FILEs are merged oldest first by their instant, each with its\n"
+    "  source: the module's name, rack and slot, else the file's name. Options may stand before or\n"
+    "  after the arguments.\n"
     "\n"
     "COMMANDS\n"
     "  list      the rows of the event list as shown: No., Time, Date, Event, tab-separated\n"
@@ -45,6 +54,12 @@ const char* const kDiagUsage =
     "  import    reads an event log the control saved (Text or Hex, any language) and writes\n"
     "            a module-data file that shows the same to OUT or standard output\n"
     "  generate  writes a module-data file with N entries (0 to 99999) to standard output\n"
+    "  diff      the entries NEW holds that OLD does not (new), those OLD holds that NEW does\n"
+    "            not (overwritten), and the conditions that became active and that cleared\n"
+    "  archive   keeps readings over time and sources in a database: add takes the entries it does\n"
+    "            not hold yet and prints 'FILE: read N, added A, already held H'; list and stats\n"
+    "            work over everything archived; sources names each source with its entries, first\n"
+    "            and last moment and last add\n"
     "\n"
     "VIEW OPTIONS (applied in this order)\n"
     "  --language NAME   the control's language (ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN,\n"
@@ -63,8 +78,15 @@ const char* const kDiagUsage =
     "  --limit N         at most N rows, after the other filters\n"
     "\n"
     "OTHER OPTIONS\n"
-    "  --format F        list, conditions: tsv (default), csv or json; show, stats, kpi:\n"
-    "                    text (default) or json\n"
+    "  --format F        list, archive list: tsv (default), csv, json or ndjson (one JSON object\n"
+    "                    a line, with source and timestamp); conditions: tsv, csv or json; show,\n"
+    "                    stats, kpi, diff, archive stats, archive sources: text (default) or json\n"
+    "  --since-last C    list: only the entries no earlier run with the cursor file C printed;\n"
+    "                    C is then updated (the first run prints all)\n"
+    "  --db DB           archive: an SQLite file (default $XDG_DATA_HOME/orvo/archive.sqlite,\n"
+    "                    made by the first add) or a postgresql:// URL\n"
+    "  --source S        archive add: the name of the source (default: the module's name, rack\n"
+    "                    and slot); archive list and stats: only this source, repeatable\n"
     "  --utf8            export: UTF-8 instead of UTF-16\n"
     "  --follow          list: watch FILE and print new rows each time it changes, until\n"
     "                    Ctrl+C or FILE is removed\n"
@@ -88,6 +110,9 @@ const char* const kDiagUsage =
     "  orvo-diag kpi buffer.json --since 2009-03-07\n"
     "  orvo-diag import EventLog.txt buffer.json\n"
     "  orvo-diag list buffer.json --follow\n"
+    "  orvo-diag list line1/ --format ndjson\n"
+    "  orvo-diag diff monday.json tuesday.json\n"
+    "  orvo-diag archive add buffer.json && orvo-diag archive list --since 2009-03-07\n"
     "\n"
     "ENVIRONMENT\n"
     "  ORVO_SETTINGS_ROOT  the settings store; the control's module must be registered there\n"
@@ -104,15 +129,27 @@ constexpr const char* kHint = "; see orvo-diag --help";
 constexpr std::string_view kLanguages[] = {"ENGLISH", "GERMAN",   "FRENCH", "SPANISH",
                                            "ITALIAN", "JAPANESE", "CHINESE"};
 
-const std::map<std::string, std::pair<std::size_t, std::string>> kCommands = {
-    {"list", {2, "orvo-diag list FILE [options]"}},
-    {"show", {3, "orvo-diag show FILE N [options]"}},
-    {"export", {3, "orvo-diag export FILE OUT [options]"}},
-    {"stats", {2, "orvo-diag stats FILE [options]"}},
-    {"conditions", {2, "orvo-diag conditions FILE [options]"}},
-    {"kpi", {2, "orvo-diag kpi FILE [options]"}},
-    {"import", {2, "orvo-diag import LOG [OUT]"}},
-    {"generate", {2, "orvo-diag generate N [--seed S] [--scenario realistic]"}},
+// The arguments a command takes, its name included: at least, at most, and the short usage.
+struct Arguments {
+  std::size_t least;
+  std::size_t most;
+  std::string synopsis;
+};
+constexpr std::size_t kAny = SIZE_MAX;
+const std::map<std::string, Arguments> kCommands = {
+    {"list", {2, kAny, "orvo-diag list FILE... [options]"}},
+    {"show", {3, 3, "orvo-diag show FILE N [options]"}},
+    {"export", {3, 3, "orvo-diag export FILE OUT [options]"}},
+    {"stats", {2, kAny, "orvo-diag stats FILE... [options]"}},
+    {"conditions", {2, 2, "orvo-diag conditions FILE [options]"}},
+    {"kpi", {2, 2, "orvo-diag kpi FILE [options]"}},
+    {"import", {2, 3, "orvo-diag import LOG [OUT]"}},
+    {"generate", {2, 2, "orvo-diag generate N [--seed S] [--scenario realistic]"}},
+    {"diff", {3, 3, "orvo-diag diff OLD NEW [options]"}},
+    {"archive add", {2, kAny, "orvo-diag archive add FILE... [options]"}},
+    {"archive list", {1, 1, "orvo-diag archive list [options]"}},
+    {"archive stats", {1, 1, "orvo-diag archive stats [options]"}},
+    {"archive sources", {1, 1, "orvo-diag archive sources [options]"}},
 };
 
 [[noreturn]] void Refuse(const std::string& message) { throw CUsageError(message + kHint); }
@@ -139,28 +176,41 @@ bool IsOption(const std::string& argument) {
 // The options a command takes besides the view options.
 void CheckFitsCommand(const DiagOptions& options, const std::string& command, bool filtersGiven) {
   const bool figures = command == "conditions" || command == "kpi";
-  const bool viewCommand = command == "list" || command == "show" || command == "export" || command == "stats" || figures;
+  const bool viewCommand = command == "list" || command == "show" || command == "export" || command == "stats" ||
+                           figures || command == "diff" || command == "archive add";
   if (!viewCommand && (options.language || options.extended || options.timeDiff || options.hex || !options.sorts.empty()))
     Refuse("the view options do not apply to " + command);
-  const bool filters = command == "list" || command == "stats" || figures || (command == "export" && options.utf8);
+  const bool filters = command == "list" || command == "stats" || figures || (command == "export" && options.utf8) ||
+                       command == "archive list" || command == "archive stats";
   if (filtersGiven && !filters)
     Refuse(command == "export" ? "export takes filters only with --utf8" : "filters do not apply to " + command);
   if (options.utf8 && command != "export") Refuse("--utf8 applies to export only");
   if (options.follow && command != "list") Refuse("--follow applies to list only");
-  if (!options.conditions.empty() && !figures && command != "list" && command != "show")
-    Refuse("--condition applies to list, show, conditions and kpi");
+  if (!options.conditions.empty() && !figures && command != "list" && command != "show" && command != "diff")
+    Refuse("--condition applies to list, show, diff, conditions and kpi");
   if (options.follow && options.format == OutputFormat::Json)
-    Refuse("--follow prints rows as they come: use --format tsv or csv");
+    Refuse("--follow prints rows as they come: use --format tsv, csv or ndjson");
+  const bool archive = command.starts_with("archive ");
+  if (options.db && !archive) Refuse("--db applies to archive only");
+  if (!options.sources.empty() && (!archive || command == "archive sources"))
+    Refuse("--source applies to archive add, list and stats");
+  if (command == "archive add" && options.sources.size() > 1) Refuse("archive add takes one --source");
+  if (!options.sinceLast.empty() && command != "list") Refuse("--since-last applies to list only");
+  if (!options.sinceLast.empty() && options.follow) Refuse("--since-last and --follow do not go together");
 }
 
 OutputFormat ParseFormat(const std::string& text, const std::string& command) {
-  if (command == "list" || command == "conditions") {
+  if (command == "list" || command == "archive list" || command == "conditions") {
     if (text == "tsv") return OutputFormat::Tsv;
     if (text == "csv") return OutputFormat::Csv;
     if (text == "json") return OutputFormat::Json;
-    Refuse(command + " --format takes tsv, csv or json, not '" + text + "'");
+    if (text == "ndjson" && command != "conditions") return OutputFormat::Ndjson;
+    Refuse(command + (command == "conditions" ? " --format takes tsv, csv or json, not '"
+                                              : " --format takes tsv, csv, json or ndjson, not '") +
+           text + "'");
   }
-  if (command == "show" || command == "stats" || command == "kpi") {
+  if (command == "show" || command == "stats" || command == "kpi" || command == "diff" || command == "archive stats" ||
+      command == "archive sources") {
     if (text == "text") return OutputFormat::Default;
     if (text == "json") return OutputFormat::Json;
     Refuse(command + " --format takes text or json, not '" + text + "'");
@@ -260,6 +310,14 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
       options.utf8 = true;
     } else if (argument == "--follow") {
       options.follow = true;
+    } else if (argument == "--since-last") {
+      options.sinceLast = value("--since-last");
+      if (options.sinceLast.empty()) Refuse("--since-last needs a file");
+    } else if (argument == "--db") {
+      options.db = value("--db");
+      if (options.db->empty()) Refuse("--db needs a file or a postgresql:// URL");
+    } else if (argument == "--source") {
+      options.sources.push_back(value("--source"));
     } else if (IsOption(argument)) {
       Refuse("unknown option " + argument);
     } else {
@@ -267,13 +325,19 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     }
   }
   if (positional.empty()) Refuse("no command given");
+  // The archive's commands are two words: the second is the archive's own command.
+  if (positional[0] == "archive") {
+    if (positional.size() < 2) Refuse("archive needs a command: add, list, stats or sources");
+    positional[1] = "archive " + positional[1];
+    positional.erase(positional.begin());
+  }
   const std::string& command = positional[0];
   const auto known = kCommands.find(command);
   if (known == kCommands.end()) Refuse("unknown command '" + command + "'");
-  const auto& [expected, synopsis] = known->second;
+  const Arguments& takes = known->second;
+  if (positional.size() < takes.least || positional.size() > takes.most)
+    Refuse("wrong number of arguments for " + command + " (usage: " + takes.synopsis + ")");
   const bool optionalOut = command == "import" && positional.size() == 3;
-  if (positional.size() != expected && !optionalOut)
-    Refuse("wrong number of arguments for " + command + " (usage: " + synopsis + ")");
   if (format) options.format = ParseFormat(*format, command);
   CheckFitsCommand(options, command, filtersGiven);
   if (generatorOptionGiven && command != "generate") Refuse("--seed and --scenario apply to generate only");
@@ -285,9 +349,21 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
       Refuse("N is at most " + std::to_string(kMostBufferEntries) + ", the most a controller's buffer holds");
     return options;
   }
+  if (command.starts_with("archive ") && command != "archive add") {
+    options.command = command == "archive list"    ? DiagCommand::ArchiveList
+                      : command == "archive stats" ? DiagCommand::ArchiveStats
+                                                   : DiagCommand::ArchiveSources;
+    return options;
+  }
+  options.files.assign(positional.begin() + 1, positional.end());
   options.file = positional[1];
+  if (options.follow && options.files.size() > 1) Refuse("--follow watches one FILE");
   if (command == "list") {
     options.command = DiagCommand::List;
+  } else if (command == "diff") {
+    options.command = DiagCommand::Diff;
+  } else if (command == "archive add") {
+    options.command = DiagCommand::ArchiveAdd;
   } else if (command == "stats") {
     options.command = DiagCommand::Stats;
   } else if (command == "conditions") {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "host/data_object_replies.h"
+#include "host/events/buffer_source.h"
 #include "host/events/list_rows.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
@@ -224,6 +225,10 @@ std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
 void CDiagSession::FillDetails(events::EventRow& row, int index) {
   constexpr std::size_t kDetailBoxText = 2;
   events::SetRowDetails(row, ShowRow(index)[kDetailBoxText]);
+}
+
+std::string CDiagSession::SourceName(const std::filesystem::path& file) const {
+  return events::BufferSourceName(featureHost->Data().personality, file);
 }
 
 events::DateTextForm CDiagSession::ShownDateForm() const {

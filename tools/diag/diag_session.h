@@ -55,6 +55,8 @@ class CDiagSession {
   // (it may be half written).
   bool Reload(const std::filesystem::path& file);
   const std::vector<events::EventLogLabels>& Labels() const { return labels; }
+  // The name the buffer's rows carry among those of other buffers (see buffer_source.h).
+  std::string SourceName(const std::filesystem::path& file) const;
   // Clicks the row (0-based) and answers the position box, the event-ID box and the detail box.
   std::vector<std::u16string> ShowRow(int row);
   // Presses Save and answers the save-file dialog with `output`.

@@ -21,11 +21,15 @@
 #include "host/module_data_generator.h"
 #include "platform/text/case.h"
 #include "platform/text/utf.h"
+#include "tools/diag/diag_archive.h"
 #include "tools/diag/diag_conditions.h"
+#include "tools/diag/diag_diff.h"
 #include "tools/diag/diag_follow.h"
 #include "tools/diag/diag_options.h"
 #include "tools/diag/diag_output.h"
+#include "tools/diag/diag_readings.h"
 #include "tools/diag/diag_session.h"
+#include "tools/diag/diag_sources.h"
 
 namespace {
 
@@ -51,10 +55,16 @@ std::vector<events::EventRow> Filtered(const std::vector<events::EventRow>& rows
   return std::move(kept.rows);
 }
 
+// The rows of the one buffer read, each with its source for the formats that write it.
+std::vector<events::EventRow> SourcedEventRows(CDiagSession& session, const DiagOptions& options) {
+  std::vector<events::EventRow> rows = session.EventRows(orvo::diag::RowDetailFor(options.format));
+  const std::string source = session.SourceName(options.file);
+  for (events::EventRow& row : rows) row.source = source;
+  return rows;
+}
+
 std::string FormatRows(const std::vector<events::EventRow>& rows, OutputFormat format) {
-  if (format == OutputFormat::Json) return events::FormatJson(rows);
-  if (format == OutputFormat::Csv) return events::FormatCsv(rows);
-  return events::FormatTsv(rows);
+  return orvo::diag::FormatRows(rows, format, events::SourceField::Omitted);
 }
 
 // Rows are told apart across re-readings by their event ID, time and date; a row that occurs
@@ -75,13 +85,6 @@ std::vector<events::EventRow> NotPrinted(const std::vector<events::EventRow>& ro
   return fresh;
 }
 
-// CSV and JSON carry the state and the details, which only a click on each row shows.
-CDiagSession::RowDetail RowDetailFor(const DiagOptions& options) {
-  return options.format == OutputFormat::Json || options.format == OutputFormat::Csv
-             ? CDiagSession::RowDetail::WithDetails
-             : CDiagSession::RowDetail::Cells;
-}
-
 void Follow(CDiagSession& session, const DiagOptions& options, const std::vector<events::EventRow>& shown) {
   std::map<RowKey, int> printed;
   NotPrinted(shown, printed);
@@ -94,7 +97,7 @@ void Follow(CDiagSession& session, const DiagOptions& options, const std::vector
     if (change != orvo::diag::FileChange::Changed) return;
     pending = !session.Reload(options.file);
     if (pending) continue;
-    const std::vector<events::EventRow> rows = session.EventRows(RowDetailFor(options));
+    const std::vector<events::EventRow> rows = SourcedEventRows(session, options);
     std::string text = FormatRows(NotPrinted(Filtered(rows, unlimited, session.ShownDateForm()), printed), options.format);
     // The CSV header stands once, at the top.
     if (options.format == OutputFormat::Csv) text.erase(0, text.find("\r\n") + 2);
@@ -105,7 +108,8 @@ void Follow(CDiagSession& session, const DiagOptions& options, const std::vector
 
 void List(CDiagSession& session, const DiagOptions& options) {
   const bool plain = options.filter.IsEmpty() && options.format != OutputFormat::Csv &&
-                     options.format != OutputFormat::Json && !options.follow;
+                     options.format != OutputFormat::Json && options.format != OutputFormat::Ndjson &&
+                     !options.follow;
   if (plain) {
     for (const auto& row : session.Rows()) {
       std::string line;
@@ -116,7 +120,7 @@ void List(CDiagSession& session, const DiagOptions& options) {
     return;
   }
   std::vector<events::EventRow> rows =
-      Filtered(session.EventRows(RowDetailFor(options)), options, session.ShownDateForm());
+      Filtered(SourcedEventRows(session, options), options, session.ShownDateForm());
   if (options.format == OutputFormat::Json) events::AttachConditions(rows, session.Conditions(options.conditions));
   WriteStandardOutput(FormatRows(rows, options.format));
   orvo::diag::FlushStandardOutput();
@@ -202,6 +206,14 @@ void Run(const DiagOptions& options) {
     return;
   }
   if (options.command == DiagCommand::Import) return Import(options);
+  if (options.command == DiagCommand::Diff) return orvo::diag::Diff(options);
+  if (options.command == DiagCommand::ArchiveAdd || options.command == DiagCommand::ArchiveList ||
+      options.command == DiagCommand::ArchiveStats || options.command == DiagCommand::ArchiveSources)
+    return orvo::diag::RunArchive(options);
+  const bool sources = orvo::diag::SeveralSources(options.files);
+  if (options.command == DiagCommand::List && (sources || !options.sinceLast.empty()))
+    return orvo::diag::ListSources(options);
+  if (options.command == DiagCommand::Stats && sources) return orvo::diag::StatsOfSources(options);
   CDiagSession session(options);
   switch (options.command) {
     case DiagCommand::List:

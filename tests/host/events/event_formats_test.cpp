@@ -12,15 +12,15 @@ TEST(FormatCsv, QuotesWhereNeededAndEndsEveryRecordWithCrLf) {
   rows[0].stateText = u"Outgoing event";
   rows.resize(3);
   EXPECT_EQ(FormatCsv(rows),
-            "no,time,date,event,event_id,state,incoming,internal_error,external_error\r\n"
-            "2,02:05:09.123 pm,03/07/09,\"Pump \"\"A\"\" started\",1a01,Outgoing event,false,false,false\r\n"
-            "3,11:45:00.500 pm,03/08/09,\"Störung, Ventil\",2B10,,false,true,true\r\n"
-            "5,12:30:00.000 am,03/09/09,Event ID:16# 02004302,02004302,,true,true,true\r\n");
+            "no,time,date,event,event_id,state,incoming,internal_error,external_error,timestamp\r\n"
+            "2,02:05:09.123 pm,03/07/09,\"Pump \"\"A\"\" started\",1a01,Outgoing event,false,false,false,\r\n"
+            "3,11:45:00.500 pm,03/08/09,\"Störung, Ventil\",2B10,,false,true,true,\r\n"
+            "5,12:30:00.000 am,03/09/09,Event ID:16# 02004302,02004302,,true,true,true,\r\n");
 }
 
 TEST(FormatCsv, LeavesTheStateEmptyForARecordTooShort) {
   const std::vector<EventRow> rows = {SampleRows()[3]};
-  EXPECT_EQ(FormatCsv(rows).substr(FormatCsv(rows).find("\r\n") + 2), "7,xx,,Record cut,1A01,,,,\r\n");
+  EXPECT_EQ(FormatCsv(rows).substr(FormatCsv(rows).find("\r\n") + 2), "7,xx,,Record cut,1A01,,,,,\r\n");
 }
 
 TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
@@ -47,6 +47,7 @@ TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
     "longText": "Valve fault\r\nCheck the valve.",
     "details": "Valve fault\r\nCheck the valve.\r\nExternal error, Internal error, Outgoing event",
     "hex": "4C10000000000000000000BB",
+    "timestamp": null,
     "conditionKey": "4C10",
     "pairedWith": 2,
     "status": "closed"
@@ -65,6 +66,7 @@ TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
     "longText": "Short",
     "details": "",
     "hex": "1A01",
+    "timestamp": null,
     "conditionKey": null,
     "pairedWith": null,
     "status": null

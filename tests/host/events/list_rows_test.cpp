@@ -16,7 +16,9 @@ BufferEntries Entries() {
   return BufferEntries{u"2",
                        {{u"t1", u"d1", u"Pump P1 started", u"Pump P1 started\r\nSee the manual.", u"1A01",
                          u"1A01FE01C40100000A3B0000"},
-                        {u"t2", u"d2", u"", u"", u"2B10", u"2B10FE0DC4"}}};
+                        {u"t2", u"d2", u"", u"", u"2B10", u"2B10FE0DC4"}},
+                       u"",
+                       u"ENGLISH"};
 }
 
 TEST(ListEventRows, TakesTheCellsOfBothFormatsAndTheEntryOfEachRowsNumber) {

@@ -1,5 +1,7 @@
 // What the panel has as a log viewer: find, copy, export, saved logs, a watched file, a
 // remembered window, and its own texts in the control's language.
+#include <cstdlib>
+
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -124,6 +126,9 @@ TEST_F(PanelViewerTest, CopyPutsTheMarkedEventAndCopyAllTheList) {
 }
 
 TEST_F(PanelViewerTest, ExportWritesCsvJsonAndTheEventLogAsUtf8Text) {
+  // The timestamp column places each moment in the local zone; orvo-diag below inherits it.
+  ::setenv("TZ", "UTC", 1);
+  ::tzset();
   OpenModule();
   ClickRow(3);
   const QString csv = scratch.filePath(QStringLiteral("list.csv"));
@@ -135,14 +140,17 @@ TEST_F(PanelViewerTest, ExportWritesCsvJsonAndTheEventLogAsUtf8Text) {
   EXPECT_EQ(
       FileBytes(csv),
       QByteArray(
-          "no,time,date,event,event_id,state,incoming,internal_error,external_error\r\n"
-          "1,08:00:00.000 am,06/01/21,Pump P1 started,1A01,\"External error, Outgoing event\",false,false,true\r\n"
-          "2,08:05:00.000 am,06/01/21,Valve V3 fault,2B10,\"External error, Incoming event\",true,false,true\r\n"
-          "3,09:00:00.000 pm,06/01/21,Pump P1 started,1A01,\"External error, Outgoing event\",false,false,true\r\n"
+          "no,time,date,event,event_id,state,incoming,internal_error,external_error,timestamp\r\n"
+          "1,08:00:00.000 am,06/01/21,Pump P1 started,1A01,\"External error, Outgoing event\",false,false,true,"
+          "2021-06-01T08:00:00.000+00:00\r\n"
+          "2,08:05:00.000 am,06/01/21,Valve V3 fault,2B10,\"External error, Incoming event\",true,false,true,"
+          "2021-06-01T08:05:00.000+00:00\r\n"
+          "3,09:00:00.000 pm,06/01/21,Pump P1 started,1A01,\"External error, Outgoing event\",false,false,true,"
+          "2021-06-01T21:00:00.000+00:00\r\n"
           "4,10:00:00.000 am,06/02/21,Tank T2 level low,3C20,\"External error, Internal error, Outgoing "
-          "event\",false,true,true\r\n"
+          "event\",false,true,true,2021-06-02T10:00:00.000+00:00\r\n"
           "5,11:30:00.000 am,06/02/21,Operator login,4D30,\"External error, Internal error, Incoming "
-          "event\",true,true,true\r\n"));
+          "event\",true,true,true,2021-06-02T11:30:00.000+00:00\r\n"));
   // The same bytes as orvo-diag's, from the same library and the rows read the same way.
   EXPECT_EQ(FileBytes(csv),
             DiagOutput({QStringLiteral("list"), module, QStringLiteral("--format"), QStringLiteral("csv")}));

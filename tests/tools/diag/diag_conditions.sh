@@ -40,7 +40,7 @@ expect_output "show as json with key, partner and status" "$expected/show_statio
 # CSV and TSV stay as they were.
 "$diag" list "$station" --format csv --condition C952 > "$work/a" && "$diag" list "$station" --format csv > "$work/b" &&
   cmp -s "$work/a" "$work/b" || fail "list csv: --condition changed it"
-head -1 "$work/b" | grep -qx $'no,time,date,event,event_id,state,incoming,internal_error,external_error\r' ||
+head -1 "$work/b" | grep -qx $'no,time,date,event,event_id,state,incoming,internal_error,external_error,timestamp\r' ||
   fail "list csv: header $(head -1 "$work/b")"
 
 # The figures beside their references, and at the edge of each rule.
@@ -77,7 +77,7 @@ grep -q '"floods": \[\]' "$work/kpi.json" && fail "a realistic buffer without a 
 # The command line.
 usage_error "bad --alarms" "--alarms takes errors or incoming, not 'loud'" "$diag" kpi "$station" --alarms loud
 usage_error "--fleeting-ms on list" "--alarms and --fleeting-ms apply to kpi only" "$diag" list "$station" --fleeting-ms 5
-usage_error "--condition on stats" "--condition applies to list, show, conditions and kpi" \
+usage_error "--condition on stats" "--condition applies to list, show, diff, conditions and kpi" \
   "$diag" stats "$station" --condition 2970
 usage_error "a key of one digit" "--condition takes event IDs of 2 to 8 hexadecimal digits, not '7'" \
   "$diag" conditions "$station" --condition 7

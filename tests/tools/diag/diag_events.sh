@@ -123,13 +123,13 @@ expect_error "bad state" 2 "orvo-diag: --state takes incoming, outgoing, interna
   "$diag" stats "$pumps" --state red
 expect_error "bad id" 2 "orvo-diag: --id takes event IDs of up to 8 hexadecimal digits, not 'pump'$hint" \
   "$diag" list "$pumps" --id pump
-expect_error "bad format" 2 "orvo-diag: list --format takes tsv, csv or json, not 'xml'$hint" \
+expect_error "bad format" 2 "orvo-diag: list --format takes tsv, csv, json or ndjson, not 'xml'$hint" \
   "$diag" list "$pumps" --format xml
 expect_error "filters on a UTF-16 export" 2 "orvo-diag: export takes filters only with --utf8$hint" \
   "$diag" export "$pumps" "$work/x.txt" --grep pump
 expect_error "UTF-16 to standard output" 2 "orvo-diag: export writes to standard output only with --utf8$hint" \
   "$diag" export "$pumps" -
-expect_error "missing arguments" 2 "orvo-diag: wrong number of arguments for stats (usage: orvo-diag stats FILE [options])$hint" \
+expect_error "missing arguments" 2 "orvo-diag: wrong number of arguments for stats (usage: orvo-diag stats FILE... [options])$hint" \
   "$diag" stats
 expect_error "export into a folder" 1 "orvo-diag: $work is a folder; name the file to write" \
   "$diag" export "$pumps" "$work"

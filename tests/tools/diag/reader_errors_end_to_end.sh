@@ -82,7 +82,11 @@ status=$?
 [ "$(cat "$work/err")" = "orvo-diag: $work/fifo.json: cannot be read: it is a FIFO, not a regular file" ] ||
   fail "import of a FIFO: standard error is '$(cat "$work/err")'"
 [ ! -e "$work/imported.json" ] || fail "import of a FIFO: wrote its output"
-expect_refused "a folder" "$work" "$work: cannot be read: Is a directory"
+# list and stats read the files in a folder; the commands of one buffer refuse it.
+mkdir "$work/folder"
+timeout 20 "$diag" show "$work/folder" 1 > "$work/out" 2> "$work/err"
+[ $? -eq 1 ] && [ "$(cat "$work/err")" = "orvo-diag: $work/folder: cannot be read: Is a directory" ] ||
+  fail "a folder for show: standard error is '$(cat "$work/err")'"
 truncate -s 1073741825 "$work/large.json"
 expect_refused "a file above 1 GiB" "$work/large.json" \
   "$work/large.json: cannot be read: it has 1073741825 bytes, more than the 1 GiB a module-data file may have"
