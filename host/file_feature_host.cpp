@@ -101,7 +101,7 @@ Variant CFeatureHost::DataObjectNamesArgument() const { return MakeStringArray(O
 Variant CFeatureHost::AttributeNameListsArgument() const {
   std::vector<std::vector<std::u16string>> lists;
   for (const std::u16string& name : OfferedDataObjects(*data)) lists.push_back(AttributeNamesOf(*data, name));
-  return MakeStringArrayList(lists);
+  return MakeStringArrayList(std::move(lists));
 }
 
 HRESULT CFeatureHost::CloseFeatures(std::int32_t value) {

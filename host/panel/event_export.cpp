@@ -70,7 +70,7 @@ std::vector<events::EventRow> CollectEventRows(CEventList& list, CFeatureSession
   std::vector<events::EventRow> rows = CollectEventCells(list, session);
   const int marked = list.MarkedRow();
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    list.SelectRow(static_cast<int>(r));
+    list.MarkRow(static_cast<int>(r));
     events::SetRowDetails(rows[r], list.DetailText());
   }
   if (marked >= 0) list.SelectRow(marked);

@@ -83,4 +83,15 @@ void CEventList::SelectRow(int row) {
   list->SendMessage(release);
 }
 
+void CEventList::MarkRow(int row) {
+  platform::ui::IListView* list = List();
+  if (!list || row < 0 || row >= list->ItemCount()) return;
+  constexpr std::uint32_t kSelectedAndFocused = platform::ui::LVIS_SELECTED | platform::ui::LVIS_FOCUSED;
+  // The control shows the details when a row becomes selected and focused; a row that is so
+  // already is let go first.
+  if (list->ItemState(row, kSelectedAndFocused) == kSelectedAndFocused) list->SetItemState(row, 0, kSelectedAndFocused);
+  list->SetSelectionMark(row);
+  list->SetItemState(row, kSelectedAndFocused, kSelectedAndFocused);
+}
+
 }  // namespace orvo::panel

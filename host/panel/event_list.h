@@ -31,6 +31,9 @@ class CEventList {
   std::u16string DetailText() const;
   // Scrolls the row into view and clicks it, so that the control shows its details.
   void SelectRow(int row);
+  // Marks, selects and focuses the row as the list's keys do, so that the control shows its
+  // details once, without scrolling the list: what a walk over every row needs.
+  void MarkRow(int row);
 
  private:
   platform::ui::IListView* List() const;

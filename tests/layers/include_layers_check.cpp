@@ -93,6 +93,7 @@ struct Library {
 const std::vector<Library> kLibraries = {
     {"Qt", {"Q", "qt"}, {"platform/ui/qt", "host/panel", "packaging"}},
     {"the JSON library", {"nlohmann/", "simdjson"}, {"host", "tools"}},
+    {"the hash tables", {"absl/"}, {"host", "tools"}},
     {"SQLite and libpq", {"sqlite3", "libpq"}, {"host/archive"}},
     {"xxHash", {"xxhash"}, {"host/events"}},
 };

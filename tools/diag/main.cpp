@@ -200,9 +200,15 @@ void Import(const DiagOptions& options) {
     orvo::diag::WriteOutputFile(options.output, json);
 }
 
+// The session of the run. It is never taken apart: with a large buffer that is millions of
+// blocks handed back one by one (a fifth of the run when every text differs) just before the
+// process ends and the system takes all of its memory back at once. Held here, it stays
+// reachable, so that a leak checker counts it as kept rather than lost.
+CDiagSession* runSession = nullptr;
+
 void Run(const DiagOptions& options) {
   if (options.command == DiagCommand::Generate) {
-    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed, options.behaviour));
+    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed, options.behaviour, options.texts));
     return;
   }
   if (options.command == DiagCommand::Import) return Import(options);
@@ -214,7 +220,8 @@ void Run(const DiagOptions& options) {
   if (options.command == DiagCommand::List && (sources || !options.sinceLast.empty()))
     return orvo::diag::ListSources(options);
   if (options.command == DiagCommand::Stats && sources) return orvo::diag::StatsOfSources(options);
-  CDiagSession session(options);
+  runSession = new CDiagSession(options);
+  CDiagSession& session = *runSession;
   switch (options.command) {
     case DiagCommand::List:
       return List(session, options);
