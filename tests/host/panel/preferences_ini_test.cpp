@@ -114,6 +114,9 @@ TEST_F(PreferencesIniTest, ListsFlagsAndBytesGoBothWays) {
     preferences.SetFlag(QStringLiteral("flags/on"), false);
     preferences.SetFlag(QStringLiteral("flags/off"), true);
     preferences.SetBytes(QStringLiteral("window/geometry"), everyByte);
+    // Qt keeps the files it parsed and parses one again only when its size or time changed: the
+    // flags swapped alone leave the size as it was, within the same millisecond.
+    preferences.SetText(QStringLiteral("rewritten"), QStringLiteral("by the panel"));
     preferences.Save();
   }
   QSettings qt(File(), QSettings::IniFormat);
