@@ -75,6 +75,7 @@ void CPanelPreferences::Save() {
   if (saved) saved = save.Write(text);
   if (saved) saved = save.Commit();
   saveFailure = saved.Error();
+  if (!saved && saveFailureHandler) saveFailureHandler(saveFailure);
 }
 
 }  // namespace orvo::panel

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "host/panel/preferences_ini.h"
@@ -44,8 +45,11 @@ class CPanelPreferences {
 
   // Writes every preference as the whole new file, creating its folder first. A file that
   // cannot be written leaves the panel working on what it holds; why is kept in SaveFailure
-  // until a save succeeds.
+  // until a save succeeds, and told to the failure handler.
   void Save();
+  void SetSaveFailureHandler(std::function<void(const std::string& reason)> handler) {
+    saveFailureHandler = std::move(handler);
+  }
 
   const std::string& ReadFailure() const { return readFailure; }
   const std::string& SaveFailure() const { return saveFailure; }
@@ -55,6 +59,7 @@ class CPanelPreferences {
   PreferenceEntries entries;
   std::string readFailure;
   std::string saveFailure;
+  std::function<void(const std::string& reason)> saveFailureHandler;
 };
 
 }  // namespace orvo::panel

@@ -147,6 +147,12 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   menus->ShowWatchFile(watchFile);
   menus->ShowRecentFiles(recentFiles->Files());
   BuildStatusBar();
+  preferences->SetSaveFailureHandler([this](const std::string& reason) {
+    statusBar()->showMessage(tr("The preferences cannot be saved in %1: %2")
+                                 .arg(QDir::toNativeSeparators(QString::fromStdString(preferences->File().string())),
+                                      QString::fromStdString(reason)),
+                             kStatusMilliseconds);
+  });
   views = std::make_unique<CBufferViews>(
       CBufferViews::Places{this, centre, layout, 0, statusBar(), menus->EditMenu(), menus->ViewMenu()},
       *preferences, [this] { return session.get(); });
@@ -164,6 +170,7 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
 }
 
 CPanelWindow::~CPanelWindow() {
+  preferences->SetSaveFailureHandler(nullptr);
   // The control goes before the widgets it lives in.
   session.reset();
   views.reset();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
+#include <QStatusBar>
 #include <QWidget>
 #include <sys/stat.h>
 
@@ -125,6 +126,10 @@ TEST_F(PanelPreferencesTest, AReadOnlyPreferencesFileIsLeftAsItWas) {
   // The panel still works on what it read.
   EXPECT_FALSE(window->IsWatchingFile());
   EXPECT_EQ(RecentMenuFiles(), QStringList{SampleFile()});
+  // The status bar says why the file is left alone.
+  EXPECT_EQ(window->statusBar()->currentMessage(),
+            QStringLiteral("The preferences cannot be saved in ") + PreferencesFile() +
+                QStringLiteral(": Permission denied"));
   ClosePanel();
   EXPECT_EQ(Contents(PreferencesFile().toStdString()), earlier);
 }
