@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include "host/events/event_conditions.h"
 #include "host/events/event_formats.h"
@@ -12,6 +11,7 @@
 #include "host/panel/event_list.h"
 #include "host/panel/feature_session.h"
 #include "interfaces/dialog_control_ids.h"
+#include "platform/file/scratch_folder.h"
 #include "platform/text/utf.h"
 #include "platform/ui/qt/qt_prompts.h"
 #include "platform/ui/qt/qt_text.h"
@@ -89,11 +89,11 @@ std::string ExportBytes(ExportFormat format, CEventList& list, CFeatureSession& 
   QAbstractButton* save = ButtonOf(session, kSaveButtonId);
   if (!save || !save->isEnabled())
     throw CPanelError(Translated(QT_TRANSLATE_NOOP("ExportBytes", "There is nothing to export: the list is empty.")));
-  const QTemporaryDir folder;
-  if (!folder.isValid())
+  const platform::CExpected<platform::file::CScratchFolder> folder = platform::file::CScratchFolder::Create();
+  if (!folder)
     throw CPanelError(
         Translated(QT_TRANSLATE_NOOP("ExportBytes", "No temporary folder for the event log can be made.")));
-  const QString saved = folder.filePath(QStringLiteral("EventLog.txt"));
+  const QString saved = QString::fromStdString((folder->Path() / "EventLog.txt").string());
   // The control asks where to save; the panel has asked the user already.
   platform::ui::CScriptedPrompts answer;
   answer.QueueSaveAnswer(ToU16(saved));

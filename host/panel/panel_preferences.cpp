@@ -69,11 +69,7 @@ void CPanelPreferences::Save() {
   std::error_code ignored;
   // A folder that cannot be made shows in the save's own failure.
   std::filesystem::create_directories(file.parent_path(), ignored);
-  const std::string text = WritePreferencesIni(entries);
-  platform::file::CSafeSave save;
-  platform::CExpected<void> saved = save.Open(file);
-  if (saved) saved = save.Write(text);
-  if (saved) saved = save.Commit();
+  const platform::CExpected<void> saved = platform::file::SaveWholeFile(file, WritePreferencesIni(entries));
   saveFailure = saved.Error();
   if (!saved && saveFailureHandler) saveFailureHandler(saveFailure);
 }

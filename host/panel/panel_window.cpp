@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -232,11 +231,9 @@ bool CPanelWindow::ExportTo(ExportFormat format, const QString& file) {
     Report(QString::fromUtf8(error.what()));
     return false;
   }
-  QSaveFile output(file);
-  if (!output.open(QIODevice::WriteOnly) ||
-      output.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      !output.commit()) {
-    Report(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(file), output.errorString()));
+  const platform::CExpected<void> saved = platform::file::SaveWholeFile(FilePath(file), bytes);
+  if (!saved) {
+    Report(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(file), QString::fromStdString(saved.Error())));
     return false;
   }
   RememberFolder(file);
@@ -344,11 +341,7 @@ platform::CExpected<void> CPanelWindow::SaveScreenshot(const QString& file) {
   QBuffer buffer(&png);
   if (!buffer.open(QIODevice::WriteOnly) || !Screenshot().save(&buffer, "PNG"))
     return platform::Failure{"the picture cannot be encoded as PNG"};
-  platform::file::CSafeSave save;
-  platform::CExpected<void> saved = save.Open(FilePath(file));
-  if (saved) saved = save.Write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
-  if (saved) saved = save.Commit();
-  return saved;
+  return platform::file::SaveWholeFile(FilePath(file), std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 void CPanelWindow::OpenModuleData() {
@@ -609,7 +602,12 @@ void CPanelWindow::ShowFeatureState() {
   languageLabel->setText(LanguageName());
 
   // Why the list stays empty is said while it is so, and no longer once a feature is offered.
+  // The reason takes the whole width of the status bar while it is shown (the module and the
+  // language are in the title and the message), and its whole text is the bar's tooltip where a
+  // narrow window still cuts it.
   const QString notOffered = open ? EmptyListReason() : QString();
+  for (QLabel* label : {moduleLabel, accessLabel, languageLabel}) label->setVisible(notOffered.isEmpty());
+  statusBar()->setToolTip(notOffered);
   if (!notOffered.isEmpty()) {
     statusBar()->showMessage(notOffered);
   } else if (!notOfferedMessage.isEmpty() && statusBar()->currentMessage() == notOfferedMessage) {

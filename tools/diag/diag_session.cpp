@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <system_error>
 
-#include <cstdlib>
-#include <unistd.h>
-
 #include "host/data_object_replies.h"
 #include "host/events/buffer_source.h"
 #include "host/events/list_rows.h"
@@ -14,6 +11,7 @@
 #include "interfaces/dialog_control_ids.h"
 #include "platform/activation/activation.h"
 #include "platform/com/hresult_text.h"
+#include "platform/file/scratch_folder.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
 #include "platform/ui/headless/headless_button.h"
@@ -238,17 +236,9 @@ events::DateTextForm CDiagSession::ShownDateForm() const {
 }
 
 std::u16string CDiagSession::SavedLogText() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orvo-diag-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw CDiagError("cannot make a temporary folder for the event log");
-  const std::filesystem::path folder = pattern;
-  struct Remove {
-    const std::filesystem::path& folder;
-    ~Remove() {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder, ignored);
-    }
-  } remove{folder};
-  const std::filesystem::path saved = folder / "EventLog.txt";
+  const platform::CExpected<platform::file::CScratchFolder> folder = platform::file::CScratchFolder::Create();
+  if (!folder) throw CDiagError("cannot make a temporary folder for the event log: " + folder.Error());
+  const std::filesystem::path saved = folder->Path() / "EventLog.txt";
   Export(saved);
   platform::CExpected<std::string> bytes = events::ReadFileBytes(saved);
   if (!bytes) throw CDiagError(bytes.Error());
