@@ -13,14 +13,15 @@
 #include "host/events/event_log_import.h"
 #include "host/events/saved_event_log.h"
 #include "host/module_data_file.h"
+#include "interfaces/data_objects.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
 
 namespace {
 
-const std::vector<orvo::events::EventLogLabels>& LabelSets() {
-  static const std::vector<orvo::events::EventLogLabels> sets =
-      orvo::events::LoadEventLogLabels(std::filesystem::path(ORVO_SHARED_DIR) / "OCX");
+const std::vector<orvo::events::LanguageLogLabels>& LabelSets() {
+  static const std::vector<orvo::events::LanguageLogLabels> sets =
+      orvo::events::LoadEventLogLabels(std::filesystem::path(ORVO_SHARED_DIR));
   return sets;
 }
 
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(json.has_value());
   const orvo::host::ModuleData imported = orvo::host::ParseModuleData(*json, "imported");
   const orvo::host::AttributeReply reply =
-      orvo::host::BuildDataObjectReply(imported, orvo::host::kDiagnosticObject, log->labels.language);
+      orvo::host::BuildDataObjectReply(imported, orvo::data_objects::kDiagnostic, log->labels.language);
   Check(!reply.values.empty() && reply.values[0] == platform::FromUtf8(std::to_string(log->entries.size())));
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interfaces/buffer_limits.h"
+#include "interfaces/data_objects.h"
 #include "platform/text/wide_integer.h"
 
 namespace orvo::events {
@@ -24,12 +25,12 @@ struct NumberedName {
 };
 template <typename Entry>
 constexpr std::array<NumberedName<Entry>, 6> kNumberedNames{{
-    {u"Time_", &Entry::time},
-    {u"Date_", &Entry::date},
-    {u"EventShort_", &Entry::shortText},
-    {u"EventLong_", &Entry::longText},
-    {u"EventID_", &Entry::eventId},
-    {u"EventHex_", &Entry::hex},
+    {attributes::kTimePrefix, &Entry::time},
+    {attributes::kDatePrefix, &Entry::date},
+    {attributes::kEventShortPrefix, &Entry::shortText},
+    {attributes::kEventLongPrefix, &Entry::longText},
+    {attributes::kEventIdPrefix, &Entry::eventId},
+    {attributes::kEventHexPrefix, &Entry::hex},
 }};
 template <typename Entry>
 constexpr std::array<Field<Entry>, kFieldsPerEntry> kExtendedFields{&Entry::time,     &Entry::date,
@@ -55,13 +56,13 @@ std::optional<std::size_t> Index(std::u16string_view digits) {
 template <typename Text, typename Entry>
 std::u16string_view ReadEntries(const host::BasicAttributeReply<Text>& reply, bool extended,
                                 std::vector<Entry>& entries) {
-  const std::size_t attributes = std::min(reply.names.size(), reply.values.size());
+  const std::size_t attributeCount = std::min(reply.names.size(), reply.values.size());
   // The control takes the first attribute of a name; a later one of the same name is not read.
   std::optional<std::u16string_view> count;
   std::optional<std::u16string_view> buffer;
-  for (std::size_t i = 0; i < attributes; ++i) {
-    if (!count && ViewOf(reply.names[i]) == u"Count") count = ViewOf(reply.values[i]);
-    if (!buffer && ViewOf(reply.names[i]) == u"Buffer") buffer = ViewOf(reply.values[i]);
+  for (std::size_t i = 0; i < attributeCount; ++i) {
+    if (!count && ViewOf(reply.names[i]) == attributes::kCount) count = ViewOf(reply.values[i]);
+    if (!buffer && ViewOf(reply.names[i]) == attributes::kBuffer) buffer = ViewOf(reply.values[i]);
   }
   const std::int32_t claimed = std::clamp(platform::WToI(count.value_or(u"")), 0, kMostBufferEntries);
   entries.resize(static_cast<std::size_t>(claimed));
@@ -80,7 +81,7 @@ std::u16string_view ReadEntries(const host::BasicAttributeReply<Text>& reply, bo
     return count.value_or(u"");
   }
   std::vector<std::array<bool, kFieldsPerEntry>> seen(entries.size());
-  for (std::size_t i = 0; i < attributes; ++i) {
+  for (std::size_t i = 0; i < attributeCount; ++i) {
     const std::u16string_view name = ViewOf(reply.names[i]);
     for (std::size_t n = 0; n < kNumberedNames<Entry>.size(); ++n) {
       const NumberedName<Entry>& numbered = kNumberedNames<Entry>[n];
@@ -101,7 +102,7 @@ BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended
   result.count = ReadEntries(reply, extended, result.entries);
   const std::size_t attributes = std::min(reply.names.size(), reply.values.size());
   for (std::size_t i = 0; i < attributes; ++i) {
-    if (reply.names[i] != u"TimeDiff") continue;
+    if (reply.names[i] != attributes::kTimeDiff) continue;
     result.timeDiff = reply.values[i];
     break;
   }

@@ -9,6 +9,9 @@
 #include "host/data_object_replies.h"
 #include "host/events/event_moment.h"
 #include "interfaces/buffer_limits.h"
+#include "interfaces/data_objects.h"
+#include "interfaces/event_log_labels.h"
+#include "interfaces/hex_notation.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
 
@@ -16,7 +19,6 @@ namespace orvo::events {
 namespace {
 
 constexpr std::u16string_view kLineEnd = u"\r\n";
-constexpr std::u16string_view kHexPrefix = u"16# ";
 constexpr std::u16string_view kTimeDateGap = u"  ";
 constexpr std::u16string_view kFieldGap = u"  ";
 constexpr std::size_t kHeaderLines = 9;
@@ -64,15 +66,15 @@ LineFailure AtLine(std::size_t index, const std::string& what) { return {index, 
 // A log read in one label set, or where it stops fitting.
 using ReadOutcome = std::variant<SavedEventLog, LineFailure>;
 
-std::u16string StateLine(const EventLogLabels& labels, const EventState& state) {
+std::u16string StateLine(const LanguageLogLabels& labels, const EventState& state) {
   std::u16string line;
-  if (state.externalError) line += labels.externalError;
-  if (state.internalError) line += (line.empty() ? u"" : u", ") + labels.internalError;
-  line += (line.empty() ? u"" : u", ") + (state.incoming ? labels.incoming : labels.outgoing);
+  if (state.externalError) line += labels.state.externalError;
+  if (state.internalError) line += (line.empty() ? u"" : u", ") + labels.state.internalError;
+  line += (line.empty() ? u"" : u", ") + (state.incoming ? labels.state.incoming : labels.state.outgoing);
   return line;
 }
 
-std::optional<EventState> ReadStateLine(const EventLogLabels& labels, std::u16string_view line) {
+std::optional<EventState> ReadStateLine(const LanguageLogLabels& labels, std::u16string_view line) {
   // Every combination of the three flags a state line names.
   constexpr int kStateCombinations = 8;
   for (int bits = 0; bits < kStateCombinations; ++bits) {
@@ -84,7 +86,7 @@ std::optional<EventState> ReadStateLine(const EventLogLabels& labels, std::u16st
 
 // The value after `label` and "16# " on a Hex detail line, or nullopt when the line is not one.
 std::optional<std::u16string_view> HexValue(std::u16string_view line, const std::u16string& label) {
-  const std::u16string prefix = label + std::u16string(kHexPrefix);
+  const std::u16string prefix = label + std::u16string(kHexNotationPrefix);
   if (!StartsWith(line, prefix)) return std::nullopt;
   return line.substr(prefix.size());
 }
@@ -104,11 +106,11 @@ std::optional<std::vector<std::u16string_view>> Fields(std::u16string_view text,
 
 // The record the five Hex detail lines show, in the order of its positions; nullopt when the
 // lines are not the Hex details or show a record cut anywhere but at its end.
-std::optional<std::u16string> HexRecord(const EventLogLabels& labels, const std::vector<Line>& lines) {
+std::optional<std::u16string> HexRecord(const LanguageLogLabels& labels, const std::vector<Line>& lines) {
   if (lines.size() != kHexDetailLines) return std::nullopt;
   const auto id = HexValue(lines[0].text, labels.hexEventId);
   const auto ob = HexValue(lines[1].text, labels.hexOb);
-  const auto priority = HexValue(lines[2].text, labels.hexPriority);
+  const auto priority = HexValue(lines[2].text, labels.hexPrioClass);
   const auto datId = HexValue(lines[3].text, labels.hexDatId);
   const auto info = HexValue(lines[4].text, labels.hexAdditionalInfo);
   if (!id || !ob || !priority || !datId || !info) return std::nullopt;
@@ -150,9 +152,9 @@ std::u16string Joined(const std::vector<Line>& lines) {
 // remaining entries: a text may quote the next entry's head, never the one after its own.
 class CBlockReader {
  public:
-  CBlockReader(const std::vector<Line>& logLines, std::u16string_view logText, const EventLogLabels& logLabels)
+  CBlockReader(const std::vector<Line>& logLines, std::u16string_view logText, const LanguageLogLabels& logLabels)
       : lines(logLines), text(logText), labels(logLabels), last(logLines.size() - 1),
-        idPart(u": " + labels.idLabel + u" " + std::u16string(kHexPrefix)) {}
+        idPart(u": " + WithoutColons(labels.idLabel) + u" " + std::u16string(kHexNotationPrefix)) {}
 
   std::optional<LineFailure> Read(SavedEventLog& log) {
     const std::optional<std::pair<std::u16string, std::u16string>> first = HeadOf(kHeaderLines, 1, std::nullopt);
@@ -180,8 +182,8 @@ class CBlockReader {
   // given, only a head naming that count.
   std::optional<std::pair<std::u16string, std::u16string>> HeadOf(std::size_t index, int number,
                                                                   const std::optional<std::u16string>& countText) const {
-    const std::u16string prefix = labels.entry + u" " + platform::FromUtf8(std::to_string(number)) + u" " +
-                                  labels.position + u" ";
+    const std::u16string prefix = labels.entryWord + u" " + platform::FromUtf8(std::to_string(number)) + u" " +
+                                  labels.positionWord + u" ";
     const std::u16string_view line = lines[index].text;
     if (!StartsWith(line, prefix)) return std::nullopt;
     if (countText && !StartsWith(line.substr(prefix.size()), *countText)) return std::nullopt;
@@ -194,7 +196,7 @@ class CBlockReader {
   // The lines after two empty ones that could begin each entry after the first, by number.
   void FindHeads(const std::u16string& countText) {
     heads.assign(static_cast<std::size_t>(count) + 1, {});
-    const std::u16string lead = labels.entry + u" ";
+    const std::u16string lead = labels.entryWord + u" ";
     for (std::size_t index = kHeaderLines + kShortestBlock; index < last; ++index) {
       if (!lines[index - 1].text.empty() || !lines[index - 2].text.empty()) continue;
       const std::u16string_view line = lines[index].text;
@@ -344,7 +346,7 @@ class CBlockReader {
 
   const std::vector<Line>& lines;
   std::u16string_view text;
-  const EventLogLabels& labels;
+  const LanguageLogLabels& labels;
   const std::size_t last;  // the empty rest after the final line end
   const std::u16string idPart;
   int count = 0;
@@ -356,7 +358,7 @@ class CBlockReader {
 };
 
 // The log read with one label set; a failure names the line where it stops fitting.
-ReadOutcome ReadWithLabels(std::u16string_view text, const EventLogLabels& labels) {
+ReadOutcome ReadWithLabels(std::u16string_view text, const LanguageLogLabels& labels) {
   const std::vector<Line> lines = SplitLines(text);
   SavedEventLog log;
   log.labels = labels;
@@ -365,17 +367,17 @@ ReadOutcome ReadWithLabels(std::u16string_view text, const EventLogLabels& label
   log.personality.name = lines[0].text.substr(titlePrefix.size());
   if (lines.size() < kHeaderLines + 1) return AtLine(lines.size() - 1, "the log is cut short in its header");
   if (!lines[1].text.empty()) return AtLine(1, "expected an empty line");
-  if (lines[2].text != labels.columnHeads) return AtLine(2, "expected the column heads");
-  const std::u16string firmware = u"\t\t" + labels.firmware;
+  if (lines[2].text != labels.firstHead + labels.secondHead + labels.thirdHead) return AtLine(2, "expected the column heads");
+  const std::u16string firmware = u"\t\t" + labels.firmwareWord;
   const std::size_t firmwareAt = lines[3].text.find(firmware);
   if (firmwareAt == std::u16string_view::npos) return AtLine(3, "expected the order number and the firmware");
   log.personality.productCode = lines[3].text.substr(0, firmwareAt);
   log.personality.swRelease = lines[3].text.substr(firmwareAt + firmware.size());
   if (!lines[4].text.empty()) return AtLine(4, "expected an empty line");
-  if (!StartsWith(lines[5].text, labels.rack)) return AtLine(5, "expected the rack");
-  log.personality.rack = lines[5].text.substr(labels.rack.size());
-  if (!StartsWith(lines[6].text, labels.slot)) return AtLine(6, "expected the slot");
-  log.personality.slot = lines[6].text.substr(labels.slot.size());
+  if (!StartsWith(lines[5].text, labels.rackLabel)) return AtLine(5, "expected the rack");
+  log.personality.rack = lines[5].text.substr(labels.rackLabel.size());
+  if (!StartsWith(lines[6].text, labels.slotLabel)) return AtLine(6, "expected the slot");
+  log.personality.slot = lines[6].text.substr(labels.slotLabel.size());
   if (!lines[7].text.empty() || !lines[8].text.empty()) return AtLine(7, "expected two empty lines");
   log.headerEnd = lines[kHeaderLines].begin;
 
@@ -475,18 +477,18 @@ std::u16string DecodeEventLogBytes(std::string_view bytes) {
   return platform::FromUtf8(bytes);
 }
 
-bool LooksLikeEventLog(std::string_view bytes, const std::vector<EventLogLabels>& labelSets) {
+bool LooksLikeEventLog(std::string_view bytes, const std::vector<LanguageLogLabels>& labelSets) {
   const std::u16string text = DecodeEventLogBytes(bytes);
-  for (const EventLogLabels& labels : labelSets)
+  for (const LanguageLogLabels& labels : labelSets)
     if (!labels.title.empty() && StartsWith(text, labels.title + u" ")) return true;
   return false;
 }
 
 platform::CExpected<SavedEventLog> ReadSavedEventLog(std::u16string_view text,
-                                                    const std::vector<EventLogLabels>& labelSets) {
+                                                    const std::vector<LanguageLogLabels>& labelSets) {
   std::optional<SavedEventLog> firstRead;
   std::optional<LineFailure> furthest;
-  for (const EventLogLabels& labels : labelSets) {
+  for (const LanguageLogLabels& labels : labelSets) {
     if (labels.title.empty()) continue;
     ReadOutcome outcome = ReadWithLabels(text, labels);
     if (SavedEventLog* log = std::get_if<SavedEventLog>(&outcome)) {
@@ -541,9 +543,9 @@ host::ModuleData ImportEventLog(const SavedEventLog& log) {
   host::RawDataObject standard;
   host::RawDataObject extended;
   const std::u16string count = platform::FromUtf8(std::to_string(log.entries.size()));
-  standard.reply.names = {u"Count"};
+  standard.reply.names = {std::u16string(attributes::kCount)};
   standard.reply.values = {count};
-  extended.reply.names = {u"Count", u"Buffer"};
+  extended.reply.names = {std::u16string(attributes::kCount), std::u16string(attributes::kBuffer)};
   std::u16string buffer;
   for (std::size_t i = 0; i < log.entries.size(); ++i) {
     const SavedEventEntry& saved = log.entries[i];
@@ -552,8 +554,8 @@ host::ModuleData ImportEventLog(const SavedEventLog& log) {
     const std::u16string& longText = data.Text(entry.texts[0].longText);
     const std::u16string number = platform::FromUtf8(std::to_string(i));
     const std::pair<std::u16string_view, const std::u16string*> attributes[] = {
-        {u"Time_", &saved.time},       {u"Date_", &saved.date},      {u"EventShort_", &shortText},
-        {u"EventID_", &entry.eventId}, {u"EventLong_", &longText}, {u"EventHex_", &entry.hex}};
+        {attributes::kTimePrefix, &saved.time},       {attributes::kDatePrefix, &saved.date},      {attributes::kEventShortPrefix, &shortText},
+        {attributes::kEventIdPrefix, &entry.eventId}, {attributes::kEventLongPrefix, &longText}, {attributes::kEventHexPrefix, &entry.hex}};
     for (const auto& [name, value] : attributes) {
       standard.reply.names.push_back(std::u16string(name) + number);
       standard.reply.values.push_back(*value);
@@ -565,8 +567,8 @@ host::ModuleData ImportEventLog(const SavedEventLog& log) {
   data.entries.clear();
   data.textLanguages.clear();
   data.texts.resize(1);
-  data.rawObjects[std::u16string(host::kDiagnosticObject)] = std::move(standard);
-  data.rawObjects[std::u16string(host::kDiagnosticExObject)] = std::move(extended);
+  data.rawObjects[std::u16string(data_objects::kDiagnostic)] = std::move(standard);
+  data.rawObjects[std::u16string(data_objects::kDiagnosticEx)] = std::move(extended);
   return data;
 }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/events/event_log_labels.h"
 #include "host/events/event_row.h"
+#include "host/events/language_log_labels.h"
 // What ImportEventLog gives is written out as ModuleDataJson writes module data.
 #include "host/events/module_data_json.h"
 #include "host/module_data.h"
@@ -30,7 +30,7 @@ struct SavedEventEntry {
 
 // An event log the control saved, read back.
 struct SavedEventLog {
-  EventLogLabels labels;     // the language and label set the log is written in
+  LanguageLogLabels labels;     // the language and label set the log is written in
   SavedFormat format = SavedFormat::Text;
   host::ModulePersonality personality;
   std::u16string count;
@@ -45,14 +45,14 @@ struct SavedEventLog {
 std::u16string DecodeEventLogBytes(std::string_view bytes);
 
 // Whether the bytes begin the way a saved event log in one of the label sets does.
-bool LooksLikeEventLog(std::string_view bytes, const std::vector<EventLogLabels>& labelSets);
+bool LooksLikeEventLog(std::string_view bytes, const std::vector<LanguageLogLabels>& labelSets);
 
 // Reads a saved log in whichever of the label sets it is written in. The count the entries' heads
 // name is the number of entries, so a long text that holds what reads as another entry's head
 // stays one entry's text. A text that is not such a log fails with "line N: ..." naming the line
 // where it stops fitting; a log that ends before its count of entries is said to be cut short.
 platform::CExpected<SavedEventLog> ReadSavedEventLog(std::u16string_view text,
-                                                    const std::vector<EventLogLabels>& labelSets);
+                                                    const std::vector<LanguageLogLabels>& labelSets);
 
 // The module data whose buffer the control shows as the log does: the header's personality, the
 // log's language (also as the fallback language, so that a control in any language shows the

@@ -11,6 +11,7 @@
 #include "host/panel/event_list.h"
 #include "host/panel/feature_session.h"
 #include "interfaces/dialog_control_ids.h"
+#include "interfaces/list_columns.h"
 #include "platform/file/scratch_folder.h"
 #include "platform/text/utf.h"
 #include "platform/ui/qt/qt_prompts.h"
@@ -45,7 +46,7 @@ void Click(QAbstractButton* button) {
 events::ListCells Cells(const CEventList& list) {
   events::ListCells cells(static_cast<std::size_t>(list.RowCount()));
   for (int row = 0; row < list.RowCount(); ++row) {
-    for (int column = 0; column < CEventList::kColumns; ++column)
+    for (int column = 0; column < list_columns::kCount; ++column)
       cells[static_cast<std::size_t>(row)].push_back(ToU16(list.Cell(row, column)));
   }
   return cells;

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
@@ -17,24 +16,26 @@
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 
 #include "host/container/embedded_control.h"
 #include "host/container/toolbox_picture.h"
-#include "host/events/event_log_labels.h"
+#include "host/events/language_log_labels.h"
 #include "host/events/viewable_data.h"
 #include "host/panel/buffer_views.h"
 #include "host/panel/control_container.h"
 #include "host/panel/event_clipboard.h"
 #include "host/panel/event_list.h"
 #include "host/panel/feature_placeholder.h"
+#include "host/panel/file_reload_watch.h"
 #include "host/panel/find_bar.h"
 #include "host/panel/help_topic.h"
 #include "host/panel/help_window.h"
 #include "host/panel/panel_translations.h"
 #include "host/panel/save_folder.h"
+#include "interfaces/data_objects.h"
+#include "interfaces/list_columns.h"
 #include "platform/file/safe_save.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_image.h"
@@ -53,11 +54,7 @@ const QString kWatchFileKey = QStringLiteral("watchFile");
 
 // Rounds of event handling that let the control's posted messages and the repaints run.
 constexpr int kSettleRounds = 4;
-// A rewrite comes as several changes; the file is read once they have stopped this long.
-constexpr int kReloadDelayMilliseconds = 200;
 constexpr int kStatusMilliseconds = 10000;
-constexpr int kTimeColumn = 1;
-constexpr int kDateColumn = 2;
 
 std::filesystem::path FilePath(const QString& file) { return std::filesystem::path(file.toStdString()); }
 
@@ -72,7 +69,7 @@ void ShowControlIcon(QWidget& window) {
 // What a module-data file or a saved event log serves, as orvo-diag reads either; a file that is
 // neither is told in the control's language.
 platform::CExpected<host::ModuleData> LoadFeatureData(const QString& file, const QString& language) {
-  return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::LanguageModuleFolder()),
+  return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::SharedModuleFolder()),
                                   ToU16(language));
 }
 
@@ -131,12 +128,8 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   setCentralWidget(centre);
   helpWindow = new CHelpWindow(this);
 
-  watcher = new QFileSystemWatcher(this);
-  reloadTimer = new QTimer(this);
-  reloadTimer->setSingleShot(true);
-  reloadTimer->setInterval(kReloadDelayMilliseconds);
-  QObject::connect(watcher, &QFileSystemWatcher::fileChanged, this, [this] { reloadTimer->start(); });
-  QObject::connect(reloadTimer, &QTimer::timeout, this, [this] {
+  fileWatch = new CFileReloadWatch(this);
+  fileWatch->SetChangeHandler([this] {
     if (watchFile) ReloadFile();
   });
 
@@ -275,7 +268,7 @@ void CPanelWindow::ReloadFile() {
   CEventList list(session->Dialog());
   const int marked = list.MarkedRow();
   std::optional<EventKey> key;
-  if (marked >= 0) key = EventKey{list.Cell(marked, kTimeColumn), list.Cell(marked, kDateColumn), list.EventIdText()};
+  if (marked >= 0) key = EventKey{list.Cell(marked, list_columns::kTime), list.Cell(marked, list_columns::kDate), list.EventIdText()};
   views->Serve(std::make_shared<const host::ModuleData>(std::move(*loaded)));
   session->Reload();
   QCoreApplication::sendPostedEvents();
@@ -283,7 +276,7 @@ void CPanelWindow::ReloadFile() {
   bool tried = false;
   bool kept = false;
   for (int row = 0; key && !kept && row < reread.RowCount(); ++row) {
-    if (reread.Cell(row, kTimeColumn) != key->time || reread.Cell(row, kDateColumn) != key->date) continue;
+    if (reread.Cell(row, list_columns::kTime) != key->time || reread.Cell(row, list_columns::kDate) != key->date) continue;
     reread.SelectRow(row);
     tried = true;
     kept = reread.EventIdText() == key->eventId;
@@ -516,9 +509,7 @@ void CPanelWindow::ApplyLanguage() {
 }
 
 void CPanelWindow::WatchOpenFile() {
-  if (!watcher->files().isEmpty()) watcher->removePaths(watcher->files());
-  // A file replaced by a rename is a new file, watched anew.
-  if (watchFile && session) watcher->addPath(session->File());
+  fileWatch->Watch(watchFile && session ? session->File() : QString());
 }
 
 void CPanelWindow::RememberFolder(const QString& file) {
@@ -619,7 +610,7 @@ void CPanelWindow::ShowFeatureState() {
 QString CPanelWindow::EmptyListReason() const {
   if (!session->IsOffered())
     return tr("The module data offers no %1 data object with event-text languages; the list stays empty.")
-        .arg(session->IsExtended() ? QStringLiteral("Diagnostic_Ex") : QStringLiteral("Diagnostic"));
+        .arg(ToQString(session->IsExtended() ? data_objects::kDiagnosticEx : data_objects::kDiagnostic));
   if (session->BufferRequested()) return QString();
   QStringList offered;
   for (const std::u16string& language : session->Data().languages) offered.push_back(ToQString(language));

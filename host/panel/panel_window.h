@@ -16,10 +16,8 @@
 #include "platform/ui/qt/qt_backend.h"
 #include "platform/ui/window.h"
 
-class QFileSystemWatcher;
 class QLabel;
 class QStackedWidget;
-class QTimer;
 class QTranslator;
 
 namespace orvo::panel {
@@ -27,6 +25,7 @@ namespace orvo::panel {
 class CBufferViews;
 class CControlContainer;
 class CFeaturePlaceholder;
+class CFileReloadWatch;
 class CFindBar;
 class CHelpWindow;
 
@@ -165,9 +164,7 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   CFindBar* findBar = nullptr;
   // How much the window grew for the find bar while it shows.
   int findBarRoom = 0;
-  QFileSystemWatcher* watcher = nullptr;
-  // Gathers the changes of one rewrite into one reading.
-  QTimer* reloadTimer = nullptr;
+  CFileReloadWatch* fileWatch = nullptr;
   bool watchFile = true;
   // Whether the files opened go into the recent files and the last folder.
   bool rememberFiles = true;

@@ -8,7 +8,10 @@
 #include "host/events/list_rows.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
+#include "interfaces/data_objects.h"
 #include "interfaces/dialog_control_ids.h"
+#include "interfaces/list_columns.h"
+#include "tools/diag/diag_input.h"
 #include "platform/activation/activation.h"
 #include "platform/com/hresult_text.h"
 #include "platform/file/scratch_folder.h"
@@ -30,9 +33,6 @@ using control_ids::kHexRadio;
 using control_ids::kUpdateButton;
 using control_ids::kSaveButton;
 using control_ids::kTimeDiffCheck;
-constexpr int kNumberColumn = 0;
-constexpr int kEventColumn = 3;
-constexpr int kColumns = 4;
 // The control's language until the host sets one.
 constexpr const char* kDefaultLanguage = "ENGLISH";
 constexpr platform::ui::Rect kControlPlace = platform::ui::Rect::FromXYWH(0, 0, 800, 600);
@@ -42,12 +42,11 @@ void Warn(const std::string& message) { std::fprintf(stderr, "orvo-diag: %s\n", 
 }  // namespace
 
 CDiagSession::CDiagSession(const DiagOptions& options)
-    : labels(events::LoadEventLogLabels(events::LanguageModuleFolder())),
+    : labels(events::LoadEventLogLabels(events::SharedModuleFolder())),
       language(options.language.value_or(kDefaultLanguage)) {
   // Missing language modules and the control's other messages reach the user here.
   backend.SetEchoMessageBoxes(true, "orvo-diag: ");
-  platform::CExpected<host::ModuleData> data =
-      events::LoadViewableData(options.file, labels, platform::FromUtf8(language));
+  platform::CExpected<host::ModuleData> data = LoadInput(options.file, labels, platform::FromUtf8(language));
   if (!data) throw CDiagError(data.Error());
   featureHost = host::CFeatureHost::Create(std::make_shared<const host::ModuleData>(std::move(*data)));
 
@@ -83,13 +82,10 @@ CDiagSession::CDiagSession(const DiagOptions& options)
                                                &lists, &available, &error);
   if (FAILED(hr) || error != 0) throw CDiagError("the control could not connect (" + platform::HResultText(hr) + ")");
   if (available == 0)
-    Warn(std::string("the module data offers no ") + (options.extended ? "Diagnostic_Ex" : "Diagnostic") +
+    Warn(std::string("the module data offers no ") + platform::ToUtf8(options.extended ? data_objects::kDiagnosticEx : data_objects::kDiagnostic) +
          " data object with event-text languages; the list stays empty");
   backend.PumpMessages();
-  // A reading that meets bad data leaves the list empty without a word to the user of the
-  // control; the user of this command is told.
-  if (available != 0 && ReadingWasAbandoned())
-    Warn("the control abandoned the reading: the buffer in the module data is bad data; the list stays empty");
+  if (available != 0) SayIfAbandoned();
   if (available != 0 && !LastBufferCall()) ExplainUnmetLanguage();
   ApplyViewOptions(options);
 }
@@ -108,9 +104,24 @@ const host::HostCall* CDiagSession::LastBufferCall() const {
   const std::vector<host::HostCall>& calls = featureHost->Calls();
   for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
     if (call->operation != host::HostOperation::GetDataObject) continue;
-    if (call->dataObject == host::kDiagnosticObject || call->dataObject == host::kDiagnosticExObject) return &*call;
+    if (call->dataObject == data_objects::kDiagnostic || call->dataObject == data_objects::kDiagnosticEx) return &*call;
   }
   return nullptr;
+}
+
+void CDiagSession::SayIfAbandoned() {
+  // A reading that meets bad data leaves the list empty without a word to the user of the
+  // control; the user of this command is told, once for each reading that was whole before.
+  if (!ReadingWasAbandoned()) {
+    abandonmentSaid = false;
+    return;
+  }
+  if (abandonmentSaid) return;
+  abandonmentSaid = true;
+  Warn(timeShifted ? "the control abandoned the reading when it applied the time difference: an entry's time "
+                     "is no moment it can shift (before 1970 in the local time zone, or out of range); the list "
+                     "stays empty"
+                   : "the control abandoned the reading: the buffer in the module data is bad data; the list stays empty");
 }
 
 bool CDiagSession::ReadingWasAbandoned() const {
@@ -124,10 +135,10 @@ void CDiagSession::ExplainUnmetLanguage() const {
   // The control asks for the buffer in a language the host offers: its own, ENGLISH, GERMAN or
   // the host's fallback. Offered none of them, it leaves the list empty without a word.
   const host::AttributeReply offered =
-      host::BuildDataObjectReply(featureHost->Data(), host::kDiagnosticLanguageObject, u"");
+      host::BuildDataObjectReply(featureHost->Data(), data_objects::kDiagnosticLanguage, u"");
   std::string languages;
   for (std::size_t i = 0; i < offered.names.size() && i < offered.values.size(); ++i) {
-    if (offered.names[i] == u"Count") continue;
+    if (offered.names[i] == attributes::kCount) continue;
     languages += (languages.empty() ? "" : ", ") + platform::ToUtf8(offered.values[i]);
   }
   Warn("the control's language " + language + " is not among the languages the file offers event texts in (" +
@@ -145,9 +156,13 @@ void CDiagSession::ApplyViewOptions(const DiagOptions& options) {
   if (options.timeDiff) {
     if (!dialog.ClickChild(kTimeDiffCheck))
       Warn("the buffer declares no time difference; --time-diff is ignored");
+    else if (options.extended)
+      Warn("the extended reading never shifts times; --time-diff changes nothing with --extended");
     else
-      timeShifted = !options.extended;
+      timeShifted = true;
     backend.PumpMessages();
+    // The box reads the buffer again, shifted, and that reading may be abandoned in its turn.
+    SayIfAbandoned();
   }
   if (options.hex) {
     dialog.ClickChild(kHexRadio);
@@ -155,7 +170,7 @@ void CDiagSession::ApplyViewOptions(const DiagOptions& options) {
   }
   platform::ui::CHeadlessListView* list = dialog.FindListView(kEventList);
   for (SortColumn column : options.sorts) {
-    list->ClickHeader(column == SortColumn::Number ? kNumberColumn : kEventColumn);
+    list->ClickHeader(column == SortColumn::Number ? list_columns::kNumber : list_columns::kEvent);
     backend.PumpMessages();
   }
 }
@@ -170,7 +185,7 @@ std::vector<std::vector<std::u16string>> CDiagSession::Rows() const {
   const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
   std::vector<std::vector<std::u16string>> rows(static_cast<std::size_t>(list->ItemCount()));
   for (int row = 0; row < list->ItemCount(); ++row) {
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < list_columns::kCount; ++column)
       rows[static_cast<std::size_t>(row)].push_back(list->ItemText(row, column));
   }
   return rows;
@@ -180,7 +195,7 @@ std::vector<int> CDiagSession::RowNumbers() const {
   const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
   std::vector<int> numbers(static_cast<std::size_t>(list->ItemCount()));
   for (int row = 0; row < list->ItemCount(); ++row)
-    numbers[static_cast<std::size_t>(row)] = platform::WToI(list->ItemText(row, kNumberColumn));
+    numbers[static_cast<std::size_t>(row)] = platform::WToI(list->ItemText(row, list_columns::kNumber));
   return numbers;
 }
 
@@ -245,12 +260,13 @@ std::u16string CDiagSession::SavedLogText() {
   return events::DecodeEventLogBytes(*bytes);
 }
 
-bool CDiagSession::Reload(const std::filesystem::path& file) {
+platform::CExpected<void> CDiagSession::Reload(const std::filesystem::path& file) {
   platform::CExpected<host::ModuleData> data = events::LoadViewableData(file, labels, platform::FromUtf8(language));
-  if (!data) return false;
+  if (!data) return data.GetFailure();
   featureHost->ReplaceData(std::make_shared<const host::ModuleData>(std::move(*data)));
   ClickAndPump(kUpdateButton);
-  return true;
+  SayIfAbandoned();
+  return {};
 }
 
 void CDiagSession::Export(const std::filesystem::path& output) {

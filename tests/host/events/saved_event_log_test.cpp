@@ -6,40 +6,25 @@
 #include "host/events/event_log_utf8.h"
 #include "host/module_data_file.h"
 #include "platform/text/utf.h"
+#include "tests/support/english_event_log_labels.h"
 
 namespace orvo::events {
 namespace {
 
-EventLogLabels EnglishLabels() {
-  EventLogLabels labels;
+LanguageLogLabels EnglishLabels() {
+  LanguageLogLabels labels;
+  static_cast<EventLogLabels&>(labels) = test::EnglishEventLogLabels();
   labels.language = u"ENGLISH";
-  labels.title = u"Diagnostic buffer of module";
-  labels.columnHeads = u"Order No./ Description\t\tComponent\t\tVersion";
-  labels.firmware = u"Firmware\t\t";
-  labels.rack = u"Rack:\t\t\t\t";
-  labels.slot = u"Slot:\t\t\t\t";
-  labels.entry = u"Event";
-  labels.idLabel = u"Event ID";
-  labels.position = u"of";
-  labels.hexEventId = u"EventID:\t";
-  labels.hexOb = u"OB:\t";
-  labels.hexDatId = u"DatID 1 / 2:\t";
-  labels.hexPriority = u"Prio. Cl.:\t";
-  labels.hexAdditionalInfo = u"Additional Info 1 / 2 / 3:\t";
-  labels.externalError = u"External error";
-  labels.internalError = u"Internal error";
-  labels.incoming = u"Incoming event";
-  labels.outgoing = u"Outgoing event";
   return labels;
 }
 
 // The same log in other words: a language whose labels a log may be written in as well.
-EventLogLabels OtherLabels() {
-  EventLogLabels labels = EnglishLabels();
+LanguageLogLabels OtherLabels() {
+  LanguageLogLabels labels = EnglishLabels();
   labels.language = u"GERMAN";
   labels.title = u"Puffer der Baugruppe";
-  labels.incoming = u"Kommend";
-  labels.outgoing = u"Gehend";
+  labels.state.incoming = u"Kommend";
+  labels.state.outgoing = u"Gehend";
   return labels;
 }
 
@@ -176,7 +161,7 @@ TEST(ImportEventLog, GivesModuleDataWhoseBufferShowsTheLog) {
   EXPECT_EQ(data.personality.name, u"Orvo CX-200 controller");
   EXPECT_EQ(data.personality.slot, u"3");
   EXPECT_EQ(data.languages, std::vector<std::u16string>{u"ENGLISH"});
-  const host::AttributeReply reply = host::BuildDataObjectReply(data, host::kDiagnosticObject, u"ENGLISH");
+  const host::AttributeReply reply = host::BuildDataObjectReply(data, u"Diagnostic", u"ENGLISH");
   // The second ID's first byte names another state than its line, so the line's state byte
   // takes its place in the record.
   const std::vector<std::u16string> expected = {
@@ -195,11 +180,11 @@ TEST(ImportEventLog, ReplaysTimesTheHostWouldNotWrite) {
   ASSERT_TRUE(log) << log.Error();
   const host::ModuleData data = host::ParseModuleData(ModuleDataJson(ImportEventLog(*log)), "imported");
   EXPECT_TRUE(data.entries.empty());
-  const host::AttributeReply standard = host::BuildDataObjectReply(data, host::kDiagnosticObject, u"ENGLISH");
+  const host::AttributeReply standard = host::BuildDataObjectReply(data, u"Diagnostic", u"ENGLISH");
   ASSERT_GE(standard.values.size(), 2u);
   EXPECT_EQ(standard.names[1], u"Time_0");
   EXPECT_EQ(standard.values[1], u"14:05:09.123");
-  const host::AttributeReply extended = host::BuildDataObjectReply(data, host::kDiagnosticExObject, u"ENGLISH");
+  const host::AttributeReply extended = host::BuildDataObjectReply(data, u"Diagnostic_Ex", u"ENGLISH");
   EXPECT_EQ(extended.values[1].substr(0, 46), u"14:05:09.123@03/07/09@Feed pump started@Feed p");
 }
 

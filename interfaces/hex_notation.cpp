@@ -1,14 +1,12 @@
-#include "platform/text/hex_text.h"
+#include "interfaces/hex_notation.h"
 
 #include <string>
 
 #include "platform/text/case.h"
 #include "platform/text/wide_integer.h"
 
-namespace platform {
+namespace orvo {
 namespace {
-
-constexpr std::u16string_view kHexPrefix = u"16# ";
 
 bool IsWhiteSpace(char16_t c) {
   return c == u' ' || (c >= u'\t' && c <= u'\r');
@@ -18,8 +16,8 @@ std::u16string WithoutPrefixes(std::u16string_view text) {
   std::u16string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    if (text.substr(i, kHexPrefix.size()) == kHexPrefix) {
-      i += kHexPrefix.size();
+    if (text.substr(i, kHexNotationPrefix.size()) == kHexNotationPrefix) {
+      i += kHexNotationPrefix.size();
     } else {
       out += text[i++];
     }
@@ -50,4 +48,4 @@ std::uint32_t HexTextToNumber(std::u16string_view text) {
   return result;
 }
 
-}  // namespace platform
+}  // namespace orvo

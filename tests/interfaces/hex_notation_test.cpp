@@ -1,10 +1,10 @@
-#include "platform/text/hex_text.h"
+#include "interfaces/hex_notation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace platform {
+namespace orvo {
 namespace {
 
 TEST(HexTextToNumber, ReadsTheControllersNotation) {
@@ -44,4 +44,4 @@ TEST(HexTextToNumber, KeepsOnlyTheLastEightDigits) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace orvo

@@ -1,6 +1,6 @@
-#include "platform/text/label_text.h"
+#include "interfaces/event_log_labels.h"
 
-namespace platform {
+namespace orvo {
 namespace {
 
 bool IsColon(char16_t c) { return c == u':' || c == u'\uFF1A'; }
@@ -20,4 +20,4 @@ std::u16string WithoutColons(std::u16string_view label) {
   return cleaned;
 }
 
-}  // namespace platform
+}  // namespace orvo
