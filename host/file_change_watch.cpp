@@ -5,7 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
+#include <utility>
 
 namespace orvo::host {
 namespace {
@@ -16,18 +16,23 @@ constexpr std::size_t kEventBuffer = 16 * 1024;
 
 }  // namespace
 
-CFileChangeWatch::CFileChangeWatch(const std::filesystem::path& watched) : file(watched) {
-  watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-  std::filesystem::path folder = watched.parent_path();
+platform::CExpected<std::unique_ptr<CFileChangeWatch>> CFileChangeWatch::Open(const std::filesystem::path& file) {
+  const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  if (watch < 0) return platform::SystemFailure(errno);
+  std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
-  int folderWatch = -1;
-  if (watch >= 0) folderWatch = inotify_add_watch(watch, folder.c_str(), kFolderEvents);
+  const int folderWatch = inotify_add_watch(watch, folder.c_str(), kFolderEvents);
   if (folderWatch < 0) {
     const int error = errno;
-    if (watch >= 0) ::close(watch);
-    throw std::runtime_error("cannot watch " + watched.string() + ": " + std::strerror(error));
+    ::close(watch);
+    return platform::SystemFailure(error);
   }
-  names[folderWatch].insert(watched.filename().string());
+  return std::unique_ptr<CFileChangeWatch>(new CFileChangeWatch(file, watch, folderWatch));
+}
+
+CFileChangeWatch::CFileChangeWatch(std::filesystem::path watched, int descriptor, int folderWatch)
+    : file(std::move(watched)), watch(descriptor) {
+  names[folderWatch].insert(file.filename().string());
   WatchTarget();
 }
 

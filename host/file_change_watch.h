@@ -2,8 +2,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+
+#include "platform/text/expected.h"
 
 namespace orvo::host {
 
@@ -14,8 +17,8 @@ namespace orvo::host {
 // loop's notifier); what to do with a change, and when, is the caller's too.
 class CFileChangeWatch {
  public:
-  // Throws std::runtime_error when the folder cannot be watched.
-  explicit CFileChangeWatch(const std::filesystem::path& file);
+  // The watch of `file`, or why its folder cannot be watched.
+  static platform::CExpected<std::unique_ptr<CFileChangeWatch>> Open(const std::filesystem::path& file);
   ~CFileChangeWatch();
   CFileChangeWatch(const CFileChangeWatch&) = delete;
   CFileChangeWatch& operator=(const CFileChangeWatch&) = delete;
@@ -31,6 +34,8 @@ class CFileChangeWatch {
   void WatchTarget();
 
  private:
+  CFileChangeWatch(std::filesystem::path file, int watch, int folderWatch);
+
   std::filesystem::path file;
   // The names each watched folder knows the file by.
   std::map<int, std::set<std::string>> names;

@@ -1,7 +1,7 @@
 #include "host/panel/file_reload_watch.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <utility>
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,11 +33,10 @@ CFileReloadWatch::~CFileReloadWatch() { Forget(); }
 
 bool CFileReloadWatch::Start() {
   Forget();
-  try {
-    watcher = std::make_unique<host::CFileChangeWatch>(QFile::encodeName(file).toStdString());
-  } catch (const std::runtime_error&) {
-    return false;
-  }
+  platform::CExpected<std::unique_ptr<host::CFileChangeWatch>> opened =
+      host::CFileChangeWatch::Open(QFile::encodeName(file).toStdString());
+  if (!opened) return false;
+  watcher = std::move(*opened);
   notifier = new QSocketNotifier(watcher->Descriptor(), QSocketNotifier::Read, this);
   // The timer runs from the first change on; later ones do not put the reading off.
   QObject::connect(notifier, &QSocketNotifier::activated, this, [this] {

@@ -6,9 +6,11 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ class FileChangeWatchTest : public testing::Test {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
   }
+  static std::unique_ptr<CFileChangeWatch> Opened(const fs::path& file) {
+    platform::CExpected<std::unique_ptr<CFileChangeWatch>> opened = CFileChangeWatch::Open(file);
+    EXPECT_TRUE(opened) << opened.Error();
+    return opened ? std::move(*opened) : nullptr;
+  }
   // Waits until the watch has events to read, then reads them all.
   static bool NextEvents(CFileChangeWatch& watch) {
     pollfd source{watch.Descriptor(), POLLIN, 0};
@@ -59,7 +66,8 @@ std::vector<char> Events(int watch, std::uint32_t mask, const std::string& name)
 
 TEST_F(FileChangeWatchTest, TellsWhichEventsConcernTheFile) {
   Write(folder / "one" / "module.json", "{}");
-  const CFileChangeWatch watch(folder / "one" / "module.json");
+  const std::unique_ptr<CFileChangeWatch> watch = Opened(folder / "one" / "module.json");
+  ASSERT_NE(watch, nullptr);
   // A fresh inotify instance numbers its first watch (the file's folder) 1.
   struct Case {
     const char* what;
@@ -81,29 +89,30 @@ TEST_F(FileChangeWatchTest, TellsWhichEventsConcernTheFile) {
   };
   for (const Case& c : cases) {
     const std::vector<char> events = Events(c.watch, c.mask, c.name);
-    EXPECT_EQ(watch.Concerns(events.data(), events.size()), c.concerns) << c.what;
+    EXPECT_EQ(watch->Concerns(events.data(), events.size()), c.concerns) << c.what;
   }
   // An overflow among events of other files is still a change.
   std::vector<char> events = Events(1, IN_CLOSE_WRITE, "other.json");
   const std::vector<char> overflow = Events(-1, IN_Q_OVERFLOW, "");
   events.insert(events.end(), overflow.begin(), overflow.end());
-  EXPECT_TRUE(watch.Concerns(events.data(), events.size()));
+  EXPECT_TRUE(watch->Concerns(events.data(), events.size()));
   // A record cut short is not read past its end.
-  EXPECT_FALSE(watch.Concerns(overflow.data(), overflow.size() - 1));
+  EXPECT_FALSE(watch->Concerns(overflow.data(), overflow.size() - 1));
 }
 
 TEST_F(FileChangeWatchTest, ReportsTheFileAndNotItsNeighbours) {
   const fs::path module = folder / "one" / "module.json";
   Write(module, "{}");
-  CFileChangeWatch watch(module);
+  const std::unique_ptr<CFileChangeWatch> watch = Opened(module);
+  ASSERT_NE(watch, nullptr);
   Write(folder / "one" / "other.json", "{}");
-  EXPECT_FALSE(NextEvents(watch));
+  EXPECT_FALSE(NextEvents(*watch));
   Write(module, "{\"entries\": []}");
-  EXPECT_TRUE(NextEvents(watch));
+  EXPECT_TRUE(NextEvents(*watch));
   fs::remove(module);
-  EXPECT_TRUE(NextEvents(watch));
+  EXPECT_TRUE(NextEvents(*watch));
   Write(module, "{}");
-  EXPECT_TRUE(NextEvents(watch));
+  EXPECT_TRUE(NextEvents(*watch));
 }
 
 TEST_F(FileChangeWatchTest, FollowsALinkToTheFileItNamesNow) {
@@ -113,25 +122,29 @@ TEST_F(FileChangeWatchTest, FollowsALinkToTheFileItNamesNow) {
   Write(first, "{}");
   Write(second, "{}");
   fs::create_symlink(first, link);
-  CFileChangeWatch watch(link);
+  const std::unique_ptr<CFileChangeWatch> watch = Opened(link);
+  ASSERT_NE(watch, nullptr);
   // The target lies in a folder of its own, watched for it.
   Write(first, "{\"entries\": []}");
-  EXPECT_TRUE(NextEvents(watch));
+  EXPECT_TRUE(NextEvents(*watch));
   // Re-pointed by a rename over the link, as tools that switch a link do.
   fs::create_symlink(second, folder / "module.json.new");
   fs::rename(folder / "module.json.new", link);
-  EXPECT_TRUE(NextEvents(watch));
-  watch.WatchTarget();
+  EXPECT_TRUE(NextEvents(*watch));
+  watch->WatchTarget();
   Write(second, "{\"entries\": []}");
-  EXPECT_TRUE(NextEvents(watch));
+  EXPECT_TRUE(NextEvents(*watch));
   // The old target is no longer the file's.
   Write(first, "{}");
   Write(folder / "two" / "other.json", "{}");
-  EXPECT_FALSE(NextEvents(watch));
+  EXPECT_FALSE(NextEvents(*watch));
 }
 
 TEST_F(FileChangeWatchTest, RefusesAFolderThatIsNotThere) {
-  EXPECT_THROW(CFileChangeWatch(folder / "missing" / "module.json"), std::runtime_error);
+  const platform::CExpected<std::unique_ptr<CFileChangeWatch>> opened = CFileChangeWatch::Open(folder / "missing" / "module.json");
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(opened.ErrorCode(), ENOENT);
+  EXPECT_EQ(opened.Error(), "No such file or directory");
 }
 
 }  // namespace

@@ -41,7 +41,10 @@ sigset_t BlockedStops() {
 
 }  // namespace
 
-CFileWatch::CFileWatch(const std::filesystem::path& watched) : file(watched), watch(watched) {
+CFileWatch::CFileWatch(const std::filesystem::path& watched) : file(watched) {
+  platform::CExpected<std::unique_ptr<host::CFileChangeWatch>> opened = host::CFileChangeWatch::Open(watched);
+  if (!opened) throw std::runtime_error("cannot watch " + watched.string() + ": " + opened.Error());
+  watch = std::move(*opened);
   const sigset_t set = BlockedStops();
   signals = signalfd(-1, &set, SFD_CLOEXEC);
   if (signals < 0) throw std::runtime_error("cannot watch " + watched.string() + ": " + std::strerror(errno));
@@ -57,10 +60,10 @@ bool CFileWatch::Exists() const {
 }
 
 CFileWatch::Drained CFileWatch::Drain(int milliseconds) {
-  pollfd sources[2] = {{watch.Descriptor(), POLLIN, 0}, {signals, POLLIN, 0}};
+  pollfd sources[2] = {{watch->Descriptor(), POLLIN, 0}, {signals, POLLIN, 0}};
   if (::poll(sources, 2, milliseconds) <= 0) return Drained::Nothing;
   if (sources[1].revents & POLLIN) return Drained::Interrupted;
-  return watch.TakeEvents() ? Drained::Concerned : Drained::Unconcerned;
+  return watch->TakeEvents() ? Drained::Concerned : Drained::Unconcerned;
 }
 
 FileChange CFileWatch::Wait(int milliseconds) {
@@ -82,7 +85,7 @@ FileChange CFileWatch::Wait(int milliseconds) {
     if (Clock::now() >= comeBack) return FileChange::Removed;
     if (Drain(MillisecondsUntil(comeBack)) == Drained::Interrupted) return FileChange::Interrupted;
   }
-  watch.WatchTarget();
+  watch->WatchTarget();
   return FileChange::Changed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 
 #include "host/file_change_watch.h"
 
@@ -34,7 +35,7 @@ class CFileWatch {
 
   std::filesystem::path file;
   int signals = -1;
-  host::CFileChangeWatch watch;
+  std::unique_ptr<host::CFileChangeWatch> watch;
 };
 
 }  // namespace orvo::diag
