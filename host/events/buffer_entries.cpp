@@ -48,18 +48,25 @@ std::optional<std::size_t> Index(std::u16string_view digits) {
   return value;
 }
 
+// What a reply gives besides its entries' texts.
+struct BufferTexts {
+  std::u16string_view count;
+  std::u16string_view timeDiff;
+};
+
 // Takes the reply apart into `entries`, each field assigned from a view of the reply's text.
 template <typename Text, typename Entry>
-std::u16string_view ReadEntries(const host::BasicAttributeReply<Text>& reply, bool extended,
-                                std::vector<Entry>& entries) {
+BufferTexts ReadEntries(const host::BasicAttributeReply<Text>& reply, bool extended, std::vector<Entry>& entries) {
   const std::size_t attributes = std::min(reply.names.size(), reply.values.size());
-  std::u16string_view count;
+  BufferTexts texts;
   std::u16string_view buffer;
   for (std::size_t i = 0; i < attributes; ++i) {
-    if (ViewOf(reply.names[i]) == u"Count") count = ViewOf(reply.values[i]);
-    if (ViewOf(reply.names[i]) == u"Buffer") buffer = ViewOf(reply.values[i]);
+    const std::u16string_view name = ViewOf(reply.names[i]);
+    if (name == u"Count") texts.count = ViewOf(reply.values[i]);
+    if (name == u"Buffer") buffer = ViewOf(reply.values[i]);
+    if (name == u"TimeDiff") texts.timeDiff = ViewOf(reply.values[i]);
   }
-  const std::int32_t claimed = std::clamp(platform::WToI(count), 0, kMostEntries);
+  const std::int32_t claimed = std::clamp(platform::WToI(texts.count), 0, kMostEntries);
   entries.resize(static_cast<std::size_t>(claimed));
   if (extended) {
     std::size_t field = 0;
@@ -72,7 +79,7 @@ std::u16string_view ReadEntries(const host::BasicAttributeReply<Text>& reply, bo
       ++field;
       start = end + 1;
     }
-    return count;
+    return texts;
   }
   for (std::size_t i = 0; i < attributes; ++i) {
     const std::u16string_view name = ViewOf(reply.names[i]);
@@ -83,24 +90,27 @@ std::u16string_view ReadEntries(const host::BasicAttributeReply<Text>& reply, bo
       break;
     }
   }
-  return count;
+  return texts;
+}
+
+// The whole reply taken apart, as copies or as views of its texts.
+template <typename Buffer, typename Reply>
+Buffer ReadBuffer(const Reply& reply, bool extended) {
+  Buffer result;
+  const BufferTexts texts = ReadEntries(reply, extended, result.entries);
+  result.count = texts.count;
+  result.timeDiff = texts.timeDiff;
+  return result;
 }
 
 }  // namespace
 
 BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended) {
-  BufferEntries result;
-  result.count = ReadEntries(reply, extended, result.entries);
-  const std::size_t attributes = std::min(reply.names.size(), reply.values.size());
-  for (std::size_t i = 0; i < attributes; ++i)
-    if (reply.names[i] == u"TimeDiff") result.timeDiff = reply.values[i];
-  return result;
+  return ReadBuffer<BufferEntries>(reply, extended);
 }
 
 std::vector<BufferEntryView> ReadBufferEntryViews(const host::SharedAttributeReply& reply, bool extended) {
-  std::vector<BufferEntryView> entries;
-  ReadEntries(reply, extended, entries);
-  return entries;
+  return ReadBufferViews(reply, extended).entries;
 }
 
 std::vector<BufferEntryView> ViewsOf(const BufferEntries& entries) {
@@ -109,6 +119,14 @@ std::vector<BufferEntryView> ViewsOf(const BufferEntries& entries) {
   for (const BufferEntryTexts& e : entries.entries)
     views.push_back({e.time, e.date, e.shortText, e.longText, e.eventId, e.hex});
   return views;
+}
+
+BufferEntryViews ReadBufferViews(const host::SharedAttributeReply& reply, bool extended) {
+  return ReadBuffer<BufferEntryViews>(reply, extended);
+}
+
+BufferEntryViews BufferViewsOf(const BufferEntries& entries) {
+  return {entries.count, ViewsOf(entries), entries.timeDiff, entries.language};
 }
 
 }  // namespace orvo::events

@@ -59,7 +59,10 @@ std::string FormatConditionsCsv(const std::vector<ConditionInterval>& intervals)
   std::string text = std::string(kCsvHeader) + kCsvLineEnd;
   for (const ConditionInterval& interval : intervals) {
     const std::array<std::string, kFields> fields = Fields(interval);
-    for (std::size_t i = 0; i < kFields; ++i) text += (i ? "," : "") + CsvField(fields[i]);
+    for (std::size_t i = 0; i < kFields; ++i) {
+      if (i) text += ',';
+      text += CsvField(fields[i]);
+    }
     text += kCsvLineEnd;
   }
   return text;

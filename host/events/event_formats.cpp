@@ -74,7 +74,10 @@ std::string FormatTsv(const std::vector<EventRow>& rows, SourceField source) {
   for (const EventRow& row : rows) {
     if (source == SourceField::Written) text += TerminalText(platform::FromUtf8(row.source)) + "\t";
     text += std::to_string(row.number);
-    for (const std::u16string* cell : {&row.time, &row.date, &row.event}) text += "\t" + TerminalText(*cell);
+    for (const std::u16string* cell : {&row.time, &row.date, &row.event}) {
+      text += '\t';
+      text += TerminalText(*cell);
+    }
     text += '\n';
   }
   return text;
@@ -85,12 +88,19 @@ std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source) {
   for (const EventRow& row : rows) {
     if (source == SourceField::Written) text += CsvField(row.source) + ",";
     text += std::to_string(row.number);
-    for (const std::u16string* field : {&row.time, &row.date, &row.event, &row.eventId, &row.stateText})
-      text += "," + CsvField(platform::ToUtf8(*field));
-    text += "," + CsvFlag(row.state, &EventState::incoming) + "," + CsvFlag(row.state, &EventState::internalError) +
-            "," + CsvFlag(row.state, &EventState::externalError);
-    const std::optional<EventInstant> instant = RowInstant(row);
-    text += "," + (instant ? instant->text : std::string()) + kCsvLineEnd;
+    // Each field is appended after its comma: a comma put before a temporary trips GCC 12's
+    // overlap check.
+    for (const std::u16string* field : {&row.time, &row.date, &row.event, &row.eventId, &row.stateText}) {
+      text += ',';
+      text += CsvField(platform::ToUtf8(*field));
+    }
+    for (bool EventState::*flag : {&EventState::incoming, &EventState::internalError, &EventState::externalError}) {
+      text += ',';
+      text += CsvFlag(row.state, flag);
+    }
+    text += ',';
+    if (const std::optional<EventInstant> instant = RowInstant(row)) text += instant->text;
+    text += kCsvLineEnd;
   }
   return text;
 }

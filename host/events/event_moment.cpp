@@ -138,7 +138,7 @@ host::EntryTimestamp MomentOfMilliseconds(std::int64_t milliseconds) {
 std::string MomentText(std::int64_t milliseconds) { return MomentText(MomentOfMilliseconds(milliseconds)); }
 
 platform::CExpected<MomentRange> ParseMomentRange(std::string_view text) {
-  const platform::Failure bad{"'" + std::string(text) + "' is not a moment of the form YYYY-MM-DD[Thh:mm[:ss[.mmm]]]"};
+  const platform::Failure bad{std::string("'").append(text).append("' is not a moment of the form YYYY-MM-DD[Thh:mm[:ss[.mmm]]]")};
   host::EntryTimestamp moment;
   if (text.size() < 10 || !Digits(text, 0, 4, moment.year) || text[4] != '-' || !Digits(text, 5, 2, moment.month) ||
       text[7] != '-' || !Digits(text, 8, 2, moment.day))

@@ -15,10 +15,10 @@ constexpr std::size_t kDateColumn = 2;
 constexpr std::size_t kEventColumn = 3;
 constexpr std::u16string_view kLineEnd = u"\r\n";
 
-const std::u16string& CellOf(const ListCells& cells, std::size_t row, std::size_t column) {
-  static const std::u16string empty;
-  if (row >= cells.size() || column >= cells[row].size()) return empty;
-  return cells[row][column];
+// The cell's text, taken out of `cells`; "" for a cell the list has not.
+std::u16string TakeCell(ListCells& cells, std::size_t row, std::size_t column) {
+  if (row >= cells.size() || column >= cells[row].size()) return {};
+  return std::move(cells[row][column]);
 }
 
 }  // namespace
@@ -31,22 +31,37 @@ BufferEntries BufferEntriesOfCall(const host::ModuleData& data, const host::Host
   return entries;
 }
 
-std::vector<EventRow> ListEventRows(const ListCells& cells, const ListCells& otherCells, bool hexShown,
+BufferEntryViews BufferViewsOfReply(const host::SharedAttributeReply& reply, const host::HostCall& call) {
+  BufferEntryViews views = ReadBufferViews(reply, call.dataObject == host::kDiagnosticExObject);
+  views.language = call.language;
+  return views;
+}
+
+std::vector<EventRow> ListEventRows(ListCells cells, ListCells otherCells, bool hexShown,
                                     const BufferEntries& entries) {
+  return ListEventRows(std::move(cells), std::move(otherCells), hexShown, BufferViewsOf(entries));
+}
+
+std::vector<EventRow> ListEventRows(ListCells cells, ListCells otherCells, bool hexShown,
+                                    const BufferEntryViews& entries) {
   std::vector<EventRow> rows(cells.size());
   const std::int32_t timeDiff = platform::WToI(entries.timeDiff);
   const bool monthFirst = DateTextFormOf(entries.language) == DateTextForm::MonthFirst12Hour;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     EventRow& row = rows[r];
-    row.number = platform::WToI(CellOf(cells, r, kNumberColumn));
-    row.time = CellOf(cells, r, kTimeColumn);
-    row.date = CellOf(cells, r, kDateColumn);
-    row.event = CellOf(cells, r, kEventColumn);
-    const std::u16string& other = CellOf(otherCells, r, kEventColumn);
-    row.labelledId = hexShown ? row.event : other;
-    const std::u16string& textCell = hexShown ? other : row.event;
+    row.number = platform::WToI(TakeCell(cells, r, kNumberColumn));
+    row.time = TakeCell(cells, r, kTimeColumn);
+    row.date = TakeCell(cells, r, kDateColumn);
+    row.event = TakeCell(cells, r, kEventColumn);
+    std::u16string other = TakeCell(otherCells, r, kEventColumn);
     // A Text-format cell that shows the labelled ID stands for an empty short text.
-    row.shortText = textCell == row.labelledId ? u"" : textCell;
+    if (hexShown) {
+      row.labelledId = row.event;
+      if (other != row.labelledId) row.shortText = std::move(other);
+    } else {
+      row.labelledId = std::move(other);
+      if (row.event != row.labelledId) row.shortText = row.event;
+    }
     row.count = entries.count;
     row.timeDiffHalfHours = timeDiff;
     row.hostMonthFirst12Hour = monthFirst;

@@ -82,7 +82,10 @@ void WriteOutputFile(const std::filesystem::path& output, std::string_view bytes
   }
   std::filesystem::path folder = output.parent_path();
   if (folder.empty()) folder = ".";
-  std::string temporary = (folder / ("." + output.filename().string() + ".XXXXXX")).string();
+  std::string name = ".";  // appended: a literal put before a temporary trips GCC 12's overlap check
+  name += output.filename().string();
+  name += ".XXXXXX";
+  std::string temporary = (folder / name).string();
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) CannotWrite(output.string(), errno);
   WriteAll(descriptor, bytes, output, temporary);
