@@ -21,6 +21,7 @@
 #include "host/module_data_error.h"
 #include "host/module_data_message.h"
 #include "interfaces/buffer_limits.h"
+#include "interfaces/data_objects.h"
 #include "platform/text/utf.h"
 
 namespace orvo::host {
@@ -413,8 +414,8 @@ class CModuleDataReader {
     ReadTopLevel(Take(document.get_object()));
     // Without a buffer the file is no module data: a viewer would show an empty list as if the
     // module had recorded nothing.
-    if (!entriesGiven && !data.rawObjects.contains(std::u16string(kDiagnosticObject)) &&
-        !data.rawObjects.contains(std::u16string(kDiagnosticExObject)))
+    if (!entriesGiven && !data.rawObjects.contains(std::u16string(data_objects::kDiagnostic)) &&
+        !data.rawObjects.contains(std::u16string(data_objects::kDiagnosticEx)))
       throw FieldFault{start, "",
                        "no diagnostic buffer: neither \"entries\" nor a \"Diagnostic\" or \"Diagnostic_Ex\" data object",
                        ModuleDataFault::NoBuffer};

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/events/list_rows.h"
+#include "interfaces/data_objects.h"
 #include "platform/text/case.h"
 
 namespace orvo::events {
@@ -111,7 +112,7 @@ BufferConditions PairConditions(const BufferEntries& entries, DateTextForm hostF
 
 BufferConditions ConditionsOfReply(const host::SharedAttributeReply& reply, const host::HostCall& call,
                                    const std::vector<ConditionKey>& named) {
-  return PairEntries(ReadBufferEntryViews(reply, call.dataObject == host::kDiagnosticExObject),
+  return PairEntries(ReadBufferEntryViews(reply, call.dataObject == data_objects::kDiagnosticEx),
                      DateTextFormOf(call.language), named);
 }
 

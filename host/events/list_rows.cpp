@@ -4,15 +4,13 @@
 
 #include "host/data_object_replies.h"
 #include "host/events/event_moment.h"
+#include "interfaces/data_objects.h"
+#include "interfaces/list_columns.h"
 #include "platform/text/wide_integer.h"
 
 namespace orvo::events {
 namespace {
 
-constexpr std::size_t kNumberColumn = 0;
-constexpr std::size_t kTimeColumn = 1;
-constexpr std::size_t kDateColumn = 2;
-constexpr std::size_t kEventColumn = 3;
 constexpr std::u16string_view kLineEnd = u"\r\n";
 
 // The cell's text, taken out of `cells`; "" for a cell the list has not.
@@ -26,7 +24,7 @@ std::u16string TakeCell(ListCells& cells, std::size_t row, std::size_t column) {
 BufferEntries BufferEntriesOfCall(const host::ModuleData& data, const host::HostCall* call) {
   if (!call) return BufferEntries{};
   BufferEntries entries = ReadBufferEntries(host::BuildDataObjectReply(data, call->dataObject, call->language),
-                                            call->dataObject == host::kDiagnosticExObject);
+                                            call->dataObject == data_objects::kDiagnosticEx);
   entries.language = call->language;
   return entries;
 }
@@ -49,11 +47,11 @@ std::vector<EventRow> ListEventRows(ListCells cells, ListCells otherCells, bool 
   const bool monthFirst = DateTextFormOf(entries.language) == DateTextForm::MonthFirst12Hour;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     EventRow& row = rows[r];
-    row.number = platform::WToI(TakeCell(cells, r, kNumberColumn));
-    row.time = TakeCell(cells, r, kTimeColumn);
-    row.date = TakeCell(cells, r, kDateColumn);
-    row.event = TakeCell(cells, r, kEventColumn);
-    std::u16string other = TakeCell(otherCells, r, kEventColumn);
+    row.number = platform::WToI(TakeCell(cells, r, list_columns::kNumber));
+    row.time = TakeCell(cells, r, list_columns::kTime);
+    row.date = TakeCell(cells, r, list_columns::kDate);
+    row.event = TakeCell(cells, r, list_columns::kEvent);
+    std::u16string other = TakeCell(otherCells, r, list_columns::kEvent);
     // A Text-format cell that shows the labelled ID stands for an empty short text.
     if (hexShown) {
       row.labelledId = row.event;

@@ -4,6 +4,7 @@
 #include <QTreeView>
 
 #include "host/panel/control_children.h"
+#include "interfaces/list_columns.h"
 #include "platform/ui/qt/qt_backend.h"
 #include "platform/ui/qt/qt_text.h"
 
@@ -38,7 +39,7 @@ QString CEventList::Cell(int row, int column) const {
 QStringList CEventList::Captions() const {
   QStringList captions;
   const platform::ui::IListView* list = List();
-  for (int column = 0; list && column < kColumns; ++column) captions.push_back(ToQString(list->Column(column).caption));
+  for (int column = 0; list && column < list_columns::kCount; ++column) captions.push_back(ToQString(list->Column(column).caption));
   return captions;
 }
 

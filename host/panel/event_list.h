@@ -13,9 +13,6 @@ namespace orvo::panel {
 // gone, or without the list, does nothing and reads as an empty list.
 class CEventList {
  public:
-  // The four cells of a row, in the list's column order: No., Time, Date, Event.
-  static constexpr int kColumns = 4;
-
   explicit CEventList(platform::ui::IDialog* dialog);
 
   int RowCount() const;

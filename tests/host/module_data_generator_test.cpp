@@ -121,7 +121,7 @@ TEST(ModuleDataGeneratorTest, AThousandEntriesParseBackAsARealisticBuffer) {
   EXPECT_GT(external, 0);
   EXPECT_GT(eightDigits, 0);
   EXPECT_LT(eightDigits, 1000);
-  EXPECT_EQ(BuildDataObjectReply(data, kDiagnosticObject, u"JAPANESE").names.size(), 2u + 6u * 1000u);
+  EXPECT_EQ(BuildDataObjectReply(data, u"Diagnostic", u"JAPANESE").names.size(), 2u + 6u * 1000u);
 }
 
 TEST(ModuleDataGeneratorTest, ProducesAFullBuffer) {
