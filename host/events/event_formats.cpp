@@ -1,5 +1,7 @@
 #include "host/events/event_formats.h"
 
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "host/events/event_instant.h"
@@ -106,9 +108,29 @@ std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source) {
 }
 
 std::string FormatJson(const std::vector<EventRow>& rows, SourceField source) {
-  nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (const EventRow& row : rows) array.push_back(RowObject(row, source));
-  return JsonText(array);
+  if (rows.empty()) return JsonText(nlohmann::ordered_json::array());
+  // The array is written object by object, each as JsonText writes it, moved in by one level:
+  // the same text as the whole array's, without a document of every row's fields held at once
+  // (millions of blocks for a full buffer). A line break inside a JSON text is always escaped,
+  // so every line feed of an object's text starts one of its lines.
+  constexpr std::string_view kLevel = "  ";
+  std::string text = "[\n";
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string object = JsonText(RowObject(rows[r], source));
+    text += kLevel;
+    for (std::size_t start = 0; start < object.size();) {
+      const std::size_t end = object.find('\n', start);
+      text.append(object, start, end - start);
+      start = end + 1;
+      if (start < object.size()) {
+        text += '\n';
+        text += kLevel;
+      }
+    }
+    text += r + 1 < rows.size() ? ",\n" : "\n";
+  }
+  text += "]\n";
+  return text;
 }
 
 std::string FormatJsonObject(const EventRow& row) { return JsonText(RowObject(row, SourceField::Omitted)); }

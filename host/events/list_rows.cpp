@@ -30,7 +30,7 @@ BufferEntries BufferEntriesOfCall(const host::ModuleData& data, const host::Host
 }
 
 BufferEntryViews BufferViewsOfReply(const host::SharedAttributeReply& reply, const host::HostCall& call) {
-  BufferEntryViews views = ReadBufferViews(reply, call.dataObject == host::kDiagnosticExObject);
+  BufferEntryViews views = ReadBufferViews(reply, call.dataObject == data_objects::kDiagnosticEx);
   views.language = call.language;
   return views;
 }
