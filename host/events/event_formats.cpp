@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/events/control_escapes.h"
 #include "host/events/event_instant.h"
 #include "host/events/json_text.h"
 #include "platform/text/utf.h"
@@ -54,10 +55,13 @@ nlohmann::ordered_json RowObject(const EventRow& row, SourceField source) {
 
 }  // namespace
 
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+std::string CsvField(std::string_view text, CsvCells cells) {
+  const bool formula = cells == CsvCells::Guarded && !text.empty() &&
+                       std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+  const std::string cell = (formula ? "'" : "") + std::string(text);
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
   std::string quoted = "\"";
-  for (char c : text) {
+  for (char c : cell) {
     if (c == '"') quoted += '"';
     quoted += c;
   }
@@ -74,27 +78,27 @@ std::string TerminalText(const std::u16string& text) {
 std::string FormatTsv(const std::vector<EventRow>& rows, SourceField source) {
   std::string text;
   for (const EventRow& row : rows) {
-    if (source == SourceField::Written) text += TerminalText(platform::FromUtf8(row.source)) + "\t";
+    if (source == SourceField::Written) text += TabSeparatedCell(platform::FromUtf8(row.source)) + "\t";
     text += std::to_string(row.number);
     for (const std::u16string* cell : {&row.time, &row.date, &row.event}) {
       text += '\t';
-      text += TerminalText(*cell);
+      text += TabSeparatedCell(*cell);
     }
     text += '\n';
   }
   return text;
 }
 
-std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source) {
+std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source, CsvCells cells) {
   std::string text = (source == SourceField::Written ? kCsvSourceHeader : "") + std::string(kCsvHeader) + kCsvLineEnd;
   for (const EventRow& row : rows) {
-    if (source == SourceField::Written) text += CsvField(row.source) + ",";
+    if (source == SourceField::Written) text += CsvField(row.source, cells) + ",";
     text += std::to_string(row.number);
     // Each field is appended after its comma: a comma put before a temporary trips GCC 12's
     // overlap check.
     for (const std::u16string* field : {&row.time, &row.date, &row.event, &row.eventId, &row.stateText}) {
       text += ',';
-      text += CsvField(platform::ToUtf8(*field));
+      text += CsvField(platform::ToUtf8(*field), cells);
     }
     for (bool EventState::*flag : {&EventState::incoming, &EventState::internalError, &EventState::externalError}) {
       text += ',';
