@@ -58,7 +58,10 @@ nlohmann::ordered_json RowObject(const EventRow& row, SourceField source) {
 std::string CsvField(std::string_view text, CsvCells cells) {
   const bool formula = cells == CsvCells::Guarded && !text.empty() &&
                        std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
-  const std::string cell = (formula ? "'" : "") + std::string(text);
+  // Appended: a literal put before a temporary trips GCC 12's overlap check.
+  std::string cell;
+  if (formula) cell += '\'';
+  cell += text;
   if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
   std::string quoted = "\"";
   for (char c : cell) {

@@ -100,8 +100,8 @@ TEST(FilterEventRows, MomentsLeaveOutAndCountRowsWhoseTextsDoNotRead) {
 TEST(MoveFilteredRows, GivesTheRowsTheCopyGivesAndLeavesTheOthersAsTheyWere) {
   const std::vector<EventRow> sample = SampleRows();
   EventFilter filter;
-  filter.states = {StateCondition::Outgoing};
-  filter.since = ParseMomentRange("2009-03-07")->first;
+  filter.states = {{StateCondition::Outgoing}};
+  filter.since = ParseMomentRange("2009-03-07", 0)->first;
   const FilteredRows copied = FilterEventRows(sample, filter, DateTextForm::MonthFirst12Hour);
   std::vector<EventRow> rows = sample;
   const FilteredRows moved = MoveFilteredRows(rows, filter, DateTextForm::MonthFirst12Hour);
@@ -125,6 +125,11 @@ TEST(MoveFilteredRows, GivesTheRowsTheCopyGivesAndLeavesTheOthersAsTheyWere) {
   filter.limit = 1;
   std::vector<EventRow> limited = sample;
   EXPECT_EQ(Numbers(MoveFilteredRows(limited, filter, DateTextForm::MonthFirst12Hour)),
+            Numbers(FilterEventRows(sample, filter, DateTextForm::MonthFirst12Hour)));
+  filter.limit.reset();
+  filter.tail = 1;
+  std::vector<EventRow> tailed = sample;
+  EXPECT_EQ(Numbers(MoveFilteredRows(tailed, filter, DateTextForm::MonthFirst12Hour)),
             Numbers(FilterEventRows(sample, filter, DateTextForm::MonthFirst12Hour)));
 }
 
