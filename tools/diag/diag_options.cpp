@@ -198,7 +198,7 @@ void CheckFitsCommand(const DiagOptions& options, const std::string& command, bo
   if (options.utf8 && command != "export") Refuse("--utf8 applies to export only");
   if (options.follow && command != "list") Refuse("--follow applies to list only");
   if (!options.conditions.empty() && !figures && command != "list" && command != "show" && command != "diff")
-    Refuse("--condition applies to list, show, diff, conditions and kpi (archive conditions and kpi too)");
+    Refuse("--condition applies to list, show, diff, conditions, kpi, archive conditions and archive kpi");
   if (options.follow && options.format == OutputFormat::Json)
     Refuse("--follow prints rows as they come: use --format tsv, csv or ndjson");
   const bool archive = command.starts_with("archive ");
