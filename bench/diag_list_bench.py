@@ -1,52 +1,30 @@
 #!/usr/bin/env python3
-"""`orvo-diag list` end to end beside its floor, `python3 -c json.load` of the same file.
+"""`orvo-diag list` and its kin end to end beside `python3 -c json.load` of the same file.
 
-Each size's buffer comes from `orvo-diag generate N --seed 1`; the component is registered into a
-settings store of its own, so the run touches no other store. Every round runs the floor and the
-work once each, in turn, as processes of their own (start-up included on both sides), and the
-ratio is the median of the works over the median of the floors.
+Every round runs, as processes of their own and in turn: the floor, python3's json.load of the
+file; `orvo-diag list FILE`; `list --grep`, `stats`, `kpi` and `list --format json` of the same file (see
+process_pairs.py). `ratio` is each over the floor, `to_first` each over `list`.
 
-    bench/diag_list_bench.py BUILD_DIR [--rounds R] [--sizes N ...]
+    bench/diag_list_bench.py BUILD_DIR [--rounds R] [--sizes N ...] [--texts T ...]
 """
-import argparse
-import statistics
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
-from diag_processes import registered_environment, seconds
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from process_pairs import run_rounds  # noqa: E402
 
 FLOOR = ["python3", "-c", "import json,sys; json.load(open(sys.argv[1]))"]
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("build", type=Path, help="a CMake build folder holding bin/orvo-diag")
-    parser.add_argument("--rounds", type=int, default=7)
-    parser.add_argument("--sizes", type=int, nargs="+", default=[1000, 10000, 99999])
-    options = parser.parse_args()
-    bin_dir = options.build.resolve() / "bin"
-    diag = bin_dir / "orvo-diag"
-    with tempfile.TemporaryDirectory(prefix="orvo-diag-bench-") as folder:
-        env = registered_environment(options.build, folder)
-        print(f"{'entries':>8} {'MB':>7} {'work_ms':>9} {'floor_ms':>9} {'ratio':>6}")
-        for size in options.sizes:
-            data = Path(folder) / f"generated-{size}.json"
-            with data.open("wb") as out:
-                subprocess.run([str(diag), "generate", str(size), "--seed", "1"], env=env, check=True, stdout=out)
-            works, floors = [], []
-            # One round unmeasured, so that both read the file from the page cache.
-            seconds([str(diag), "list", str(data)], env)
-            seconds(FLOOR + [str(data)], env)
-            for _ in range(options.rounds):
-                floors.append(seconds(FLOOR + [str(data)], env))
-                works.append(seconds([str(diag), "list", str(data)], env))
-            work, floor = statistics.median(works), statistics.median(floors)
-            print(f"{size:>8} {data.stat().st_size / 1e6:>7.1f} {work * 1e3:>9.1f} {floor * 1e3:>9.1f} "
-                  f"{work / floor:>6.2f}")
-    return 0
+def commands(bin_dir, data, scratch):
+    diag = str(bin_dir / "orvo-diag")
+    return [("python3 json.load (floor)", FLOOR + [str(data)]),
+            ("list", [diag, "list", str(data)]),
+            ("list --grep pump", [diag, "list", str(data), "--grep", "pump"]),
+            ("stats", [diag, "stats", str(data)]),
+            ("kpi", [diag, "kpi", str(data)]),
+            ("list --format json", [diag, "list", str(data), "--format", "json"])]
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_rounds(__doc__, commands))

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <numeric>
 #include <string>
@@ -41,7 +42,8 @@ using test::kSaveButton;
 // The generated buffer's control on the headless backend, the dialog at its template size.
 class CHeadlessBuffer {
  public:
-  explicit CHeadlessBuffer(int entries) : installed(&backend), connection(entries, &backend.CreateHostWindow()) {
+  CHeadlessBuffer(int entries, host::GeneratedTexts texts)
+      : installed(&backend), connection(entries, &backend.CreateHostWindow(), texts) {
     dialog = platform::ui::CHeadlessDialog::From(connection.control->ControlWindow());
     dialog->Resize({600, 407});
   }
@@ -88,20 +90,40 @@ class CHeadlessBuffer {
   platform::ui::CHeadlessDialog* dialog = nullptr;
 };
 
-// A click on "Event" from buffer order, beside a stable sort of the same texts taken once into an
-// array. The control takes its keys once per reading: `firstClick` measures the click that takes
-// them (the first after a reading), otherwise a later click that finds them taken.
-void SortByEvent(benchmark::State& state, bool firstClick) {
-  CHeadlessBuffer buffer(static_cast<int>(state.range(0)));
+// Each row's place among the sorted texts, equal texts sharing one: integer keys that sort as
+// the texts do.
+std::vector<std::uint32_t> RanksOf(const std::vector<std::u16string>& texts) {
+  std::vector<std::uint32_t> byText(texts.size());
+  std::iota(byText.begin(), byText.end(), 0u);
+  std::stable_sort(byText.begin(), byText.end(), [&](std::uint32_t a, std::uint32_t b) { return texts[a] < texts[b]; });
+  std::vector<std::uint32_t> ranks(texts.size());
+  std::uint32_t rank = 0;
+  for (std::size_t i = 0; i < byText.size(); ++i) {
+    if (i > 0 && texts[byText[i]] != texts[byText[i - 1]]) ++rank;
+    ranks[byText[i]] = rank;
+  }
+  return ranks;
+}
+
+// A click on "Event" from buffer order. The control takes its keys once per reading:
+// `firstClick` measures the click that takes them (the first after a reading), beside a stable
+// sort of the same texts taken once into an array; a later click finds them taken and compares
+// integers, beside a stable sort of integer ranks of the texts taken once.
+void SortByEvent(benchmark::State& state, host::GeneratedTexts texts, bool firstClick) {
+  CHeadlessBuffer buffer(static_cast<int>(state.range(0)), texts);
   buffer.Connect();
   buffer.OrderByNumber();
   const std::vector<std::u16string> keys = buffer.Column(kEventColumn);
+  const std::vector<std::uint32_t> ranks = RanksOf(keys);
   CPairTimes times;
   for (auto _ : state) {
     std::vector<std::uint32_t> order(keys.size());
     std::iota(order.begin(), order.end(), 0u);
     const double floor = SecondsOf([&] {
-      std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+      if (firstClick)
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+      else
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return ranks[a] < ranks[b]; });
     });
     if (firstClick) buffer.connection.control->eventOrderKeys.Forget();
     const double work = SecondsOf([&] { buffer.List().ClickHeader(kEventColumn); });
@@ -112,15 +134,15 @@ void SortByEvent(benchmark::State& state, bool firstClick) {
   times.Report(state);
   state.SetComplexityN(state.range(0));
 }
-void BM_SortByEvent(benchmark::State& state) { SortByEvent(state, false); }
-void BM_SortByEventFirstClick(benchmark::State& state) { SortByEvent(state, true); }
-BENCHMARK(BM_SortByEvent)->Apply(BufferSizes)->Complexity(benchmark::oNLogN);
-BENCHMARK(BM_SortByEventFirstClick)->Apply(BufferSizes)->Complexity(benchmark::oNLogN);
+void BM_SortByEvent(benchmark::State& state, host::GeneratedTexts texts) { SortByEvent(state, texts, false); }
+void BM_SortByEventFirstClick(benchmark::State& state, host::GeneratedTexts texts) { SortByEvent(state, texts, true); }
+ORVO_BENCH_BOTH_TEXTS(BM_SortByEvent, benchmark::oNLogN);
+ORVO_BENCH_BOTH_TEXTS(BM_SortByEventFirstClick, benchmark::oNLogN);
 
 // Clicks on "No.", which alternate between descending and ascending, beside a stable sort of the
 // numbers taken once into an array, in the same direction.
-void BM_SortByNumber(benchmark::State& state) {
-  CHeadlessBuffer buffer(static_cast<int>(state.range(0)));
+void BM_SortByNumber(benchmark::State& state, host::GeneratedTexts texts) {
+  CHeadlessBuffer buffer(static_cast<int>(state.range(0)), texts);
   buffer.Connect();
   std::vector<int> numbers;
   for (const std::u16string& text : buffer.Column(kNumberColumn)) numbers.push_back(platform::WToI(text));
@@ -141,7 +163,7 @@ void BM_SortByNumber(benchmark::State& state) {
   times.Report(state);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SortByNumber)->Apply(BufferSizes)->Complexity(benchmark::oNLogN);
+ORVO_BENCH_BOTH_TEXTS(BM_SortByNumber, benchmark::oNLogN);
 
 // One plain write of `size` bytes into a new file of `folder`, synchronised and renamed into
 // place as a save does it.
@@ -161,8 +183,8 @@ void PlainWrite(const std::filesystem::path& folder, const std::string& bytes) {
 
 // The Save button in standard access, beside one plain write of as many bytes with the same
 // synchronisations.
-void BM_ExportStandard(benchmark::State& state) {
-  CHeadlessBuffer buffer(static_cast<int>(state.range(0)));
+void BM_ExportStandard(benchmark::State& state, host::GeneratedTexts texts) {
+  CHeadlessBuffer buffer(static_cast<int>(state.range(0)), texts);
   buffer.Connect();
   const std::filesystem::path folder = buffer.connection.settings.Folder();
   const std::filesystem::path log = folder / "EventLog.txt";
@@ -188,26 +210,36 @@ void BM_ExportStandard(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(size);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ExportStandard)->Apply(BufferSizes)->Complexity(benchmark::oN);
+ORVO_BENCH_BOTH_TEXTS(BM_ExportStandard, benchmark::oN);
+
+// The reply's characters, names and values, copied once into one block.
+std::size_t CopyIntoOneBlock(const host::AttributeReply& reply) {
+  std::size_t size = 0;
+  for (const std::u16string& name : reply.names) size += name.size();
+  for (const std::u16string& value : reply.values) size += value.size();
+  const auto block = std::make_unique_for_overwrite<char16_t[]>(size);
+  char16_t* at = block.get();
+  for (const std::u16string& name : reply.names) at = std::copy(name.begin(), name.end(), at);
+  for (const std::u16string& value : reply.values) at = std::copy(value.begin(), value.end(), at);
+  benchmark::DoNotOptimize(block.get());
+  return size;
+}
 
 // The control's share of a standard reading (the Update button, less the time spent inside the
-// host's GetDataObject during it), beside copying the reply's strings once. The share includes
-// letting go of the previous reading's reply, which the control holds until the next.
-void BM_ReadingShare(benchmark::State& state) {
-  CHeadlessBuffer buffer(static_cast<int>(state.range(0)));
+// host's GetDataObject during it), beside copying the reply's characters once into one block.
+// Every reading is a first one: the host is told of its data afresh before it, so it keeps no
+// reply whose texts the next could share. The share includes letting go of the previous
+// reading's reply, which the control holds until the next.
+void BM_ReadingShare(benchmark::State& state, host::GeneratedTexts texts) {
+  CHeadlessBuffer buffer(static_cast<int>(state.range(0)), texts);
   CTimedFeatureHost timedHost(buffer.connection.featureHost);
   buffer.Connect(&timedHost);
   const host::AttributeReply reply = buffer.Reply();
   CPairTimes times;
   std::vector<double> hostTimes;
   for (auto _ : state) {
-    const double floor = SecondsOf([&] {
-      std::vector<std::u16string> copies;
-      copies.reserve(reply.names.size() + reply.values.size());
-      for (const std::u16string& name : reply.names) copies.push_back(name);
-      for (const std::u16string& value : reply.values) copies.push_back(value);
-      benchmark::DoNotOptimize(copies.data());
-    });
+    const double floor = SecondsOf([&] { benchmark::DoNotOptimize(CopyIntoOneBlock(reply)); });
+    buffer.connection.featureHost->ReplaceData(buffer.connection.data);
     timedHost.TakeSeconds();
     const double reading = SecondsOf([&] { buffer.Update(); });
     const double host = timedHost.TakeSeconds();
@@ -220,7 +252,7 @@ void BM_ReadingShare(benchmark::State& state) {
   // The control lets go of the timed host before it goes.
   buffer.connection.Disconnect();
 }
-BENCHMARK(BM_ReadingShare)->Apply(BufferSizes)->Complexity(benchmark::oN);
+ORVO_BENCH_BOTH_TEXTS(BM_ReadingShare, benchmark::oN);
 
 long long Utf16Bytes(const std::vector<std::u16string>& texts) {
   long long bytes = 0;
@@ -229,8 +261,8 @@ long long Utf16Bytes(const std::vector<std::u16string>& texts) {
 }
 
 // The heap the control holds after a standard reading, beside the reply's UTF-16 bytes.
-void BM_HeapAfterReading(benchmark::State& state) {
-  CHeadlessBuffer buffer(static_cast<int>(state.range(0)));
+void BM_HeapAfterReading(benchmark::State& state, host::GeneratedTexts texts) {
+  CHeadlessBuffer buffer(static_cast<int>(state.range(0)), texts);
   const host::AttributeReply reply = buffer.Reply();
   const long long replyBytes = Utf16Bytes(reply.names) + Utf16Bytes(reply.values);
   long long held = 0;
@@ -246,7 +278,8 @@ void BM_HeapAfterReading(benchmark::State& state) {
   state.counters["reply_MiB"] = static_cast<double>(replyBytes) / (1 << 20);
   state.counters["ratio"] = replyBytes > 0 ? static_cast<double>(held) / static_cast<double>(replyBytes) : 0;
 }
-BENCHMARK(BM_HeapAfterReading)->Apply(BufferSizes)->Iterations(1);
+BENCHMARK_CAPTURE(BM_HeapAfterReading, repeated, host::GeneratedTexts::Repeated)->Apply(BufferSizes)->Iterations(1);
+BENCHMARK_CAPTURE(BM_HeapAfterReading, distinct, host::GeneratedTexts::Distinct)->Apply(BufferSizes)->Iterations(1);
 
 }  // namespace
 }  // namespace orvo::bench

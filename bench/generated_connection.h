@@ -18,10 +18,14 @@ namespace orvo::bench {
 
 class CGeneratedConnection {
  public:
-  // A fresh control whose window is a child of `parent`, in standard access, not yet connected.
-  CGeneratedConnection(int entries, platform::ui::IWindow* parent)
+  // A fresh control whose window is a child of `parent`, in standard access, not yet connected,
+  // for the generated buffer of `entries` with texts of the kind given.
+  CGeneratedConnection(int entries, platform::ui::IWindow* parent,
+                       host::GeneratedTexts texts = host::GeneratedTexts::Repeated)
       : CGeneratedConnection(std::make_shared<const host::ModuleData>(host::ParseModuleData(
-                                 host::GenerateModuleData(static_cast<std::size_t>(entries), kSeed), "generated")),
+                                 host::GenerateModuleData(static_cast<std::size_t>(entries), kSeed,
+                                                          host::GeneratedBehaviour::Uniform, texts),
+                                 "generated")),
                              parent) {}
   // The same for module data of the caller's own.
   CGeneratedConnection(std::shared_ptr<const host::ModuleData> moduleData, platform::ui::IWindow* parent)

@@ -1,5 +1,6 @@
 // Loading a module-data file, against its floor: a simdjson on-demand pass that visits every
-// value of the same file and keeps nothing. Both read the file from disk, as interleaved pairs.
+// value of the same file, undoing the escapes of every string and key, and keeps nothing. Both
+// read the file from disk, as interleaved pairs, on repeated and on distinct texts.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -22,13 +23,13 @@ namespace od = simdjson::ondemand;
 
 constexpr std::uint32_t kSeed = 1;
 
-// The file `orvo-diag generate N --seed 1` writes, in a temporary folder of its own.
+// The file `orvo-diag generate N --seed 1 --texts T` writes, in a temporary folder of its own.
 class CGeneratedFile {
  public:
-  explicit CGeneratedFile(std::size_t entries)
+  CGeneratedFile(std::size_t entries, GeneratedTexts texts)
       : file(fs::temp_directory_path() /
              ("orvo_load_bench_" + std::to_string(::getpid()) + "_" + std::to_string(entries) + ".json")) {
-    std::ofstream(file, std::ios::binary) << GenerateModuleData(entries, kSeed);
+    std::ofstream(file, std::ios::binary) << GenerateModuleData(entries, kSeed, GeneratedBehaviour::Uniform, texts);
   }
   ~CGeneratedFile() { fs::remove(file); }
   CGeneratedFile(const CGeneratedFile&) = delete;
@@ -72,14 +73,15 @@ std::size_t FloorPass(const fs::path& file) {
   return Visit(document.get_value());
 }
 
-void BM_LoadModuleDataFile(benchmark::State& state) {
-  const CGeneratedFile generated(static_cast<std::size_t>(state.range(0)));
+void BM_LoadModuleDataFile(benchmark::State& state, GeneratedTexts texts) {
+  const CGeneratedFile generated(static_cast<std::size_t>(state.range(0)), texts);
   bench::CPairTimes times;
   // The data is let go of outside the timing: freeing it is no part of loading.
   std::optional<ModuleData> data;
   for (auto _ : state) {
     const double floor = bench::SecondsOf([&] { benchmark::DoNotOptimize(FloorPass(generated.file)); });
     data.reset();
+    bench::SettleHeap();
     const double work = bench::SecondsOf([&] { data.emplace(LoadModuleDataFile(generated.file)); });
     benchmark::DoNotOptimize(data->entries.data());
     times.Add(state, work, floor);
@@ -88,7 +90,7 @@ void BM_LoadModuleDataFile(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.counters["MB"] = static_cast<double>(fs::file_size(generated.file)) / 1e6;
 }
-BENCHMARK(BM_LoadModuleDataFile)->Apply(bench::BufferSizes)->Complexity(benchmark::oN);
+ORVO_BENCH_BOTH_TEXTS(BM_LoadModuleDataFile, benchmark::oN);
 
 }  // namespace
 }  // namespace orvo::host

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "host/module_data_generator.h"
+
 namespace orvo::bench {
 
 // The C library's allocator gathers up the small blocks freed so far only when a large block is
@@ -54,6 +56,17 @@ class CPairTimes {
   std::vector<double> works;
   std::vector<double> floors;
 };
+
+// Every figure is taken on texts that repeat, as each event's texts do in the generator's plain
+// buffers, and on texts that all differ, as they do where modules write values into their texts;
+// a benchmark is registered once for each, as NAME/repeated and NAME/distinct.
+#define ORVO_BENCH_BOTH_TEXTS(function, complexity)                                                    \
+  BENCHMARK_CAPTURE(function, repeated, ::orvo::host::GeneratedTexts::Repeated)                        \
+      ->Apply(::orvo::bench::BufferSizes)                                                              \
+      ->Complexity(complexity);                                                                        \
+  BENCHMARK_CAPTURE(function, distinct, ::orvo::host::GeneratedTexts::Distinct)                        \
+      ->Apply(::orvo::bench::BufferSizes)                                                              \
+      ->Complexity(complexity)
 
 // 1,000, 10,000 and 99,999 entries, timed by hand.
 inline void BufferSizes(benchmark::internal::Benchmark* b) {

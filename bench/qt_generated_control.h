@@ -23,11 +23,11 @@ class CQtGeneratedControl {
  public:
   // The control in a shown host widget, its dialog at the template's size, connected: the first
   // reading is done and painted.
-  explicit CQtGeneratedControl(int entries) {
+  explicit CQtGeneratedControl(int entries, host::GeneratedTexts texts = host::GeneratedTexts::Repeated) {
     platform::ui::InstallBackend(&backend);
     hostWidget->resize(640, 460);
     hostWidget->show();
-    connection = std::make_unique<CGeneratedConnection>(entries, backend.WrapWidget(hostWidget.get()));
+    connection = std::make_unique<CGeneratedConnection>(entries, backend.WrapWidget(hostWidget.get()), texts);
     Dialog().Move(platform::ui::Rect::FromXYWH(0, 0, 600, 407), true);
     connection->Connect();
     QApplication::processEvents();

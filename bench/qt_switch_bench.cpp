@@ -1,5 +1,6 @@
 // The Text/Hex switch on real Qt widgets (offscreen), beside a bare QTreeView over a model that
-// holds both forms of the same column and tells its view of the switch in one notification.
+// holds both forms of the same column and tells its view of the switch of the rows in view, in
+// one notification: all a view needs to be told to paint what changed.
 #include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,9 +36,10 @@ class CTwoFormModel : public QAbstractTableModel {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
   }
 
-  void Switch() {
+  // The rows from `first` to `last` are those in view.
+  void Switch(int first, int last) {
     shown = 1 - shown;
-    emit dataChanged(index(0, kEventColumn), index(rowCount() - 1, kEventColumn));
+    emit dataChanged(index(first, kEventColumn), index(last, kEventColumn));
   }
 
  private:
@@ -51,9 +54,18 @@ void ClickRadio(platform::ui::IDialog& dialog, platform::ui::ControlId id) {
 }
 
 // One switch a round, alternately to Hex and back to Text, in the control and in the bare view.
-void BM_QtSwitchFormat(benchmark::State& state) {
+// The first and the last row a view shows.
+std::pair<int, int> RowsInView(const QTreeView& view, int rows) {
+  const QRect area = view.viewport()->rect();
+  const QModelIndex top = view.indexAt(area.topLeft());
+  const QModelIndex bottom = view.indexAt(area.bottomLeft());
+  const int first = top.isValid() ? top.row() : 0;
+  return {first, bottom.isValid() ? bottom.row() : rows - 1};
+}
+
+void BM_QtSwitchFormat(benchmark::State& state, host::GeneratedTexts texts) {
   {
-    const CQtGeneratedControl control(static_cast<int>(state.range(0)));
+    const CQtGeneratedControl control(static_cast<int>(state.range(0)), texts);
     platform::ui::IDialog& dialog = control.Dialog();
     const std::vector<std::u16string> textForm = control.ColumnTexts(test::kEventColumn);
     ClickRadio(dialog, test::kHexRadio);
@@ -64,11 +76,12 @@ void BM_QtSwitchFormat(benchmark::State& state) {
     QTreeView bare;
     ShowBareView(bare, model);
 
+    const auto [first, last] = RowsInView(bare, model.rowCount());
     CPairTimes times;
     bool toHex = true;
     for (auto _ : state) {
       const double floor = SecondsOf([&] {
-        model.Switch();
+        model.Switch(first, last);
         QApplication::processEvents();
       });
       const double work = SecondsOf([&] { ClickRadio(dialog, toHex ? test::kHexRadio : test::kTextRadio); });
@@ -79,7 +92,7 @@ void BM_QtSwitchFormat(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_QtSwitchFormat)->Apply(BufferSizes)->Complexity(benchmark::oN);
+ORVO_BENCH_BOTH_TEXTS(BM_QtSwitchFormat, benchmark::oN);
 
 }  // namespace
 }  // namespace orvo::bench

@@ -8,11 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/control_object.h"
 #include "core/extended_buffer_fields.h"
 #include "core/host_calls.h"
-#include "core/control_object.h"
 #include "interfaces/buffer_limits.h"
+#include "interfaces/data_objects.h"
+#include "interfaces/hex_notation.h"
 #include "interfaces/language_string_ids.h"
+#include "interfaces/list_columns.h"
 #include "platform/com/com_error.h"
 #include "platform/text/case.h"
 #include "platform/ui/backend.h"
@@ -22,10 +25,8 @@
 namespace orvo {
 namespace {
 
-constexpr std::u16string_view kHexPrefix = u"16# ";
 constexpr std::size_t kFieldsPerEntry = 6;
 
-enum Column { kNumberColumn = 0, kTimeColumn = 1, kDateColumn = 2, kEventColumn = 3 };
 
 // Where a step leaves the reading: go on with the next step, close it with the list as it is,
 // or abandon it because the reply is not a buffer this control can show.
@@ -50,7 +51,7 @@ std::int32_t IntegerAttribute(const AttributeSet& set, std::u16string_view name)
 // The part of every row's ID text before the ID itself.
 std::u16string IdTextLead(const COrvoDiagnosticControl& control) {
   return control.LoadText(control.diagLanguageAvailable ? string_ids::kEventIdLabel : string_ids::kAltEventIdLabel)
-      .append(kHexPrefix);
+      .append(kHexNotationPrefix);
 }
 
 // Asks the host for the buffer data object of the access mode, in the language it has event
@@ -66,7 +67,7 @@ Step StartReading(COrvoDiagnosticControl& control, std::u16string_view dataObjec
     control.ApplyEventTextFont(control.DefaultFont());
   }
   control.ClearEventView();
-  control.bufferAttributes.SetRequest(u"Language", chosen);
+  control.bufferAttributes.SetRequest(attributes::kLanguage, chosen);
   std::int32_t error = 0;
   GetDataObject(*control.featureHost, dataObject, control.bufferAttributes, error);
   return error == 0 ? Step::Next : Step::Abandon;
@@ -83,7 +84,7 @@ Step InsertRows(COrvoDiagnosticControl& control, std::int32_t count) {
     control.eventOrderKeys.Forget();
     record.numberText = DecimalText(row + 1);
     control.eventList.SetItemData(row, reinterpret_cast<std::uintptr_t>(&record));
-    control.eventList.SetItemText(row, kNumberColumn, record.numberText);
+    control.eventList.SetItemText(row, list_columns::kNumber, record.numberText);
   }
   return Step::Next;
 }
@@ -94,7 +95,7 @@ Step SetShortText(COrvoDiagnosticControl& control, int row, const platform::BStr
   if (!record) return Step::Abandon;
   record->eventText = text;
   control.eventOrderKeys.Forget();
-  if (!control.hexFormat) control.eventList.SetItemText(row, kEventColumn, text.View());
+  if (!control.hexFormat) control.eventList.SetItemText(row, list_columns::kEvent, text.View());
   return Step::Next;
 }
 
@@ -107,8 +108,8 @@ Step SetEventId(COrvoDiagnosticControl& control, int row, std::u16string_view id
   record->idText.assign(idLead);
   platform::AppendUpperCase(record->idText, id);
   control.eventOrderKeys.Forget();
-  if (control.hexFormat || control.eventList.ItemTextEmpty(row, kEventColumn))
-    control.eventList.SetItemText(row, kEventColumn, record->idText);
+  if (control.hexFormat || control.eventList.ItemTextEmpty(row, list_columns::kEvent))
+    control.eventList.SetItemText(row, list_columns::kEvent, record->idText);
   return Step::Next;
 }
 
@@ -122,10 +123,10 @@ struct NumberedAttribute {
 
 NumberedAttribute ParseNumberedName(std::u16string_view name) {
   static constexpr std::pair<std::u16string_view, RowField> kPrefixes[] = {
-      {u"Time_", RowField::Time},
-      {u"Date_", RowField::Date},
-      {u"EventShort_", RowField::ShortText},
-      {u"EventID_", RowField::EventId},
+      {attributes::kTimePrefix, RowField::Time},
+      {attributes::kDatePrefix, RowField::Date},
+      {attributes::kEventShortPrefix, RowField::ShortText},
+      {attributes::kEventIdPrefix, RowField::EventId},
   };
   for (const auto& [prefix, field] : kPrefixes) {
     // Every prefix ends in its underscore: most names are passed over on that one code unit.
@@ -144,7 +145,7 @@ class CDateTimePairing {
   Step Time(int row, std::u16string_view value) {
     pendingTime = value;
     if (!control.timeDiffEnabled) {
-      control.eventList.SetItemText(row, kTimeColumn, value);
+      control.eventList.SetItemText(row, list_columns::kTime, value);
       return Step::Next;
     }
     return pendingDate.empty() ? Step::Next : WritePair(row);
@@ -153,7 +154,7 @@ class CDateTimePairing {
   Step Date(int row, std::u16string_view value) {
     pendingDate = value;
     if (!control.timeDiffEnabled) {
-      control.eventList.SetItemText(row, kDateColumn, value);
+      control.eventList.SetItemText(row, list_columns::kDate, value);
       return Step::Next;
     }
     return pendingTime.empty() ? Step::Next : WritePair(row);
@@ -162,8 +163,8 @@ class CDateTimePairing {
  private:
   Step WritePair(int row) {
     if (FAILED(control.FormatEventDateTime(pendingDate, pendingTime))) return Step::Abandon;
-    control.eventList.SetItemText(row, kTimeColumn, pendingTime);
-    control.eventList.SetItemText(row, kDateColumn, pendingDate);
+    control.eventList.SetItemText(row, list_columns::kTime, pendingTime);
+    control.eventList.SetItemText(row, list_columns::kDate, pendingDate);
     pendingDate.clear();
     pendingTime.clear();
     return Step::Next;
@@ -212,8 +213,8 @@ Step WalkStandardReply(COrvoDiagnosticControl& control, std::int32_t count) {
 Step ReadStandardReply(COrvoDiagnosticControl& control) {
   const AttributeSet& reply = control.bufferAttributes;
   if (reply.names.GetCount() == 0) return Step::Finish;
-  const std::int32_t count = IntegerAttribute(reply, u"Count");
-  KeepTimeDifference(control, IntegerAttribute(reply, u"TimeDiff"));
+  const std::int32_t count = IntegerAttribute(reply, attributes::kCount);
+  KeepTimeDifference(control, IntegerAttribute(reply, attributes::kTimeDiff));
   if (count > kMostBufferEntries) return Step::Abandon;
   if (count == 0) return Step::Finish;
   // A negative count inserts no rows, so any numbered attribute then lies out of range.
@@ -223,8 +224,8 @@ Step ReadStandardReply(COrvoDiagnosticControl& control) {
 
 Step ReadExtendedReply(COrvoDiagnosticControl& control) {
   const AttributeSet& reply = control.bufferAttributes;
-  const std::u16string buffer = GetAttributeValue(u"Buffer", reply, MissingAttribute::ReadsEmpty);
-  const std::int32_t count = IntegerAttribute(reply, u"Count");
+  const std::u16string buffer = GetAttributeValue(attributes::kBuffer, reply, MissingAttribute::ReadsEmpty);
+  const std::int32_t count = IntegerAttribute(reply, attributes::kCount);
   if (count < 0 || count > kMostBufferEntries) return Step::Abandon;
   const auto entries = static_cast<std::size_t>(count);
   ExtendedTable& table = control.extendedTable;
@@ -234,7 +235,7 @@ Step ReadExtendedReply(COrvoDiagnosticControl& control) {
     column->resize(entries);
 
   if (reply.names.GetCount() == 0) return Step::Finish;
-  KeepTimeDifference(control, IntegerAttribute(reply, u"TimeDiff"));
+  KeepTimeDifference(control, IntegerAttribute(reply, attributes::kTimeDiff));
   if (count == 0) return Step::Finish;
   if (!CExtendedBufferFields::Holds(buffer, entries * kFieldsPerEntry)) return Step::Abandon;
   if (InsertRows(control, count) == Step::Abandon) return Step::Abandon;
@@ -244,9 +245,9 @@ Step ReadExtendedReply(COrvoDiagnosticControl& control) {
   for (std::size_t e = 0; e < entries; ++e) {
     const int row = static_cast<int>(e);
     table.times[e] = fields.Next();
-    control.eventList.SetItemText(row, kTimeColumn, table.times[e]);
+    control.eventList.SetItemText(row, list_columns::kTime, table.times[e]);
     table.dates[e] = fields.Next();
-    control.eventList.SetItemText(row, kDateColumn, table.dates[e]);
+    control.eventList.SetItemText(row, list_columns::kDate, table.dates[e]);
     table.shortTexts[e] = fields.Next();
     if (SetShortText(control, row, platform::BStr(table.shortTexts[e])) == Step::Abandon) return Step::Abandon;
     table.longTexts[e] = fields.Next();
@@ -262,10 +263,11 @@ Step ReadExtendedReply(COrvoDiagnosticControl& control) {
 std::u16string COrvoDiagnosticControl::ChooseDiagnosticLanguage(std::u16string_view language) const {
   const auto offered = [this](std::u16string_view name) { return FindAttribute(name, languageAttributes.values) >= 0; };
   if (offered(language)) return std::u16string(language);
-  if (offered(u"ENGLISH")) return u"ENGLISH";
-  if (offered(u"GERMAN")) return u"GERMAN";
-  if (FindAttribute(u"Language_", languageAttributes.names) >= 0)
-    return GetAttributeValue(u"Language_", languageAttributes, MissingAttribute::ReadsEmpty);
+  for (const std::u16string_view fallback : data_objects::kFallbackTextLanguages) {
+    if (offered(fallback)) return std::u16string(fallback);
+  }
+  if (FindAttribute(attributes::kFallbackLanguage, languageAttributes.names) >= 0)
+    return GetAttributeValue(attributes::kFallbackLanguage, languageAttributes, MissingAttribute::ReadsEmpty);
   return u"";
 }
 
@@ -287,7 +289,7 @@ COrvoDiagnosticControl::ReadingOutcome COrvoDiagnosticControl::ReadBuffer(Buffer
   if (languageName.empty() || !featureHost) return ReadingOutcome::Done;
   const bool extended = access == BufferAccess::Extended;
   try {
-    Step step = StartReading(*this, extended ? u"Diagnostic_Ex" : u"Diagnostic");
+    Step step = StartReading(*this, extended ? data_objects::kDiagnosticEx : data_objects::kDiagnostic);
     // A host that ended the feature inside the request still hands its reply back: without a
     // host nothing of it is shown or kept.
     if (!featureHost) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "interfaces/language_modules.h"
 #include "interfaces/language_string_ids.h"
 #include "localization/language_source.h"
 #include "platform/com/interface_map.h"
@@ -48,7 +49,7 @@ COrvoDiagnosticControl::COrvoDiagnosticControl(IUnknown* outerUnknown)
       outer(outerUnknown ? outerUnknown : &innerUnknown) {
   ++liveControls;
   ResetConnectionState(u"");
-  LoadLanguageModule(languageName, u"VELMIRA");
+  LoadLanguageModule(languageName, kLanguageModuleBaseName);
   extendedAccess = false;
 }
 

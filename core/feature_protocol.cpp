@@ -1,7 +1,8 @@
 #include <string_view>
 
-#include "core/host_calls.h"
 #include "core/control_object.h"
+#include "core/host_calls.h"
+#include "interfaces/data_objects.h"
 #include "platform/com/safe_array.h"
 #include "platform/text/wide_integer.h"
 
@@ -56,11 +57,11 @@ HRESULT COrvoDiagnosticControl::ConnectFeature(const platform::BStr& /*featureNa
     for (int i = 0; i < count; ++i) {
       const platform::BStr name(names.GetAt(i));
       const std::u16string_view object = name.View();
-      if ((object == u"Diagnostic" && !extendedAccess) || (object == u"Diagnostic_Ex" && extendedAccess)) {
+      if ((object == data_objects::kDiagnostic && !extendedAccess) || (object == data_objects::kDiagnosticEx && extendedAccess)) {
         (extendedAccess ? extendedOffered : standardOffered) = true;
-        timeDiffAvailable = NameListContains(attributeNameLists, static_cast<std::uint32_t>(i), u"TimeDiff");
+        timeDiffAvailable = NameListContains(attributeNameLists, static_cast<std::uint32_t>(i), attributes::kTimeDiff);
         timeDiffCheck.Show(timeDiffAvailable);
-      } else if (object == u"DiagnosticLanguage") {
+      } else if (object == data_objects::kDiagnosticLanguage) {
         languageAttributes.Clear();
         orvo::GetDataObject(*featureHost, object, languageAttributes, *error);
         if (!featureHost) return EndedByHost(names, namesTaken, dataObjectNames, available, error);
@@ -69,11 +70,11 @@ HRESULT COrvoDiagnosticControl::ConnectFeature(const platform::BStr& /*featureNa
           languageAttributes.Clear();
           continue;
         }
-        if (AttributeInteger(GetAttributeValue(u"Count", languageAttributes.names, languageAttributes.values,
+        if (AttributeInteger(GetAttributeValue(attributes::kCount, languageAttributes.names, languageAttributes.values,
                                                MissingAttribute::ReadsEmpty)) > 0)
           languagesOffered = true;
         diagLanguageAvailable = FindAttribute(languageName, languageAttributes.values) >= 0;
-      } else if (object == u"Personality") {
+      } else if (object == data_objects::kPersonality) {
         personalityAttributes.Clear();
         orvo::GetDataObject(*featureHost, object, personalityAttributes, *error);
         if (!featureHost) return EndedByHost(names, namesTaken, dataObjectNames, available, error);

@@ -2,8 +2,8 @@
 #include "core/control_object.h"
 #include "interfaces/close_feature_command.h"
 #include "interfaces/help_context.h"
+#include "interfaces/hex_notation.h"
 #include "platform/com/com_error.h"
-#include "platform/text/hex_text.h"
 #include "platform/ui/backend.h"
 
 namespace orvo {
@@ -80,7 +80,7 @@ void COrvoDiagnosticControl::ShowGeneralHelp() {
 void COrvoDiagnosticControl::ShowEventHelp() {
   try {
     if (eventList.SelectionMark() < 0) return;
-    const std::uint32_t eventId = platform::HexTextToNumber(eventIdBox.Text());
+    const std::uint32_t eventId = HexTextToNumber(eventIdBox.Text());
     const std::uint32_t context = EventHelpContext(eventId);
     if (helpService) orvo::ShowHelp(*helpService, static_cast<std::int32_t>(context));
   } catch (const platform::ComError&) {

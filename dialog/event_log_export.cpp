@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/attribute_set.h"
-#include "core/diag_buffer_exception.h"
 #include "core/control_object.h"
+#include "core/diag_buffer_exception.h"
 #include "dialog/rules/event_log_text.h"
 #include "interfaces/buffer_limits.h"
+#include "interfaces/data_objects.h"
+#include "interfaces/event_log_labels.h"
 #include "interfaces/language_string_ids.h"
 #include "platform/com/bstr.h"
 #include "platform/file/safe_save.h"
@@ -24,56 +26,6 @@ using platform::ui::IBackend;
 
 const platform::file::FileCalls* g_fileCalls = nullptr;
 
-// String IDs of one label set: the primary texts when the host offers event texts in the
-// control's language, the alternatives otherwise.
-struct LabelIds {
-  std::uint32_t title, firstHead, secondHead, thirdHead, firmwareWord, rackLabel, slotLabel, entryWord, idLabel,
-      positionWord, hexEventId, hexOb, hexDatId, hexPrioClass, hexAdditionalInfo, externalError, internalError,
-      incoming, outgoing;
-};
-
-constexpr LabelIds kPrimaryLabels{
-    string_ids::kExportTitle,      string_ids::kExportOrderNumberHead,   string_ids::kExportComponentHead,
-    string_ids::kExportVersionHead, string_ids::kExportFirmware,         string_ids::kExportRack,
-    string_ids::kExportSlot,       string_ids::kEventColumn,             string_ids::kEventIdLabel,
-    string_ids::kPositionWord,     string_ids::kExportHexEventId,        string_ids::kExportHexOb,
-    string_ids::kExportHexDatId,   string_ids::kExportHexPriorityClass,  string_ids::kExportHexAdditionalInfo,
-    string_ids::kExternalError,    string_ids::kInternalError,           string_ids::kIncomingEvent,
-    string_ids::kOutgoingEvent};
-constexpr LabelIds kAlternativeLabels{
-    string_ids::kAltExportTitle,       string_ids::kAltExportOrderNumberHead,  string_ids::kAltExportComponentHead,
-    string_ids::kAltExportVersionHead, string_ids::kAltExportFirmware,         string_ids::kAltExportRack,
-    string_ids::kAltExportSlot,        string_ids::kAltEventWord,              string_ids::kAltEventIdLabel,
-    string_ids::kAltPositionWord,      string_ids::kAltExportHexEventId,       string_ids::kAltExportHexOb,
-    string_ids::kAltExportHexDatId,    string_ids::kAltExportHexPriorityClass, string_ids::kAltExportHexAdditionalInfo,
-    string_ids::kAltExternalError,     string_ids::kAltInternalError,          string_ids::kAltIncomingEvent,
-    string_ids::kAltOutgoingEvent};
-
-EventLogLabels LoadLabels(const COrvoDiagnosticControl& control, const LabelIds& ids) {
-  const auto text = [&](std::uint32_t id) { return control.LoadText(id); };
-  EventLogLabels labels;
-  labels.title = text(ids.title);
-  labels.firstHead = text(ids.firstHead);
-  labels.secondHead = text(ids.secondHead);
-  labels.thirdHead = text(ids.thirdHead);
-  labels.firmwareWord = text(ids.firmwareWord);
-  labels.rackLabel = text(ids.rackLabel);
-  labels.slotLabel = text(ids.slotLabel);
-  labels.entryWord = text(ids.entryWord);
-  labels.idLabel = text(ids.idLabel);
-  labels.positionWord = text(ids.positionWord);
-  labels.hexEventId = text(ids.hexEventId);
-  labels.hexOb = text(ids.hexOb);
-  labels.hexDatId = text(ids.hexDatId);
-  labels.hexPrioClass = text(ids.hexPrioClass);
-  labels.hexAdditionalInfo = text(ids.hexAdditionalInfo);
-  labels.state.externalError = text(ids.externalError);
-  labels.state.internalError = text(ids.internalError);
-  labels.state.incoming = text(ids.incoming);
-  labels.state.outgoing = text(ids.outgoing);
-  return labels;
-}
-
 constexpr std::size_t kWritePiece = std::size_t{1} << 20;
 
 std::u16string Value(const AttributeSet& set, std::u16string_view name) {
@@ -81,8 +33,8 @@ std::u16string Value(const AttributeSet& set, std::u16string_view name) {
 }
 
 ModuleIdentity ReadModuleIdentity(const AttributeSet& personality) {
-  return ModuleIdentity{Value(personality, u"Name"), Value(personality, u"ProductCode"),
-                        Value(personality, u"SWRelease"), Value(personality, u"Rack"), Value(personality, u"Slot")};
+  return ModuleIdentity{Value(personality, attributes::kName), Value(personality, attributes::kProductCode),
+                        Value(personality, attributes::kSWRelease), Value(personality, attributes::kRack), Value(personality, attributes::kSlot)};
 }
 
 std::u16string_view Element(const std::vector<std::u16string>& column, int row) {
@@ -97,7 +49,7 @@ class CStandardEntries {
  public:
   CStandardEntries(const AttributeSet& buffer, int count)
       : values(buffer.values),
-        positions(NumberedAttributePositions(buffer.names, {u"EventID_", u"EventLong_", u"EventHex_", u"Time_", u"Date_"},
+        positions(NumberedAttributePositions(buffer.names, {attributes::kEventIdPrefix, attributes::kEventLongPrefix, attributes::kEventHexPrefix, attributes::kTimePrefix, attributes::kDatePrefix},
                                              count)) {}
 
   EventLogEntryView Entry(int row) const {
@@ -172,10 +124,12 @@ void COrvoDiagnosticControl::ExportEventLog() {
   bool saved = false;
   std::string error;
   try {
-    const EventLogLabels labels = LoadLabels(*this, diagLanguageAvailable ? kPrimaryLabels : kAlternativeLabels);
+    const EventLogLabels labels =
+        LoadEventLogLabelSet(diagLanguageAvailable ? EventLogLabelSet::LanguageOffered : EventLogLabelSet::LanguageNotOffered,
+                             [this](std::uint32_t id) { return LoadText(id); });
     std::u16string countText;
     try {
-      countText = GetAttributeValue(u"Count", bufferAttributes, MissingAttribute::Throws);
+      countText = GetAttributeValue(attributes::kCount, bufferAttributes, MissingAttribute::Throws);
     } catch (const CDiagBufferException&) {
       return;
     }

@@ -24,12 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       } catch (const orvo::diag::CUsageError&) {
       }
       break;
-    case 1:
-      try {
-        (void)orvo::settings::ParseSettingsCommand(arguments);
-      } catch (const orvo::settings::CSettingsUsageError&) {
-      }
+    case 1: {
+      const auto command = orvo::settings::ParseSettingsCommand(arguments);
+      if (!command && command.Error().empty()) std::abort();
       break;
+    }
     default: {
       const auto options = orvo::regsvr::ParseRegsvrOptions(arguments);
       if (!options && options.Error().empty()) std::abort();

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "fuzz/fuzz_input.h"
-#include "platform/text/hex_text.h"
+#include "interfaces/hex_notation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::u16string text = orvo::fuzz::CodeUnits(orvo::fuzz::Bytes(data, size));
-  if (platform::HexTextToNumber(u"16# " + text) != platform::HexTextToNumber(text)) std::abort();
+  if (orvo::HexTextToNumber(std::u16string(orvo::kHexNotationPrefix) + text) != orvo::HexTextToNumber(text)) std::abort();
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_input.h"
+#include "interfaces/language_modules.h"
 #include "localization/shared_path.h"
 #include "platform/registry/reg_key.h"
 #include "platform/registry/settings_file.h"
@@ -25,7 +26,7 @@ using platform::registry::Root;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static orvo::test::CSettingsSandbox settings{std::filesystem::path()};
+  static orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
   static const std::filesystem::path rootFile = settings.Folder() / platform::registry::RootFileName(Root::LocalMachine);
   if (size == 0) return 0;
   const std::string_view rest = orvo::fuzz::Bytes(data + 1, size - 1);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "host/host_date_time.h"
+#include "interfaces/data_objects.h"
 
 namespace orvo::host {
 namespace {
@@ -82,12 +83,13 @@ void Add(BasicAttributeReply<Text>& reply, Text name, Text value) {
 
 template <typename Text>
 void AddCountAndTimeDiff(const ModuleData& data, BasicAttributeReply<Text>& reply) {
-  Add(reply, Text(u"Count"), Text(Decimal(static_cast<std::int64_t>(data.entries.size()))));
-  if (data.timeDiff) Add(reply, Text(u"TimeDiff"), Text(Decimal(*data.timeDiff)));
+  Add(reply, Text(attributes::kCount), Text(Decimal(static_cast<std::int64_t>(data.entries.size()))));
+  if (data.timeDiff) Add(reply, Text(attributes::kTimeDiff), Text(Decimal(*data.timeDiff)));
 }
 
-constexpr std::u16string_view kEntryPrefixes[] = {u"Time_", u"Date_", u"EventShort_", u"EventID_", u"EventLong_",
-                                                  u"EventHex_"};
+constexpr std::u16string_view kEntryPrefixes[] = {attributes::kTimePrefix,      attributes::kDatePrefix,
+                                                  attributes::kEventShortPrefix, attributes::kEventIdPrefix,
+                                                  attributes::kEventLongPrefix,  attributes::kEventHexPrefix};
 
 template <typename Text>
 BasicAttributeReply<Text> Diagnostic(const ModuleData& data, std::u16string_view language) {
@@ -141,17 +143,17 @@ BasicAttributeReply<Text> DiagnosticEx(const ModuleData& data, std::u16string_vi
     AppendField(buffer, entry.eventId);
     AppendField(buffer, entry.hex);
   }
-  Add(reply, Text(u"Buffer"), Text(std::move(buffer)));
+  Add(reply, Text(attributes::kBuffer), Text(std::move(buffer)));
   return reply;
 }
 
 template <typename Text>
 BasicAttributeReply<Text> DiagnosticLanguage(const ModuleData& data) {
   BasicAttributeReply<Text> reply;
-  Add(reply, Text(u"Count"), Text(Decimal(static_cast<std::int64_t>(data.languages.size()))));
+  Add(reply, Text(attributes::kCount), Text(Decimal(static_cast<std::int64_t>(data.languages.size()))));
   for (std::size_t i = 0; i < data.languages.size(); ++i)
-    Add(reply, Text(Numbered(u"Language", i)), Text(data.languages[i]));
-  if (data.fallbackLanguage) Add(reply, Text(u"Language_"), Text(*data.fallbackLanguage));
+    Add(reply, Text(Numbered(attributes::kLanguage, i)), Text(data.languages[i]));
+  if (data.fallbackLanguage) Add(reply, Text(attributes::kFallbackLanguage), Text(*data.fallbackLanguage));
   return reply;
 }
 
@@ -159,11 +161,11 @@ template <typename Text>
 BasicAttributeReply<Text> Personality(const ModuleData& data) {
   const ModulePersonality& p = data.personality;
   BasicAttributeReply<Text> reply;
-  Add(reply, Text(u"Name"), Text(p.name));
-  Add(reply, Text(u"ProductCode"), Text(p.productCode));
-  Add(reply, Text(u"SWRelease"), Text(p.swRelease));
-  Add(reply, Text(u"Rack"), Text(p.rack));
-  Add(reply, Text(u"Slot"), Text(p.slot));
+  Add(reply, Text(attributes::kName), Text(p.name));
+  Add(reply, Text(attributes::kProductCode), Text(p.productCode));
+  Add(reply, Text(attributes::kSWRelease), Text(p.swRelease));
+  Add(reply, Text(attributes::kRack), Text(p.rack));
+  Add(reply, Text(attributes::kSlot), Text(p.slot));
   return reply;
 }
 
@@ -184,10 +186,10 @@ BasicAttributeReply<Text> BuildReply(const ModuleData& data, std::u16string_view
     const auto byLanguage = raw->second.byLanguage.find(std::u16string(language));
     return FromRaw<Text>(byLanguage != raw->second.byLanguage.end() ? byLanguage->second : raw->second.reply);
   }
-  if (dataObject == kDiagnosticObject) return Diagnostic<Text>(data, language);
-  if (dataObject == kDiagnosticExObject) return DiagnosticEx<Text>(data, language);
-  if (dataObject == kDiagnosticLanguageObject) return DiagnosticLanguage<Text>(data);
-  if (dataObject == kPersonalityObject) return Personality<Text>(data);
+  if (dataObject == data_objects::kDiagnostic) return Diagnostic<Text>(data, language);
+  if (dataObject == data_objects::kDiagnosticEx) return DiagnosticEx<Text>(data, language);
+  if (dataObject == data_objects::kDiagnosticLanguage) return DiagnosticLanguage<Text>(data);
+  if (dataObject == data_objects::kPersonality) return Personality<Text>(data);
   BasicAttributeReply<Text> unknown;
   unknown.error = 1;
   return unknown;
@@ -221,29 +223,29 @@ SharedAttributeReply BuildSharedDataObjectReply(const ModuleData& data, std::u16
 
 std::vector<std::u16string> OfferedDataObjects(const ModuleData& data) {
   if (data.offered) return *data.offered;
-  return {std::u16string(kDiagnosticObject), std::u16string(kDiagnosticExObject),
-          std::u16string(kDiagnosticLanguageObject), std::u16string(kPersonalityObject)};
+  return {std::u16string(data_objects::kDiagnostic), std::u16string(data_objects::kDiagnosticEx),
+          std::u16string(data_objects::kDiagnosticLanguage), std::u16string(data_objects::kPersonality)};
 }
 
 std::vector<std::u16string> AttributeNamesOf(const ModuleData& data, std::u16string_view dataObject) {
   const std::u16string name(dataObject);
   if (const auto given = data.attributeNames.find(name); given != data.attributeNames.end()) return given->second;
   if (const auto raw = data.rawObjects.find(name); raw != data.rawObjects.end()) return raw->second.reply.names;
-  if (dataObject == kDiagnosticObject) {
+  if (dataObject == data_objects::kDiagnostic) {
     // The names do not depend on the language, only on the entries.
     std::vector<std::u16string> names;
     names.reserve(2 + std::size(kEntryPrefixes) * data.entries.size());
-    names.emplace_back(u"Count");
-    if (data.timeDiff) names.emplace_back(u"TimeDiff");
+    names.emplace_back(attributes::kCount);
+    if (data.timeDiff) names.emplace_back(attributes::kTimeDiff);
     for (std::size_t row = 0; row < data.entries.size(); ++row) {
       for (std::u16string_view prefix : kEntryPrefixes) names.push_back(Numbered(prefix, row));
     }
     return names;
   }
-  if (dataObject == kDiagnosticExObject) {
-    std::vector<std::u16string> names{u"Count"};
-    if (data.timeDiff) names.emplace_back(u"TimeDiff");
-    names.emplace_back(u"Buffer");
+  if (dataObject == data_objects::kDiagnosticEx) {
+    std::vector<std::u16string> names{std::u16string(attributes::kCount)};
+    if (data.timeDiff) names.emplace_back(attributes::kTimeDiff);
+    names.emplace_back(attributes::kBuffer);
     return names;
   }
   return BuildDataObjectReply(data, dataObject, u"").names;

@@ -10,12 +10,6 @@
 
 namespace orvo::host {
 
-// The data objects a controller module's host serves.
-inline constexpr std::u16string_view kDiagnosticObject = u"Diagnostic";
-inline constexpr std::u16string_view kDiagnosticExObject = u"Diagnostic_Ex";
-inline constexpr std::u16string_view kDiagnosticLanguageObject = u"DiagnosticLanguage";
-inline constexpr std::u16string_view kPersonalityObject = u"Personality";
-
 // One data object as the host answers it: error 0 and the attribute set, or an error. Text is
 // std::u16string for whoever reads the reply, or the platform's text for the arrays the host
 // hands to the control.

@@ -6,6 +6,7 @@
 
 #include "host/data_object_replies.h"
 #include "host/string_array.h"
+#include "interfaces/data_objects.h"
 #include "platform/com/com_error.h"
 #include "platform/com/member_invoker.h"
 #include "platform/com/member_lookup.h"
@@ -23,7 +24,7 @@ int liveHosts = 0;
 std::u16string RequestedLanguage(const Variant* names, const Variant* values) {
   if (!names || !values) return {};
   const std::vector<std::u16string> requestNames = ReadStringArray(*names);
-  const auto it = std::find(requestNames.begin(), requestNames.end(), u"Language");
+  const auto it = std::find(requestNames.begin(), requestNames.end(), attributes::kLanguage);
   if (it == requestNames.end()) return {};
   const std::vector<std::u16string> requestValues = ReadStringArray(*values);
   const auto index = static_cast<std::size_t>(it - requestNames.begin());
@@ -33,7 +34,7 @@ std::u16string RequestedLanguage(const Variant* names, const Variant* values) {
 // The "Count" a reply claims, 0 when it names none.
 std::int32_t ClaimedCount(const SharedAttributeReply& reply) {
   for (std::size_t i = 0; i < reply.names.size() && i < reply.values.size(); ++i) {
-    if (reply.names[i].View() == u"Count") return platform::WToI(reply.values[i].View());
+    if (reply.names[i].View() == attributes::kCount) return platform::WToI(reply.values[i].View());
   }
   return 0;
 }
@@ -101,7 +102,7 @@ Variant CFeatureHost::DataObjectNamesArgument() const { return MakeStringArray(O
 Variant CFeatureHost::AttributeNameListsArgument() const {
   std::vector<std::vector<std::u16string>> lists;
   for (const std::u16string& name : OfferedDataObjects(*data)) lists.push_back(AttributeNamesOf(*data, name));
-  return MakeStringArrayList(lists);
+  return MakeStringArrayList(std::move(lists));
 }
 
 HRESULT CFeatureHost::CloseFeatures(std::int32_t value) {
@@ -185,8 +186,8 @@ HRESULT CFeatureHost::SetDataObject(const BStr& name, const Variant&, const Vari
 HRESULT CFeatureHost::GetModuleName(BStr* name) {
   Log(CallOf(HostOperation::GetModuleName));
   if (!name) return E_POINTER;
-  const AttributeReply personality = BuildDataObjectReply(*data, kPersonalityObject, u"");
-  const auto it = std::find(personality.names.begin(), personality.names.end(), u"Name");
+  const AttributeReply personality = BuildDataObjectReply(*data, data_objects::kPersonality, u"");
+  const auto it = std::find(personality.names.begin(), personality.names.end(), attributes::kName);
   const auto index = static_cast<std::size_t>(it - personality.names.begin());
   *name = BStr(index < personality.values.size() ? personality.values[index] : std::u16string());
   return S_OK;

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <new>
+#include <span>
 #include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "host/module_data_message.h"
 #include "host/module_data_reader.h"
 #include "platform/file/file_descriptor.h"
+#include "platform/file/whole_file.h"
 
 namespace orvo::host {
 namespace {
@@ -38,11 +38,10 @@ class CModuleDataFile {
   explicit CModuleDataFile(const std::filesystem::path& file) : name(file.string()), shown(OneLine(name, kShownWhole)) {}
 
   CModuleDataText Read() const {
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-    const CFileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0) throw CannotRead(std::generic_category().message(errno));
+    const platform::CExpected<CFileDescriptor> file = platform::file::OpenForReading(name);
+    if (!file) throw CannotRead(file.Error());
     struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) throw CannotRead(std::generic_category().message(errno));
+    if (::fstat(file->Get(), &status) != 0) throw CannotRead(std::generic_category().message(errno));
     if (S_ISDIR(status.st_mode)) throw CannotRead(std::generic_category().message(EISDIR));
     if (!S_ISREG(status.st_mode)) throw CannotRead(std::string("it is ") + KindOfFile(status.st_mode) + ", not a regular file");
     const auto size = static_cast<std::uint64_t>(status.st_size);
@@ -50,15 +49,10 @@ class CModuleDataFile {
       throw CannotRead("it has " + std::to_string(size) + " bytes, more than the 1 GiB a module-data file may have");
     // The file is read as it was when it was opened: what is written to it meanwhile is not.
     CModuleDataText text(static_cast<std::size_t>(size));
-    std::size_t done = 0;
-    while (done < size) {
-      const ssize_t read = ::read(file.Get(), text.Data() + done, static_cast<std::size_t>(size) - done);
-      if (read < 0 && errno == EINTR) continue;
-      if (read < 0) throw CannotRead(std::generic_category().message(errno));
-      if (read == 0) break;
-      done += static_cast<std::size_t>(read);
-    }
-    text.Truncate(done);
+    const platform::CExpected<std::size_t> read =
+        platform::file::ReadFully(file->Get(), std::span(text.Data(), static_cast<std::size_t>(size)));
+    if (!read) throw CannotRead(read.Error());
+    text.Truncate(*read);
     return text;
   }
 

@@ -66,6 +66,42 @@ std::string TextsMember(const EventKind& kind) {
   return out;
 }
 
+// An entry's own texts: the kind's wording with where the entry happened (slot and channel) in its
+// short text and that with the measured value in its long one, and, for distinct texts, the entry's
+// place, which no other entry shares. The values come from a generator of their own so that the
+// entries' events, moments and records stay those of repeated texts.
+std::string OwnTextsMember(const EventKind& kind, std::size_t place, GeneratedTexts variety, CSeededRandom& values) {
+  const std::uint64_t slot = 1 + values.Below(12);
+  const std::uint64_t channel = values.Below(16);
+  const std::uint64_t tenths = values.Below(100000);
+  char where[32];
+  std::snprintf(where, sizeof where, " (%llu.%llu)", static_cast<unsigned long long>(slot),
+                static_cast<unsigned long long>(channel));
+  char measured[64];
+  std::snprintf(measured, sizeof measured, " (%llu.%llu: %llu.%llu)", static_cast<unsigned long long>(slot),
+                static_cast<unsigned long long>(channel), static_cast<unsigned long long>(tenths / 10),
+                static_cast<unsigned long long>(tenths % 10));
+  std::string shortOwn = where;
+  std::string longOwn = measured;
+  if (variety == GeneratedTexts::Distinct) {
+    const std::string mark = " #" + std::to_string(place + 1);
+    shortOwn += mark;
+    longOwn += mark;
+  }
+  std::string out = "\"texts\": {";
+  for (std::size_t i = 0; i < kVocabularyLanguages.size(); ++i) {
+    if (i > 0) out += ", ";
+    AppendJsonString(out, kVocabularyLanguages[i]);
+    out += ": {\"short\": ";
+    AppendJsonString(out, std::string(kind.wording[i].shortText) + shortOwn);
+    out += ", \"long\": ";
+    AppendJsonString(out, std::string(kind.wording[i].longText) + longOwn);
+    out += '}';
+  }
+  out += '}';
+  return out;
+}
+
 void AppendTimestamp(std::string& out, std::int64_t milliseconds) {
   using namespace std::chrono;
   const sys_time<std::chrono::milliseconds> moment{std::chrono::milliseconds(milliseconds)};
@@ -128,15 +164,21 @@ void AppendHeader(std::string& out, std::size_t count, std::uint32_t seed, Gener
 
 }  // namespace
 
-std::string GenerateModuleData(std::size_t count, std::uint32_t seed, GeneratedBehaviour behaviour) {
+std::string GenerateModuleData(std::size_t count, std::uint32_t seed, GeneratedBehaviour behaviour,
+                               GeneratedTexts variety) {
   const std::span<const EventKind> vocabulary = EventVocabulary();
   std::vector<std::string> texts;
   texts.reserve(vocabulary.size());
   for (const EventKind& kind : vocabulary) texts.push_back(TextsMember(kind));
 
   CSeededRandom random(seed);
+  CSeededRandom values(~seed);
+  // An entry's texts: its event's, or its own when the texts are to vary.
+  const auto textsOf = [&](std::size_t kind, std::size_t place) {
+    return variety == GeneratedTexts::Repeated ? texts[kind] : OwnTextsMember(vocabulary[kind], place, variety, values);
+  };
   std::string out;
-  out.reserve(1024 + count * (texts.front().size() + 128));
+  out.reserve(1024 + count * (texts.front().size() + (variety == GeneratedTexts::Repeated ? 128 : 640)));
   AppendHeader(out, count, seed, behaviour);
 
   using namespace std::chrono;
@@ -145,14 +187,14 @@ std::string GenerateModuleData(std::size_t count, std::uint32_t seed, GeneratedB
   if (behaviour == GeneratedBehaviour::Realistic) {
     const std::vector<PlannedEntry> plan = PlanRealisticBuffer(count, moment, vocabulary, random);
     for (std::size_t i = 0; i < plan.size(); ++i) {
-      AppendEntry(out, vocabulary[plan[i].kind], texts[plan[i].kind], plan[i].moment, plan[i].incoming, random);
+      AppendEntry(out, vocabulary[plan[i].kind], textsOf(plan[i].kind, i), plan[i].moment, plan[i].incoming, random);
       out += i + 1 < plan.size() ? ",\n" : "\n";
     }
   } else {
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t kind = random.Below(vocabulary.size());
       const bool incoming = !(vocabulary[kind].comesAndGoes && random.Below(2) == 0);
-      AppendEntry(out, vocabulary[kind], texts[kind], moment, incoming, random);
+      AppendEntry(out, vocabulary[kind], textsOf(kind, i), moment, incoming, random);
       out += i + 1 < count ? ",\n" : "\n";
       moment += NextGap(random);
     }

@@ -1,5 +1,7 @@
 #include "host/module_data_reader.h"
 
+#include <absl/container/flat_hash_map.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -18,6 +20,8 @@
 #include "host/json_syntax_check.h"
 #include "host/module_data_error.h"
 #include "host/module_data_message.h"
+#include "interfaces/buffer_limits.h"
+#include "interfaces/data_objects.h"
 #include "platform/text/utf.h"
 
 namespace orvo::host {
@@ -26,6 +30,7 @@ namespace {
 namespace od = simdjson::ondemand;
 
 static_assert(kModuleDataPadding >= simdjson::SIMDJSON_PADDING);
+static_assert(kMostRawStrings == 4'000'000 && kMostBufferEntries == 99'999, "the reader's messages name these numbers");
 
 using FieldNames = std::span<const std::string_view>;
 
@@ -187,6 +192,19 @@ struct TextHash {
     hash *= kMultiplier;
     return static_cast<std::size_t>(hash ^ (hash >> 32));
   }
+};
+
+// A text with its hash, worked out once: the table of texts grows by moving its keys to a larger
+// table, and with the hash at hand it need not read every text again to place it.
+struct HashedText {
+  std::string_view text;
+  std::size_t hash = 0;
+
+  explicit HashedText(std::string_view text) : text(text), hash(TextHash()(text)) {}
+  bool operator==(const HashedText& other) const { return hash == other.hash && text == other.text; }
+};
+struct HashedTextHash {
+  std::size_t operator()(const HashedText& key) const noexcept { return key.hash; }
 };
 
 class CModuleDataReader {
@@ -352,7 +370,11 @@ class CModuleDataReader {
     std::vector<std::u16string> texts;
     for (auto item : Take(value.get_array())) {
       od::value element = Take(std::move(item));
-      texts.push_back(Text(element, [&] { return Element(path(), texts.size()); }));
+      const auto elementPath = [&] { return Element(path(), texts.size()); };
+      if (++rawStrings > kMostRawStrings)
+        Fail(OffsetOf(element), elementPath(),
+             "one name or value more than the 4,000,000 a module-data file may hold");
+      texts.push_back(Text(element, elementPath));
     }
     return texts;
   }
@@ -366,7 +388,7 @@ class CModuleDataReader {
 
   TextId Intern(std::string_view text) {
     if (text.empty()) return kEmptyText;
-    const auto [it, added] = textIds.try_emplace(text, static_cast<TextId>(data.texts.size()));
+    const auto [it, added] = textIds.try_emplace(HashedText(text), static_cast<TextId>(data.texts.size()));
     if (added) data.texts.push_back(platform::FromUtf8(text));
     return it->second;
   }
@@ -392,8 +414,8 @@ class CModuleDataReader {
     ReadTopLevel(Take(document.get_object()));
     // Without a buffer the file is no module data: a viewer would show an empty list as if the
     // module had recorded nothing.
-    if (!entriesGiven && !data.rawObjects.contains(std::u16string(kDiagnosticObject)) &&
-        !data.rawObjects.contains(std::u16string(kDiagnosticExObject)))
+    if (!entriesGiven && !data.rawObjects.contains(std::u16string(data_objects::kDiagnostic)) &&
+        !data.rawObjects.contains(std::u16string(data_objects::kDiagnosticEx)))
       throw FieldFault{start, "",
                        "no diagnostic buffer: neither \"entries\" nor a \"Diagnostic\" or \"Diagnostic_Ex\" data object",
                        ModuleDataFault::NoBuffer};
@@ -472,6 +494,9 @@ class CModuleDataReader {
     Require(value, od::json_type::array, "an array of objects", path);
     for (auto item : Take(value.get_array())) {
       od::value element = Take(std::move(item));
+      if (data.entries.size() == static_cast<std::size_t>(kMostBufferEntries))
+        Fail(OffsetOf(element), Element(path(), data.entries.size()),
+             "one entry more than the 99,999 a controller's diagnostic buffer holds");
       ReadEntry(element, data.entries.size());
     }
   }
@@ -635,12 +660,15 @@ class CModuleDataReader {
   const std::string& source;
   ModuleData data;
   // Keys are views into the parser's own copies of the strings, alive while the text is read.
-  std::unordered_map<std::string_view, TextId, TextHash> textIds;
+  // A table without a node per key: a buffer whose texts all differ has over a million of them,
+  // and each node would be one more allocation, and one more cache miss at every lookup.
+  absl::flat_hash_map<HashedText, TextId, HashedTextHash> textIds;
   // By event ID, the texts its last entry had; the views stay valid while the text is read.
   std::unordered_map<std::string_view, EventTexts> recentTexts;
   static constexpr std::uint32_t kNoTextLanguage = std::numeric_limits<std::uint32_t>::max();
   std::array<std::uint32_t, kModuleLanguages.size()> textLanguageOf = MakeNoTextLanguages();
   std::size_t lastOffset = 0;
+  std::size_t rawStrings = 0;
   bool entriesGiven = false;
 };
 

@@ -50,11 +50,22 @@ platform::Variant MakeSharedStringArray(std::vector<platform::BStr> texts) {
   return array.Release();
 }
 
-platform::Variant MakeStringArrayList(const std::vector<std::vector<std::u16string>>& lists) {
+platform::Variant MakeStringArrayList(std::vector<std::vector<std::u16string>> lists) {
   CNewArray array(VT_VARIANT, lists.size());
-  for (std::size_t i = 0; i < lists.size(); ++i)
-    platform::ThrowIfFailed(
-        platform::SafeArrayPutElement(array.Get(), static_cast<std::int32_t>(i), MakeStringArray(lists[i])));
+  // Each list's array is made once and moved into its element: putting it would copy it, which
+  // for a full buffer's names is 600,000 texts more.
+  void* data = nullptr;
+  platform::ThrowIfFailed(platform::SafeArrayAccessData(array.Get(), &data));
+  auto* elements = static_cast<platform::Variant*>(data);
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    try {
+      elements[i] = MakeStringArray(std::move(lists[i]));
+    } catch (...) {
+      platform::SafeArrayUnaccessData(array.Get());
+      throw;
+    }
+  }
+  platform::ThrowIfFailed(platform::SafeArrayUnaccessData(array.Get()));
   return array.Release();
 }
 

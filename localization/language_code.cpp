@@ -3,18 +3,6 @@
 namespace orvo {
 namespace {
 
-struct Language {
-  std::u16string_view name;
-  char16_t code;
-};
-
-constexpr Language kLanguages[] = {
-    {u"GERMAN", u'a'},  {u"ENGLISH", u'b'},  {u"FRENCH", u'c'},  {u"SPANISH", u'd'},
-    {u"ITALIAN", u'e'}, {u"JAPANESE", u'j'}, {u"CHINESE", u'z'},
-};
-
-constexpr char16_t kEnglishCode = u'b';
-
 struct FailureText {
   char16_t code;
   std::u16string_view text;
@@ -31,13 +19,6 @@ constexpr FailureText kFailureTexts[] = {
 char16_t LowerCase(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
 }  // namespace
-
-std::u16string LanguageCode(std::u16string_view name) {
-  for (const Language& language : kLanguages) {
-    if (language.name == name) return std::u16string(1, language.code);
-  }
-  return std::u16string(1, kEnglishCode);
-}
 
 std::u16string LanguageLoadFailureText(std::u16string_view code) {
   if (code.size() == 1) {

@@ -1,4 +1,5 @@
 #include "core/control_object.h"
+#include "interfaces/language_modules.h"
 #include "platform/ui/wait_cursor.h"
 
 namespace orvo {
@@ -9,7 +10,7 @@ HRESULT COrvoDiagnosticControl::put_LanguageIdentifier(const platform::BStr& new
     if (name == languageName) return S_OK;
     platform::ui::CWaitCursor wait;
     languageName = std::u16string(name);
-    LoadLanguageModule(languageName, u"VELMIRA");
+    LoadLanguageModule(languageName, kLanguageModuleBaseName);
     diagLanguageAvailable = FindAttribute(languageName, languageAttributes.values) >= 0;
     // Without a dialog window there are no children to re-caption; the window takes the
     // language in force when it is created.

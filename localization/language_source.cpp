@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "interfaces/language_modules.h"
 #include "localization/language_code.h"
-#include "localization/language_module_path.h"
 #include "localization/own_strings.h"
 #include "localization/shared_path.h"
 #include "platform/text/utf.h"

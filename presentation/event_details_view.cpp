@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/control_object.h"
+#include "interfaces/data_objects.h"
 #include "interfaces/language_string_ids.h"
+#include "interfaces/list_columns.h"
 #include "platform/text/wide_integer.h"
 #include "presentation/rules/event_date_time.h"
 #include "presentation/rules/event_detail_text.h"
@@ -51,8 +53,8 @@ bool COrvoDiagnosticControl::ShowEventDetails(int row, bool useHexFormat) {
   if (row < 0) return false;
   try {
     EventDetailSource source;
-    source.numberText = eventList.ItemText(row, 0);
-    source.countText = GetAttributeValue(u"Count", bufferAttributes, MissingAttribute::ReadsEmpty);
+    source.numberText = eventList.ItemText(row, list_columns::kNumber);
+    source.countText = GetAttributeValue(attributes::kCount, bufferAttributes, MissingAttribute::ReadsEmpty);
     const int n = platform::WToI(source.numberText);
     if (extendedAccess) {
       source.eventIdText = ElementOf(extendedTable.eventIds, n);
@@ -62,9 +64,9 @@ bool COrvoDiagnosticControl::ShowEventDetails(int row, bool useHexFormat) {
       const auto attribute = [&](std::u16string_view prefix) {
         return GetAttributeValue(NumberedAttributeName(prefix, n - 1), bufferAttributes, MissingAttribute::ReadsEmpty);
       };
-      source.eventIdText = attribute(u"EventID_");
-      source.longText = attribute(u"EventLong_");
-      source.hexText = attribute(u"EventHex_");
+      source.eventIdText = attribute(attributes::kEventIdPrefix);
+      source.longText = attribute(attributes::kEventLongPrefix);
+      source.hexText = attribute(attributes::kEventHexPrefix);
     }
     const EventDetailView view = BuildEventDetails(source, useHexFormat, DetailLabels());
     eventIdBox.SetText(view.eventIdBox);

@@ -7,7 +7,9 @@
 
 #include "core/control_object.h"
 #include "dialog/rules/dialog_layout.h"
+#include "interfaces/data_objects.h"
 #include "interfaces/language_string_ids.h"
+#include "interfaces/list_columns.h"
 #include "platform/com/com_error.h"
 #include "presentation/rules/event_sort.h"
 
@@ -19,12 +21,10 @@ using platform::ui::ColumnAlignment;
 using platform::ui::ListColumn;
 
 constexpr std::uint32_t kFirstColumnCaption = string_ids::kNumberColumn;
-constexpr int kEventColumnCount = 4;
-constexpr int kEventColumn = 3;
 
 // The columns as a fresh list gets them; the Event column is widened to fit later.
 const ListColumn& CreatedColumn(int index) {
-  static const ListColumn columns[kEventColumnCount] = {
+  static const ListColumn columns[list_columns::kCount] = {
       {u"", ColumnAlignment::Center, 30},
       {u"", ColumnAlignment::Center, 95},
       {u"", ColumnAlignment::Center, 70},
@@ -42,8 +42,8 @@ std::u16string_view EventColumnText(const EventItemRecord& record, bool hexForma
 }  // namespace
 
 void COrvoDiagnosticControl::SetUpEventColumns() {
-  if (eventList.ColumnCount() == kEventColumnCount) {
-    for (int i = 0; i < kEventColumnCount; ++i) {
+  if (eventList.ColumnCount() == list_columns::kCount) {
+    for (int i = 0; i < list_columns::kCount; ++i) {
       char16_t storage[50] = {};
       const char16_t* caption = storage;
       int length = 0;
@@ -53,7 +53,7 @@ void COrvoDiagnosticControl::SetUpEventColumns() {
     return;
   }
   for (int i = eventList.ColumnCount() - 1; i >= 0; --i) eventList.DeleteColumn(i);
-  for (int i = 0; i < kEventColumnCount; ++i) {
+  for (int i = 0; i < list_columns::kCount; ++i) {
     ListColumn column = CreatedColumn(i);
     column.caption = LoadText(kFirstColumnCaption + static_cast<std::uint32_t>(i));
     eventList.InsertColumn(i, column);
@@ -129,10 +129,10 @@ void COrvoDiagnosticControl::RefreshEventTexts() {
   eventHelpButton.Enable(false);
   try {
     if (bufferAttributes.names.GetCount() == 0) return;
-    if (AttributeInteger(GetAttributeValue(u"Count", bufferAttributes, MissingAttribute::ReadsEmpty)) == 0) return;
+    if (AttributeInteger(GetAttributeValue(attributes::kCount, bufferAttributes, MissingAttribute::ReadsEmpty)) == 0) return;
     for (int row = 0, rows = eventList.ItemCount(); row < rows; ++row) {
       if (const EventItemRecord* record = RowRecord(row))
-        eventList.SetItemText(row, kEventColumn, EventColumnText(*record, hexFormat));
+        eventList.SetItemText(row, list_columns::kEvent, EventColumnText(*record, hexFormat));
     }
     FitEventColumns();
     if (eventList.ItemCount() < 1) return;

@@ -4,7 +4,7 @@
 # way for the tests, and the PostgreSQL server is the archive's for its tests' throwaway clusters.
 set -eu
 packages="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n nlohmann-json3-dev libsimdjson-dev libicu-dev
+  qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n nlohmann-json3-dev libsimdjson-dev libabsl-dev libicu-dev
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk xauth dpkg-dev file groff-base python3
   libsqlite3-dev sqlite3 libpq-dev postgresql libxxhash-dev"
 missing=""

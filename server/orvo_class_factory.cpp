@@ -1,10 +1,12 @@
 #include "server/orvo_class_factory.h"
 
+#include <array>
 #include <memory>
 #include <new>
 
 #include "core/control_object.h"
 #include "platform/com/com_ptr.h"
+#include "platform/com/interface_map.h"
 #include "server/orvo_control_embedding.h"
 #include "server/orvo_diagnostic_module.h"
 
@@ -22,12 +24,12 @@ HRESULT COrvoDiagnosticClassFactory::CreateClassObject(IClassFactory** classObje
 }
 
 HRESULT COrvoDiagnosticClassFactory::QueryInterface(const IID& iid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (iid != IUnknown::Iid && iid != IClassFactory::Iid) return E_NOINTERFACE;
-  *object = static_cast<IClassFactory*>(this);
-  AddRef();
-  return S_OK;
+  using Factory = COrvoDiagnosticClassFactory;
+  static constexpr std::array<platform::InterfaceEntry<Factory>, 2> kInterfaceMap{{
+      {&IUnknown::Iid, &platform::InterfaceOf<Factory, IUnknown, IClassFactory>},
+      {&IClassFactory::Iid, &platform::InterfaceOf<Factory, IClassFactory>},
+  }};
+  return platform::QueryFromMap(kInterfaceMap, *this, iid, object);
 }
 
 ULONG COrvoDiagnosticClassFactory::AddRef() {

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <iterator>
 
-#include "platform/text/label_text.h"
+#include "interfaces/hex_notation.h"
+#include "presentation/rules/event_state_text.h"
 
 namespace orvo {
 namespace {
 
-constexpr std::u16string_view kHexPrefix = u"16# ";
 constexpr std::u16string_view kLineEnd = u"\r\n";
 constexpr std::size_t kMinimumHexLength = 24;
 
@@ -32,17 +32,17 @@ std::u16string_view Field(std::u16string_view text, std::size_t position, std::s
 // The raw fields always take the positions of a 4-digit event ID, whatever the text's length.
 void AppendHexDetails(std::u16string& out, std::u16string_view hex, const EventLogLabels& labels) {
   const auto field = [&](std::size_t position, std::size_t length) { AppendUpperCase(out, Field(hex, position, length)); };
-  out.append(labels.hexEventId).append(kHexPrefix);
+  out.append(labels.hexEventId).append(kHexNotationPrefix);
   field(0, 4);
-  out.append(kLineEnd).append(labels.hexOb).append(kHexPrefix);
+  out.append(kLineEnd).append(labels.hexOb).append(kHexNotationPrefix);
   field(6, 2);
-  out.append(kLineEnd).append(labels.hexPrioClass).append(kHexPrefix);
+  out.append(kLineEnd).append(labels.hexPrioClass).append(kHexNotationPrefix);
   field(4, 2);
-  out.append(kLineEnd).append(labels.hexDatId).append(kHexPrefix);
+  out.append(kLineEnd).append(labels.hexDatId).append(kHexNotationPrefix);
   field(10, 2);
   out.append(u"  ");
   field(8, 2);
-  out.append(kLineEnd).append(labels.hexAdditionalInfo).append(kHexPrefix);
+  out.append(kLineEnd).append(labels.hexAdditionalInfo).append(kHexNotationPrefix);
   field(12, 4);
   out.append(u"  ");
   field(16, 4);
@@ -76,7 +76,7 @@ CEventLogEntryWriter::CEventLogEntryWriter(std::u16string_view countText, bool h
                                            const EventLogLabels& labels)
     : hexFormat(hexFormat), labels(labels) {
   afterNumber.append(u" ").append(labels.positionWord).append(u" ").append(countText).append(u": ");
-  afterNumber.append(platform::WithoutColons(labels.idLabel)).append(u" ").append(kHexPrefix);
+  afterNumber.append(WithoutColons(labels.idLabel)).append(u" ").append(kHexNotationPrefix);
 }
 
 void CEventLogEntryWriter::Append(std::u16string& out, int number, const EventLogEntryView& entry) const {

@@ -2,30 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "presentation/rules/event_state_text.h"
+#include "interfaces/event_log_labels.h"
 
 namespace orvo {
-
-// The labels of the event log, in the set the caller chose for the language. idLabel is taken as
-// looked up; its colons are left out when it is written.
-struct EventLogLabels {
-  std::u16string title;
-  std::u16string firstHead;
-  std::u16string secondHead;
-  std::u16string thirdHead;
-  std::u16string firmwareWord;
-  std::u16string rackLabel;
-  std::u16string slotLabel;
-  std::u16string entryWord;
-  std::u16string idLabel;
-  std::u16string positionWord;
-  std::u16string hexEventId;
-  std::u16string hexOb;
-  std::u16string hexDatId;
-  std::u16string hexPrioClass;
-  std::u16string hexAdditionalInfo;
-  EventStateLabels state;
-};
 
 // The controller module the buffer was read from, as its personality names it.
 struct ModuleIdentity {

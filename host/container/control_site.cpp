@@ -1,23 +1,24 @@
 #include "host/container/control_site.h"
 
+#include <array>
+
+#include "platform/com/interface_map.h"
+
 namespace orvo::host {
 
 CControlSite::CControlSite(platform::ui::IWindow& window, platform::ui::Rect position)
     : window(window), position(position) {}
 
 HRESULT CControlSite::QueryInterface(const IID& iid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (iid == IUnknown::Iid || iid == IOleClientSite::Iid)
-    *object = static_cast<IOleClientSite*>(this);
-  else if (iid == IOleWindow::Iid || iid == IOleInPlaceSite::Iid)
-    *object = static_cast<IOleInPlaceSite*>(this);
-  else if (iid == IDispatch::Iid)
-    *object = static_cast<IDispatch*>(this);
-  else
-    return E_NOINTERFACE;
-  AddRef();
-  return S_OK;
+  using platform::InterfaceOf;
+  static constexpr std::array<platform::InterfaceEntry<CControlSite>, 5> kInterfaceMap{{
+      {&IUnknown::Iid, &InterfaceOf<CControlSite, IUnknown, IOleClientSite>},
+      {&IOleClientSite::Iid, &InterfaceOf<CControlSite, IOleClientSite>},
+      {&IOleWindow::Iid, &InterfaceOf<CControlSite, IOleWindow, IOleInPlaceSite>},
+      {&IOleInPlaceSite::Iid, &InterfaceOf<CControlSite, IOleInPlaceSite>},
+      {&IDispatch::Iid, &InterfaceOf<CControlSite, IDispatch>},
+  }};
+  return platform::QueryFromMap(kInterfaceMap, *this, iid, object);
 }
 
 HRESULT CControlSite::GetMoniker(DWORD, DWORD, IMoniker** moniker) {

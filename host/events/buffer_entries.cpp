@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "interfaces/buffer_limits.h"
+#include "interfaces/data_objects.h"
 #include "platform/text/wide_integer.h"
 
 namespace orvo::events {
 namespace {
 
-// A buffer holds at most this many entries; a larger count is bad data the control abandons.
-constexpr std::int32_t kMostEntries = 99'999;
 constexpr std::size_t kFieldsPerEntry = 6;
 constexpr char16_t kFieldEnd = u'@';
 
@@ -23,12 +25,12 @@ struct NumberedName {
 };
 template <typename Entry>
 constexpr std::array<NumberedName<Entry>, 6> kNumberedNames{{
-    {u"Time_", &Entry::time},
-    {u"Date_", &Entry::date},
-    {u"EventShort_", &Entry::shortText},
-    {u"EventLong_", &Entry::longText},
-    {u"EventID_", &Entry::eventId},
-    {u"EventHex_", &Entry::hex},
+    {attributes::kTimePrefix, &Entry::time},
+    {attributes::kDatePrefix, &Entry::date},
+    {attributes::kEventShortPrefix, &Entry::shortText},
+    {attributes::kEventLongPrefix, &Entry::longText},
+    {attributes::kEventIdPrefix, &Entry::eventId},
+    {attributes::kEventHexPrefix, &Entry::hex},
 }};
 template <typename Entry>
 constexpr std::array<Field<Entry>, kFieldsPerEntry> kExtendedFields{&Entry::time,     &Entry::date,
@@ -38,8 +40,10 @@ constexpr std::array<Field<Entry>, kFieldsPerEntry> kExtendedFields{&Entry::time
 std::u16string_view ViewOf(const std::u16string& text) { return text; }
 std::u16string_view ViewOf(const platform::BStr& text) { return text.View(); }
 
+// The row of a numbered name's digits, written as the control writes the names it asks for: no
+// sign, no leading zero ("Time_07" is no row's name).
 std::optional<std::size_t> Index(std::u16string_view digits) {
-  if (digits.empty() || digits.size() > 5) return std::nullopt;
+  if (digits.empty() || digits.size() > 5 || (digits.size() > 1 && digits[0] == u'0')) return std::nullopt;
   std::size_t value = 0;
   for (char16_t c : digits) {
     if (c < u'0' || c > u'9') return std::nullopt;
@@ -52,38 +56,43 @@ std::optional<std::size_t> Index(std::u16string_view digits) {
 template <typename Text, typename Entry>
 std::u16string_view ReadEntries(const host::BasicAttributeReply<Text>& reply, bool extended,
                                 std::vector<Entry>& entries) {
-  const std::size_t attributes = std::min(reply.names.size(), reply.values.size());
-  std::u16string_view count;
-  std::u16string_view buffer;
-  for (std::size_t i = 0; i < attributes; ++i) {
-    if (ViewOf(reply.names[i]) == u"Count") count = ViewOf(reply.values[i]);
-    if (ViewOf(reply.names[i]) == u"Buffer") buffer = ViewOf(reply.values[i]);
+  const std::size_t attributeCount = std::min(reply.names.size(), reply.values.size());
+  // The control takes the first attribute of a name; a later one of the same name is not read.
+  std::optional<std::u16string_view> count;
+  std::optional<std::u16string_view> buffer;
+  for (std::size_t i = 0; i < attributeCount; ++i) {
+    if (!count && ViewOf(reply.names[i]) == attributes::kCount) count = ViewOf(reply.values[i]);
+    if (!buffer && ViewOf(reply.names[i]) == attributes::kBuffer) buffer = ViewOf(reply.values[i]);
   }
-  const std::int32_t claimed = std::clamp(platform::WToI(count), 0, kMostEntries);
+  const std::int32_t claimed = std::clamp(platform::WToI(count.value_or(u"")), 0, kMostBufferEntries);
   entries.resize(static_cast<std::size_t>(claimed));
   if (extended) {
     std::size_t field = 0;
     std::size_t start = 0;
-    for (std::size_t end = buffer.find(kFieldEnd); end != std::u16string_view::npos;
-         end = buffer.find(kFieldEnd, start)) {
+    const std::u16string_view fields = buffer.value_or(u"");
+    for (std::size_t end = fields.find(kFieldEnd); end != std::u16string_view::npos;
+         end = fields.find(kFieldEnd, start)) {
       const std::size_t entry = field / kFieldsPerEntry;
       if (entry >= entries.size()) break;
-      entries[entry].*kExtendedFields<Entry>[field % kFieldsPerEntry] = buffer.substr(start, end - start);
+      entries[entry].*kExtendedFields<Entry>[field % kFieldsPerEntry] = fields.substr(start, end - start);
       ++field;
       start = end + 1;
     }
-    return count;
+    return count.value_or(u"");
   }
-  for (std::size_t i = 0; i < attributes; ++i) {
+  std::vector<std::array<bool, kFieldsPerEntry>> seen(entries.size());
+  for (std::size_t i = 0; i < attributeCount; ++i) {
     const std::u16string_view name = ViewOf(reply.names[i]);
-    for (const NumberedName<Entry>& numbered : kNumberedNames<Entry>) {
+    for (std::size_t n = 0; n < kNumberedNames<Entry>.size(); ++n) {
+      const NumberedName<Entry>& numbered = kNumberedNames<Entry>[n];
       if (name.substr(0, numbered.prefix.size()) != numbered.prefix) continue;
       const std::optional<std::size_t> index = Index(name.substr(numbered.prefix.size()));
-      if (index && *index < entries.size()) entries[*index].*numbered.field = ViewOf(reply.values[i]);
+      if (index && *index < entries.size() && !std::exchange(seen[*index][n], true))
+        entries[*index].*numbered.field = ViewOf(reply.values[i]);
       break;
     }
   }
-  return count;
+  return count.value_or(u"");
 }
 
 }  // namespace
@@ -92,8 +101,11 @@ BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended
   BufferEntries result;
   result.count = ReadEntries(reply, extended, result.entries);
   const std::size_t attributes = std::min(reply.names.size(), reply.values.size());
-  for (std::size_t i = 0; i < attributes; ++i)
-    if (reply.names[i] == u"TimeDiff") result.timeDiff = reply.values[i];
+  for (std::size_t i = 0; i < attributes; ++i) {
+    if (reply.names[i] != attributes::kTimeDiff) continue;
+    result.timeDiff = reply.values[i];
+    break;
+  }
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/events/list_rows.h"
+#include "interfaces/data_objects.h"
 #include "platform/text/case.h"
 
 namespace orvo::events {
@@ -127,7 +128,7 @@ BufferConditions PairRowConditions(std::span<const EventRow> rows, const std::ve
 BufferConditions ConditionsOfReply(const host::SharedAttributeReply& reply, const host::HostCall& call,
                                    const std::vector<ConditionKey>& named) {
   const DateTextForm hostForm = DateTextFormOf(call.language);
-  return PairEntries(ReadBufferEntryViews(reply, call.dataObject == host::kDiagnosticExObject),
+  return PairEntries(ReadBufferEntryViews(reply, call.dataObject == data_objects::kDiagnosticEx),
                      [hostForm](std::size_t) { return hostForm; }, named);
 }
 

@@ -1,6 +1,7 @@
 #include "host/events/event_moment.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 
 #include "host/host_date_time.h"
@@ -20,34 +21,11 @@ std::int32_t FieldAt(std::u16string_view text, std::size_t at) {
   return platform::WToI(text.substr(at, 2));
 }
 
-// Days from 1970-01-01 to the first of the month of a proleptic Gregorian calendar.
-std::int64_t DaysToMonth(std::int64_t year, int month) {
-  year -= month <= 2;
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const std::int64_t yearOfEra = year - era * 400;
-  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5;
-  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
-// The calendar date of a count of days from 1970-01-01, the inverse of DaysToMonth.
-void DateOfDays(std::int64_t days, host::EntryTimestamp& moment) {
-  days += 719468;
-  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const std::int64_t dayOfEra = days - era * 146097;
-  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
-  moment.day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
-  moment.month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-  moment.year = static_cast<int>(yearOfEra + era * 400 + (moment.month <= 2));
-}
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+// The calendar date of a moment whose year and month are in range; its day may lie past the end
+// of its month, which the calendar then counts on into the next.
+std::chrono::year_month_day DateOf(int year, int month, int day) {
+  return {std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+          std::chrono::day(static_cast<unsigned>(day))};
 }
 
 // Reads `width` digits at `at`; false when they are not all digits.
@@ -101,14 +79,15 @@ std::optional<host::EntryTimestamp> ReadEventMoment(std::u16string_view date, st
 std::optional<host::EntryTimestamp> HostTimestampOf(std::u16string_view date, std::u16string_view time,
                                                     std::u16string_view language) {
   const std::optional<host::EntryTimestamp> moment = ReadEventMoment(date, time, DateTextFormOf(language));
-  if (!moment || moment->day > DaysInMonth(moment->year, moment->month)) return std::nullopt;
+  if (!moment || !DateOf(moment->year, moment->month, moment->day).ok()) return std::nullopt;
   if (host::FormatHostDate(*moment, language) != date || host::FormatHostTime(*moment, language) != time)
     return std::nullopt;
   return moment;
 }
 
 std::int64_t MomentMilliseconds(const host::EntryTimestamp& moment) {
-  const std::int64_t days = DaysToMonth(moment.year, moment.month) + moment.day - 1;
+  const std::int64_t days =
+      std::chrono::sys_days(DateOf(moment.year, moment.month, moment.day)).time_since_epoch().count();
   const std::int64_t seconds = (moment.hour * 60 + moment.minute) * 60 + moment.second;
   return days * kMillisecondsPerDay + seconds * kMillisecondsPerSecond + moment.millisecond;
 }
@@ -122,16 +101,18 @@ std::string MomentText(const host::EntryTimestamp& moment) {
 
 host::EntryTimestamp MomentOfMilliseconds(std::int64_t milliseconds) {
   // Whole days toward the past, so that a moment before 1970 keeps a time of day from 0 up.
-  const std::int64_t days =
-      (milliseconds >= 0 ? milliseconds : milliseconds - kMillisecondsPerDay + 1) / kMillisecondsPerDay;
-  std::int64_t rest = milliseconds - days * kMillisecondsPerDay;
+  const std::chrono::sys_time<std::chrono::milliseconds> instant{std::chrono::milliseconds(milliseconds)};
+  const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(instant);
+  const std::chrono::year_month_day date(day);
+  const std::chrono::hh_mm_ss time(instant - day);
   host::EntryTimestamp moment;
-  DateOfDays(days, moment);
-  moment.millisecond = static_cast<int>(rest % kMillisecondsPerSecond);
-  rest /= kMillisecondsPerSecond;
-  moment.second = static_cast<int>(rest % 60);
-  moment.minute = static_cast<int>(rest / 60 % 60);
-  moment.hour = static_cast<int>(rest / 3600);
+  moment.year = static_cast<int>(date.year());
+  moment.month = static_cast<int>(static_cast<unsigned>(date.month()));
+  moment.day = static_cast<int>(static_cast<unsigned>(date.day()));
+  moment.hour = static_cast<int>(time.hours().count());
+  moment.minute = static_cast<int>(time.minutes().count());
+  moment.second = static_cast<int>(time.seconds().count());
+  moment.millisecond = static_cast<int>(time.subseconds().count());
   return moment;
 }
 
@@ -143,7 +124,7 @@ platform::CExpected<MomentRange> ParseMomentRange(std::string_view text) {
   if (text.size() < 10 || !Digits(text, 0, 4, moment.year) || text[4] != '-' || !Digits(text, 5, 2, moment.month) ||
       text[7] != '-' || !Digits(text, 8, 2, moment.day))
     return bad;
-  if (moment.month < 1 || moment.month > 12 || moment.day < 1 || moment.day > DaysInMonth(moment.year, moment.month))
+  if (moment.month < 1 || moment.month > 12 || moment.day < 1 || !DateOf(moment.year, moment.month, moment.day).ok())
     return bad;
   std::int64_t span = kMillisecondsPerDay;
   if (text.size() > 10) {

@@ -4,15 +4,13 @@
 
 #include "host/data_object_replies.h"
 #include "host/events/event_moment.h"
+#include "interfaces/data_objects.h"
+#include "interfaces/list_columns.h"
 #include "platform/text/wide_integer.h"
 
 namespace orvo::events {
 namespace {
 
-constexpr std::size_t kNumberColumn = 0;
-constexpr std::size_t kTimeColumn = 1;
-constexpr std::size_t kDateColumn = 2;
-constexpr std::size_t kEventColumn = 3;
 constexpr std::u16string_view kLineEnd = u"\r\n";
 
 const std::u16string& CellOf(const ListCells& cells, std::size_t row, std::size_t column) {
@@ -26,7 +24,7 @@ const std::u16string& CellOf(const ListCells& cells, std::size_t row, std::size_
 BufferEntries BufferEntriesOfCall(const host::ModuleData& data, const host::HostCall* call) {
   if (!call) return BufferEntries{};
   BufferEntries entries = ReadBufferEntries(host::BuildDataObjectReply(data, call->dataObject, call->language),
-                                            call->dataObject == host::kDiagnosticExObject);
+                                            call->dataObject == data_objects::kDiagnosticEx);
   entries.language = call->language;
   return entries;
 }
@@ -38,11 +36,11 @@ std::vector<EventRow> ListEventRows(const ListCells& cells, const ListCells& oth
   const bool monthFirst = DateTextFormOf(entries.language) == DateTextForm::MonthFirst12Hour;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     EventRow& row = rows[r];
-    row.number = platform::WToI(CellOf(cells, r, kNumberColumn));
-    row.time = CellOf(cells, r, kTimeColumn);
-    row.date = CellOf(cells, r, kDateColumn);
-    row.event = CellOf(cells, r, kEventColumn);
-    const std::u16string& other = CellOf(otherCells, r, kEventColumn);
+    row.number = platform::WToI(CellOf(cells, r, list_columns::kNumber));
+    row.time = CellOf(cells, r, list_columns::kTime);
+    row.date = CellOf(cells, r, list_columns::kDate);
+    row.event = CellOf(cells, r, list_columns::kEvent);
+    const std::u16string& other = CellOf(otherCells, r, list_columns::kEvent);
     row.labelledId = hexShown ? row.event : other;
     const std::u16string& textCell = hexShown ? other : row.event;
     // A Text-format cell that shows the labelled ID stands for an empty short text.

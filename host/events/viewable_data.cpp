@@ -24,7 +24,7 @@ platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file
 }
 
 platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
-                                                      const std::vector<EventLogLabels>& labelSets,
+                                                      const std::vector<LanguageLogLabels>& labelSets,
                                                       std::u16string_view language) {
   try {
     // Read as module data is read (a regular file, of bounded size, opened without waiting);

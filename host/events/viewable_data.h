@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/events/event_log_labels.h"
+#include "host/events/language_log_labels.h"
 #include "host/module_data.h"
 #include "platform/text/expected.h"
 
@@ -18,7 +18,7 @@ platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file
 // line naming the file; a file that is neither is told in `language`, the control's language
 // (NotViewableMessage).
 platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
-                                                      const std::vector<EventLogLabels>& labelSets,
+                                                      const std::vector<LanguageLogLabels>& labelSets,
                                                       std::u16string_view language = u"ENGLISH");
 
 }  // namespace orvo::events

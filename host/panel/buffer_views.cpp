@@ -23,6 +23,7 @@
 #include "host/panel/filter_bar.h"
 #include "host/panel/panel_translations.h"
 #include "host/panel/rates_strip.h"
+#include "interfaces/list_columns.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace orvo::panel {
@@ -244,7 +245,7 @@ bool CBufferViews::SelectEntry(int wholeNo) {
   CEventList list(current->Dialog());
   const QString number = QString::number(servedNo);
   for (int row = 0; row < list.RowCount(); ++row) {
-    if (list.Cell(row, 0) != number) continue;
+    if (list.Cell(row, list_columns::kNumber) != number) continue;
     list.SelectRow(row);
     return true;
   }
@@ -337,7 +338,7 @@ void CBufferViews::ShowCount() {
                                  DescribeListFilter(filter)));
   CEventList list(current->Dialog());
   const int marked = list.MarkedRow();
-  const int servedNo = marked >= 0 ? list.Cell(marked, 0).toInt() : 0;
+  const int servedNo = marked >= 0 ? list.Cell(marked, list_columns::kNumber).toInt() : 0;
   if (servedNo >= 1 && static_cast<std::size_t>(servedNo) <= narrowed.wholeIndices.size())
     placeLabel->setText(tr("No. %1 is No. %2 of the whole buffer")
                             .arg(number(static_cast<std::size_t>(servedNo)),

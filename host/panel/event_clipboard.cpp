@@ -5,6 +5,7 @@
 
 #include "host/events/event_formats.h"
 #include "host/panel/event_list.h"
+#include "interfaces/list_columns.h"
 #include "platform/text/wide_integer.h"
 #include "platform/ui/qt/qt_text.h"
 
@@ -31,7 +32,7 @@ QString MarkedEventText(const CEventList& list) {
   if (row < 0 || row >= list.RowCount()) return QString();
   const QStringList captions = list.Captions();
   QString text;
-  for (int column = 0; column < CEventList::kColumns; ++column)
+  for (int column = 0; column < list_columns::kCount; ++column)
     text += captions.value(column) + QStringLiteral(": ") + list.Cell(row, column) + QLatin1Char('\n');
   text += HeadOf(list.EventIdLabel()) + QStringLiteral(": ") + platform::ui::ToQString(list.EventIdText()) +
           QLatin1Char('\n');
@@ -42,10 +43,10 @@ QString ListText(const CEventList& list) {
   std::vector<events::EventRow> rows(static_cast<std::size_t>(list.RowCount()));
   for (int row = 0; row < list.RowCount(); ++row) {
     events::EventRow& cells = rows[static_cast<std::size_t>(row)];
-    cells.number = platform::WToI(ToU16(list.Cell(row, 0)));
-    cells.time = ToU16(list.Cell(row, 1));
-    cells.date = ToU16(list.Cell(row, 2));
-    cells.event = ToU16(list.Cell(row, 3));
+    cells.number = platform::WToI(ToU16(list.Cell(row, list_columns::kNumber)));
+    cells.time = ToU16(list.Cell(row, list_columns::kTime));
+    cells.date = ToU16(list.Cell(row, list_columns::kDate));
+    cells.event = ToU16(list.Cell(row, list_columns::kEvent));
   }
   return list.Captions().join(QLatin1Char('\t')) + QLatin1Char('\n') + QString::fromStdString(events::FormatTsv(rows));
 }

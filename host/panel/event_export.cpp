@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include "host/events/event_conditions.h"
 #include "host/events/event_formats.h"
@@ -12,6 +11,8 @@
 #include "host/panel/event_list.h"
 #include "host/panel/feature_session.h"
 #include "interfaces/dialog_control_ids.h"
+#include "interfaces/list_columns.h"
+#include "platform/file/scratch_folder.h"
 #include "platform/text/utf.h"
 #include "platform/ui/qt/qt_prompts.h"
 #include "platform/ui/qt/qt_text.h"
@@ -45,7 +46,7 @@ void Click(QAbstractButton* button) {
 events::ListCells Cells(const CEventList& list) {
   events::ListCells cells(static_cast<std::size_t>(list.RowCount()));
   for (int row = 0; row < list.RowCount(); ++row) {
-    for (int column = 0; column < CEventList::kColumns; ++column)
+    for (int column = 0; column < list_columns::kCount; ++column)
       cells[static_cast<std::size_t>(row)].push_back(ToU16(list.Cell(row, column)));
   }
   return cells;
@@ -70,7 +71,7 @@ std::vector<events::EventRow> CollectEventRows(CEventList& list, CFeatureSession
   std::vector<events::EventRow> rows = CollectEventCells(list, session);
   const int marked = list.MarkedRow();
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    list.SelectRow(static_cast<int>(r));
+    list.MarkRow(static_cast<int>(r));
     events::SetRowDetails(rows[r], list.DetailText());
   }
   if (marked >= 0) list.SelectRow(marked);
@@ -89,11 +90,11 @@ std::string ExportBytes(ExportFormat format, CEventList& list, CFeatureSession& 
   QAbstractButton* save = ButtonOf(session, kSaveButtonId);
   if (!save || !save->isEnabled())
     throw CPanelError(Translated(QT_TRANSLATE_NOOP("ExportBytes", "There is nothing to export: the list is empty.")));
-  const QTemporaryDir folder;
-  if (!folder.isValid())
+  const platform::CExpected<platform::file::CScratchFolder> folder = platform::file::CScratchFolder::Create();
+  if (!folder)
     throw CPanelError(
         Translated(QT_TRANSLATE_NOOP("ExportBytes", "No temporary folder for the event log can be made.")));
-  const QString saved = folder.filePath(QStringLiteral("EventLog.txt"));
+  const QString saved = QString::fromStdString((folder->Path() / "EventLog.txt").string());
   // The control asks where to save; the panel has asked the user already.
   platform::ui::CScriptedPrompts answer;
   answer.QueueSaveAnswer(ToU16(saved));

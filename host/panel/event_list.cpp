@@ -4,6 +4,7 @@
 #include <QTreeView>
 
 #include "host/panel/control_children.h"
+#include "interfaces/list_columns.h"
 #include "platform/ui/qt/qt_backend.h"
 #include "platform/ui/qt/qt_text.h"
 
@@ -38,7 +39,7 @@ QString CEventList::Cell(int row, int column) const {
 QStringList CEventList::Captions() const {
   QStringList captions;
   const platform::ui::IListView* list = List();
-  for (int column = 0; list && column < kColumns; ++column) captions.push_back(ToQString(list->Column(column).caption));
+  for (int column = 0; list && column < list_columns::kCount; ++column) captions.push_back(ToQString(list->Column(column).caption));
   return captions;
 }
 
@@ -81,6 +82,17 @@ void CEventList::SelectRow(int row) {
   release.code = platform::ui::WM_LBUTTONUP;
   release.wParam = 0;
   list->SendMessage(release);
+}
+
+void CEventList::MarkRow(int row) {
+  platform::ui::IListView* list = List();
+  if (!list || row < 0 || row >= list->ItemCount()) return;
+  constexpr std::uint32_t kSelectedAndFocused = platform::ui::LVIS_SELECTED | platform::ui::LVIS_FOCUSED;
+  // The control shows the details when a row becomes selected and focused; a row that is so
+  // already is let go first.
+  if (list->ItemState(row, kSelectedAndFocused) == kSelectedAndFocused) list->SetItemState(row, 0, kSelectedAndFocused);
+  list->SetSelectionMark(row);
+  list->SetItemState(row, kSelectedAndFocused, kSelectedAndFocused);
 }
 
 }  // namespace orvo::panel

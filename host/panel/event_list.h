@@ -13,9 +13,6 @@ namespace orvo::panel {
 // gone, or without the list, does nothing and reads as an empty list.
 class CEventList {
  public:
-  // The four cells of a row, in the list's column order: No., Time, Date, Event.
-  static constexpr int kColumns = 4;
-
   explicit CEventList(platform::ui::IDialog* dialog);
 
   int RowCount() const;
@@ -31,6 +28,9 @@ class CEventList {
   std::u16string DetailText() const;
   // Scrolls the row into view and clicks it, so that the control shows its details.
   void SelectRow(int row);
+  // Marks, selects and focuses the row as the list's keys do, so that the control shows its
+  // details once, without scrolling the list: what a walk over every row needs.
+  void MarkRow(int row);
 
  private:
   platform::ui::IListView* List() const;

@@ -1,6 +1,8 @@
 #include "host/panel/event_search.h"
 
 #include "host/events/case_fold.h"
+#include "interfaces/hex_notation.h"
+#include "interfaces/list_columns.h"
 #include "platform/text/wide_integer.h"
 #include "platform/ui/qt/qt_text.h"
 
@@ -9,9 +11,7 @@ namespace {
 
 using platform::ui::ToU16;
 
-constexpr int kNumberColumn = 0;
-constexpr int kSearchedColumns[] = {1, 2, 3};  // Time, Date, Event
-constexpr std::u16string_view kHexPrefix = u"16# ";
+constexpr int kSearchedColumns[] = {list_columns::kTime, list_columns::kDate, list_columns::kEvent};
 
 }  // namespace
 
@@ -23,9 +23,9 @@ bool CEventSearch::RowMatches(int row, const std::u16string& foldedText) const {
     if (events::ContainsFolded(events::FoldCase(ToU16(list.Cell(row, column))), foldedText)) return true;
   }
   if (!data) return false;
-  const int number = platform::WToI(ToU16(list.Cell(row, kNumberColumn)));
+  const int number = platform::WToI(ToU16(list.Cell(row, list_columns::kNumber)));
   if (number < 1 || static_cast<std::size_t>(number) > data->entries.size()) return false;
-  const std::u16string id = std::u16string(kHexPrefix) + data->entries[static_cast<std::size_t>(number) - 1].eventId;
+  const std::u16string id = std::u16string(kHexNotationPrefix) + data->entries[static_cast<std::size_t>(number) - 1].eventId;
   return events::ContainsFolded(events::FoldCase(id), foldedText);
 }
 

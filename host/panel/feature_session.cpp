@@ -5,6 +5,7 @@
 
 #include "host/data_object_replies.h"
 #include "host/panel/control_smallest_size.h"
+#include "interfaces/data_objects.h"
 #include "platform/activation/activation.h"
 #include "platform/com/hresult_text.h"
 #include "platform/registry/settings_location.h"
@@ -233,7 +234,7 @@ const host::HostCall* CFeatureSession::LastBufferCall() const {
   const std::vector<host::HostCall>& calls = featureHost->Calls();
   for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
     if (call->operation == host::HostOperation::GetDataObject &&
-        (call->dataObject == host::kDiagnosticObject || call->dataObject == host::kDiagnosticExObject))
+        (call->dataObject == data_objects::kDiagnostic || call->dataObject == data_objects::kDiagnosticEx))
       return &*call;
   }
   return nullptr;
@@ -243,7 +244,7 @@ std::size_t CFeatureSession::BufferRequestCount() const {
   std::size_t count = 0;
   for (const host::HostCall& call : featureHost->Calls()) {
     if (call.operation == host::HostOperation::GetDataObject &&
-        (call.dataObject == host::kDiagnosticObject || call.dataObject == host::kDiagnosticExObject))
+        (call.dataObject == data_objects::kDiagnostic || call.dataObject == data_objects::kDiagnosticEx))
       ++count;
   }
   return count;

@@ -8,7 +8,7 @@
 
 #include "host/panel/panel_translations.h"
 #include "interfaces/help_context.h"
-#include "platform/text/hex_text.h"
+#include "interfaces/hex_notation.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace orvo::panel {
@@ -45,10 +45,10 @@ QStringList EventsOfContext(std::int32_t context, const host::ModuleData& data, 
   QStringList events;
   std::vector<std::u16string> seen;
   for (const host::ModuleEntry& entry : data.entries) {
-    if (EventHelpContext(platform::HexTextToNumber(entry.eventId)) != static_cast<std::uint32_t>(context)) continue;
+    if (EventHelpContext(HexTextToNumber(entry.eventId)) != static_cast<std::uint32_t>(context)) continue;
     if (std::find(seen.begin(), seen.end(), entry.eventId) != seen.end()) continue;
     seen.push_back(entry.eventId);
-    QString event = QStringLiteral("16# ") + ToQString(entry.eventId).toUpper();
+    QString event = ToQString(kHexNotationPrefix) + ToQString(entry.eventId).toUpper();
     const QString text = ShortText(data, entry, languages);
     if (!text.isEmpty()) event += QLatin1Char(' ') + text;
     events.push_back(event);

@@ -3,12 +3,12 @@
 #include "host/data_object_replies.h"
 #include "host/events/event_row.h"
 #include "host/host_date_time.h"
+#include "interfaces/hex_notation.h"
 #include "platform/text/case.h"
 
 namespace orvo::panel {
 namespace {
 
-constexpr std::u16string_view kHexPrefix = u"16# ";
 constexpr host::TextId kNotTaken = ~host::TextId{0};
 
 // The module data without entries and with the empty text only, for the passing ones to join.
@@ -64,7 +64,7 @@ NarrowedBuffer NarrowBuffer(const host::ModuleData& whole, const events::EventFi
     row.state = events::ReadEventState(entry.hex);
     if (test.ReadsTexts()) {
       const host::EntryTexts shown = host::TextsIn(entry, languageIndex);
-      row.labelledId.assign(kHexPrefix);
+      row.labelledId.assign(kHexNotationPrefix);
       platform::AppendUpperCase(row.labelledId, entry.eventId);
       row.shortText = whole.Text(shown.shortText);
       row.longText = whole.Text(shown.longText);

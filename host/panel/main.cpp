@@ -9,6 +9,7 @@
 #include "host/panel/panel_options.h"
 #include "host/panel/panel_window.h"
 #include "host/panel/platform_notes.h"
+#include "platform/file/termination_cleanup.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_backend.h"
 #include "platform/ui/qt/qt_prompts.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
   }
 
   orvo::panel::InstallPlatformNoteFilter();
+  // The scratch folder of an export and the panel's own saves go with the panel when it is ended.
+  platform::file::RemoveLeftoversOnTermination();
   RenderScreenshotsOffscreen(options);
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Orvo"));

@@ -1,6 +1,7 @@
 #include "host/panel/panel_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -24,7 +24,7 @@
 
 #include "host/container/embedded_control.h"
 #include "host/container/toolbox_picture.h"
-#include "host/events/event_log_labels.h"
+#include "host/events/language_log_labels.h"
 #include "host/events/viewable_data.h"
 #include "host/panel/buffer_views.h"
 #include "host/panel/control_container.h"
@@ -36,6 +36,9 @@
 #include "host/panel/help_window.h"
 #include "host/panel/panel_translations.h"
 #include "host/panel/save_folder.h"
+#include "interfaces/data_objects.h"
+#include "interfaces/list_columns.h"
+#include "platform/file/safe_save.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_image.h"
 #include "platform/ui/qt/qt_text.h"
@@ -56,8 +59,6 @@ constexpr int kSettleRounds = 4;
 // A rewrite comes as several changes; the file is read once they have stopped this long.
 constexpr int kReloadDelayMilliseconds = 200;
 constexpr int kStatusMilliseconds = 10000;
-constexpr int kTimeColumn = 1;
-constexpr int kDateColumn = 2;
 
 std::filesystem::path FilePath(const QString& file) { return std::filesystem::path(file.toStdString()); }
 
@@ -72,7 +73,7 @@ void ShowControlIcon(QWidget& window) {
 // What a module-data file or a saved event log serves, as orvo-diag reads either; a file that is
 // neither is told in the control's language.
 platform::CExpected<host::ModuleData> LoadFeatureData(const QString& file, const QString& language) {
-  return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::LanguageModuleFolder()),
+  return events::LoadViewableData(FilePath(file), events::LoadEventLogLabels(events::SharedModuleFolder()),
                                   ToU16(language));
 }
 
@@ -225,11 +226,9 @@ bool CPanelWindow::ExportTo(ExportFormat format, const QString& file) {
     Report(QString::fromUtf8(error.what()));
     return false;
   }
-  QSaveFile output(file);
-  if (!output.open(QIODevice::WriteOnly) ||
-      output.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      !output.commit()) {
-    Report(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(file), output.errorString()));
+  const platform::CExpected<void> saved = platform::file::SaveWholeFile(FilePath(file), bytes);
+  if (!saved) {
+    Report(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(file), QString::fromStdString(saved.Error())));
     return false;
   }
   RememberFolder(file);
@@ -271,7 +270,7 @@ void CPanelWindow::ReloadFile() {
   CEventList list(session->Dialog());
   const int marked = list.MarkedRow();
   std::optional<EventKey> key;
-  if (marked >= 0) key = EventKey{list.Cell(marked, kTimeColumn), list.Cell(marked, kDateColumn), list.EventIdText()};
+  if (marked >= 0) key = EventKey{list.Cell(marked, list_columns::kTime), list.Cell(marked, list_columns::kDate), list.EventIdText()};
   views->Serve(std::make_shared<const host::ModuleData>(std::move(*loaded)));
   session->Reload();
   QCoreApplication::sendPostedEvents();
@@ -279,7 +278,7 @@ void CPanelWindow::ReloadFile() {
   bool tried = false;
   bool kept = false;
   for (int row = 0; key && !kept && row < reread.RowCount(); ++row) {
-    if (reread.Cell(row, kTimeColumn) != key->time || reread.Cell(row, kDateColumn) != key->date) continue;
+    if (reread.Cell(row, list_columns::kTime) != key->time || reread.Cell(row, list_columns::kDate) != key->date) continue;
     reread.SelectRow(row);
     tried = true;
     kept = reread.EventIdText() == key->eventId;
@@ -331,7 +330,13 @@ QImage CPanelWindow::Screenshot() {
   return grab().toImage();
 }
 
-bool CPanelWindow::SaveScreenshot(const QString& file) { return Screenshot().save(file, "PNG"); }
+bool CPanelWindow::SaveScreenshot(const QString& file) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !Screenshot().save(&buffer, "PNG")) return false;
+  return platform::file::SaveWholeFile(FilePath(file), std::string_view(png.constData(), static_cast<std::size_t>(png.size())))
+      .has_value();
+}
 
 void CPanelWindow::OpenModuleData() {
   const QString file = QFileDialog::getOpenFileName(
@@ -589,7 +594,12 @@ void CPanelWindow::ShowFeatureState() {
   languageLabel->setText(LanguageName());
 
   // Why the list stays empty is said while it is so, and no longer once a feature is offered.
+  // The reason takes the whole width of the status bar while it is shown (the module and the
+  // language are in the title and the message), and its whole text is the bar's tooltip where a
+  // narrow window still cuts it.
   const QString notOffered = open ? EmptyListReason() : QString();
+  for (QLabel* label : {moduleLabel, accessLabel, languageLabel}) label->setVisible(notOffered.isEmpty());
+  statusBar()->setToolTip(notOffered);
   if (!notOffered.isEmpty()) {
     statusBar()->showMessage(notOffered);
   } else if (!notOfferedMessage.isEmpty() && statusBar()->currentMessage() == notOfferedMessage) {
@@ -601,7 +611,7 @@ void CPanelWindow::ShowFeatureState() {
 QString CPanelWindow::EmptyListReason() const {
   if (!session->IsOffered())
     return tr("The module data offers no %1 data object with event-text languages; the list stays empty.")
-        .arg(session->IsExtended() ? QStringLiteral("Diagnostic_Ex") : QStringLiteral("Diagnostic"));
+        .arg(ToQString(session->IsExtended() ? data_objects::kDiagnosticEx : data_objects::kDiagnostic));
   if (session->BufferRequested()) return QString();
   QStringList offered;
   for (const std::u16string& language : session->Data().languages) offered.push_back(ToQString(language));

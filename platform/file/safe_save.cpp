@@ -40,6 +40,12 @@ CExpected<std::filesystem::path> FollowLinks(std::filesystem::path path) {
   return SystemFailure(ELOOP);
 }
 
+// Whether a temporary file could not be made because the folder refuses new entries to us (a
+// shared or sticky folder), the one case a file may be written in place instead. A lack of
+// space, inodes, descriptors or memory would make the write in place fail too, after it had
+// emptied the earlier file.
+bool FolderRefusesNewEntries(int error) { return error == EACCES || error == EPERM; }
+
 CExpected<void> Blocking(int descriptor) {
   const int flags = ::fcntl(descriptor, F_GETFL);
   if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) return SystemFailure(errno);
@@ -96,7 +102,7 @@ CExpected<void> CSafeSave::OpenExisting(const std::filesystem::path& chosen, con
   const CExpected<std::filesystem::path> target = FollowLinks(chosen);
   if (!target) return target.GetFailure();
   const CExpected<void> created = CreateTemporary(*target, &opened);
-  if (created || options.fallback == InPlaceFallback::Refused) return created;
+  if (created || !MayWriteInPlace(created)) return created;
   if (::ftruncate(existing.Get(), 0) != 0) return SystemFailure(errno);
   descriptor = std::move(existing);
   way = Way::WritingInPlace;
@@ -107,7 +113,7 @@ CExpected<void> CSafeSave::OpenMissing(const std::filesystem::path& chosen) {
   const CExpected<std::filesystem::path> target = FollowLinks(chosen);
   if (!target) return target.GetFailure();
   const CExpected<void> created = CreateTemporary(*target, nullptr);
-  if (created || options.fallback == InPlaceFallback::Refused) return created;
+  if (created || !MayWriteInPlace(created)) return created;
   CFileDescriptor file(calls.open((*target).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, CreationMode()));
   if (!file.Valid()) return SystemFailure(errno);
   if (options.newFileMode && ::fchmod(file.Get(), *options.newFileMode) != 0) return SystemFailure(errno);
@@ -139,9 +145,14 @@ CExpected<void> CSafeSave::CreateTemporary(const std::filesystem::path& target, 
     way = Way::ReplacingByRename;
     targetPath = target;
     temporaryPath = candidate;
+    temporaryMark = CLeftoverMark(candidate, CLeftoverMark::Kind::File);
     return {};
   }
   return SystemFailure(lastError);
+}
+
+bool CSafeSave::MayWriteInPlace(const CExpected<void>& created) const {
+  return options.fallback == InPlaceFallback::Allowed && FolderRefusesNewEntries(created.ErrorCode());
 }
 
 mode_t CSafeSave::CreationMode() const { return options.newFileMode.value_or(kEveryonesReadWrite); }
@@ -181,6 +192,7 @@ CExpected<void> CSafeSave::Commit() {
       return failure;
     }
     temporaryPath.clear();
+    temporaryMark.Clear();
     SyncFolder(FolderOf(targetPath));
   }
   way = Way::Closed;
@@ -192,8 +204,16 @@ void CSafeSave::Abandon() {
   if (!temporaryPath.empty()) {
     ::unlink(temporaryPath.c_str());
     temporaryPath.clear();
+    temporaryMark.Clear();
   }
   way = Way::Closed;
+}
+
+CExpected<void> SaveWholeFile(const std::filesystem::path& chosen, std::string_view bytes, SaveOptions options) {
+  CSafeSave file(options);
+  if (CExpected<void> opened = file.Open(chosen); !opened) return opened;
+  if (CExpected<void> written = file.Write(bytes); !written) return written;
+  return file.Commit();
 }
 
 }  // namespace platform::file

@@ -8,6 +8,7 @@
 
 #include "platform/file/file_calls.h"
 #include "platform/file/file_descriptor.h"
+#include "platform/file/termination_cleanup.h"
 #include "platform/text/expected.h"
 
 namespace platform::file {
@@ -32,9 +33,11 @@ struct SaveOptions {
 //   permissions. Until Commit succeeds the earlier file stays exactly as it was. Other hard links
 //   of the earlier file keep its earlier contents.
 // - A regular file without any write permission is not replaced, by anyone.
-// - When the folder takes no temporary file (a shared or sticky folder) and the fallback is
-//   allowed, the file itself is emptied and written in place: every hard link then sees the new
-//   contents, and a failure leaves what was written so far.
+// - When the folder refuses us a new entry (a shared or sticky folder) while the file itself may
+//   be written, and the fallback is allowed, the file itself is emptied and written in place:
+//   every hard link then sees the new contents, and a failure leaves what was written so far.
+//   A temporary file that cannot be made for want of space, inodes, descriptors or memory fails
+//   the save and leaves the earlier file whole, since a write in place would fail the same way.
 // - Anything that is not a regular file (a pipe, a device) is never replaced: it is opened and
 //   written in place, as the shell's redirection would. A pipe nobody reads, a socket and a
 //   folder are refused with the system's reason.
@@ -64,6 +67,7 @@ class CSafeSave {
   CExpected<void> OpenExisting(const std::filesystem::path& chosen, const struct stat& found);
   CExpected<void> OpenMissing(const std::filesystem::path& chosen);
   CExpected<void> CreateTemporary(const std::filesystem::path& target, const struct stat* earlier);
+  bool MayWriteInPlace(const CExpected<void>& created) const;
   mode_t CreationMode() const;
 
   SaveOptions options;
@@ -72,6 +76,10 @@ class CSafeSave {
   Way way = Way::Closed;
   std::filesystem::path targetPath;
   std::filesystem::path temporaryPath;
+  CLeftoverMark temporaryMark;
 };
+
+// Saves `bytes` as the whole new contents of `chosen`, in one CSafeSave.
+CExpected<void> SaveWholeFile(const std::filesystem::path& chosen, std::string_view bytes, SaveOptions options = {});
 
 }  // namespace platform::file

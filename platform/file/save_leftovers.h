@@ -19,4 +19,13 @@ std::optional<pid_t> TemporaryOwner(std::string_view fileName);
 // whose name is not ours and anything that is not a regular file stays.
 void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
+// A scratch folder a program keeps for a while in a folder everyone shares (the system's temporary
+// folder) is named the same way, without the dot and the suffix: "orvo-scratch-<process id>-<random>".
+std::filesystem::path ScratchFolderNameIn(const std::filesystem::path& folder);
+std::optional<pid_t> ScratchFolderOwner(std::string_view folderName);
+
+// Removes, with everything in them, the scratch folders of processes that no longer run, where
+// they belong to this process's user and are folders, not links.
+void RemoveStaleScratchFolders(const std::filesystem::path& folder);
+
 }  // namespace platform::file

@@ -8,21 +8,19 @@
 namespace platform::resources {
 
 CExpected<CDataModule> CDataModule::Load(const std::u16string& fullPath) {
-  const auto file = ReadModuleFile(fullPath);
-  if (!file) return Failure{file.Error()};
-  auto module = FromFile(*file);
+  const std::vector<std::uint8_t> file = ORVO_TRY(ReadModuleFile(fullPath));
+  auto module = FromFile(file);
   if (!module) return Failure{ToUtf8(fullPath) + " " + module.Error()};
   return module;
 }
 
 CExpected<CDataModule> CDataModule::FromFile(std::span<const std::uint8_t> file) {
-  const auto section = FindModuleSection(file, kResourceSectionName);
-  if (!section) return Failure{section.Error()};
+  const std::span<const std::uint8_t> section = ORVO_TRY(FindModuleSection(file, kResourceSectionName));
 
   auto table = std::make_unique<Table>();
   std::vector<std::uint32_t> ids;
   std::vector<bool> seen(kLargestStringId + 1, false);
-  CResourceEntryReader reader(*section);
+  CResourceEntryReader reader(section);
   for (;;) {
     const auto entry = reader.Next();
     if (!entry) return Failure{"has a damaged string table: " + entry.Error()};

@@ -29,11 +29,8 @@ std::optional<ResourceLocation> ParseResourceLocation(std::u16string_view text) 
 }
 
 CExpected<Bitmap> LoadModuleBitmap(const std::u16string& modulePath, std::uint32_t id) {
-  const auto section = ReadModuleSection(modulePath, kResourceSectionName);
-  if (!section) return section.GetFailure();
-  const auto payload = FindResourceEntry(*section, kResourceTypeBitmap, id);
-  if (!payload) return payload.GetFailure();
-  return DecodeBitmapPayload(*payload);
+  const std::vector<std::uint8_t> section = ORVO_TRY(ReadModuleSection(modulePath, kResourceSectionName));
+  return DecodeBitmapPayload(ORVO_TRY(FindResourceEntry(section, kResourceTypeBitmap, id)));
 }
 
 }  // namespace platform::resources

@@ -1,12 +1,12 @@
 #include "platform/resources/module_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <span>
 
+#include "platform/file/whole_file.h"
 #include "platform/text/utf.h"
 
 namespace platform::resources {
@@ -31,15 +31,11 @@ CExpected<std::vector<std::uint8_t>> ReadOpenFile(int fd, const std::string& pat
                    std::to_string(kMaxModuleFileSize) + ")"};
 
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t count = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return Failure{"cannot read " + path + ": " + std::strerror(errno)};
-    if (count == 0) break;  // cut short since it was measured: the reader sees the shorter file
-    done += static_cast<std::size_t>(count);
-  }
-  bytes.resize(done);
+  // A file cut short since it was measured: the reader sees the shorter file.
+  const CExpected<std::size_t> read =
+      file::ReadFully(fd, std::span(reinterpret_cast<char*>(bytes.data()), bytes.size()));
+  if (!read) return Failure{"cannot read " + path + ": " + read.Error()};
+  bytes.resize(*read);
   return bytes;
 }
 
@@ -63,14 +59,10 @@ CExpected<std::string> LoadableModulePath(const std::u16string& path) {
 }
 
 CExpected<std::vector<std::uint8_t>> ReadModuleFile(const std::u16string& fullPath) {
-  const auto path = FullModulePath(fullPath);
-  if (!path) return Failure{path.Error()};
-  // Not blocking: opening a FIFO for reading would otherwise wait for a writer that never comes.
-  const int fd = ::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return Failure{"cannot open " + *path + ": " + std::strerror(errno)};
-  auto bytes = ReadOpenFile(fd, *path);
-  ::close(fd);
-  return bytes;
+  const std::string path = ORVO_TRY(FullModulePath(fullPath));
+  const CExpected<file::CFileDescriptor> opened = file::OpenForReading(path);
+  if (!opened) return Failure{"cannot open " + path + ": " + opened.Error()};
+  return ReadOpenFile(opened->Get(), path);
 }
 
 }  // namespace platform::resources

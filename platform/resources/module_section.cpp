@@ -67,9 +67,8 @@ CExpected<std::span<const std::uint8_t>> FindModuleSection(std::span<const std::
 }
 
 CExpected<std::vector<std::uint8_t>> ReadModuleSection(const std::u16string& modulePath, std::string_view sectionName) {
-  const auto file = ReadModuleFile(modulePath);
-  if (!file) return Failure{file.Error()};
-  const auto section = FindModuleSection(*file, sectionName);
+  const std::vector<std::uint8_t> file = ORVO_TRY(ReadModuleFile(modulePath));
+  const auto section = FindModuleSection(file, sectionName);
   if (!section) return Failure{ToUtf8(modulePath) + " " + section.Error()};
   return std::vector<std::uint8_t>(section->begin(), section->end());
 }

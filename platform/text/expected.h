@@ -67,9 +67,20 @@ class [[nodiscard]] CExpected<void> {
   }
   // The system's error number of a failure; 0 on success or when the system gave none.
   int ErrorCode() const { return failure ? failure->code : 0; }
+  const Failure& GetFailure() const { return *failure; }
 
  private:
   std::optional<Failure> failure;
 };
 
 }  // namespace platform
+
+// The value of `expression`, a CExpected, in a function that returns a CExpected itself: a failure
+// returns from that function as its own, so a chain of fallible steps reads as their values.
+// (A statement expression, which GCC and Clang both take, as no standard form can return.)
+#define ORVO_TRY(expression)                                    \
+  ({                                                            \
+    auto orvoTried = (expression);                              \
+    if (!orvoTried) return orvoTried.GetFailure();              \
+    std::move(*orvoTried);                                      \
+  })

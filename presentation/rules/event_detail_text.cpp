@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "interfaces/hex_notation.h"
 #include "platform/text/case.h"
 #include "platform/text/wide_integer.h"
 
 namespace orvo {
 namespace {
 
-constexpr std::u16string_view kHexPrefix = u"16# ";
 constexpr std::size_t kMinimumHexLength = 24;
 // A record of this length carries an 8-digit event ID, which pushes every later field on by 4.
 constexpr std::size_t kLongIdHexLength = 28;
@@ -22,12 +22,12 @@ std::u16string HexFields(std::u16string_view hex, const EventDetailLabels& label
   const std::u16string_view eventId = hex.substr(0, 4 + shift);
 
   std::u16string out;
-  out.append(labels.eventIdLine).append(kHexPrefix).append(eventId).append(u"\r\n");
-  out.append(labels.obLine).append(kHexPrefix).append(field(6, 2)).append(u"\r\n");
-  out.append(labels.prioClassLine).append(kHexPrefix).append(field(4, 2)).append(u"\r\n");
-  out.append(labels.datIdLine).append(kHexPrefix).append(field(10, 2)).append(u"  ");
+  out.append(labels.eventIdLine).append(kHexNotationPrefix).append(eventId).append(u"\r\n");
+  out.append(labels.obLine).append(kHexNotationPrefix).append(field(6, 2)).append(u"\r\n");
+  out.append(labels.prioClassLine).append(kHexNotationPrefix).append(field(4, 2)).append(u"\r\n");
+  out.append(labels.datIdLine).append(kHexNotationPrefix).append(field(10, 2)).append(u"  ");
   out.append(field(8, 2)).append(u"\r\n");
-  out.append(labels.additionalInfoLine).append(kHexPrefix).append(field(12, 4)).append(u"  ");
+  out.append(labels.additionalInfoLine).append(kHexNotationPrefix).append(field(12, 4)).append(u"  ");
   out.append(field(16, 4)).append(u"  ").append(field(20, 4));
   return out;
 }
@@ -40,7 +40,7 @@ EventDetailView BuildEventDetails(const EventDetailSource& source, bool hexForma
   if (platform::WToI(source.numberText) < 1) return view;
 
   const std::u16string eventId = platform::UpperCase(source.eventIdText);
-  if (!eventId.empty()) view.eventIdBox.append(kHexPrefix).append(eventId);
+  if (!eventId.empty()) view.eventIdBox.append(kHexNotationPrefix).append(eventId);
   if (!source.countText.empty()) {
     view.positionBox.append(source.numberText).append(u" ").append(labels.positionWord);
     view.positionBox.append(u" ").append(source.countText);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/text/hex_text.h"
+#include "interfaces/hex_notation.h"
 
 namespace orvo {
 namespace {
@@ -20,7 +20,7 @@ std::u16string BuildEventStateText(std::u16string_view hexText, const EventState
 }
 
 void AppendEventStateText(std::u16string& result, std::u16string_view hexText, const EventStateLabels& labels) {
-  const std::uint32_t state = platform::HexTextToNumber(hexText.substr(0, 2));
+  const std::uint32_t state = HexTextToNumber(hexText.substr(0, 2));
   bool lineStarted = false;
   const auto append = [&](const std::u16string& label) {
     result += lineStarted ? u", " : u"\r\n";

@@ -2,15 +2,9 @@
 #include <string>
 #include <string_view>
 
-namespace orvo {
+#include "interfaces/event_log_labels.h"
 
-// The texts of the state line, in the label set the caller chose for the language.
-struct EventStateLabels {
-  std::u16string externalError;
-  std::u16string internalError;
-  std::u16string incoming;
-  std::u16string outgoing;
-};
+namespace orvo {
 
 // The state line of an event, read from the state byte that opens its hex text: a line break,
 // then external and internal error where flagged, then incoming or outgoing, joined by ", ".

@@ -17,6 +17,9 @@
 namespace orvo::test {
 namespace {
 
+// The English module's message of a save that failed, before the system's reason.
+const std::u16string kSaveFailedText = u"The event log could not be saved.";
+
 namespace fs = std::filesystem;
 
 constexpr std::u16string_view kHeader =
@@ -318,8 +321,8 @@ TEST_F(EventLogExportTest, AFullDeviceKeepsTheEarlierFileAndTellsTheUserWhy) {
   const platform::ui::MessageBoxRecord& box = backend.MessageBoxes()[0];
   EXPECT_EQ(box.owner, control->ControlWindow());
   EXPECT_EQ(box.caption, u"Orvo Diagnostic Buffer");
-  EXPECT_EQ(box.text, control->LoadText(string_ids::kSaveFailed) + u"\n" + platform::FromUtf8(std::strerror(ENOSPC)));
-  EXPECT_EQ(box.style, platform::ui::MB_OK | platform::ui::MB_ICONERROR);
+  EXPECT_EQ(box.text, kSaveFailedText + u"\n" + platform::FromUtf8(std::strerror(ENOSPC)));
+  EXPECT_EQ(box.style, 0x10u);
   // The wait cursor is taken back.
   EXPECT_EQ(SaveCursors(), (std::vector<platform::ui::Cursor>{platform::ui::Cursor::Wait, platform::ui::Cursor::Arrow}));
 }
@@ -330,15 +333,15 @@ TEST_F(EventLogExportTest, AFolderThatCannotBeWrittenTellsTheUserWhy) {
   Save(folder / "gone" / "EventLog.txt");
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
   EXPECT_EQ(backend.MessageBoxes()[0].text,
-            control->LoadText(string_ids::kSaveFailed) + u"\n" + platform::FromUtf8(std::strerror(ENOENT)));
+            kSaveFailedText + u"\n" + platform::FromUtf8(std::strerror(ENOENT)));
 
   // The system file tree takes no files of ours, whoever we are.
   Save(fs::path("/sys") / "EventLog.txt");
   ASSERT_EQ(backend.MessageBoxes().size(), 2u);
   const std::u16string& text = backend.MessageBoxes()[1].text;
-  EXPECT_EQ(text.substr(0, control->LoadText(string_ids::kSaveFailed).size() + 1),
-            control->LoadText(string_ids::kSaveFailed) + u"\n");
-  EXPECT_GT(text.size(), control->LoadText(string_ids::kSaveFailed).size() + 1);
+  EXPECT_EQ(text.substr(0, kSaveFailedText.size() + 1),
+            kSaveFailedText + u"\n");
+  EXPECT_GT(text.size(), kSaveFailedText.size() + 1);
   EXPECT_FALSE(fs::exists("/sys/EventLog.txt"));
 }
 
@@ -358,7 +361,7 @@ TEST_F(EventLogExportTest, AFolderThatTakesNoNewFilesStillTakesTheLog) {
   Save(folder / "Other.txt");
   ASSERT_EQ(backend.MessageBoxes().size(), 2u);
   for (const platform::ui::MessageBoxRecord& box : backend.MessageBoxes()) {
-    EXPECT_EQ(box.text, control->LoadText(string_ids::kSaveFailed) + u"\nPermission denied");
+    EXPECT_EQ(box.text, kSaveFailedText + u"\nPermission denied");
   }
   EXPECT_EQ(FolderEntries(), std::vector<fs::path>{target});
 }
@@ -374,7 +377,7 @@ TEST_F(EventLogExportTest, ADeviceIsWrittenIntoNeverReplaced) {
 
   Save("/dev/full");
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
-  EXPECT_EQ(backend.MessageBoxes()[0].text, control->LoadText(string_ids::kSaveFailed) + u"\nNo space left on device");
+  EXPECT_EQ(backend.MessageBoxes()[0].text, kSaveFailedText + u"\nNo space left on device");
   EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/full")));
 }
 

@@ -31,7 +31,7 @@ ModuleData Structured() { return ParseModuleData(kStructured, "structured.json")
 
 TEST(DataObjectRepliesTest, DiagnosticInGermanAndEnglish) {
   const ModuleData data = Structured();
-  const AttributeReply german = BuildDataObjectReply(data, kDiagnosticObject, u"GERMAN");
+  const AttributeReply german = BuildDataObjectReply(data, u"Diagnostic", u"GERMAN");
   EXPECT_EQ(german.error, 0);
   EXPECT_EQ(german.names,
             (Texts{u"Count",       u"TimeDiff",    u"Time_0",      u"Date_0",     u"EventShort_0", u"EventID_0",
@@ -59,7 +59,7 @@ TEST(DataObjectRepliesTest, DiagnosticInGermanAndEnglish) {
                                   u"",
                                   u"7550183000FF000012340000"}));
 
-  const AttributeReply english = BuildDataObjectReply(data, kDiagnosticObject, u"ENGLISH");
+  const AttributeReply english = BuildDataObjectReply(data, u"Diagnostic", u"ENGLISH");
   EXPECT_EQ(english.names, german.names);
   EXPECT_EQ(english.values[2], u"02:05:09.123 pm");
   EXPECT_EQ(english.values[3], u"03/07/09");
@@ -70,7 +70,7 @@ TEST(DataObjectRepliesTest, DiagnosticInGermanAndEnglish) {
 }
 
 TEST(DataObjectRepliesTest, LanguageWithoutTextsGetsEmptyTextsAndDayFirstDates) {
-  const AttributeReply french = BuildDataObjectReply(Structured(), kDiagnosticObject, u"FRENCH");
+  const AttributeReply french = BuildDataObjectReply(Structured(), u"Diagnostic", u"FRENCH");
   EXPECT_EQ(french.values[2], u"14:05:09.123");
   EXPECT_EQ(french.values[3], u"07.03.09");
   EXPECT_EQ(french.values[4], u"");
@@ -78,7 +78,7 @@ TEST(DataObjectRepliesTest, LanguageWithoutTextsGetsEmptyTextsAndDayFirstDates) 
 }
 
 TEST(DataObjectRepliesTest, ExtendedBufferHoldsSixFieldsPerEntryWithTheSeparatorReplaced) {
-  const AttributeReply reply = BuildDataObjectReply(Structured(), kDiagnosticExObject, u"ENGLISH");
+  const AttributeReply reply = BuildDataObjectReply(Structured(), u"Diagnostic_Ex", u"ENGLISH");
   EXPECT_EQ(reply.error, 0);
   EXPECT_EQ(reply.names, (Texts{u"Count", u"TimeDiff", u"Buffer"}));
   EXPECT_EQ(reply.values[0], u"3");
@@ -92,11 +92,11 @@ TEST(DataObjectRepliesTest, ExtendedBufferHoldsSixFieldsPerEntryWithTheSeparator
 
 TEST(DataObjectRepliesTest, LanguagesAndPersonality) {
   const ModuleData data = Structured();
-  const AttributeReply languages = BuildDataObjectReply(data, kDiagnosticLanguageObject, u"");
+  const AttributeReply languages = BuildDataObjectReply(data, u"DiagnosticLanguage", u"");
   EXPECT_EQ(languages.names, (Texts{u"Count", u"Language0", u"Language1", u"Language_"}));
   EXPECT_EQ(languages.values, (Texts{u"2", u"ENGLISH", u"GERMAN", u"ENGLISH"}));
 
-  const AttributeReply personality = BuildDataObjectReply(data, kPersonalityObject, u"");
+  const AttributeReply personality = BuildDataObjectReply(data, u"Personality", u"");
   EXPECT_EQ(personality.names, (Texts{u"Name", u"ProductCode", u"SWRelease", u"Rack", u"Slot"}));
   EXPECT_EQ(personality.values, (Texts{u"Orvo CX-240", u"OCX-2040-1AA", u"V3.1.4", u"0", u"2"}));
 }
@@ -106,14 +106,14 @@ TEST(DataObjectRepliesTest, OptionalFieldsLeaveTheirAttributesOut) {
       R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302FE01C40100000A3B0000",
                        "texts": {"GERMAN": {"short": "Ablaufüberwachung"}, "ENGLISH": {"long": "Watchdog"}}}]})",
       "minimal.json");
-  EXPECT_EQ(BuildDataObjectReply(data, kDiagnosticObject, u"GERMAN").names.size(), 7u);
-  EXPECT_EQ(BuildDataObjectReply(data, kDiagnosticExObject, u"GERMAN").names, (Texts{u"Count", u"Buffer"}));
+  EXPECT_EQ(BuildDataObjectReply(data, u"Diagnostic", u"GERMAN").names.size(), 7u);
+  EXPECT_EQ(BuildDataObjectReply(data, u"Diagnostic_Ex", u"GERMAN").names, (Texts{u"Count", u"Buffer"}));
   // Without a list of languages, the languages of the texts count, in the order they appear.
-  const AttributeReply languages = BuildDataObjectReply(data, kDiagnosticLanguageObject, u"");
+  const AttributeReply languages = BuildDataObjectReply(data, u"DiagnosticLanguage", u"");
   EXPECT_EQ(languages.names, (Texts{u"Count", u"Language0", u"Language1"}));
   EXPECT_EQ(languages.values, (Texts{u"2", u"GERMAN", u"ENGLISH"}));
-  EXPECT_EQ(BuildDataObjectReply(data, kPersonalityObject, u"").values, (Texts{u"", u"", u"", u"", u""}));
-  EXPECT_EQ(AttributeNamesOf(data, kDiagnosticObject),
+  EXPECT_EQ(BuildDataObjectReply(data, u"Personality", u"").values, (Texts{u"", u"", u"", u"", u""}));
+  EXPECT_EQ(AttributeNamesOf(data, u"Diagnostic"),
             (Texts{u"Count", u"Time_0", u"Date_0", u"EventShort_0", u"EventID_0", u"EventLong_0", u"EventHex_0"}));
 }
 
@@ -129,11 +129,11 @@ TEST(DataObjectRepliesTest, UnknownNamesAnswerErrorOne) {
 TEST(DataObjectRepliesTest, DefaultOfferAndDerivedAttributeNames) {
   const ModuleData data = Structured();
   EXPECT_EQ(OfferedDataObjects(data), (Texts{u"Diagnostic", u"Diagnostic_Ex", u"DiagnosticLanguage", u"Personality"}));
-  EXPECT_EQ(AttributeNamesOf(data, kDiagnosticObject), BuildDataObjectReply(data, kDiagnosticObject, u"").names);
-  EXPECT_EQ(AttributeNamesOf(data, kDiagnosticExObject), (Texts{u"Count", u"TimeDiff", u"Buffer"}));
-  EXPECT_EQ(AttributeNamesOf(data, kDiagnosticLanguageObject),
+  EXPECT_EQ(AttributeNamesOf(data, u"Diagnostic"), BuildDataObjectReply(data, u"Diagnostic", u"").names);
+  EXPECT_EQ(AttributeNamesOf(data, u"Diagnostic_Ex"), (Texts{u"Count", u"TimeDiff", u"Buffer"}));
+  EXPECT_EQ(AttributeNamesOf(data, u"DiagnosticLanguage"),
             (Texts{u"Count", u"Language0", u"Language1", u"Language_"}));
-  EXPECT_EQ(AttributeNamesOf(data, kPersonalityObject), (Texts{u"Name", u"ProductCode", u"SWRelease", u"Rack", u"Slot"}));
+  EXPECT_EQ(AttributeNamesOf(data, u"Personality"), (Texts{u"Name", u"ProductCode", u"SWRelease", u"Rack", u"Slot"}));
   EXPECT_TRUE(AttributeNamesOf(data, u"Alarms").empty());
 }
 
@@ -154,30 +154,30 @@ constexpr const char* kRaw = R"({
 
 TEST(DataObjectRepliesTest, RawObjectsReplaceBuiltOnesAndAnswerByLanguage) {
   const ModuleData data = ParseModuleData(kRaw, "raw.json");
-  const AttributeReply english = BuildDataObjectReply(data, kDiagnosticObject, u"ENGLISH");
+  const AttributeReply english = BuildDataObjectReply(data, u"Diagnostic", u"ENGLISH");
   EXPECT_EQ(english.error, 0);
   EXPECT_EQ(english.names, (Texts{u"Count", u"Time_2"}));
   EXPECT_EQ(english.values, (Texts{u"2"}));
-  const AttributeReply german = BuildDataObjectReply(data, kDiagnosticObject, u"GERMAN");
+  const AttributeReply german = BuildDataObjectReply(data, u"Diagnostic", u"GERMAN");
   EXPECT_EQ(german.names, (Texts{u"Count"}));
   EXPECT_EQ(german.values, (Texts{u"0"}));
-  EXPECT_EQ(BuildDataObjectReply(data, kDiagnosticObject, u"FRENCH").error, 4);
-  EXPECT_EQ(BuildDataObjectReply(data, kPersonalityObject, u"").error, 7);
+  EXPECT_EQ(BuildDataObjectReply(data, u"Diagnostic", u"FRENCH").error, 4);
+  EXPECT_EQ(BuildDataObjectReply(data, u"Personality", u"").error, 7);
   EXPECT_EQ(BuildDataObjectReply(data, u"Extra", u"").values, (Texts{u"B"}));
   // Objects without a raw form are still built.
-  EXPECT_EQ(BuildDataObjectReply(data, kDiagnosticLanguageObject, u"").values, (Texts{u"1", u"GERMAN"}));
-  EXPECT_EQ(BuildDataObjectReply(data, kDiagnosticExObject, u"GERMAN").values, (Texts{u"0", u"1", u""}));
+  EXPECT_EQ(BuildDataObjectReply(data, u"DiagnosticLanguage", u"").values, (Texts{u"1", u"GERMAN"}));
+  EXPECT_EQ(BuildDataObjectReply(data, u"Diagnostic_Ex", u"GERMAN").values, (Texts{u"0", u"1", u""}));
 }
 
 TEST(DataObjectRepliesTest, RawOfferAndAttributeNames) {
   const ModuleData data = ParseModuleData(kRaw, "raw.json");
   EXPECT_EQ(OfferedDataObjects(data), (Texts{u"Diagnostic", u"DiagnosticLanguage", u"Extra", u"Missing", u"Diagnostic_Ex"}));
-  EXPECT_EQ(AttributeNamesOf(data, kDiagnosticObject), (Texts{u"Count", u"Time_2"}));
+  EXPECT_EQ(AttributeNamesOf(data, u"Diagnostic"), (Texts{u"Count", u"Time_2"}));
   EXPECT_EQ(AttributeNamesOf(data, u"Extra"), (Texts{u"A", u"TimeDiff"}));
-  EXPECT_EQ(AttributeNamesOf(data, kDiagnosticLanguageObject), (Texts{u"Count", u"Language0"}));
-  EXPECT_EQ(AttributeNamesOf(data, kDiagnosticExObject), (Texts{u"Count", u"TimeDiff", u"Buffer"}));
+  EXPECT_EQ(AttributeNamesOf(data, u"DiagnosticLanguage"), (Texts{u"Count", u"Language0"}));
+  EXPECT_EQ(AttributeNamesOf(data, u"Diagnostic_Ex"), (Texts{u"Count", u"TimeDiff", u"Buffer"}));
   EXPECT_TRUE(AttributeNamesOf(data, u"Missing").empty());
-  EXPECT_TRUE(AttributeNamesOf(data, kPersonalityObject).empty());
+  EXPECT_TRUE(AttributeNamesOf(data, u"Personality").empty());
 }
 
 }  // namespace

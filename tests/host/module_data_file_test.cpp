@@ -347,6 +347,38 @@ TEST_F(ModuleDataFileTest, HostileValuesAreFaultsWithTheirPlace) {
   }
 }
 
+// What the reader keeps is bounded however the file is written: a buffer holds at most 99,999
+// entries, and names and values each cost a string however short they are in the file.
+TEST_F(ModuleDataFileTest, TheReaderStopsWhereAFileHoldsMoreThanABufferCan) {
+  const auto entries = [](std::size_t count) {
+    std::string text = "{\"entries\": [\n";
+    for (std::size_t i = 0; i < count; ++i)
+      text += std::string(i ? ",\n" : "") +
+              R"(    {"timestamp": "2009-03-07T14:05:09", "eventId": "4302", "hex": "4302FE01C40100000A3B0000"})";
+    return text + "\n]}";
+  };
+  EXPECT_EQ(LoadModuleDataFile(Write("full.json", entries(99'999))).entries.size(), 99'999u);
+  EXPECT_EQ(ErrorOf(entries(100'000)),
+            Name() + ":100001:5: entries[99999]: one entry more than the 99,999 a controller's diagnostic buffer holds");
+
+  const std::string head = R"({"dataObjects": {"Diagnostic": {"names": ["Count"], "values": [)";
+  std::string values = head;
+  for (int i = 0; i < 3'999'998; ++i) values += "\"\",";
+  EXPECT_EQ(LoadModuleDataFile(Write("most.json", values + "\"\"]}}}")).rawObjects.at(u"Diagnostic").reply.values.size(),
+            3'999'999u);
+  values += "\"\",";
+  const std::string tooMany = values + "\"\"]}}}";
+  EXPECT_EQ(ErrorOf(tooMany), Name() + ":1:" + std::to_string(values.size() + 1) +
+                                  ": dataObjects.Diagnostic.values[3999999]: one name or value more than the 4,000,000 "
+                                  "a module-data file may hold");
+  // Attribute-name lists count alike.
+  std::string names = R"({"attributeNames": {"A": [)";
+  for (int i = 0; i < 4'000'000; ++i) names += "\"\",";
+  EXPECT_EQ(ErrorOf(names + "\"\"]}}"), Name() + ":1:" + std::to_string(names.size() + 1) +
+                                            ": attributeNames.A[4000000]: one name or value more than the 4,000,000 "
+                                            "a module-data file may hold");
+}
+
 TEST_F(ModuleDataFileTest, ASyntaxErrorWinsOverAWrongField) {
   struct Case {
     std::string text;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <tuple>
 
 #include "host/data_object_replies.h"
@@ -16,9 +17,71 @@ auto Ordered(const EntryTimestamp& t) {
 
 int HexValue(char16_t c) { return c <= u'9' ? c - u'0' : c - u'A' + 10; }
 
+// FNV-1a, 64 bits: a fingerprint of a text that stays the same with every library.
+std::uint64_t Fingerprint(const std::string& text) {
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  return hash;
+}
+
+// Everything of an entry but its texts.
+auto WithoutTexts(const ModuleEntry& entry) {
+  return std::tuple(Ordered(entry.timestamp), entry.eventId, entry.hex, entry.texts.size());
+}
+
 TEST(ModuleDataGeneratorTest, TheSameSeedGivesTheSameFile) {
   EXPECT_EQ(GenerateModuleData(200, 11), GenerateModuleData(200, 11));
   EXPECT_NE(GenerateModuleData(200, 11), GenerateModuleData(200, 12));
+}
+
+// Files generated before the kinds of texts existed are the repeated ones, byte for byte, so figures
+// and trials on them stay comparable.
+TEST(ModuleDataGeneratorTest, RepeatedTextsAreTheFilesOfBefore) {
+  const struct {
+    std::size_t count;
+    std::uint32_t seed;
+    std::size_t size;
+    std::uint64_t hash;
+  } cases[] = {
+      {1000, 7, 2082876, 0xd1a366f15f928234ull},
+      {0, 3, 353, 0x5535cf95ec83d6e8ull},
+      {25, 1, 50209, 0xb4dd3a6733c67bbdull},
+  };
+  for (const auto& c : cases) {
+    const std::string text = GenerateModuleData(c.count, c.seed, GeneratedBehaviour::Uniform, GeneratedTexts::Repeated);
+    EXPECT_EQ(text.size(), c.size) << c.count;
+    EXPECT_EQ(Fingerprint(text), c.hash) << c.count;
+    EXPECT_EQ(GenerateModuleData(c.count, c.seed), text);
+  }
+}
+
+TEST(ModuleDataGeneratorTest, EachKindOfTextsRepeatsAsItSays) {
+  constexpr std::size_t kCount = 2000;
+  const ModuleData repeated = ParseModuleData(GenerateModuleData(kCount, 9, GeneratedBehaviour::Uniform, GeneratedTexts::Repeated), "repeated");
+  const ModuleData varied = ParseModuleData(GenerateModuleData(kCount, 9, GeneratedBehaviour::Uniform, GeneratedTexts::Varied), "varied");
+  const ModuleData distinct = ParseModuleData(GenerateModuleData(kCount, 9, GeneratedBehaviour::Uniform, GeneratedTexts::Distinct), "distinct");
+  ASSERT_EQ(varied.entries.size(), kCount);
+  ASSERT_EQ(distinct.entries.size(), kCount);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    EXPECT_EQ(WithoutTexts(varied.entries[i]), WithoutTexts(repeated.entries[i])) << i;
+    EXPECT_EQ(WithoutTexts(distinct.entries[i]), WithoutTexts(repeated.entries[i])) << i;
+  }
+  // The reader keeps each distinct text once (and the empty text): a few hundred for the
+  // vocabulary, one for nearly every long text when values are written in, and all for distinct.
+  EXPECT_LT(repeated.texts.size(), 400u);
+  EXPECT_GT(varied.texts.size(), 7u * kCount);
+  EXPECT_LT(varied.texts.size(), 14u * kCount);
+  EXPECT_EQ(distinct.texts.size(), 1u + 14u * kCount);
+
+  const ModuleEntry& first = varied.entries[0];
+  const std::u16string& englishShort = varied.Text(first.texts[0].shortText);
+  const std::u16string& englishLong = varied.Text(first.texts[0].longText);
+  EXPECT_EQ(englishShort.substr(0, repeated.Text(repeated.entries[0].texts[0].shortText).size()),
+            repeated.Text(repeated.entries[0].texts[0].shortText));
+  EXPECT_NE(englishShort.find(u" ("), std::u16string::npos);
+  EXPECT_NE(englishLong.find(u": "), std::u16string::npos);
+  const std::u16string& distinctLong = distinct.Text(distinct.entries[41].texts[3].longText);
+  EXPECT_EQ(distinctLong.substr(distinctLong.size() - 4), u" #42");
 }
 
 TEST(ModuleDataGeneratorTest, AThousandEntriesParseBackAsARealisticBuffer) {
@@ -58,7 +121,7 @@ TEST(ModuleDataGeneratorTest, AThousandEntriesParseBackAsARealisticBuffer) {
   EXPECT_GT(external, 0);
   EXPECT_GT(eightDigits, 0);
   EXPECT_LT(eightDigits, 1000);
-  EXPECT_EQ(BuildDataObjectReply(data, kDiagnosticObject, u"JAPANESE").names.size(), 2u + 6u * 1000u);
+  EXPECT_EQ(BuildDataObjectReply(data, u"Diagnostic", u"JAPANESE").names.size(), 2u + 6u * 1000u);
 }
 
 TEST(ModuleDataGeneratorTest, ProducesAFullBuffer) {
@@ -76,13 +139,6 @@ TEST(ModuleDataGeneratorTest, ProducesAFullBuffer) {
   const int lastYear = std::stoi(text.substr(text.find('"', last + 12) + 1, 4));
   EXPECT_LT(lastYear, 2050);
   EXPECT_EQ(text.substr(text.size() - 6), "  ]\n}\n");
-}
-
-// FNV-1a, 64 bits: a fingerprint of a text that stays the same with every library.
-std::uint64_t Fingerprint(const std::string& text) {
-  std::uint64_t hash = 0xCBF29CE484222325ull;
-  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-  return hash;
 }
 
 TEST(ModuleDataGeneratorTest, TheUniformFilesOfASeedStayByteForByteAsTheyWere) {

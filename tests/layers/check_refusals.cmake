@@ -1,6 +1,6 @@
-# Runs the include check on a tree that breaks the layer table and compares what it reports, fault
-# by fault, with what the tree holds.
-execute_process(COMMAND ${CHECK} ${TREE} RESULT_VARIABLE result OUTPUT_VARIABLE output)
+# Runs the layer check on a tree and a list of links that break the layer table and compares what
+# it reports, fault by fault, with what they hold.
+execute_process(COMMAND ${CHECK} ${TABLE} ${TREE} ${LINKS} RESULT_VARIABLE result OUTPUT_VARIABLE output)
 file(READ ${EXPECTED} expected)
 if(NOT result EQUAL 1)
   message(FATAL_ERROR "The check exited with ${result} instead of 1 and reported:\n${output}")

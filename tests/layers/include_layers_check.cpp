@@ -1,15 +1,19 @@
-// Reads the includes of every source file of the product and fails on one that reaches into a
-// layer its own layer may not use. The table below is the layer table of the design: a file may
-// include its own layer, the layers its row names, and what those rows name in turn.
+// Reads the includes of every source file of the product, and the libraries every target of the
+// build links, and fails on one that reaches into a layer its own layer may not use. The layer
+// table is the project's one file of layers (cmake/layer_table.txt): a file or target may use its
+// own layer, the layers its row names, and what those rows name in turn.
 //
-// Usage: orvo_include_layers_check SOURCE_ROOT
+// Usage: orvo_include_layers_check TABLE SOURCE_ROOT [LINKS]
+//   LINKS: the build's targets, one a line: name, source folder, then the libraries it links.
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,83 +23,90 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Row {
-  std::string_view rule;  // the row as the design writes it, for the message
-  std::vector<std::string_view> mayInclude;
+  std::string rule;  // the row as the table states it, for the message
+  std::vector<std::string> mayUse;
 };
 
-// Layer keys: a folder, or one of the names in angle brackets for what the table names by role.
-const std::map<std::string_view, Row, std::less<>> kRows = {
-    {"platform/text", {"platform/text may include the standard library only", {}}},
-    {"platform/file", {"platform/file may include platform/text", {"platform/text"}}},
-    {"platform/com", {"platform/com may include platform/text", {"platform/text"}}},
-    {"platform/registry", {"platform/registry may include platform/com, platform/file", {"platform/com", "platform/file"}}},
-    {"platform/activation",
-     {"platform/activation may include platform/registry, platform/resources", {"platform/registry", "platform/resources"}}},
-    {"platform/resources",
-     {"platform/resources may include platform/com, platform/ui (geometry only)", {"platform/com", "<ui geometry>"}}},
-    // The geometry of the window layer is the part of it that resources may use (a bitmap's size).
-    {"<ui geometry>", {"platform/ui may include platform/text", {"platform/text"}}},
-    {"platform/ui", {"platform/ui may include platform/text", {"platform/text", "<ui geometry>"}}},
-    {"platform/ui/headless", {"platform/ui/headless may include platform/ui", {"platform/ui"}}},
-    {"platform/ui/qt", {"platform/ui/qt may include platform/ui", {"platform/ui"}}},
-    {"platform/ole", {"platform/ole may include platform/ui, platform/activation", {"platform/ui", "platform/activation"}}},
-    {"interfaces", {"interfaces/ may include platform/com", {"platform/com"}}},
-    {"<pure helpers>",
-     {"the control's pure helpers may include platform/, interfaces/ and each other, never the control object",
-      {"<platform>", "interfaces"}}},
-    {"<control>",
-     {"the control object (core/, presentation/, dialog/, localization/) may include the pure helpers, platform/, interfaces/",
-      {"<pure helpers>", "<platform>", "interfaces"}}},
-    {"server", {"server/ may include the control, platform/, interfaces/", {"<control>", "<platform>", "interfaces"}}},
-    {"host",
-     {"host/ and host/container may include platform/, interfaces/ (the control only through activation and its "
-      "interfaces)",
-      {"<platform>", "interfaces", "host/container"}}},
-    {"host/container",
-     {"host/ and host/container may include platform/, interfaces/ (the control only through activation and its "
-      "interfaces)",
-      {"<platform>", "interfaces", "host"}}},
-    {"host/events", {"host/events may include host/, platform/", {"host", "<platform>"}}},
-    {"host/archive", {"host/archive may include host/events, host/, platform/", {"host/events", "host", "<platform>"}}},
-    {"<application>",
-     {"host/panel and tools/ may include host/..., platform/, interfaces/",
-      {"host", "host/container", "host/events", "host/archive", "<platform>", "interfaces"}}},
-    {"<platform>",
-     {"platform/",
-      {"platform/text", "platform/file", "platform/com", "platform/registry", "platform/activation", "platform/resources",
-       "platform/ui", "platform/ui/headless", "platform/ui/qt", "platform/ole"}}},
+// Libraries outside the standard one, by the start of their include and of their link name, and
+// where they may appear.
+struct Library {
+  std::string name;
+  std::vector<std::string> prefixes;
+  std::vector<std::string> folders;
 };
 
-// The applications: each folder is a layer of its own (one may not include another), all on one row.
-const std::set<std::string_view> kApplications = {
-    "host/panel", "tools/diag", "tools/regsvr", "tools/settings",
-    // The build-time maker of the panel's icons is a program on the container like the panel itself;
-    // the table has no row for packaging/, so it stands on the applications' row.
-    "packaging"};
-
-// The control's folders. A file in one of them is part of the control object, unless it lies in
-// the folder's rules/ folder: those are the control's pure rules, functions of their inputs and the
-// plain records they work on.
-const std::set<std::string_view> kControlFolders = {"core", "presentation", "dialog", "localization",
-                                                    "localization/tools"};
-constexpr std::string_view kRulesFolder = "/rules";
+struct Table {
+  std::map<std::string, Row, std::less<>> rows;
+  std::set<std::string, std::less<>> controlFolders;
+  std::string rulesFolder;
+  std::set<std::string, std::less<>> applications;
+  std::string geometryFile;
+  std::string geometryTarget;
+  std::vector<Library> libraries;
+};
 
 // Folders whose code is no layer of the product: the tests, benchmarks and fuzz targets reach into
 // whatever they exercise.
 const std::set<std::string_view> kHarnesses = {"tests", "bench", "fuzz"};
 
-// Libraries outside the standard one, by the start of their include, and where they may appear.
-struct Library {
-  std::string_view name;
-  std::vector<std::string_view> prefixes;
-  std::vector<std::string_view> folders;
-};
-const std::vector<Library> kLibraries = {
-    {"Qt", {"Q", "qt"}, {"platform/ui/qt", "host/panel", "packaging"}},
-    {"the JSON library", {"nlohmann/", "simdjson"}, {"host", "tools"}},
-    {"SQLite and libpq", {"sqlite3", "libpq"}, {"host/archive"}},
-    {"xxHash", {"xxhash"}, {"host/events"}},
-};
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(text)};
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+std::string Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return std::string(text);
+}
+
+// The table, or nullopt after naming the line that cannot be read.
+std::optional<Table> ReadTable(const fs::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    std::printf("%s: cannot be read\n", file.string().c_str());
+    return std::nullopt;
+  }
+  Table table;
+  std::string text;
+  for (int line = 1; std::getline(in, text); ++line) {
+    if (Trimmed(text).empty() || Trimmed(text).starts_with('#')) continue;
+    const auto colon = text.find(':');
+    const auto bar = text.find('|');
+    if (colon == std::string::npos || (bar != std::string::npos && bar < colon)) {
+      std::printf("%s:%d: a line of the table is KIND NAME: ...\n", file.string().c_str(), line);
+      return std::nullopt;
+    }
+    const std::vector<std::string> head = Words(std::string_view(text).substr(0, colon));
+    const std::string_view afterColon = std::string_view(text).substr(colon + 1);
+    const auto restBar = afterColon.find('|');
+    const std::vector<std::string> body = Words(afterColon.substr(0, restBar));
+    const std::string tail = restBar == std::string_view::npos ? std::string() : Trimmed(afterColon.substr(restBar + 1));
+    const std::string kind = head.empty() ? std::string() : head.front();
+    std::string name;
+    for (std::size_t i = 1; i < head.size(); ++i) name += (i > 1 ? " " : "") + head[i];
+    if (kind == "row" && !name.empty() && !tail.empty()) {
+      table.rows[name] = Row{tail, body};
+    } else if (kind == "control" && name.empty()) {
+      table.controlFolders.insert(body.begin(), body.end());
+    } else if (kind == "rules" && name.empty() && body.size() == 1) {
+      table.rulesFolder = body.front();
+    } else if (kind == "applications" && name.empty()) {
+      table.applications.insert(body.begin(), body.end());
+    } else if (kind == "geometry" && name.empty() && body.size() == 2) {
+      table.geometryFile = body[0];
+      table.geometryTarget = body[1];
+    } else if (kind == "library" && !name.empty() && !tail.empty()) {
+      table.libraries.push_back({name, body, Words(tail)});
+    } else {
+      std::printf("%s:%d: not a line the table knows\n", file.string().c_str(), line);
+      return std::nullopt;
+    }
+  }
+  return table;
+}
 
 std::string FolderOf(std::string_view path) {
   const auto slash = path.rfind('/');
@@ -106,36 +117,74 @@ bool IsUnder(std::string_view path, std::string_view folder) {
   return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
 }
 
-// The layer key of a file, or empty when the table has no row for it.
-std::string LayerOf(std::string_view path) {
-  if (path == "platform/ui/geometry.h") return "<ui geometry>";
-  const std::string folder = FolderOf(path);
-  if (kControlFolders.contains(folder)) return "<control>";
-  if (kControlFolders.contains(FolderOf(folder)) && folder.ends_with(kRulesFolder)) return "<pure helpers>";
-  if (kApplications.contains(folder)) return folder;
-  if (kRows.contains(folder)) return folder;
-  return {};
-}
+class CLayers {
+ public:
+  explicit CLayers(Table table) : table(std::move(table)) {}
 
-std::string_view RowKeyOf(const std::string& layer) {
-  return kApplications.contains(layer) ? std::string_view("<application>") : std::string_view(layer);
-}
-
-// Every layer the row of `layer` reaches, itself included.
-std::set<std::string> Reach(const std::string& layer) {
-  std::set<std::string> reached = {layer};
-  std::vector<std::string> open = {std::string(RowKeyOf(layer))};
-  while (!open.empty()) {
-    const std::string key = open.back();
-    open.pop_back();
-    const auto row = kRows.find(key);
-    if (row == kRows.end()) continue;
-    for (std::string_view next : row->second.mayInclude) {
-      if (reached.insert(std::string(next)).second) open.emplace_back(next);
-    }
+  // The layer key of a folder, or empty when the table has no row for it.
+  std::string LayerOfFolder(std::string_view folder) const {
+    if (table.controlFolders.contains(folder)) return "<control>";
+    if (table.controlFolders.contains(FolderOf(folder)) && folder.ends_with("/" + table.rulesFolder))
+      return "<pure-rules>";
+    if (table.applications.contains(folder) || table.rows.contains(folder)) return std::string(folder);
+    return {};
   }
-  return reached;
-}
+
+  std::string LayerOfFile(std::string_view path) const {
+    if (path == table.geometryFile) return "<ui-geometry>";
+    return LayerOfFolder(FolderOf(path));
+  }
+
+  std::string LayerOfTarget(std::string_view name, std::string_view folder) const {
+    if (name == table.geometryTarget) return "<ui-geometry>";
+    return LayerOfFolder(folder);
+  }
+
+  std::string_view RowKeyOf(const std::string& layer) const {
+    return table.applications.contains(layer) ? std::string_view("<application>") : std::string_view(layer);
+  }
+
+  const std::string& RuleOf(const std::string& layer) const { return table.rows.at(std::string(RowKeyOf(layer))).rule; }
+
+  // Every layer the row of `layer` reaches, itself included.
+  std::set<std::string> Reach(const std::string& layer) const {
+    std::set<std::string> reached = {layer};
+    std::vector<std::string> open = {std::string(RowKeyOf(layer))};
+    while (!open.empty()) {
+      const std::string key = open.back();
+      open.pop_back();
+      const auto row = table.rows.find(key);
+      if (row == table.rows.end()) continue;
+      for (const std::string& next : row->second.mayUse) {
+        if (reached.insert(next).second) open.push_back(next);
+      }
+    }
+    return reached;
+  }
+
+  // The outside library `name` (an include or a link name) belongs to, or null.
+  const Library* LibraryOf(std::string_view name) const {
+    for (const Library& library : table.libraries) {
+      for (const std::string& prefix : library.prefixes)
+        if (name.starts_with(prefix)) return &library;
+    }
+    return nullptr;
+  }
+
+  static bool Placed(const Library& library, std::string_view folder) {
+    return std::any_of(library.folders.begin(), library.folders.end(),
+                       [&](const std::string& f) { return folder == f || IsUnder(folder, f); });
+  }
+
+  static std::string FoldersOf(const Library& library) {
+    std::string folders;
+    for (const std::string& folder : library.folders) folders += (folders.empty() ? "" : ", ") + folder + "/";
+    return folders;
+  }
+
+ private:
+  Table table;
+};
 
 struct Include {
   int line = 0;
@@ -191,32 +240,39 @@ std::vector<std::string> SourceFiles(const fs::path& root) {
   return files;
 }
 
-int CheckFile(const fs::path& root, const std::string& file) {
-  const std::string layer = LayerOf(file);
+// A header of the project named in angle brackets: its path starts with a folder of the root.
+bool IsProjectPath(const fs::path& root, std::string_view include) {
+  const auto slash = include.find('/');
+  if (slash == std::string_view::npos || slash == 0) return false;
+  std::error_code ignored;
+  return fs::is_directory(root / std::string(include.substr(0, slash)), ignored);
+}
+
+int CheckFile(const CLayers& layers, const fs::path& root, const std::string& file) {
+  const std::string layer = layers.LayerOfFile(file);
   if (layer.empty()) {
     std::printf("%s: no row of the layer table holds the folder %s\n", file.c_str(), FolderOf(file).c_str());
     return 1;
   }
-  const std::set<std::string> reach = Reach(layer);
-  const std::string_view rule = kRows.at(RowKeyOf(layer)).rule;
+  const std::set<std::string> reach = layers.Reach(layer);
+  const std::string& rule = layers.RuleOf(layer);
   int faults = 0;
   for (const Include& include : IncludesOf(root / file)) {
     if (include.open == '<') {
-      for (const Library& library : kLibraries) {
-        const bool named = std::any_of(library.prefixes.begin(), library.prefixes.end(),
-                                       [&](std::string_view p) { return include.path.starts_with(p); });
-        const bool placed = std::any_of(library.folders.begin(), library.folders.end(),
-                                        [&](std::string_view f) { return IsUnder(file, f); });
-        if (!named || placed) continue;
-        std::string folders;
-        for (std::string_view folder : library.folders) folders += (folders.empty() ? "" : ", ") + std::string(folder) + "/";
-        std::printf("%s:%d: includes <%s>: %.*s appears only in %s\n", file.c_str(), include.line,
-                    include.path.c_str(), static_cast<int>(library.name.size()), library.name.data(), folders.c_str());
+      if (IsProjectPath(root, include.path)) {
+        std::printf("%s:%d: includes <%s>: a header of the project is included in quotes, by its path\n", file.c_str(),
+                    include.line, include.path.c_str());
         ++faults;
+        continue;
       }
+      const Library* library = layers.LibraryOf(include.path);
+      if (!library || CLayers::Placed(*library, file)) continue;
+      std::printf("%s:%d: includes <%s>: %s appears only in %s\n", file.c_str(), include.line, include.path.c_str(),
+                  library->name.c_str(), CLayers::FoldersOf(*library).c_str());
+      ++faults;
       continue;
     }
-    const std::string included = LayerOf(include.path);
+    const std::string included = layers.LayerOfFile(include.path);
     if (included.empty()) {
       std::printf("%s:%d: includes \"%s\", which no row of the layer table holds\n", file.c_str(), include.line,
                   include.path.c_str());
@@ -224,9 +280,71 @@ int CheckFile(const fs::path& root, const std::string& file) {
       continue;
     }
     if (reach.contains(included)) continue;
-    std::printf("%s:%d: includes \"%s\": %.*s\n", file.c_str(), include.line, include.path.c_str(),
-                static_cast<int>(rule.size()), rule.data());
+    std::printf("%s:%d: includes \"%s\": %s\n", file.c_str(), include.line, include.path.c_str(), rule.c_str());
     ++faults;
+  }
+  return faults;
+}
+
+struct Target {
+  std::string name;
+  std::string folder;
+  std::vector<std::string> links;
+};
+
+std::vector<Target> ReadTargets(const fs::path& file) {
+  std::vector<Target> targets;
+  std::ifstream in(file);
+  for (std::string text; std::getline(in, text);) {
+    std::vector<std::string> words = Words(text);
+    if (words.size() < 2) continue;
+    Target target{words[0], words[1], {}};
+    target.links.assign(words.begin() + 2, words.end());
+    targets.push_back(std::move(target));
+  }
+  return targets;
+}
+
+// A link item as the build names the library: without the wrapper that keeps a static library's
+// private links out of its users' interface.
+std::string LinkName(std::string_view item) {
+  constexpr std::string_view kLinkOnly = "$<LINK_ONLY:";
+  if (item.starts_with(kLinkOnly) && item.ends_with('>')) item = item.substr(kLinkOnly.size(), item.size() - kLinkOnly.size() - 1);
+  return std::string(item);
+}
+
+int CheckLinks(const CLayers& layers, const std::vector<Target>& targets) {
+  std::map<std::string, const Target*, std::less<>> byName;
+  for (const Target& target : targets) byName[target.name] = &target;
+  int faults = 0;
+  for (const Target& target : targets) {
+    const std::string where = target.folder + "/CMakeLists.txt: " + target.name;
+    const std::string layer = layers.LayerOfTarget(target.name, target.folder);
+    if (layer.empty()) {
+      std::printf("%s: no row of the layer table holds the folder %s\n", where.c_str(), target.folder.c_str());
+      ++faults;
+      continue;
+    }
+    const std::set<std::string> reach = layers.Reach(layer);
+    for (const std::string& item : target.links) {
+      const std::string link = LinkName(item);
+      if (link.empty() || link.starts_with('-')) continue;
+      if (const auto ours = byName.find(link); ours != byName.end()) {
+        if (reach.contains(layers.LayerOfTarget(link, ours->second->folder))) continue;
+        std::printf("%s links %s: %s\n", where.c_str(), link.c_str(), layers.RuleOf(layer).c_str());
+        ++faults;
+        continue;
+      }
+      const Library* library = layers.LibraryOf(link);
+      if (!library) {
+        std::printf("%s links %s, which no row of the layer table names\n", where.c_str(), link.c_str());
+        ++faults;
+      } else if (!CLayers::Placed(*library, target.folder)) {
+        std::printf("%s links %s: %s appears only in %s\n", where.c_str(), link.c_str(), library->name.c_str(),
+                    CLayers::FoldersOf(*library).c_str());
+        ++faults;
+      }
+    }
   }
   return faults;
 }
@@ -234,18 +352,27 @@ int CheckFile(const fs::path& root, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s SOURCE_ROOT\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s TABLE SOURCE_ROOT [LINKS]\n", argv[0]);
     return 2;
   }
-  const fs::path root = argv[1];
+  std::optional<Table> table = ReadTable(argv[1]);
+  if (!table) return 2;
+  const CLayers layers(std::move(*table));
+  const fs::path root = argv[2];
   const std::vector<std::string> files = SourceFiles(root);
   int faults = 0;
-  for (const std::string& file : files) faults += CheckFile(root, file);
+  for (const std::string& file : files) faults += CheckFile(layers, root, file);
+  std::size_t targets = 0;
+  if (argc == 4) {
+    const std::vector<Target> linked = ReadTargets(argv[3]);
+    targets = linked.size();
+    faults += CheckLinks(layers, linked);
+  }
   if (faults > 0) {
-    std::printf("%d include(s) against the layer table\n", faults);
+    std::printf("%d include(s) and link(s) against the layer table\n", faults);
     return 1;
   }
-  std::printf("%zu files follow the layer table\n", files.size());
+  std::printf("%zu files and %zu targets follow the layer table\n", files.size(), targets);
   return 0;
 }

@@ -5,16 +5,6 @@
 namespace orvo {
 namespace {
 
-TEST(LanguageCode, NamesAreComparedExactly) {
-  const std::pair<std::u16string, std::u16string> kCases[] = {
-      {u"GERMAN", u"a"},  {u"ENGLISH", u"b"}, {u"FRENCH", u"c"},   {u"SPANISH", u"d"}, {u"ITALIAN", u"e"},
-      {u"JAPANESE", u"j"}, {u"CHINESE", u"z"}, {u"german", u"b"},  {u"German", u"b"},  {u"KOREAN", u"b"},
-      {u"", u"b"},         {u" GERMAN", u"b"}, {u"GERMAN ", u"b"},
-  };
-  for (const auto& [name, code] : kCases) EXPECT_EQ(LanguageCode(name), code);
-  EXPECT_EQ(LanguageCode(std::u16string(u"FRENCH\0", 7)), u"b");
-}
-
 TEST(LanguageCode, FailureTextFollowsTheCodeInEitherCase) {
   const std::u16string english = u"The language resources for the language selected were not found.";
   const std::u16string german =

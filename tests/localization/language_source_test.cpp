@@ -11,14 +11,15 @@
 #include <sstream>
 #include <string>
 
+#include "interfaces/language_modules.h"
 #include "localization/shared_path.h"
+#include "platform/registry/reg_key.h"
 #include "platform/resources/module_section.h"
 #include "platform/resources/resource_entry.h"
-#include "platform/registry/reg_key.h"
 #include "platform/text/utf.h"
 #include "platform/ui/headless/headless_backend.h"
-#include "tests/platform/registry/temporary_settings_folder.h"
 #include "tests/platform/resources/test_module_marker.h"
+#include "tests/support/settings_sandbox.h"
 
 namespace orvo {
 namespace {
@@ -68,7 +69,7 @@ class LanguageSourceTest : public ::testing::Test {
     return name;
   }
 
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
   fs::path shared;
   platform::ui::CHeadlessBackend backend;
   CLanguageSource source;

@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
+#include "interfaces/language_modules.h"
 #include "platform/registry/reg_key.h"
-#include "tests/platform/registry/temporary_settings_folder.h"
+#include "tests/support/settings_sandbox.h"
 
 namespace orvo {
 namespace {
@@ -21,7 +22,7 @@ class SharedPathTest : public ::testing::Test {
     ASSERT_TRUE(key->SetString(name, value));
   }
 
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
 };
 
 TEST_F(SharedPathTest, ReadsTheValueOfTheGlobalKey) {

@@ -29,22 +29,24 @@ class CEventDetailsViewTest : public CEventViewTest {
     Read({entry});
   }
 
-  // The Hex-format lines, with the labels of the set the control uses.
-  std::u16string HexLines(bool primary, const std::u16string& id, const std::u16string& ob,
-                          const std::u16string& prio, const std::u16string& datIds,
-                          const std::u16string& info) const {
-    const auto label = [&](std::uint32_t primaryId, std::uint32_t otherId) {
-      return control->LoadText(primary ? primaryId : otherId);
-    };
-    return label(string_ids::kDetailEventId, string_ids::kAltDetailEventId) + u"16# " + id + u"\r\n" +
-           label(string_ids::kDetailOb, string_ids::kAltDetailOb) + u"16# " + ob + u"\r\n" +
-           label(string_ids::kDetailPriorityClass, string_ids::kAltDetailPriorityClass) + u"16# " + prio + u"\r\n" +
-           label(string_ids::kDetailDatId, string_ids::kAltDetailDatId) + u"16# " + datIds + u"\r\n" +
-           label(string_ids::kDetailAdditionalInfo, string_ids::kAltDetailAdditionalInfo) + u"16# " + info;
+  // The Hex-format labels and the word of an incoming event, as a language module words them.
+  struct DetailWords {
+    std::u16string eventId, ob, prio, datId, info, incoming;
+  };
+  static inline const DetailWords kEnglish{u"Event ID:\t\t\t", u"OB:\t\t\t", u"Prio. Cl.:\t\t\t",
+                                           u"DatID 1 / 2:\t\t", u"Additional Info 1 / 2 / 3:\t", u"Incoming event"};
+  // French has words of its own in the first set; its second set is worded as English.
+  static inline const DetailWords kFrench{u"ID d'\u00E9v\u00E9nement\u00A0:\t\t", u"OB\u00A0:\t\t\t",
+                                          u"Classe de prio.\u00A0:\t\t", u"DatID 1 / 2\u00A0:\t\t",
+                                          u"Info. suppl. 1 / 2 / 3\u00A0:\t", u"\u00C9v\u00E9nement entrant"};
+
+  // The Hex-format lines.
+  static std::u16string HexLines(const DetailWords& words, const std::u16string& id, const std::u16string& ob,
+                                 const std::u16string& prio, const std::u16string& datIds, const std::u16string& info) {
+    return words.eventId + u"16# " + id + u"\r\n" + words.ob + u"16# " + ob + u"\r\n" + words.prio + u"16# " + prio +
+           u"\r\n" + words.datId + u"16# " + datIds + u"\r\n" + words.info + u"16# " + info;
   }
-  std::u16string Incoming(bool primary = true) const {
-    return u"\r\n" + control->LoadText(primary ? string_ids::kIncomingEvent : string_ids::kAltIncomingEvent);
-  }
+  static std::u16string Incoming(const DetailWords& words = kEnglish) { return u"\r\n" + words.incoming; }
 };
 
 TEST_P(CEventDetailsViewTest, TextFormatShowsTheLongTextAndTheStateLine) {
@@ -56,13 +58,13 @@ TEST_P(CEventDetailsViewTest, HexFormatShowsTheRawFields) {
   ReadOne(u"4302", u"Module stopped", kHex);
   ASSERT_TRUE(ClickChild(kHexRadio));
   EXPECT_EQ(BoxTexts().details,
-            HexLines(true, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") + Incoming());
+            HexLines(kEnglish, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") + Incoming());
 }
 
 TEST_P(CEventDetailsViewTest, WithoutALongTextTheTextFormatShowsTheFields) {
   ReadOne(u"4302", u"", kHex);
   EXPECT_EQ(BoxTexts().details,
-            HexLines(true, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") + Incoming());
+            HexLines(kEnglish, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") + Incoming());
   EXPECT_EQ(Button(kTextRadio).Check(), CheckState::Checked);
   EXPECT_EQ(Button(kHexRadio).Check(), CheckState::Unchecked);
 }
@@ -70,7 +72,7 @@ TEST_P(CEventDetailsViewTest, WithoutALongTextTheTextFormatShowsTheFields) {
 TEST_P(CEventDetailsViewTest, ALongRecordCarriesAnEightDigitId) {
   ReadOne(u"4302abcd", u"", u"4302abcdFE01C40100000A3B0000");
   EXPECT_EQ(BoxTexts(), (Boxes{Position(1, 1), u"16# 4302ABCD",
-                               HexLines(true, u"4302ABCD", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") +
+                               HexLines(kEnglish, u"4302ABCD", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") +
                                    Incoming()}));
 }
 
@@ -88,10 +90,8 @@ TEST_P(CEventDetailsViewTest, ARecordTooShortLeavesTheDetailBoxEmptyInEitherForm
 TEST_P(CEventDetailsViewTest, DigitsAreShownInUpperCase) {
   ReadOne(u"4c02", u"", u"4c02fe01c40100000a3b0000");
   EXPECT_EQ(BoxTexts().eventId, u"16# 4C02");
-  EXPECT_EQ(BoxTexts().details, HexLines(true, u"4C02", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") + u"\r\n" +
-                                    control->LoadText(string_ids::kExternalError) + u", " +
-                                    control->LoadText(string_ids::kInternalError) + u", " +
-                                    control->LoadText(string_ids::kOutgoingEvent));
+  EXPECT_EQ(BoxTexts().details, HexLines(kEnglish, u"4C02", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") +
+                                    u"\r\nExternal error, Internal error, Outgoing event");
 }
 
 TEST_P(CEventDetailsViewTest, ARowWithoutAUsableNumberEmptiesAllThreeBoxes) {
@@ -155,9 +155,10 @@ TEST_P(CEventDetailsViewTest, WithoutEventTextsInTheControlsLanguageTheOtherLabe
     }
     ASSERT_EQ(control->diagLanguageAvailable, primary);
     // The word between position and count is the same in either set.
-    EXPECT_EQ(BoxTexts(), (Boxes{u"1 " + control->LoadText(string_ids::kPositionWord) + u" 1", u"16# 4302",
-                                 HexLines(primary, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") +
-                                     Incoming(primary)}));
+    const DetailWords& words = primary ? kFrench : kEnglish;
+    EXPECT_EQ(BoxTexts(), (Boxes{u"1 sur 1", u"16# 4302",
+                                 HexLines(words, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") +
+                                     Incoming(words)}));
   }
 }
 

@@ -181,15 +181,14 @@ TEST_P(CEventListViewTest, TheFormatButtonsSwitchTheEventColumnAndTheDetails) {
   EXPECT_EQ(ColumnTexts(kEventColumn), (Texts{IdText(entries[0].eventId), IdText(entries[1].eventId),
                                               IdText(entries[2].eventId)}));
   EXPECT_EQ(BoxTexts().position, Position(2, 3));
-  EXPECT_TRUE(BoxTexts().details.starts_with(control->LoadText(string_ids::kDetailEventId) + u"16# " +
-                                             entries[1].eventId + u"\r\n"));
+  EXPECT_TRUE(BoxTexts().details.starts_with(u"Event ID:\t\t\t16# " + entries[1].eventId + u"\r\n"));
   EXPECT_TRUE(ListCommandsEnabled());
   EXPECT_EQ(backend.FocusWindow(), &List());
 
   ASSERT_TRUE(ClickChild(kTextRadio));
   EXPECT_FALSE(control->hexFormat);
   EXPECT_EQ(ColumnTexts(kEventColumn), (Texts{entries[0].shortText, entries[1].shortText, entries[2].shortText}));
-  EXPECT_EQ(BoxTexts().details, entries[1].longText + u"\r\n" + control->LoadText(string_ids::kIncomingEvent));
+  EXPECT_EQ(BoxTexts().details, entries[1].longText + u"\r\nIncoming event");
   EXPECT_TRUE(ListCommandsEnabled());
 }
 

@@ -35,12 +35,9 @@ class CEventViewTest : public CControlFixture, public ::testing::WithParamInterf
     return entries;
   }
 
-  std::u16string IdText(const std::u16string& id) const {
-    return control->LoadText(string_ids::kEventIdLabel) + u"16# " + id;
-  }
-  std::u16string Position(int number, int count) const {
-    return Decimal(number) + u" " + control->LoadText(string_ids::kPositionWord) + u" " + Decimal(count);
-  }
+  // A row's Event cell in Hex format and the position box, in the English module's words.
+  static std::u16string IdText(const std::u16string& id) { return u"Event ID:16# " + id; }
+  static std::u16string Position(int number, int count) { return Decimal(number) + u" of " + Decimal(count); }
 };
 
 }  // namespace orvo::test

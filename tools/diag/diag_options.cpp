@@ -34,7 +34,7 @@ const char* const kDiagUsage =
     "  orvo-diag archive kpi [--db DB] [--source S]... [filters] [--format text|json]\n"
     "  orvo-diag archive sources [--db DB] [--format text|json]\n"
     "  orvo-diag import LOG [OUT]\n"
-    "  orvo-diag generate N [--seed S] [--scenario realistic]\n"
+    "  orvo-diag generate N [--seed S] [--scenario realistic] [--texts repeated|varied|distinct]\n"
     "  orvo-diag --help\n"
     "\n"
     "  FILE is a module-data file or an event log the control saved (told apart by content), or a\n"
@@ -101,6 +101,9 @@ const char* const kDiagUsage =
     "  --scenario realistic\n"
     "                    generate: conditions with durations, a flood, a chattering station,\n"
     "                    a fault still active, an outgoing entry whose incoming one is gone\n"
+    "  --texts T         generate: repeated (default) gives every entry of an event its event's\n"
+    "                    texts word for word, varied writes each entry's slot, channel and value\n"
+    "                    into its texts, distinct makes every text of the file unique\n"
     "  --condition ID[,ID...]\n"
     "                    list, show (json), conditions, kpi: these event IDs' keys come and\n"
     "                    go even without an outgoing entry in the buffer\n"
@@ -151,7 +154,7 @@ const std::map<std::string, Arguments> kCommands = {
     {"conditions", {2, kAny, "orvo-diag conditions FILE... [options]"}},
     {"kpi", {2, kAny, "orvo-diag kpi FILE... [options]"}},
     {"import", {2, 3, "orvo-diag import LOG [OUT]"}},
-    {"generate", {2, 2, "orvo-diag generate N [--seed S] [--scenario realistic]"}},
+    {"generate", {2, 2, "orvo-diag generate N [--seed S] [--scenario realistic] [--texts T]"}},
     {"diff", {3, 3, "orvo-diag diff OLD NEW [options]"}},
     {"archive add", {2, kAny, "orvo-diag archive add FILE... [options]"}},
     {"archive list", {1, 1, "orvo-diag archive list [options]"}},
@@ -162,6 +165,13 @@ const std::map<std::string, Arguments> kCommands = {
 };
 
 [[noreturn]] void Refuse(const std::string& message) { throw CUsageError(message + kHint); }
+
+host::GeneratedTexts ParseGeneratedTexts(const std::string& kind) {
+  if (kind == "repeated") return host::GeneratedTexts::Repeated;
+  if (kind == "varied") return host::GeneratedTexts::Varied;
+  if (kind == "distinct") return host::GeneratedTexts::Distinct;
+  Refuse("--texts takes repeated, varied or distinct, not '" + kind + "'");
+}
 
 template <typename Number>
 Number ParseNumber(const std::string& text, const char* what) {
@@ -281,6 +291,9 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
       if (scenario != "realistic") Refuse("--scenario takes realistic, not '" + scenario + "'");
       options.behaviour = host::GeneratedBehaviour::Realistic;
       generatorOptionGiven = true;
+    } else if (argument == "--texts") {
+      options.texts = ParseGeneratedTexts(value("--texts"));
+      generatorOptionGiven = true;
     } else if (argument == "--grep") {
       options.filter.grep = platform::FromUtf8(value("--grep"));
       filtersGiven = true;
@@ -352,7 +365,8 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   const bool optionalOut = command == "import" && positional.size() == 3;
   if (format) options.format = ParseFormat(*format, command);
   CheckFitsCommand(options, command, filtersGiven);
-  if (generatorOptionGiven && command != "generate") Refuse("--seed and --scenario apply to generate only");
+  if (generatorOptionGiven && command != "generate")
+    Refuse("--seed, --scenario and --texts apply to generate only");
   if (alarmFiguresGiven && command != "kpi" && command != "archive kpi")
     Refuse("--alarms and --fleeting-ms apply to kpi and archive kpi only");
   if (command == "generate") {

@@ -32,6 +32,7 @@ struct DiagOptions {
   std::size_t count = 0; // generate
   std::uint32_t seed = 1;
   host::GeneratedBehaviour behaviour = host::GeneratedBehaviour::Uniform;  // generate
+  host::GeneratedTexts texts = host::GeneratedTexts::Repeated;            // generate
   std::optional<std::string> language;
   bool extended = false;
   bool timeDiff = false;

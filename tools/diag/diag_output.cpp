@@ -1,7 +1,6 @@
 #include "tools/diag/diag_output.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <csignal>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/file/safe_save.h"
 #include "tools/diag/diag_session.h"
 
 namespace orvo::diag {
@@ -49,54 +49,10 @@ void CheckOutputPath(const std::filesystem::path& output) {
     throw CDiagError(output.string() + " is a folder; name the file to write");
 }
 
-namespace {
-
-void WriteAll(int descriptor, std::string_view bytes, const std::filesystem::path& output,
-              const std::string& temporary) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      const int error = count < 0 ? errno : EIO;
-      ::close(descriptor);
-      if (!temporary.empty()) ::unlink(temporary.c_str());
-      CannotWrite(output.string(), error);
-    }
-    written += static_cast<std::size_t>(count);
-  }
-}
-
-}  // namespace
-
 void WriteOutputFile(const std::filesystem::path& output, std::string_view bytes) {
   CheckOutputPath(output);
-  std::error_code ignored;
-  // Something that is not a regular file (a device, a pipe) is written to, never renamed over.
-  if (std::filesystem::exists(output, ignored) && !std::filesystem::is_regular_file(output, ignored)) {
-    const int descriptor = ::open(output.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (descriptor < 0) CannotWrite(output.string(), errno);
-    WriteAll(descriptor, bytes, output, "");
-    if (::close(descriptor) != 0) CannotWrite(output.string(), errno);
-    return;
-  }
-  std::filesystem::path folder = output.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string temporary = (folder / ("." + output.filename().string() + ".XXXXXX")).string();
-  const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) CannotWrite(output.string(), errno);
-  WriteAll(descriptor, bytes, output, temporary);
-  // The temporary file is made private; the file takes the mode a newly created file gets.
-  ::fchmod(descriptor, 0644 & ~[] {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-  }());
-  if (::close(descriptor) != 0 || ::rename(temporary.c_str(), output.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    CannotWrite(output.string(), error);
-  }
+  const platform::CExpected<void> saved = platform::file::SaveWholeFile(output, bytes);
+  if (!saved) throw CDiagError("cannot write to " + output.string() + ": " + saved.Error());
 }
 
 }  // namespace orvo::diag

@@ -15,8 +15,8 @@ void FlushStandardOutput();
 // Refuses an output path that names a folder, before anything is done.
 void CheckOutputPath(const std::filesystem::path& output);
 
-// Writes `bytes` to `output` through a temporary file beside it renamed into place, so that a
-// failure leaves no half-written file and an old file is replaced whole.
+// Writes `bytes` to `output` as every file of ours is saved (platform/file's safe save): a
+// failure leaves an old file whole, a link leads to the new file, permissions stay.
 void WriteOutputFile(const std::filesystem::path& output, std::string_view bytes);
 
 }  // namespace orvo::diag

@@ -3,17 +3,17 @@
 #include <cstdio>
 #include <system_error>
 
-#include <cstdlib>
-#include <unistd.h>
-
 #include "host/data_object_replies.h"
 #include "host/events/buffer_source.h"
 #include "host/events/list_rows.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
+#include "interfaces/data_objects.h"
 #include "interfaces/dialog_control_ids.h"
+#include "interfaces/list_columns.h"
 #include "platform/activation/activation.h"
 #include "platform/com/hresult_text.h"
+#include "platform/file/scratch_folder.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
 #include "platform/ui/headless/headless_button.h"
@@ -32,9 +32,6 @@ using control_ids::kHexRadio;
 using control_ids::kUpdateButton;
 using control_ids::kSaveButton;
 using control_ids::kTimeDiffCheck;
-constexpr int kNumberColumn = 0;
-constexpr int kEventColumn = 3;
-constexpr int kColumns = 4;
 // The control's language until the host sets one.
 constexpr const char* kDefaultLanguage = "ENGLISH";
 constexpr platform::ui::Rect kControlPlace = platform::ui::Rect::FromXYWH(0, 0, 800, 600);
@@ -44,7 +41,7 @@ void Warn(const std::string& message) { std::fprintf(stderr, "orvo-diag: %s\n", 
 }  // namespace
 
 CDiagSession::CDiagSession(const DiagOptions& options)
-    : labels(events::LoadEventLogLabels(events::LanguageModuleFolder())),
+    : labels(events::LoadEventLogLabels(events::SharedModuleFolder())),
       language(options.language.value_or(kDefaultLanguage)) {
   // Missing language modules and the control's other messages reach the user here.
   backend.SetEchoMessageBoxes(true, "orvo-diag: ");
@@ -85,7 +82,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
                                                &lists, &available, &error);
   if (FAILED(hr) || error != 0) throw CDiagError("the control could not connect (" + platform::HResultText(hr) + ")");
   if (available == 0)
-    Warn(std::string("the module data offers no ") + (options.extended ? "Diagnostic_Ex" : "Diagnostic") +
+    Warn(std::string("the module data offers no ") + platform::ToUtf8(options.extended ? data_objects::kDiagnosticEx : data_objects::kDiagnostic) +
          " data object with event-text languages; the list stays empty");
   backend.PumpMessages();
   // A reading that meets bad data leaves the list empty without a word to the user of the
@@ -110,7 +107,7 @@ const host::HostCall* CDiagSession::LastBufferCall() const {
   const std::vector<host::HostCall>& calls = featureHost->Calls();
   for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
     if (call->operation != host::HostOperation::GetDataObject) continue;
-    if (call->dataObject == host::kDiagnosticObject || call->dataObject == host::kDiagnosticExObject) return &*call;
+    if (call->dataObject == data_objects::kDiagnostic || call->dataObject == data_objects::kDiagnosticEx) return &*call;
   }
   return nullptr;
 }
@@ -126,10 +123,10 @@ void CDiagSession::ExplainUnmetLanguage() const {
   // The control asks for the buffer in a language the host offers: its own, ENGLISH, GERMAN or
   // the host's fallback. Offered none of them, it leaves the list empty without a word.
   const host::AttributeReply offered =
-      host::BuildDataObjectReply(featureHost->Data(), host::kDiagnosticLanguageObject, u"");
+      host::BuildDataObjectReply(featureHost->Data(), data_objects::kDiagnosticLanguage, u"");
   std::string languages;
   for (std::size_t i = 0; i < offered.names.size() && i < offered.values.size(); ++i) {
-    if (offered.names[i] == u"Count") continue;
+    if (offered.names[i] == attributes::kCount) continue;
     languages += (languages.empty() ? "" : ", ") + platform::ToUtf8(offered.values[i]);
   }
   Warn("the control's language " + language + " is not among the languages the file offers event texts in (" +
@@ -157,7 +154,7 @@ void CDiagSession::ApplyViewOptions(const DiagOptions& options) {
   }
   platform::ui::CHeadlessListView* list = dialog.FindListView(kEventList);
   for (SortColumn column : options.sorts) {
-    list->ClickHeader(column == SortColumn::Number ? kNumberColumn : kEventColumn);
+    list->ClickHeader(column == SortColumn::Number ? list_columns::kNumber : list_columns::kEvent);
     backend.PumpMessages();
   }
 }
@@ -172,7 +169,7 @@ std::vector<std::vector<std::u16string>> CDiagSession::Rows() const {
   const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
   std::vector<std::vector<std::u16string>> rows(static_cast<std::size_t>(list->ItemCount()));
   for (int row = 0; row < list->ItemCount(); ++row) {
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < list_columns::kCount; ++column)
       rows[static_cast<std::size_t>(row)].push_back(list->ItemText(row, column));
   }
   return rows;
@@ -182,7 +179,7 @@ std::vector<int> CDiagSession::RowNumbers() const {
   const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
   std::vector<int> numbers(static_cast<std::size_t>(list->ItemCount()));
   for (int row = 0; row < list->ItemCount(); ++row)
-    numbers[static_cast<std::size_t>(row)] = platform::WToI(list->ItemText(row, kNumberColumn));
+    numbers[static_cast<std::size_t>(row)] = platform::WToI(list->ItemText(row, list_columns::kNumber));
   return numbers;
 }
 
@@ -238,17 +235,9 @@ events::DateTextForm CDiagSession::ShownDateForm() const {
 }
 
 std::u16string CDiagSession::SavedLogText() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orvo-diag-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw CDiagError("cannot make a temporary folder for the event log");
-  const std::filesystem::path folder = pattern;
-  struct Remove {
-    const std::filesystem::path& folder;
-    ~Remove() {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder, ignored);
-    }
-  } remove{folder};
-  const std::filesystem::path saved = folder / "EventLog.txt";
+  const platform::CExpected<platform::file::CScratchFolder> folder = platform::file::CScratchFolder::Create();
+  if (!folder) throw CDiagError("cannot make a temporary folder for the event log: " + folder.Error());
+  const std::filesystem::path saved = folder->Path() / "EventLog.txt";
   Export(saved);
   platform::CExpected<std::string> bytes = events::ReadFileBytes(saved);
   if (!bytes) throw CDiagError(bytes.Error());

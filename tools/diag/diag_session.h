@@ -7,9 +7,9 @@
 
 #include "host/container/embedded_control.h"
 #include "host/events/event_conditions.h"
-#include "host/events/event_log_labels.h"
 #include "host/events/event_moment.h"
 #include "host/events/event_row.h"
+#include "host/events/language_log_labels.h"
 #include "host/file_feature_host.h"
 #include "platform/com/com_ptr.h"
 #include "platform/ui/headless/headless_backend.h"
@@ -54,7 +54,7 @@ class CDiagSession {
   // Serves the file's content now and presses Update; false when the file cannot be loaded
   // (it may be half written).
   bool Reload(const std::filesystem::path& file);
-  const std::vector<events::EventLogLabels>& Labels() const { return labels; }
+  const std::vector<events::LanguageLogLabels>& Labels() const { return labels; }
   // The name the buffer's rows carry among those of other buffers (see buffer_source.h).
   std::string SourceName(const std::filesystem::path& file) const;
   // Clicks the row (0-based) and answers the position box, the event-ID box and the detail box.
@@ -73,7 +73,7 @@ class CDiagSession {
   void ApplyViewOptions(const DiagOptions& options);
   platform::ui::CHeadlessDialog& Dialog() const;
 
-  std::vector<events::EventLogLabels> labels;
+  std::vector<events::LanguageLogLabels> labels;
   std::string language;
   bool timeShifted = false;
   platform::ui::CInstalledHeadlessBackend backend;

@@ -14,11 +14,13 @@
 #include "host/events/event_filter.h"
 #include "host/events/event_formats.h"
 #include "host/events/event_conditions.h"
+#include "host/events/event_log_import.h"
 #include "host/events/event_log_utf8.h"
 #include "host/events/event_stats.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
 #include "host/module_data_generator.h"
+#include "platform/file/termination_cleanup.h"
 #include "platform/text/case.h"
 #include "platform/text/utf.h"
 #include "tools/diag/diag_archive.h"
@@ -188,22 +190,30 @@ std::vector<int> PassingNumbers(CDiagSession& session, const DiagOptions& option
 
 void Import(const DiagOptions& options) {
   if (!options.output.empty() && options.output != "-") orvo::diag::CheckOutputPath(options.output);
-  const std::vector<events::EventLogLabels> labels = events::LoadEventLogLabels(events::LanguageModuleFolder());
+  const std::vector<events::LanguageLogLabels> labels = events::LoadEventLogLabels(events::SharedModuleFolder());
   const platform::CExpected<std::string> bytes = events::ReadFileBytes(options.file);
   if (!bytes) throw CDiagError(bytes.Error());
   const platform::CExpected<events::SavedEventLog> log =
       events::ReadSavedEventLog(events::DecodeEventLogBytes(*bytes), labels);
   if (!log) throw CDiagError(options.file + ": " + log.Error());
-  const std::string json = events::ModuleDataJson(events::ImportEventLog(*log));
+  const platform::CExpected<std::string> imported = events::ImportedModuleDataJson(*log);
+  if (!imported) throw CDiagError(options.file + ": " + imported.Error());
+  const std::string& json = *imported;
   if (options.output.empty() || options.output == "-")
     WriteStandardOutput(json);
   else
     orvo::diag::WriteOutputFile(options.output, json);
 }
 
+// The session of the run. It is never taken apart: with a large buffer that is millions of
+// blocks handed back one by one (a fifth of the run when every text differs) just before the
+// process ends and the system takes all of its memory back at once. Held here, it stays
+// reachable, so that a leak checker counts it as kept rather than lost.
+CDiagSession* runSession = nullptr;
+
 void Run(const DiagOptions& options) {
   if (options.command == DiagCommand::Generate) {
-    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed, options.behaviour));
+    WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed, options.behaviour, options.texts));
     return;
   }
   if (options.command == DiagCommand::Import) return Import(options);
@@ -220,7 +230,8 @@ void Run(const DiagOptions& options) {
     return orvo::diag::PrintSourceConditions(orvo::diag::ConditionsOfFiles(options), options);
   if (options.command == DiagCommand::Kpi && sources)
     return orvo::diag::PrintSourceAlarmFigures(orvo::diag::ConditionsOfFiles(options), options);
-  CDiagSession session(options);
+  runSession = new CDiagSession(options);
+  CDiagSession& session = *runSession;
   switch (options.command) {
     case DiagCommand::List:
       return List(session, options);
@@ -252,6 +263,7 @@ void KeepFreedMemory() {
 
 int main(int argc, char** argv) {
   orvo::diag::GuardStandardOutput();
+  platform::file::RemoveLeftoversOnTermination();
   DiagOptions options;
   try {
     options = orvo::diag::ParseDiagOptions(std::vector<std::string>(argv + 1, argv + argc));

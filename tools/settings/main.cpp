@@ -74,13 +74,13 @@ int DeleteEmptyKey(const SettingsCommand& command, const char* shown) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  SettingsCommand command;
-  try {
-    command = orvo::settings::ParseSettingsCommand(std::vector<std::string_view>(argv + 1, argv + argc));
-  } catch (const orvo::settings::CSettingsUsageError& error) {
-    std::fprintf(stderr, "orvo-settings: %s; see orvo-settings --help\n", error.what());
+  const platform::CExpected<SettingsCommand> parsed =
+      orvo::settings::ParseSettingsCommand(std::vector<std::string_view>(argv + 1, argv + argc));
+  if (!parsed) {
+    std::fprintf(stderr, "orvo-settings: %s; see orvo-settings --help\n", parsed.Error().c_str());
     return 2;
   }
+  const SettingsCommand& command = *parsed;
   const std::string ignored = platform::registry::IgnoredSettingsVariables();
   if (!ignored.empty() && command.verb != SettingsCommand::Verb::Help) Fail(ignored);
   switch (command.verb) {

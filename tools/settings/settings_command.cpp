@@ -18,12 +18,12 @@ std::optional<Root> ParseRoot(std::string_view name) {
 
 }  // namespace
 
-SettingsCommand ParseSettingsCommand(const std::vector<std::string_view>& arguments) {
+platform::CExpected<SettingsCommand> ParseSettingsCommand(const std::vector<std::string_view>& arguments) {
   SettingsCommand command;
-  if (arguments.empty()) throw CSettingsUsageError("no command given");
+  if (arguments.empty()) return platform::Failure{"no command given"};
   const std::string_view verb = arguments[0];
   if (verb == "--help" || verb == "-h") {
-    if (arguments.size() != 1) throw CSettingsUsageError("--help takes nothing more");
+    if (arguments.size() != 1) return platform::Failure{"--help takes nothing more"};
     return command;
   }
   // How many arguments each command takes after its name, and what they are.
@@ -43,13 +43,13 @@ SettingsCommand ParseSettingsCommand(const std::vector<std::string_view>& argume
   for (const Shape& candidate : kShapes) {
     if (candidate.verb == verb) shape = &candidate;
   }
-  if (!shape) throw CSettingsUsageError("unknown command '" + std::string(verb) + "'");
+  if (!shape) return platform::Failure{"unknown command '" + std::string(verb) + "'"};
   if (arguments.size() != shape->count + 1)
-    throw CSettingsUsageError(std::string(verb) + " takes " + shape->takes);
+    return platform::Failure{std::string(verb) + " takes " + shape->takes};
   const std::string_view key = arguments[1];
   const std::size_t slash = key.find('\\');
   const std::optional<Root> root = ParseRoot(key.substr(0, slash));
-  if (!root) throw CSettingsUsageError("unknown root in '" + std::string(key) + "'");
+  if (!root) return platform::Failure{"unknown root in '" + std::string(key) + "'"};
   command.verb = shape->parsed;
   command.root = *root;
   if (slash != std::string_view::npos) command.keyPath = platform::FromUtf8(key.substr(slash + 1));

@@ -1,10 +1,10 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/registry/reg_key.h"
+#include "platform/text/expected.h"
 
 namespace orvo::settings {
 
@@ -18,14 +18,9 @@ struct SettingsCommand {
   std::u16string value;  // set
 };
 
-// A command line that does not say what to do; the text says why.
-class CSettingsUsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // The arguments without the program name: "--help", "delete-key" and a key, or a verb, a key that
-// starts with its root and a value name (and for "set" the value).
-SettingsCommand ParseSettingsCommand(const std::vector<std::string_view>& arguments);
+// starts with its root and a value name (and for "set" the value). A command line that does not
+// say what to do fails, saying why.
+platform::CExpected<SettingsCommand> ParseSettingsCommand(const std::vector<std::string_view>& arguments);
 
 }  // namespace orvo::settings

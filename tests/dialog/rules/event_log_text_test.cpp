@@ -7,29 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/english_event_log_labels.h"
+
 namespace orvo {
 namespace {
-
-EventLogLabels ModuleLabels() {
-  EventLogLabels labels;
-  labels.title = u"Diagnostic buffer of module";
-  labels.firstHead = u"Order No./ Description\t\t";
-  labels.secondHead = u"Component\t\t";
-  labels.thirdHead = u"Version";
-  labels.firmwareWord = u"Firmware\t\t";
-  labels.rackLabel = u"Rack:\t\t\t\t";
-  labels.slotLabel = u"Slot:\t\t\t\t";
-  labels.entryWord = u"Event";
-  labels.idLabel = u"Event ID:";
-  labels.positionWord = u"of";
-  labels.hexEventId = u"EventID:\t";
-  labels.hexOb = u"OB:\t";
-  labels.hexDatId = u"DatID 1 / 2:\t";
-  labels.hexPrioClass = u"Prio. Cl.:\t";
-  labels.hexAdditionalInfo = u"Additional Info 1 / 2 / 3:\t";
-  labels.state = {u"External error", u"Internal error", u"Incoming event", u"Outgoing event"};
-  return labels;
-}
 
 EventLogEntry Entry() {
   return {u"4302", u"Module stopped", u"4302FE01C40100000A3B0000", u"14:05:09.123", u"07.03.09"};
@@ -39,7 +20,7 @@ constexpr char16_t kTail[] = u"\r\nIncoming event\r\n14:05:09.123  07.03.09\r\n\
 
 TEST(BuildEventLogHeader, NamesTheModuleUnderTheColumnHeads) {
   const ModuleIdentity module{u"Orvo CX-240", u"OCX-2040-1AA", u"V3.1.4", u"0", u"2"};
-  EXPECT_EQ(BuildEventLogHeader(ModuleLabels(), module),
+  EXPECT_EQ(BuildEventLogHeader(test::EnglishEventLogLabels(), module),
             u"Diagnostic buffer of module Orvo CX-240\r\n"
             u"\r\n"
             u"Order No./ Description\t\tComponent\t\tVersion\r\n"
@@ -105,7 +86,7 @@ TEST_P(BuildEventLogEntryCase, WritesTheEntry) {
   EventLogEntry entry = Entry();
   if (c.hexText) entry.hexText = std::u16string(*c.hexText);
   if (c.clearLongText) entry.longText.clear();
-  EXPECT_EQ(BuildEventLogEntry(c.number, std::u16string(c.countText), entry, c.hexFormat, ModuleLabels()),
+  EXPECT_EQ(BuildEventLogEntry(c.number, std::u16string(c.countText), entry, c.hexFormat, test::EnglishEventLogLabels()),
             std::u16string(c.expected) + kTail);
 }
 
@@ -113,22 +94,22 @@ INSTANTIATE_TEST_SUITE_P(BuildEventLogEntry, BuildEventLogEntryCase, testing::Va
                          [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 TEST(BuildEventLogEntry, WritesTheCountTextAsTheHostSentIt) {
-  EXPECT_EQ(BuildEventLogEntry(12345, u" 3", Entry(), false, ModuleLabels()).substr(0, 25),
+  EXPECT_EQ(BuildEventLogEntry(12345, u" 3", Entry(), false, test::EnglishEventLogLabels()).substr(0, 25),
             u"Event 12345 of  3: Event ");
 }
 
 TEST(BuildEventLogEntry, UpperCasesTheEventIdAndWritesThePrefixWithoutOne) {
   EventLogEntry entry = Entry();
   entry.eventId = u"4302ab";
-  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, false, ModuleLabels()).substr(0, 36),
+  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, false, test::EnglishEventLogLabels()).substr(0, 36),
             u"Event 1 of 1: Event ID 16# 4302AB\r\nM");
   entry.eventId.clear();
-  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, false, ModuleLabels()).substr(0, 30),
+  EXPECT_EQ(BuildEventLogEntry(1, u"1", entry, false, test::EnglishEventLogLabels()).substr(0, 30),
             u"Event 1 of 1: Event ID 16# \r\nM");
 }
 
 TEST(BuildEventLogEntry, UsesTheLabelsItIsGivenAndDropsEveryColonOfTheIdLabel) {
-  EventLogLabels labels = ModuleLabels();
+  EventLogLabels labels = test::EnglishEventLogLabels();
   labels.entryWord = u"Ereignis";
   labels.positionWord = u"von";
   labels.idLabel = u":Ereignis:ID:";

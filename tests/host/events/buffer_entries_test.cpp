@@ -19,6 +19,27 @@ TEST(ReadBufferEntries, TakesTheNumberedAttributesOfAStandardReply) {
   EXPECT_EQ(entries.entries[1].hex, u"2C40A0120000000100020003");
 }
 
+// As the control does, the first attribute of a name counts, and a numbered name is the one the
+// control asks for: a later "Count" or "EventID_0" and an "EventID_01" are not read.
+TEST(ReadBufferEntries, TakesTheFirstAttributeOfANameAsTheControlDoes) {
+  host::AttributeReply reply;
+  reply.names = {u"Count", u"EventID_0", u"EventID_01", u"Count", u"EventID_0", u"EventID_1"};
+  reply.values = {u"2", u"1101", u"9999", u"5", u"8888", u"2C40"};
+  const BufferEntries entries = ReadBufferEntries(reply, false);
+  EXPECT_EQ(entries.count, u"2");
+  ASSERT_EQ(entries.entries.size(), 2u);
+  EXPECT_EQ(entries.entries[0].eventId, u"1101");
+  EXPECT_EQ(entries.entries[1].eventId, u"2C40");
+
+  host::AttributeReply extended;
+  extended.names = {u"Count", u"Buffer", u"Count", u"Buffer"};
+  extended.values = {u"1", u"t@d@s@l@1101@1101A0@", u"2", u"x@x@x@x@x@x@y@y@y@y@y@y@"};
+  const BufferEntries first = ReadBufferEntries(extended, true);
+  EXPECT_EQ(first.count, u"1");
+  ASSERT_EQ(first.entries.size(), 1u);
+  EXPECT_EQ(first.entries[0].eventId, u"1101");
+}
+
 TEST(ReadBufferEntries, CutsTheExtendedBufferIntoSixFieldsPerEntry) {
   host::AttributeReply reply;
   reply.names = {u"Count", u"Buffer"};

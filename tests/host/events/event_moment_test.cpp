@@ -42,6 +42,17 @@ TEST(ReadEventMoment, ADayPastTheMonthsEndRunsIntoTheNextMonth) {
   EXPECT_EQ(MomentMilliseconds(*carried), MomentMilliseconds(*march));
 }
 
+TEST(MomentMilliseconds, CountsFromTheStartOf1970AcrossLeapYearsAndCenturies) {
+  const std::pair<host::EntryTimestamp, std::int64_t> kCases[] = {
+      {{1970, 1, 1, 0, 0, 0, 0}, 0},
+      {{2009, 3, 7, 14, 5, 9, 123}, 1'236'434'709'123},
+      {{2000, 2, 29, 23, 59, 59, 999}, 951'868'799'999},
+      {{1900, 3, 1, 0, 0, 0, 0}, -2'203'891'200'000},
+      {{2100, 3, 1, 12, 0, 0, 0}, 4'107'585'600'000},
+  };
+  for (const auto& [moment, milliseconds] : kCases) EXPECT_EQ(MomentMilliseconds(moment), milliseconds) << MomentText(moment);
+}
+
 TEST(ParseMomentRange, CoversTheWholeUnitGiven) {
   const auto day = ParseMomentRange("2009-03-07");
   const auto minute = ParseMomentRange("2009-03-07T14:05");
@@ -51,7 +62,8 @@ TEST(ParseMomentRange, CoversTheWholeUnitGiven) {
   EXPECT_EQ(minute->last - minute->first, 59'999);
   EXPECT_EQ(exact->first, exact->last);
   EXPECT_EQ(exact->first, MomentMilliseconds({2009, 3, 7, 14, 5, 9, 123}));
-  for (const char* bad : {"2009-02-30", "2009-3-7", "2009-03-07 14:05", "2009-03-07T14", "2009-03-07T14:05:09.12",
+  EXPECT_TRUE(ParseMomentRange("2008-02-29"));
+  for (const char* bad : {"2009-02-30", "2009-02-29", "1900-02-29", "2009-3-7", "2009-03-07 14:05", "2009-03-07T14", "2009-03-07T14:05:09.12",
                           "yesterday"})
     EXPECT_FALSE(ParseMomentRange(bad)) << bad;
 }

@@ -17,7 +17,7 @@ TEST(RealisticBuffer, HoldsAFloodAChatteringStationAnOrphanAndAStandingFault) {
     const host::ModuleData data = host::ParseModuleData(
         host::GenerateModuleData(2000, seed, host::GeneratedBehaviour::Realistic), "generated");
     host::HostCall call;
-    call.dataObject = std::u16string(host::kDiagnosticObject);
+    call.dataObject = u"Diagnostic";
     call.language = u"ENGLISH";
     const BufferConditions conditions = ConditionsOfCall(data, &call, {});
     ASSERT_EQ(conditions.entries.size(), 2000u);

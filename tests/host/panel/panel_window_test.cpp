@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QLabel>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 
 #include "host/panel/control_container.h"
@@ -330,28 +332,40 @@ TEST_F(PanelTest, TheStatusBarSaysWhyTheListIsEmptyOnlyWhileItIs) {
   EXPECT_EQ(window->statusBar()->currentMessage(), QString());
 }
 
-TEST_F(PanelTest, TheStatusBarSaysWhichLanguagesAFileOffersWhenNoneWillDo) {
-  const QString file = scratch.filePath(QStringLiteral("french-italian.json"));
+// A module-data file of one entry with texts in FRENCH and, as given, in ITALIAN only.
+QString FrenchItalianModuleData(const QTemporaryDir& folder, const char* italianTexts) {
+  const QString file = folder.filePath(QStringLiteral("french-italian.json"));
   QFile data(file);
-  ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+  if (!data.open(QIODevice::WriteOnly)) return QString();
   data.write(R"({"personality": {"Name": "Orvo CX-200 controller"}, "languages": ["FRENCH", "ITALIAN"],)"
              R"( "entries": [{"timestamp": "2021-06-01T08:00:00", "eventId": "1A01", "hex": "1A0101000000000000000000",)"
-             R"( "texts": {"FRENCH": {"short": "Démarrage du contrôleur"}, "ITALIAN": {"short": "Avvio del controllore"}}}]})");
-  data.close();
+             R"( "texts": {"FRENCH": {"short": "Démarrage du contrôleur"}, "ITALIAN": )");
+  data.write(italianTexts);
+  data.write("}}]}");
+  return file;
+}
+
+TEST_F(PanelTest, TheStatusBarSaysWhichLanguagesAFileOffersWhenNoneWillDo) {
   PanelOptions options;
-  options.file = file;
+  options.file = FrenchItalianModuleData(scratch, R"({"short": "Avvio del controllore"})");
   OpenPanel(options);
   // The control finds neither its own language nor a stand-in and reads nothing.
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(window->statusBar()->currentMessage(),
             QStringLiteral("No event texts in ENGLISH: the module data offers FRENCH, ITALIAN and no fallback "
                            "language; the list stays empty."));
+  // The whole reason fits in the status bar of the panel's window, and is its tooltip.
+  EXPECT_LE(window->statusBar()->fontMetrics().horizontalAdvance(window->statusBar()->currentMessage()),
+            window->statusBar()->width() - 2 * window->statusBar()->style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+  EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("languageLabel"))->isVisible());
+  EXPECT_EQ(window->statusBar()->toolTip(), window->statusBar()->currentMessage());
 
   window->Menus().LanguageAction(QStringLiteral("ITALIAN"))->trigger();
   Pump();
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Rows()[0][3], QStringLiteral("Avvio del controllore"));
   EXPECT_EQ(window->statusBar()->currentMessage(), QString());
+  EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("languageLabel"))->isVisible());
 
   window->Menus().LanguageAction(QStringLiteral("GERMAN"))->trigger();
   Pump();
@@ -360,6 +374,31 @@ TEST_F(PanelTest, TheStatusBarSaysWhichLanguagesAFileOffersWhenNoneWillDo) {
   EXPECT_EQ(window->statusBar()->currentMessage(),
             QStringLiteral("Keine Ereignistexte in GERMAN: Die Moduldaten bieten FRENCH, ITALIAN und keine "
                            "Ersatzsprache; die Liste bleibt leer."));
+  EXPECT_LE(window->statusBar()->fontMetrics().horizontalAdvance(window->statusBar()->currentMessage()),
+            window->statusBar()->width() - 2 * window->statusBar()->style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+}
+
+// A log saved in a language the control does not start in opens with its entries, in the log's
+// language, without the user choosing it.
+TEST_F(PanelTest, ASavedLogOpensInItsOwnLanguage) {
+  PanelOptions options;
+  options.file = FrenchItalianModuleData(
+      scratch, R"({"short": "Avvio del controllore", "long": "Avvio del controllore\r\ndopo la manutenzione"})");
+  OpenPanel(options);
+  window->Menus().LanguageAction(QStringLiteral("ITALIAN"))->trigger();
+  Pump();
+  ASSERT_EQ(Rows().size(), 1u);
+  const QString log = scratch.filePath(QStringLiteral("italian.txt"));
+  ASSERT_TRUE(window->ExportTo(ExportFormat::Utf8Text, log));
+  window->Menus().LanguageAction(QStringLiteral("ENGLISH"))->trigger();
+  Pump();
+  ASSERT_TRUE(Rows().empty());
+
+  ASSERT_TRUE(window->OpenFile(log));
+  Pump();
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0][3], QStringLiteral("Avvio del controllore"));
+  EXPECT_EQ(window->statusBar()->currentMessage(), QString());
 }
 
 TEST_F(PanelTest, StartingOnAMissingFileReportsItAndOffersToOpenAnother) {

@@ -59,7 +59,7 @@ class ActivationTest : public ::testing::Test {
   }
   void TearDown() override { platform::CoFreeUnusedLibraries(); }
 
-  orvo::test::CSettingsSandbox sandbox{std::filesystem::path()};
+  orvo::test::CSettingsSandbox sandbox{orvo::test::CSettingsSandbox::SharedPath::None};
   const std::filesystem::path module = BinFolder() / "orvo_activation_test_module.so";
 };
 

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "tests/platform/file/temporary_folder.h"
 
@@ -279,6 +281,55 @@ TEST_F(SafeSaveTest, AFolderThatTakesNoNewFilesFallsBackToWritingInPlace) {
   EXPECT_EQ(Contents(target), "new");
   EXPECT_EQ(Save(folder.Path() / "new.txt", "x", refusing), "Permission denied");
   EXPECT_EQ(folder.Entries(), (std::vector<fs::path>{target, folder.Path() / "other-name.txt"}));
+}
+
+// A temporary file that cannot be made for want of space, inodes, descriptors or memory fails
+// the save with the system's reason: writing in place would empty the earlier file and then fail
+// the same way. Only a folder that refuses us a new entry lets the file be written in place.
+TEST_F(SafeSaveTest, OnlyAFolderThatRefusesNewEntriesLetsTheFileBeWrittenInPlace) {
+  const struct {
+    int error;
+    const char* reason;
+  } kLacks[] = {{ENOSPC, "No space left on device"}, {EDQUOT, "Disk quota exceeded"},
+                {ENFILE, "Too many open files in system"}, {EMFILE, "Too many open files"},
+                {ENOMEM, "Cannot allocate memory"}, {EIO, "Input/output error"}};
+  for (const auto& lack : kLacks) {
+    SCOPED_TRACE(lack.reason);
+    WriteContents(target, "the earlier log, whole");
+    RefusingFolder::Reset(lack.error, 0);
+    EXPECT_EQ(Save(target, "new", Through(kRefusingFolder)), lack.reason);
+    EXPECT_EQ(Contents(target), "the earlier log, whole");
+    EXPECT_EQ(Save(folder.Path() / "new.txt", "new", Through(kRefusingFolder)), lack.reason);
+    EXPECT_EQ(folder.Entries(), std::vector<fs::path>{target});
+  }
+  for (const int refusal : {EACCES, EPERM}) {
+    SCOPED_TRACE(refusal);
+    WriteContents(target, "the earlier log, whole");
+    RefusingFolder::Reset(refusal, 0);
+    EXPECT_EQ(Save(target, "new", Through(kRefusingFolder)), "saved");
+    EXPECT_EQ(Contents(target), "new");
+  }
+}
+
+// A mount whose inodes are all taken: the temporary file cannot be made, and the earlier log
+// stays as it was. Mounting needs the superuser, as the CI machine runs the tests.
+TEST_F(SafeSaveTest, AFilesystemWithoutFreeInodesKeepsTheEarlierFileWhole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small filesystem needs the superuser";
+  const fs::path mountPoint = folder.Path() / "full";
+  fs::create_directory(mountPoint);
+  // The folder itself takes one inode, the earlier log and a filler the other two.
+  ASSERT_EQ(::mount("orvo-full", mountPoint.c_str(), "tmpfs", 0, "size=1m,nr_inodes=3"), 0) << std::strerror(errno);
+  struct Unmount {
+    const fs::path& at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{mountPoint};
+  const fs::path log = mountPoint / "EventLog.txt";
+  WriteContents(log, std::string(4096 * 3, 'e'));
+  WriteContents(mountPoint / "filler", "f");
+  ASSERT_TRUE(fs::exists(mountPoint / "filler"));
+
+  EXPECT_EQ(Save(log, std::string(4096 * 8, 'n')), "No space left on device");
+  EXPECT_EQ(Contents(log), std::string(4096 * 3, 'e'));
 }
 
 // A read-only mount says so, for a file that exists and for one that does not.

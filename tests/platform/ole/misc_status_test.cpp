@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/registry/reg_key.h"
-#include "tests/platform/registry/temporary_settings_folder.h"
+#include "tests/support/settings_sandbox.h"
 
 namespace platform::ole {
 namespace {
@@ -24,7 +24,7 @@ void SetDefault(const std::u16string& path, std::u16string_view value) {
 
 class MiscStatusTest : public testing::Test {
  protected:
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
 };
 
 TEST_F(MiscStatusTest, AnUnregisteredClassHasNoStatus) {

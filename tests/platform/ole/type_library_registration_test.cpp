@@ -9,7 +9,7 @@
 #include "platform/com/com_ptr.h"
 #include "platform/ole/type_library.h"
 #include "platform/registry/reg_key.h"
-#include "tests/platform/registry/temporary_settings_folder.h"
+#include "tests/support/settings_sandbox.h"
 
 namespace platform::ole {
 namespace {
@@ -41,7 +41,7 @@ class TypeLibraryRegistrationTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(LoadTypeLibFromDescription(kDescription, library.ReleaseAndGetAddressOf()), S_OK); }
 
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
   ComPtr<ITypeLib> library;
 };
 

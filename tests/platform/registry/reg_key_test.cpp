@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/platform/registry/temporary_settings_folder.h"
+#include "tests/support/settings_sandbox.h"
 
 namespace platform::registry {
 namespace {
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 class RegKeyTest : public ::testing::Test {
  protected:
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
 };
 
 TEST_F(RegKeyTest, OpeningAMissingKeyCreatesNothing) {

@@ -7,7 +7,7 @@
 
 #include "platform/registry/reg_key.h"
 #include "platform/registry/settings_file.h"
-#include "tests/platform/registry/temporary_settings_folder.h"
+#include "tests/support/settings_sandbox.h"
 
 namespace platform::registry {
 namespace {
@@ -46,7 +46,7 @@ bool Exists(std::u16string_view path) { return CRegKey::Open(Root::ClassesRoot, 
 
 class RegistrarTest : public ::testing::Test {
  protected:
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
 };
 
 TEST_F(RegistrarTest, RegistersTheScriptWithTheModulePath) {

@@ -13,7 +13,7 @@
 
 #include "platform/registry/reg_key.h"
 #include "platform/registry/settings_text.h"
-#include "tests/platform/registry/temporary_settings_folder.h"
+#include "tests/support/settings_sandbox.h"
 
 namespace platform::registry {
 namespace {
@@ -27,7 +27,7 @@ std::string ReadFile(const fs::path& path) {
   return content.str();
 }
 
-fs::path RootFile(const orvo::test::CTemporarySettingsFolder& settings, Root root) {
+fs::path RootFile(const orvo::test::CSettingsSandbox& settings, Root root) {
   return settings.Folder() / RootFileName(root);
 }
 
@@ -45,7 +45,7 @@ bool Succeeded(pid_t child) {
 }
 
 TEST(SettingsFile, EachRootHasItsOwnFile) {
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
   ASSERT_TRUE(ModifyRoot(Root::LocalMachine, [](SettingsKey& root) {
     root.FindOrAddSubKey(u"Machine").SetValue(u"v", u"1");
     return true;
@@ -63,7 +63,7 @@ TEST(SettingsFile, EachRootHasItsOwnFile) {
 }
 
 TEST(SettingsFile, DeclinedChangeWritesNothing) {
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
   EXPECT_FALSE(ModifyRoot(Root::LocalMachine, [](SettingsKey& root) {
     root.FindOrAddSubKey(u"Never");
     return false;
@@ -72,7 +72,7 @@ TEST(SettingsFile, DeclinedChangeWritesNothing) {
 }
 
 TEST(SettingsFile, ReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
   auto key = CRegKey::Create(Root::LocalMachine, u"SOFTWARE\\Test");
   ASSERT_TRUE(key.has_value());
   ASSERT_TRUE(key->SetString(u"Value", u"first"));
@@ -99,7 +99,7 @@ TEST(SettingsFile, ReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
 }
 
 TEST(SettingsFile, ReaderNeverSeesAHalfWrittenFile) {
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
   ASSERT_TRUE(CRegKey::Create(Root::LocalMachine, u"Big").has_value());
   const fs::path file = RootFile(settings, Root::LocalMachine);
   const pid_t writer = Spawn([] {
@@ -124,7 +124,7 @@ TEST(SettingsFile, ReaderNeverSeesAHalfWrittenFile) {
 }
 
 TEST(SettingsFile, ConcurrentWritersFromTwoProcessesLoseNothing) {
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
   constexpr int kValuesEach = 60;
   auto writeValues = [](char16_t prefix) {
     return [prefix] {
@@ -149,7 +149,7 @@ TEST(SettingsFile, ConcurrentWritersFromTwoProcessesLoseNothing) {
 }
 
 TEST(SettingsFile, AFileThatIsNotASettingsFileIsNeverReplaced) {
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
   fs::create_directories(settings.Folder());
   const fs::path file = RootFile(settings, Root::LocalMachine);
   const std::string foreign = "this is not\na settings file\n[unterminated\n";
@@ -164,7 +164,7 @@ TEST(SettingsFile, AFileThatIsNotASettingsFileIsNeverReplaced) {
 // A settings write killed before its rename leaves a temporary file beside the store, named with
 // its process id; the next write clears the leftover away and keeps the store's permissions.
 TEST(SettingsFile, TheNextWriteRemovesWhatAKilledWriteLeftBehind) {
-  orvo::test::CTemporarySettingsFolder settings;
+  orvo::test::CSettingsSandbox settings{orvo::test::CSettingsSandbox::SharedPath::None};
   auto key = CRegKey::Create(Root::LocalMachine, u"SOFTWARE\\Test");
   ASSERT_TRUE(key.has_value());
   ASSERT_TRUE(key->SetString(u"Value", u"first"));

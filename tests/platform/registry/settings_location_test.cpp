@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/registry/temporary_settings_folder.h"
+#include "tests/support/settings_sandbox.h"
 
 namespace platform::registry {
 namespace {
@@ -59,7 +59,7 @@ class SettingsLocation : public ::testing::TestWithParam<LocationCase> {};
 
 TEST_P(SettingsLocation, FollowsOneRule) {
   const LocationCase& c = GetParam();
-  orvo::test::CTemporarySettingsFolder scratchFolder;
+  orvo::test::CSettingsSandbox scratchFolder{orvo::test::CSettingsSandbox::SharedPath::None};
   const fs::path scratch = scratchFolder.Scratch();
   const fs::path data = c.xdgDataHome ? scratch / "data" : scratch / "home" / ".local" / "share";
   const fs::path user = data / "orvo" / "settings";

@@ -64,5 +64,38 @@ TEST(ExpectedTest, TheStatusFormHasOnlySuccessOrTheFailure) {
   EXPECT_EQ(refused.ErrorCode(), 0);
 }
 
+// A quarter, by two halvings that each may fail: the first failure ends the chain as it was.
+CExpected<int> Quarter(int value, int& halvings) {
+  const int half = ORVO_TRY(Half(value));
+  ++halvings;
+  const int quarter = ORVO_TRY(Half(half));
+  ++halvings;
+  return quarter;
+}
+
+CExpected<std::unique_ptr<int>> Boxed(int value) {
+  if (value < 0) return SystemFailure(ERANGE);
+  return std::make_unique<int>(value);
+}
+
+CExpected<int> Unboxed(int value) { return *ORVO_TRY(Boxed(value)); }
+
+TEST(OrvoTry, TakesTheValueOrReturnsTheFirstFailureWhole) {
+  const struct {
+    int value;
+    const char* result;  // the quarter, or the failure's reason
+    int halvings;
+  } kCases[] = {{12, "3", 2}, {6, "3 is odd", 1}, {7, "7 is odd", 0}};
+  for (const auto& c : kCases) {
+    int halvings = 0;
+    const CExpected<int> quarter = Quarter(c.value, halvings);
+    EXPECT_EQ(quarter ? std::to_string(*quarter) : quarter.Error(), c.result) << c.value;
+    EXPECT_EQ(halvings, c.halvings) << c.value;
+  }
+  // A value that can only be moved is moved out; a failure keeps its error number.
+  EXPECT_EQ(*Unboxed(5), 5);
+  EXPECT_EQ(Unboxed(-1).ErrorCode(), ERANGE);
+}
+
 }  // namespace
 }  // namespace platform

@@ -85,7 +85,7 @@ usage_error "conditions as text" "conditions --format takes tsv, csv or json, no
   "$diag" conditions "$station" --format text
 usage_error "kpi as csv" "kpi --format takes text or json, not 'csv'" "$diag" kpi "$station" --format csv
 usage_error "bad --scenario" "--scenario takes realistic, not 'calm'" "$diag" generate 5 --scenario calm
-usage_error "--scenario on list" "--seed and --scenario apply to generate only" "$diag" list "$station" --scenario realistic
+usage_error "--scenario on list" "--seed, --scenario and --texts apply to generate only" "$diag" list "$station" --scenario realistic
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo "all cases passed"

@@ -71,6 +71,14 @@ expect_status "generate too many" 2 "N is at most 99999" "$diag" generate 100000
 # Generated data and the bundled sample.
 "$diag" generate 250 --seed 7 > "$work/generated.json" || fail "generate"
 [ "$("$diag" list "$work/generated.json" | wc -l)" -eq 250 ] || fail "generate: not 250 rows"
+"$diag" generate 250 --seed 7 --texts repeated | cmp -s - "$work/generated.json" || fail "--texts repeated is not the default"
+"$diag" generate 250 --seed 7 --texts distinct > "$work/distinct.json" || fail "generate --texts distinct"
+[ "$("$diag" list "$work/distinct.json" | cut -f4 | sort -u | wc -l)" -eq 250 ] || fail "distinct: texts repeat"
+[ "$("$diag" list "$work/distinct.json" | cut -f1-3)" = "$("$diag" list "$work/generated.json" | cut -f1-3)" ] ||
+  fail "distinct: other entries than repeated"
+expect_status "generate --texts bad" 2 "--texts takes repeated, varied or distinct, not 'some'" \
+  "$diag" generate 5 --texts some
+expect_status "--texts on list" 2 "--seed, --scenario and --texts apply to generate only" "$diag" list "$work/generated.json" --texts varied
 "$diag" generate 0 > "$work/empty.json" || fail "generate 0"
 expect_status "an empty buffer" 0 "" "$diag" list "$work/empty.json"
 [ "$("$diag" list "$sample" | wc -l)" -eq 40 ] || fail "sample: not 40 rows"

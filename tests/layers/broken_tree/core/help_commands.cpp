@@ -3,3 +3,4 @@
 
   #  include <QString>
 #include "host/file_feature_host.h"
+#include <unicode/ustring.h>

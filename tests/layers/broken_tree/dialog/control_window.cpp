@@ -1,0 +1,3 @@
+#include "dialog/control_window.h"
+#include "platform/ui/qt/qt_dialog.h"
+#include "platform/ui/window.h"
