@@ -125,7 +125,8 @@ void CollectSources(std::span<const CountedPart> parts, const std::vector<Alarm>
   }
   std::vector<AlarmSource> all;
   for (const auto& [identity, source] : sources)
-    all.push_back({identity.first, identity.second, source.event, source.moments.size(), MostWithin(source.moments, kChatterWindowMs),
+    all.push_back({identity.first, identity.second, source.event, source.moments.size(),
+                   MostWithin(source.moments, kChatterWindowMs),
                    Percent(source.moments.size(), alarms.size())});
   for (const AlarmSource& source : all)
     if (source.max60s >= kChatteringAlarms) figures.chattering.push_back(source);

@@ -73,7 +73,8 @@ std::string Count(std::size_t value) { return std::to_string(value); }
 std::string Percent(double value) { return NumberText(value) + " %"; }
 
 std::string IntervalLine(const AlarmInterval& interval) {
-  std::string line = "  " + SourcePrefix(interval.source) + KeyText(interval.key) + "  No. " + std::to_string(interval.incomingNo);
+  std::string line =
+      "  " + SourcePrefix(interval.source) + KeyText(interval.key) + "  No. " + std::to_string(interval.incomingNo);
   if (interval.outgoingNo) line += " to No. " + std::to_string(*interval.outgoingNo);
   return line + "  " + std::to_string(interval.durationMs) + " ms\n";
 }
@@ -81,7 +82,8 @@ std::string IntervalLine(const AlarmInterval& interval) {
 std::string Alarms(std::size_t count) { return std::to_string(count) + (count == 1 ? " alarm" : " alarms"); }
 
 std::string SourceLine(const AlarmSource& source, const std::string& figure) {
-  return "  " + SourcePrefix(source.source) + KeyText(source.key) + "  " + platform::ToUtf8(source.event) + "  " + Alarms(source.alarms) + ", " +
+  return "  " + SourcePrefix(source.source) + KeyText(source.key) + "  " + platform::ToUtf8(source.event) + "  " +
+         Alarms(source.alarms) + ", " +
          figure + "\n";
 }
 

@@ -114,7 +114,9 @@ std::string FormatConditionsCsv(const std::vector<ConditionInterval>& intervals)
 
 std::string FormatConditionsJson(const std::vector<ConditionInterval>& intervals) { return Json(Alone(intervals)); }
 
-std::string FormatSourcedConditionsTsv(const std::vector<SourcedInterval>& intervals) { return Tsv(WithSources(intervals)); }
+std::string FormatSourcedConditionsTsv(const std::vector<SourcedInterval>& intervals) {
+  return Tsv(WithSources(intervals));
+}
 
 std::string FormatSourcedConditionsCsv(const std::vector<SourcedInterval>& intervals) {
   return Csv(WithSources(intervals), true);

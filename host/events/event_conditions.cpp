@@ -116,7 +116,8 @@ BufferConditions PairConditions(const BufferEntries& entries, DateTextForm hostF
 BufferConditions PairRowConditions(std::span<const EventRow> rows, const std::vector<ConditionKey>& named) {
   std::vector<BufferEntryView> views;
   views.reserve(rows.size());
-  for (const EventRow& row : rows) views.push_back({row.hostTime, row.hostDate, row.shortText, row.longText, row.eventId, row.hex});
+  for (const EventRow& row : rows)
+    views.push_back({row.hostTime, row.hostDate, row.shortText, row.longText, row.eventId, row.hex});
   return PairEntries(
       views,
       [rows](std::size_t i) {

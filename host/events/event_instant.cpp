@@ -100,8 +100,8 @@ std::optional<EventInstant> RowInstant(const EventRow& row) {
   if (!moment) return std::nullopt;
   // As the control shifts it: the host's clock fields read as local time, then the difference
   // added to that instant, not to the fields.
-  const std::int64_t utc =
-      PlaceInLocalZone(MomentMilliseconds(*moment)).UtcMilliseconds() + row.timeDiffHalfHours * kMillisecondsPerHalfHour;
+  const std::int64_t utc = PlaceInLocalZone(MomentMilliseconds(*moment)).UtcMilliseconds() +
+                           row.timeDiffHalfHours * kMillisecondsPerHalfHour;
   return EventInstant{utc, InstantText(utc)};
 }
 
