@@ -124,7 +124,7 @@ void BM_NarrowList(benchmark::State& state) {
       QApplication::processEvents();
       events::EventFilter filter;
       filter.grep = u"a";
-      filter.states = {events::StateCondition::Incoming};
+      filter.states = {{events::StateCondition::Incoming}};
       // The floor's buffer: the same entries as a module of their own, made once.
       const std::shared_ptr<const host::ModuleData> passing = panel::NarrowBuffer(*connection.data, filter, u"ENGLISH").data;
       const auto read = [&] {

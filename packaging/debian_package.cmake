@@ -34,6 +34,8 @@ endif()
 set(ORVO_SYSTEM_SETTINGS_PARENT /var/lib/orvo)
 set(ORVO_SYSTEM_SETTINGS_DIR ${ORVO_SYSTEM_SETTINGS_PARENT}/settings)
 set(ORVO_PACKAGE_MODULE_DIR ${CPACK_PACKAGING_INSTALL_PREFIX}/${ORVO_INSTALL_MODULE_DIR})
+set(ORVO_LNAV_FORMAT ${CPACK_PACKAGING_INSTALL_PREFIX}/${ORVO_INSTALL_DATA_DIR}/lnav/orvo_diag_ndjson.json)
+set(ORVO_LNAV_FORMAT_LINK /etc/lnav/formats/installed/orvo_diag_ndjson.json)
 set(maintainer_scripts)
 foreach(script postinst prerm postrm)
   configure_file(debian/${script}.in ${CMAKE_CURRENT_BINARY_DIR}/debian/${script} @ONLY

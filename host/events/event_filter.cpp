@@ -1,6 +1,9 @@
 #include "host/events/event_filter.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
 
 #include "host/events/case_fold.h"
 #include "platform/text/utf.h"
@@ -26,6 +29,10 @@ bool HoldsState(const std::optional<EventState>& state, StateCondition condition
   return false;
 }
 
+bool MatchesAnywhere(const CGrepPattern& pattern, std::initializer_list<const std::u16string*> texts) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::u16string* text) { return pattern.Matches(*text); });
+}
+
 std::u16string_view Trimmed(std::u16string_view text) {
   while (!text.empty() && (text.front() == u' ' || text.front() == u'\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == u' ' || text.back() == u'\t')) text.remove_suffix(1);
@@ -34,12 +41,29 @@ std::u16string_view Trimmed(std::u16string_view text) {
 
 }  // namespace
 
-platform::CExpected<StateCondition> ParseStateCondition(std::string_view text) {
-  if (text == "incoming") return StateCondition::Incoming;
-  if (text == "outgoing") return StateCondition::Outgoing;
-  if (text == "internal") return StateCondition::InternalError;
-  if (text == "external") return StateCondition::ExternalError;
-  return platform::Failure{"--state takes incoming, outgoing, internal or external, not '" + std::string(text) + "'"};
+platform::CExpected<StateConditions> ParseStateConditions(std::string_view text) {
+  static constexpr std::pair<std::u16string_view, StateCondition> kNames[] = {
+      {u"incoming", StateCondition::Incoming},
+      {u"outgoing", StateCondition::Outgoing},
+      {u"internal", StateCondition::InternalError},
+      {u"external", StateCondition::ExternalError}};
+  StateConditions conditions;
+  const std::u16string all = platform::FromUtf8(text);
+  std::u16string_view rest = all;
+  while (true) {
+    const std::size_t comma = rest.find(u',');
+    std::u16string item(Trimmed(rest.substr(0, comma)));
+    for (char16_t& c : item)
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    const auto* known = std::find_if(std::begin(kNames), std::end(kNames), [&](const auto& name) { return name.first == item; });
+    if (known == std::end(kNames))
+      return platform::Failure{"--state takes incoming, outgoing, internal or external, not '" +
+                               platform::ToUtf8(Trimmed(rest.substr(0, comma))) + "'"};
+    conditions.push_back(known->second);
+    if (comma == std::u16string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  return conditions;
 }
 
 std::optional<std::uint32_t> EventIdValue(std::u16string_view digits) {
@@ -87,25 +111,28 @@ platform::CExpected<std::vector<std::uint32_t>> ParseEventIds(std::string_view t
 }
 
 bool EventFilter::IsEmpty() const {
-  return grep.empty() && ids.empty() && states.empty() && !since && !until && !limit;
+  return grep.empty() && !pattern && ids.empty() && states.empty() && !since && !until && !limit && !tail;
 }
 
 CEventRowTest::CEventRowTest(const EventFilter& rowFilter, DateTextForm dateForm)
-    : filter(rowFilter), form(dateForm), needle(FoldCase(rowFilter.grep)) {}
+    : filter(rowFilter), form(dateForm), needle(rowFilter.pattern ? std::u16string() : FoldCase(rowFilter.grep)) {}
 
 FilterVerdict CEventRowTest::Test(const EventRow& row) const {
   if (!needle.empty() && !ContainsFolded(row.event, needle) && !ContainsFolded(row.shortText, needle) &&
       !ContainsFolded(row.longText, needle) && !ContainsFolded(row.labelledId, needle))
     return FilterVerdict::Fails;
+  if (filter.pattern && !MatchesAnywhere(*filter.pattern, {&row.event, &row.shortText, &row.longText, &row.labelledId}))
+    return FilterVerdict::Fails;
   if (!filter.ids.empty()) {
     const std::optional<std::uint32_t> id = EventIdValue(row.eventId);
     if (!id || std::find(filter.ids.begin(), filter.ids.end(), *id) == filter.ids.end()) return FilterVerdict::Fails;
   }
-  for (StateCondition condition : filter.states) {
-    if (!HoldsState(row.state, condition)) return FilterVerdict::Fails;
+  for (const StateConditions& any : filter.states) {
+    if (std::none_of(any.begin(), any.end(), [&](StateCondition condition) { return HoldsState(row.state, condition); }))
+      return FilterVerdict::Fails;
   }
   if (ReadsMoment()) {
-    const std::optional<host::EntryTimestamp> moment = ReadEventMoment(row.date, row.time, form);
+    const std::optional<host::EntryTimestamp> moment = ReadCalendarMoment(row.date, row.time, form);
     if (!moment) return FilterVerdict::UnreadableMoment;
     const std::int64_t at = MomentMilliseconds(*moment);
     if ((filter.since && at < *filter.since) || (filter.until && at > *filter.until)) return FilterVerdict::Fails;
@@ -122,6 +149,8 @@ FilteredRows FilterEventRows(const std::vector<EventRow>& rows, const EventFilte
     if (verdict == FilterVerdict::UnreadableMoment) ++result.unreadableMoments;
     if (verdict == FilterVerdict::Passes) result.rows.push_back(row);
   }
+  if (filter.tail && result.rows.size() > *filter.tail)
+    result.rows.erase(result.rows.begin(), result.rows.end() - static_cast<std::ptrdiff_t>(*filter.tail));
   return result;
 }
 

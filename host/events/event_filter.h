@@ -2,18 +2,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/events/event_moment.h"
+#include "host/events/grep_pattern.h"
 #include "host/events/event_row.h"
 #include "platform/text/expected.h"
 
 namespace orvo::events {
 
 enum class StateCondition { Incoming, Outgoing, InternalError, ExternalError };
-platform::CExpected<StateCondition> ParseStateCondition(std::string_view text);
+// A row passes when its state says any one of these.
+using StateConditions = std::vector<StateCondition>;
+// States as a person writes them: incoming, outgoing, internal, external, in any case, a comma
+// list meaning any of them ("incoming,External").
+platform::CExpected<StateConditions> ParseStateConditions(std::string_view text);
 
 // Event IDs as a person writes them: hexadecimal, any case, with or without "16#", separated
 // by commas ("4302,16#39C4").
@@ -25,16 +31,19 @@ platform::CExpected<std::vector<std::u16string>> ParseEventIdTexts(std::string_v
 // Which rows to keep. Every condition given must hold.
 struct EventFilter {
   std::u16string grep;  // "" for none; matched ignoring case in the event, long and labelled-ID texts
+  // Matched in the same texts in place of grep, when given.
+  std::shared_ptr<const CGrepPattern> pattern;
   std::vector<std::uint32_t> ids;
-  std::vector<StateCondition> states;
+  std::vector<StateConditions> states;  // each must hold
   std::optional<std::int64_t> since;  // milliseconds, as MomentMilliseconds counts them
   std::optional<std::int64_t> until;
-  std::optional<std::size_t> limit;
+  std::optional<std::size_t> limit;  // the first N rows that pass the others
+  std::optional<std::size_t> tail;   // the last N rows that pass the others
 
   bool IsEmpty() const;
 };
 
-// One row against every condition of a filter but its limit, the row's moment read from its
+// One row against every condition of a filter but its limit and tail, the row's moment read from its
 // time and date texts as `form` lays them out (only when the filter asks for a time range).
 enum class FilterVerdict { Passes, Fails, UnreadableMoment };
 class CEventRowTest {
@@ -44,7 +53,7 @@ class CEventRowTest {
   // Whether Test reads the row's time and date (a time range is given).
   bool ReadsMoment() const { return filter.since.has_value() || filter.until.has_value(); }
   // Whether Test reads the row's texts (a text is given).
-  bool ReadsTexts() const { return !needle.empty(); }
+  bool ReadsTexts() const { return !needle.empty() || filter.pattern; }
 
  private:
   const EventFilter& filter;
@@ -58,7 +67,8 @@ struct FilteredRows {
   std::size_t unreadableMoments = 0;
 };
 
-// The rows that pass, in the order given; at most `limit` of them, counted after the others.
+// The rows that pass, in the order given; at most `limit` of them from the first or `tail` of them
+// from the last, counted after the others.
 // `form` says how the rows' time and date texts are to be read.
 FilteredRows FilterEventRows(const std::vector<EventRow>& rows, const EventFilter& filter, DateTextForm form);
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/events/control_escapes.h"
 #include "host/events/event_instant.h"
 #include "host/events/json_text.h"
 #include "platform/text/utf.h"
@@ -52,10 +53,13 @@ nlohmann::ordered_json RowObject(const EventRow& row, SourceField source) {
 
 }  // namespace
 
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+std::string CsvField(std::string_view text, CsvCells cells) {
+  const bool formula = cells == CsvCells::Guarded && !text.empty() &&
+                       std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+  const std::string cell = (formula ? "'" : "") + std::string(text);
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
   std::string quoted = "\"";
-  for (char c : text) {
+  for (char c : cell) {
     if (c == '"') quoted += '"';
     quoted += c;
   }
@@ -72,21 +76,21 @@ std::string TerminalText(const std::u16string& text) {
 std::string FormatTsv(const std::vector<EventRow>& rows, SourceField source) {
   std::string text;
   for (const EventRow& row : rows) {
-    if (source == SourceField::Written) text += TerminalText(platform::FromUtf8(row.source)) + "\t";
+    if (source == SourceField::Written) text += TabSeparatedCell(platform::FromUtf8(row.source)) + "\t";
     text += std::to_string(row.number);
-    for (const std::u16string* cell : {&row.time, &row.date, &row.event}) text += "\t" + TerminalText(*cell);
+    for (const std::u16string* cell : {&row.time, &row.date, &row.event}) text += "\t" + TabSeparatedCell(*cell);
     text += '\n';
   }
   return text;
 }
 
-std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source) {
+std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source, CsvCells cells) {
   std::string text = (source == SourceField::Written ? kCsvSourceHeader : "") + std::string(kCsvHeader) + kCsvLineEnd;
   for (const EventRow& row : rows) {
-    if (source == SourceField::Written) text += CsvField(row.source) + ",";
+    if (source == SourceField::Written) text += CsvField(row.source, cells) + ",";
     text += std::to_string(row.number);
     for (const std::u16string* field : {&row.time, &row.date, &row.event, &row.eventId, &row.stateText})
-      text += "," + CsvField(platform::ToUtf8(*field));
+      text += "," + CsvField(platform::ToUtf8(*field), cells);
     text += "," + CsvFlag(row.state, &EventState::incoming) + "," + CsvFlag(row.state, &EventState::internalError) +
             "," + CsvFlag(row.state, &EventState::externalError);
     const std::optional<EventInstant> instant = RowInstant(row);

@@ -1,6 +1,5 @@
 #include "host/events/event_moment.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -28,17 +27,14 @@ std::chrono::year_month_day DateOf(int year, int month, int day) {
           std::chrono::day(static_cast<unsigned>(day))};
 }
 
-// Reads `width` digits at `at`; false when they are not all digits.
-bool Digits(std::string_view text, std::size_t at, std::size_t width, int& value) {
-  if (at + width > text.size()) return false;
-  const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + width, value);
-  return error == std::errc() && end == text.data() + at + width;
-}
-
 }  // namespace
 
 DateTextForm DateTextFormOf(std::u16string_view language) {
   return language == u"ENGLISH" ? DateTextForm::MonthFirst12Hour : DateTextForm::DayFirst24Hour;
+}
+
+bool IsCalendarDay(int year, int month, int day) {
+  return month >= 1 && month <= 12 && day >= 1 && day <= 31 && DateOf(year, month, day).ok();
 }
 
 std::optional<host::EntryTimestamp> ReadEventMoment(std::u16string_view date, std::u16string_view time,
@@ -63,8 +59,7 @@ std::optional<host::EntryTimestamp> ReadEventMoment(std::u16string_view date, st
     moment.day = first;
     moment.month = second;
   }
-  if (moment.year < 1900 || moment.month < 1 || moment.month > 12 || moment.day < 1 || moment.day > 31 ||
-      moment.hour < 0 || moment.hour > 23 || moment.minute < 0 || moment.minute > 59 || moment.second < 0 ||
+  if (moment.year < 1900 || moment.month < 1 || moment.month > 12 || moment.day < 1 || moment.day > 31 || moment.hour < 0 || moment.hour > 23 || moment.minute < 0 || moment.minute > 59 || moment.second < 0 ||
       moment.second > 59)
     return std::nullopt;
   if (time.size() > kMillisecondsAt && time[kMillisecondsAt] == u'.') {
@@ -76,10 +71,17 @@ std::optional<host::EntryTimestamp> ReadEventMoment(std::u16string_view date, st
   return moment;
 }
 
+std::optional<host::EntryTimestamp> ReadCalendarMoment(std::u16string_view date, std::u16string_view time,
+                                                       DateTextForm form) {
+  std::optional<host::EntryTimestamp> moment = ReadEventMoment(date, time, form);
+  if (moment && !IsCalendarDay(moment->year, moment->month, moment->day)) return std::nullopt;
+  return moment;
+}
+
 std::optional<host::EntryTimestamp> HostTimestampOf(std::u16string_view date, std::u16string_view time,
                                                     std::u16string_view language) {
   const std::optional<host::EntryTimestamp> moment = ReadEventMoment(date, time, DateTextFormOf(language));
-  if (!moment || !DateOf(moment->year, moment->month, moment->day).ok()) return std::nullopt;
+  if (!moment || !IsCalendarDay(moment->year, moment->month, moment->day)) return std::nullopt;
   if (host::FormatHostDate(*moment, language) != date || host::FormatHostTime(*moment, language) != time)
     return std::nullopt;
   return moment;
@@ -117,32 +119,5 @@ host::EntryTimestamp MomentOfMilliseconds(std::int64_t milliseconds) {
 }
 
 std::string MomentText(std::int64_t milliseconds) { return MomentText(MomentOfMilliseconds(milliseconds)); }
-
-platform::CExpected<MomentRange> ParseMomentRange(std::string_view text) {
-  const platform::Failure bad{"'" + std::string(text) + "' is not a moment of the form YYYY-MM-DD[Thh:mm[:ss[.mmm]]]"};
-  host::EntryTimestamp moment;
-  if (text.size() < 10 || !Digits(text, 0, 4, moment.year) || text[4] != '-' || !Digits(text, 5, 2, moment.month) ||
-      text[7] != '-' || !Digits(text, 8, 2, moment.day))
-    return bad;
-  if (moment.month < 1 || moment.month > 12 || moment.day < 1 || !DateOf(moment.year, moment.month, moment.day).ok())
-    return bad;
-  std::int64_t span = kMillisecondsPerDay;
-  if (text.size() > 10) {
-    if (text.size() < 16 || text[10] != 'T' || !Digits(text, 11, 2, moment.hour) || text[13] != ':' ||
-        !Digits(text, 14, 2, moment.minute) || moment.hour > 23 || moment.minute > 59)
-      return bad;
-    span = 60 * kMillisecondsPerSecond;
-    if (text.size() > 16) {
-      if (text.size() < 19 || text[16] != ':' || !Digits(text, 17, 2, moment.second) || moment.second > 59) return bad;
-      span = kMillisecondsPerSecond;
-      if (text.size() > 19) {
-        if (text.size() != 23 || text[19] != '.' || !Digits(text, 20, 3, moment.millisecond)) return bad;
-        span = 1;
-      }
-    }
-  }
-  const std::int64_t first = MomentMilliseconds(moment);
-  return MomentRange{first, first + span - 1};
-}
 
 }  // namespace orvo::events

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "host/module_data.h"
-#include "platform/text/expected.h"
 
 namespace orvo::events {
 
@@ -18,9 +17,15 @@ DateTextForm DateTextFormOf(std::u16string_view language);
 // shift: the two-digit fields at positions 0, 3 and 6 read like the C library's _wtoi, a year
 // of 50 or less in the 2000s, "pm" anywhere in the time for the afternoon of the 12-hour
 // clock. Milliseconds are the digits after a "." at position 8. Nullopt when a field is out of
-// range (the day is only checked for 1 to 31).
+// range (the day is only checked for 1 to 31: a day past its month runs on into the next, as the
+// control's calendar conversion carries it).
 std::optional<host::EntryTimestamp> ReadEventMoment(std::u16string_view date, std::u16string_view time,
                                                     DateTextForm form);
+
+// The same, but nullopt also for a date that is no day of the calendar (31 February): the moment
+// a person filters and counts by, where a carried day would pass for another.
+std::optional<host::EntryTimestamp> ReadCalendarMoment(std::u16string_view date, std::u16string_view time,
+                                                       DateTextForm form);
 
 // The moment whose texts, as the host writes them for `language`, are exactly `date` and
 // `time`; nullopt for texts the host would not write so (another form, a day its month lacks).
@@ -40,12 +45,7 @@ std::string MomentText(const host::EntryTimestamp& moment);
 // The same for milliseconds as MomentMilliseconds counts them.
 std::string MomentText(std::int64_t milliseconds);
 
-// The moments a text YYYY-MM-DD[Thh:mm[:ss[.mmm]]] covers, first and last in milliseconds:
-// a whole day for a date, a whole minute for hh:mm, and so on.
-struct MomentRange {
-  std::int64_t first = 0;
-  std::int64_t last = 0;
-};
-platform::CExpected<MomentRange> ParseMomentRange(std::string_view text);
+// Whether the day is one its month has (30 February is not; 29 February in a leap year is).
+bool IsCalendarDay(int year, int month, int day);
 
 }  // namespace orvo::events

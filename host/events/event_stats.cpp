@@ -24,7 +24,7 @@ EventStats CollectEventStats(const std::vector<EventRow>& rows, DateTextForm for
   stats.entries = rows.size();
   std::map<std::u16string, std::size_t> byId;
   for (const EventRow& row : rows) {
-    if (const auto moment = ReadEventMoment(row.date, row.time, form)) {
+    if (const auto moment = ReadCalendarMoment(row.date, row.time, form)) {
       const std::int64_t at = MomentMilliseconds(*moment);
       if (!stats.first || at < MomentMilliseconds(*stats.first)) stats.first = moment;
       if (!stats.last || at > MomentMilliseconds(*stats.last)) stats.last = moment;

@@ -27,22 +27,33 @@ platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::pa
                                                       const std::vector<LanguageLogLabels>& labelSets,
                                                       std::u16string_view language) {
   try {
-    // Read as module data is read (a regular file, of bounded size, opened without waiting);
-    // the start of the bytes tells a saved log from module data.
-    const host::CModuleDataText text = host::ReadModuleDataText(file);
+    // Read as module data is read (a regular file, of bounded size, opened without waiting).
+    return LoadViewableText(host::ReadModuleDataText(file), file.string(), labelSets, language);
+  } catch (const host::CModuleDataError& error) {
+    return platform::Failure{NotViewableMessage(error, language).value_or(error.what())};
+  } catch (const std::exception& error) {
+    return platform::Failure{error.what()};
+  }
+}
+
+platform::CExpected<host::ModuleData> LoadViewableText(const host::CModuleDataText& text, const std::string& source,
+                                                      const std::vector<LanguageLogLabels>& labelSets,
+                                                      std::u16string_view language) {
+  try {
+    // The start of the bytes tells a saved log from module data.
     std::string_view start = text.View().substr(0, kDetectionBytes);
     start = start.substr(0, start.size() & ~std::size_t{1});
     if (!start.empty() && LooksLikeEventLog(start, labelSets)) {
       const platform::CExpected<SavedEventLog> log = ReadSavedEventLog(DecodeEventLogBytes(text.View()), labelSets);
-      if (!log) return platform::Failure{file.string() + ": " + log.Error()};
+      if (!log) return platform::Failure{source + ": " + log.Error()};
       return ImportEventLog(*log);
     }
     // UTF-16 text is no module data; without the labels it cannot be read as a log either.
     if (labelSets.empty() && start.find('\0') != std::string_view::npos)
-      return platform::Failure{file.string() +
+      return platform::Failure{source +
                                ": reads as a saved event log, but no language module could be loaded to read "
                                "its labels (does SharedPath name their folder?)"};
-    return host::ParseModuleDataText(text, file.string());
+    return host::ParseModuleDataText(text, source);
   } catch (const host::CModuleDataError& error) {
     return platform::Failure{NotViewableMessage(error, language).value_or(error.what())};
   } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 
 #include "host/events/language_log_labels.h"
 #include "host/module_data.h"
+#include "host/module_data_file.h"
 #include "platform/text/expected.h"
 
 namespace orvo::events {
@@ -18,6 +19,10 @@ platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file
 // line naming the file; a file that is neither is told in `language`, the control's language
 // (NotViewableMessage).
 platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
+                                                      const std::vector<LanguageLogLabels>& labelSets,
+                                                      std::u16string_view language = u"ENGLISH");
+// The same for bytes already read; `source` names them in messages.
+platform::CExpected<host::ModuleData> LoadViewableText(const host::CModuleDataText& text, const std::string& source,
                                                       const std::vector<LanguageLogLabels>& labelSets,
                                                       std::u16string_view language = u"ENGLISH");
 

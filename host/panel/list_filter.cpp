@@ -1,5 +1,6 @@
 #include "host/panel/list_filter.h"
 
+#include "host/events/moment_range.h"
 #include "platform/text/utf.h"
 
 namespace orvo::panel {
@@ -26,11 +27,12 @@ platform::CExpected<events::EventFilter> ParseListFilter(const ListFilter& filte
     parsed.ids = std::move(*ids);
   }
   for (const QString& word : filter.states) {
-    auto state = events::ParseStateCondition(word.toStdString());
+    auto state = events::ParseStateConditions(word.toStdString());
     if (!state) return platform::Failure{Texts::tr("Unknown state: %1").arg(word).toStdString()};
     parsed.states.push_back(*state);
   }
-  const auto moment = [](const QString& text) { return events::ParseMomentRange(Utf8(text)); };
+  const std::int64_t now = events::LocalNowMilliseconds();
+  const auto moment = [now](const QString& text) { return events::ParseMomentRange(Utf8(text), now); };
   if (!filter.since.trimmed().isEmpty()) {
     auto range = moment(filter.since);
     if (!range)

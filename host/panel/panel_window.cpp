@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
@@ -18,7 +17,6 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -31,6 +29,7 @@
 #include "host/panel/event_clipboard.h"
 #include "host/panel/event_list.h"
 #include "host/panel/feature_placeholder.h"
+#include "host/panel/file_reload_watch.h"
 #include "host/panel/find_bar.h"
 #include "host/panel/help_topic.h"
 #include "host/panel/help_window.h"
@@ -56,8 +55,6 @@ const QString kWatchFileKey = QStringLiteral("watchFile");
 
 // Rounds of event handling that let the control's posted messages and the repaints run.
 constexpr int kSettleRounds = 4;
-// A rewrite comes as several changes; the file is read once they have stopped this long.
-constexpr int kReloadDelayMilliseconds = 200;
 constexpr int kStatusMilliseconds = 10000;
 
 std::filesystem::path FilePath(const QString& file) { return std::filesystem::path(file.toStdString()); }
@@ -132,12 +129,8 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   setCentralWidget(centre);
   helpWindow = new CHelpWindow(this);
 
-  watcher = new QFileSystemWatcher(this);
-  reloadTimer = new QTimer(this);
-  reloadTimer->setSingleShot(true);
-  reloadTimer->setInterval(kReloadDelayMilliseconds);
-  QObject::connect(watcher, &QFileSystemWatcher::fileChanged, this, [this] { reloadTimer->start(); });
-  QObject::connect(reloadTimer, &QTimer::timeout, this, [this] {
+  fileWatch = new CFileReloadWatch(this);
+  fileWatch->SetChangeHandler([this] {
     if (watchFile) ReloadFile();
   });
 
@@ -509,9 +502,7 @@ void CPanelWindow::ApplyLanguage() {
 }
 
 void CPanelWindow::WatchOpenFile() {
-  if (!watcher->files().isEmpty()) watcher->removePaths(watcher->files());
-  // A file replaced by a rename is a new file, watched anew.
-  if (watchFile && session) watcher->addPath(session->File());
+  fileWatch->Watch(watchFile && session ? session->File() : QString());
 }
 
 void CPanelWindow::RememberFolder(const QString& file) {

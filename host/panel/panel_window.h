@@ -14,11 +14,9 @@
 #include "platform/ui/qt/qt_backend.h"
 #include "platform/ui/window.h"
 
-class QFileSystemWatcher;
 class QLabel;
 class QSettings;
 class QStackedWidget;
-class QTimer;
 class QTranslator;
 
 namespace orvo::panel {
@@ -26,6 +24,7 @@ namespace orvo::panel {
 class CBufferViews;
 class CControlContainer;
 class CFeaturePlaceholder;
+class CFileReloadWatch;
 class CFindBar;
 class CHelpWindow;
 
@@ -159,9 +158,7 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   CFindBar* findBar = nullptr;
   // How much the window grew for the find bar while it shows.
   int findBarRoom = 0;
-  QFileSystemWatcher* watcher = nullptr;
-  // Gathers the changes of one rewrite into one reading.
-  QTimer* reloadTimer = nullptr;
+  CFileReloadWatch* fileWatch = nullptr;
   bool watchFile = true;
   // Whether the files opened go into the recent files and the last folder.
   bool rememberFiles = true;

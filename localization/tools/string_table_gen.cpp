@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "localization/string_table_file.h"
+#include "platform/file/safe_save.h"
 #include "platform/text/utf.h"
 
 namespace {
@@ -207,11 +208,11 @@ int main(int argc, char** argv) {
   }
   if (failed) return 1;
 
-  std::ofstream out(options->output, std::ios::binary | std::ios::trunc);
-  out << (options->resourceSection ? SectionSource(*options, wanted) : FunctionSource(*options, wanted));
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "%s: cannot be written\n", options->output.c_str());
+  // A build stopped half-way must not leave a half-written source that looks up to date.
+  const platform::CExpected<void> saved = platform::file::SaveWholeFile(
+      options->output, options->resourceSection ? SectionSource(*options, wanted) : FunctionSource(*options, wanted));
+  if (!saved) {
+    std::fprintf(stderr, "%s: cannot be written: %s\n", options->output.c_str(), saved.Error().c_str());
     return 1;
   }
   return 0;

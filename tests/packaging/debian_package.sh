@@ -47,15 +47,20 @@ grep -q "ORVO_SETTINGS_ROOT=/var/lib/orvo/settings /usr/lib/orvo/register-compon
 store="$work/system-settings"
 for script in postinst prerm; do
   sed -e "s|/var/lib/orvo/settings|$store|g" -e "s|/usr/lib/orvo/|$work/staged/usr/lib/orvo/|g" \
+    -e "s|/etc/lnav/|$work/etc/lnav/|g" -e "s|/usr/share/orvo/|$work/staged/usr/share/orvo/|g" \
     "$work/control/$script" > "$work/$script"
 done
 sh "$work/postinst" configure || fail "postinst configure"
+lnav_link="$work/etc/lnav/formats/installed/orvo_diag_ndjson.json"
+[ "$(readlink "$lnav_link")" = "$work/staged/usr/share/orvo/lnav/orvo_diag_ndjson.json" ] && [ -f "$lnav_link" ] ||
+  fail "postinst does not link lnav's format"
 printf 'no key here\n' >> "$store/local_machine.reg"
 cp "$store/local_machine.reg" "$work/damaged-before"
 sh "$work/prerm" remove 2> "$work/prerm.err" || fail "prerm fails over a damaged store: $(cat "$work/prerm.err")"
 grep -q "could not be brought back as it was" "$work/prerm.err" || fail "prerm did not say so: $(cat "$work/prerm.err")"
 grep -q "local_machine.reg cannot be read: line " "$work/prerm.err" || fail "prerm gave no reason: $(cat "$work/prerm.err")"
 cmp -s "$store/local_machine.reg" "$work/damaged-before" || fail "prerm rewrote the damaged store"
+[ ! -e "$lnav_link" ] && [ ! -L "$lnav_link" ] || fail "prerm left the link to lnav's format"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "all passed"

@@ -60,7 +60,7 @@ void List(const DiagOptions& options) {
       Take(Open(options, archive::ArchiveCreation::Refused)->Rows(options.sources), options);
   const events::FilteredRows kept = events::MergeSourcedRows(std::move(parts), options.filter);
   WarnUnreadable(kept.unreadableMoments);
-  WriteStandardOutput(FormatRows(kept.rows, options.format, events::SourceField::Written));
+  WriteStandardOutput(FormatRows(kept.rows, options.format, events::SourceField::Written, options.csvCells));
 }
 
 void Stats(const DiagOptions& options) {

@@ -1,14 +1,17 @@
 #pragma once
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 namespace orvo::diag {
 
 // What became of a watched file.
-enum class FileChange { Changed, Removed, Interrupted };
+enum class FileChange { Changed, Removed, Interrupted, Quiet };
 
 // Watches one file through the folder that holds it, so that a file replaced by a rename is
-// seen as well as one rewritten in place. Ctrl+C (and a request to terminate) ends the watch.
+// seen as well as one rewritten in place; a symbolic link is watched together with the file it
+// names, in that file's own folder. Ctrl+C (and a request to terminate) ends the watch.
 class CFileWatch {
  public:
   // Throws std::runtime_error when the folder cannot be watched.
@@ -17,20 +20,27 @@ class CFileWatch {
   CFileWatch(const CFileWatch&) = delete;
   CFileWatch& operator=(const CFileWatch&) = delete;
 
-  // Waits until the file changes, is removed, or the user interrupts; changes that come close
-  // together are taken as one.
-  FileChange Wait();
-  // Waits until the file changes again or `milliseconds` pass (Changed then too), for a file
-  // caught half written.
-  FileChange WaitAtMost(int milliseconds);
+  // Waits until the file changes, is removed, the user interrupts, or `milliseconds` pass without
+  // a change (Quiet; -1 waits as long as it takes). Changes that come close together are taken as
+  // one, but never held back longer than a bounded delay after the first, however busy the
+  // writer. A file that is removed is Removed only when it has not come back a moment later, and
+  // a lost event (the kernel's queue overflowed) is taken as a change.
+  FileChange Wait(int milliseconds = -1);
 
  private:
-  // Reads what the watch reports within `milliseconds` (-1: until something comes); true when
-  // it concerns the file.
-  bool Drain(int milliseconds, bool& interrupted);
+  enum class Drained { Nothing, Concerned, Unconcerned, Interrupted };
+  // Reads what the watch reports within `milliseconds` (-1: until something comes).
+  Drained Drain(int milliseconds);
+  // Watches the folder of the file a symbolic link names, as it names it now.
+  void WatchTarget();
+  bool Exists() const;
 
   std::filesystem::path file;
-  std::string name;
+  // The names each watched folder knows the file by.
+  std::map<int, std::set<std::string>> names;
+  int targetWatch = -1;
+  std::filesystem::path targetFolder;
+  std::string targetName;
   int watch = -1;
   int signals = -1;
 };

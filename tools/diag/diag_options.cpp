@@ -6,7 +6,7 @@
 #include <map>
 #include <string_view>
 
-#include "host/events/event_moment.h"
+#include "host/events/moment_range.h"
 #include "interfaces/buffer_limits.h"
 #include "platform/text/utf.h"
 
@@ -18,8 +18,8 @@ const char* const kDiagUsage =
     "  import and follow a controller module's diagnostic buffer\n"
     "\n"
     "SYNOPSIS\n"
-    "  orvo-diag list FILE... [view options] [filters] [--format tsv|csv|json|ndjson] [--follow]\n"
-    "                 [--since-last CURSORFILE]\n"
+    "  orvo-diag list FILE... [view options] [filters] [--format tsv|csv|json|ndjson] [--raw-csv]\n"
+    "                 [--follow] [--since-last CURSORFILE]\n"
     "  orvo-diag show FILE N [view options] [--format text|json]\n"
     "  orvo-diag export FILE OUT [view options]\n"
     "  orvo-diag export FILE OUT|- --utf8 [view options] [filters]\n"
@@ -38,9 +38,9 @@ const char* const kDiagUsage =
     "  orvo-diag --help\n"
     "\n"
     "  FILE is a module-data file or an event log the control saved (told apart by content), or a\n"
-    "  folder of them. Rows of several FILEs are merged oldest first by their instant, each with its\n"
-    "  source: the module's name, rack and slot, else the file's name. Options may stand before or\n"
-    "  after the arguments.\n"
+    "  folder of them; a FILE or LOG of - is standard input. Rows of several FILEs are merged oldest\n"
+    "  first by their instant, each with its source: the module's name, rack and slot, else the\n"
+    "  file's name. Options may stand before or after the arguments.\n"
     "\n"
     "COMMANDS\n"
     "  list      the rows of the event list as shown: No., Time, Date, Event, tab-separated\n"
@@ -70,17 +70,22 @@ const char* const kDiagUsage =
     "  --language NAME   the control's language (ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN,\n"
     "                    JAPANESE, CHINESE), set before connecting\n"
     "  --extended        extended access (the Diagnostic_Ex data object)\n"
-    "  --time-diff       checks 'Time including CPU/local time difference'\n"
+    "  --time-diff       checks 'Time including CPU/local time difference' (no shift with\n"
+    "                    --extended)\n"
     "  --hex             clicks 'Hex'\n"
     "  --sort no|event   clicks the header of No. or Event; repeatable\n"
     "\n"
     "FILTERS (list, stats, conditions, kpi, export --utf8; all given must hold; rows keep their No.)\n"
-    "  --grep TEXT       TEXT in the event text, long text or labelled event ID, any case\n"
+    "  --grep TEXT, -g   TEXT in the event text, long text or labelled event ID, any case\n"
+    "  --regex           --grep's TEXT is a regular expression (Perl-compatible, PCRE2)\n"
     "  --id ID[,ID...]   one of these event IDs (hexadecimal, with or without 16#)\n"
-    "  --state S         incoming, outgoing, internal or external; repeatable\n"
-    "  --since T         at or after T, T being YYYY-MM-DD[Thh:mm[:ss[.mmm]]]\n"
-    "  --until T         at or before T (to the end of the day, minute or second T names)\n"
-    "  --limit N         at most N rows, after the other filters\n"
+    "  --state S[,S...]  any of incoming, outgoing, internal, external (any case); repeated,\n"
+    "                    each must hold\n"
+    "  --since T         at or after T: YYYY-MM-DD[Thh[:mm[:ss[.mmm]]]] (a blank may stand for\n"
+    "                    the T), today, yesterday, or -N s|min|h|d|w before now (-2h, -30min)\n"
+    "  --until T         at or before T (to the end of the day, hour, minute or second T names)\n"
+    "  --limit N         the first N rows, after the other filters\n"
+    "  --tail N, -n N    the last N rows, after the other filters\n"
     "\n"
     "OTHER OPTIONS\n"
     "  --format F        list, archive list: tsv (default), csv, json or ndjson (one JSON object\n"
@@ -95,7 +100,9 @@ const char* const kDiagUsage =
     "                    and slot); archive list, stats, conditions and kpi: only this source,\n"
     "                    repeatable\n"
     "  --utf8            export: UTF-8 instead of UTF-16\n"
-    "  --follow          list: watch FILE and print new rows each time it changes, until\n"
+    "  --raw-csv         list --format csv: cells beginning with = + - @ tab or CR without the '\n"
+    "                    put before them\n"
+    "  --follow, -f      list: watch FILE and print new rows each time it changes, until\n"
     "                    Ctrl+C or FILE is removed\n"
     "  --seed S          generate: the seed of the invented data\n"
     "  --scenario realistic\n"
@@ -112,6 +119,7 @@ const char* const kDiagUsage =
     "\n"
     "EXAMPLES\n"
     "  orvo-diag list buffer.json --state external --since 2009-03-07\n"
+    "  orvo-diag list buffer.json --since -2h -g 'valve|pump' --regex -n 20\n"
     "  orvo-diag list buffer.json --format csv > buffer.csv\n"
     "  orvo-diag show buffer.json 3 --hex --format json\n"
     "  orvo-diag export buffer.json - --utf8 --grep pump\n"
@@ -249,6 +257,9 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   bool filtersGiven = false;
   bool generatorOptionGiven = false;
   bool alarmFiguresGiven = false;
+  bool regex = false;
+  std::optional<std::string> grep;
+  const std::int64_t now = events::LocalNowMilliseconds();
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&](const char* option) -> const std::string& {
@@ -294,24 +305,30 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     } else if (argument == "--texts") {
       options.texts = ParseGeneratedTexts(value("--texts"));
       generatorOptionGiven = true;
-    } else if (argument == "--grep") {
-      options.filter.grep = platform::FromUtf8(value("--grep"));
+    } else if (argument == "--grep" || argument == "-g") {
+      grep = value("--grep");
+      options.filter.grep = platform::FromUtf8(*grep);
       filtersGiven = true;
+    } else if (argument == "--regex") {
+      regex = true;
     } else if (argument == "--id") {
       const std::vector<std::uint32_t> ids = Take(events::ParseEventIds(value("--id")));
       options.filter.ids.insert(options.filter.ids.end(), ids.begin(), ids.end());
       filtersGiven = true;
     } else if (argument == "--state") {
-      options.filter.states.push_back(Take(events::ParseStateCondition(value("--state"))));
+      options.filter.states.push_back(Take(events::ParseStateConditions(value("--state"))));
       filtersGiven = true;
     } else if (argument == "--since") {
-      options.filter.since = Take(events::ParseMomentRange(value("--since"))).first;
+      options.filter.since = Take(events::ParseMomentRange(value("--since"), now)).first;
       filtersGiven = true;
     } else if (argument == "--until") {
-      options.filter.until = Take(events::ParseMomentRange(value("--until"))).last;
+      options.filter.until = Take(events::ParseMomentRange(value("--until"), now)).last;
       filtersGiven = true;
     } else if (argument == "--limit") {
       options.filter.limit = ParseNumber<std::size_t>(value("--limit"), "--limit");
+      filtersGiven = true;
+    } else if (argument == "--tail" || argument == "-n") {
+      options.filter.tail = ParseNumber<std::size_t>(value(argument.c_str()), argument.c_str());
       filtersGiven = true;
     } else if (argument == "--condition") {
       const std::vector<events::ConditionKey> keys = Take(events::ParseConditionKeys(value("--condition")));
@@ -333,8 +350,10 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
       format = value("--format");
     } else if (argument == "--utf8") {
       options.utf8 = true;
-    } else if (argument == "--follow") {
+    } else if (argument == "--follow" || argument == "-f") {
       options.follow = true;
+    } else if (argument == "--raw-csv") {
+      options.csvCells = events::CsvCells::Raw;
     } else if (argument == "--since-last") {
       options.sinceLast = value("--since-last");
       if (options.sinceLast.empty()) Refuse("--since-last needs a file");
@@ -364,6 +383,11 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     Refuse("wrong number of arguments for " + command + " (usage: " + takes.synopsis + ")");
   const bool optionalOut = command == "import" && positional.size() == 3;
   if (format) options.format = ParseFormat(*format, command);
+  if (regex && !grep) Refuse("--regex says how to read --grep's TEXT; give --grep too");
+  if (regex) options.filter.pattern = Take(events::CGrepPattern::Compile(*grep));
+  if (options.filter.limit && options.filter.tail) Refuse("--limit and --tail do not go together");
+  if (options.csvCells == events::CsvCells::Raw && options.format != OutputFormat::Csv)
+    Refuse("--raw-csv applies to --format csv only");
   CheckFitsCommand(options, command, filtersGiven);
   if (generatorOptionGiven && command != "generate")
     Refuse("--seed, --scenario and --texts apply to generate only");
@@ -386,6 +410,7 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   }
   options.files.assign(positional.begin() + 1, positional.end());
   options.file = positional[1];
+  if (options.follow && options.file == "-") Refuse("--follow watches a file, not standard input");
   if (options.follow && options.files.size() > 1) Refuse("--follow watches one FILE");
   if (command == "list") {
     options.command = DiagCommand::List;

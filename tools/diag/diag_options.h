@@ -8,6 +8,7 @@
 #include "host/events/alarm_figures.h"
 #include "host/events/condition_key.h"
 #include "host/events/event_filter.h"
+#include "host/events/event_formats.h"
 #include "host/module_data_generator.h"
 
 namespace orvo::diag {
@@ -42,6 +43,7 @@ struct DiagOptions {
   OutputFormat format = OutputFormat::Default;
   bool utf8 = false;
   bool follow = false;
+  events::CsvCells csvCells = events::CsvCells::Guarded;
   std::string sinceLast;             // list: the cursor file, "" for none
   std::optional<std::string> db;     // archive: the DB given, else the default file
   std::vector<std::string> sources;  // archive add: the one name given; list and stats: those asked for

@@ -40,9 +40,10 @@ events::SourcedRows ReadBuffer(const DiagOptions& options, const std::filesystem
   return read;
 }
 
-std::string FormatRows(const std::vector<events::EventRow>& rows, OutputFormat format, events::SourceField source) {
+std::string FormatRows(const std::vector<events::EventRow>& rows, OutputFormat format, events::SourceField source,
+                       events::CsvCells cells) {
   if (format == OutputFormat::Json) return events::FormatJson(rows, source);
-  if (format == OutputFormat::Csv) return events::FormatCsv(rows, source);
+  if (format == OutputFormat::Csv) return events::FormatCsv(rows, source, cells);
   if (format == OutputFormat::Ndjson) return events::FormatNdjson(rows);
   return events::FormatTsv(rows, source);
 }

@@ -23,7 +23,8 @@ events::SourcedRows ReadBuffer(const DiagOptions& options, const std::filesystem
                                CDiagSession::RowDetail detail, events::BufferConditions* conditions = nullptr);
 
 // The rows in the format asked for: tsv (the default), csv, json or ndjson.
-std::string FormatRows(const std::vector<events::EventRow>& rows, OutputFormat format, events::SourceField source);
+std::string FormatRows(const std::vector<events::EventRow>& rows, OutputFormat format, events::SourceField source,
+                       events::CsvCells cells = events::CsvCells::Guarded);
 
 // Says on standard error how many rows the filters left out because their moment did not read.
 void WarnUnreadable(std::size_t unreadableMoments);

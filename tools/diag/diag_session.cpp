@@ -11,6 +11,7 @@
 #include "interfaces/data_objects.h"
 #include "interfaces/dialog_control_ids.h"
 #include "interfaces/list_columns.h"
+#include "tools/diag/diag_input.h"
 #include "platform/activation/activation.h"
 #include "platform/com/hresult_text.h"
 #include "platform/file/scratch_folder.h"
@@ -45,8 +46,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
       language(options.language.value_or(kDefaultLanguage)) {
   // Missing language modules and the control's other messages reach the user here.
   backend.SetEchoMessageBoxes(true, "orvo-diag: ");
-  platform::CExpected<host::ModuleData> data =
-      events::LoadViewableData(options.file, labels, platform::FromUtf8(language));
+  platform::CExpected<host::ModuleData> data = LoadInput(options.file, labels, platform::FromUtf8(language));
   if (!data) throw CDiagError(data.Error());
   featureHost = host::CFeatureHost::Create(std::make_shared<const host::ModuleData>(std::move(*data)));
 
@@ -85,10 +85,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
     Warn(std::string("the module data offers no ") + platform::ToUtf8(options.extended ? data_objects::kDiagnosticEx : data_objects::kDiagnostic) +
          " data object with event-text languages; the list stays empty");
   backend.PumpMessages();
-  // A reading that meets bad data leaves the list empty without a word to the user of the
-  // control; the user of this command is told.
-  if (available != 0 && ReadingWasAbandoned())
-    Warn("the control abandoned the reading: the buffer in the module data is bad data; the list stays empty");
+  if (available != 0) SayIfAbandoned();
   if (available != 0 && !LastBufferCall()) ExplainUnmetLanguage();
   ApplyViewOptions(options);
 }
@@ -110,6 +107,21 @@ const host::HostCall* CDiagSession::LastBufferCall() const {
     if (call->dataObject == data_objects::kDiagnostic || call->dataObject == data_objects::kDiagnosticEx) return &*call;
   }
   return nullptr;
+}
+
+void CDiagSession::SayIfAbandoned() {
+  // A reading that meets bad data leaves the list empty without a word to the user of the
+  // control; the user of this command is told, once for each reading that was whole before.
+  if (!ReadingWasAbandoned()) {
+    abandonmentSaid = false;
+    return;
+  }
+  if (abandonmentSaid) return;
+  abandonmentSaid = true;
+  Warn(timeShifted ? "the control abandoned the reading when it applied the time difference: an entry's time "
+                     "is no moment it can shift (before 1970 in the local time zone, or out of range); the list "
+                     "stays empty"
+                   : "the control abandoned the reading: the buffer in the module data is bad data; the list stays empty");
 }
 
 bool CDiagSession::ReadingWasAbandoned() const {
@@ -144,9 +156,13 @@ void CDiagSession::ApplyViewOptions(const DiagOptions& options) {
   if (options.timeDiff) {
     if (!dialog.ClickChild(kTimeDiffCheck))
       Warn("the buffer declares no time difference; --time-diff is ignored");
+    else if (options.extended)
+      Warn("the extended reading never shifts times; --time-diff changes nothing with --extended");
     else
-      timeShifted = !options.extended;
+      timeShifted = true;
     backend.PumpMessages();
+    // The box reads the buffer again, shifted, and that reading may be abandoned in its turn.
+    SayIfAbandoned();
   }
   if (options.hex) {
     dialog.ClickChild(kHexRadio);
@@ -244,12 +260,13 @@ std::u16string CDiagSession::SavedLogText() {
   return events::DecodeEventLogBytes(*bytes);
 }
 
-bool CDiagSession::Reload(const std::filesystem::path& file) {
+platform::CExpected<void> CDiagSession::Reload(const std::filesystem::path& file) {
   platform::CExpected<host::ModuleData> data = events::LoadViewableData(file, labels, platform::FromUtf8(language));
-  if (!data) return false;
+  if (!data) return data.GetFailure();
   featureHost->ReplaceData(std::make_shared<const host::ModuleData>(std::move(*data)));
   ClickAndPump(kUpdateButton);
-  return true;
+  SayIfAbandoned();
+  return {};
 }
 
 void CDiagSession::Export(const std::filesystem::path& output) {

@@ -12,6 +12,7 @@
 #include "host/events/language_log_labels.h"
 #include "host/file_feature_host.h"
 #include "platform/com/com_ptr.h"
+#include "platform/text/expected.h"
 #include "platform/ui/headless/headless_backend.h"
 #include "platform/ui/headless/headless_dialog.h"
 #include "tools/diag/diag_options.h"
@@ -51,9 +52,9 @@ class CDiagSession {
   events::DateTextForm ShownDateForm() const;
   // The event log as Save writes it, read back.
   std::u16string SavedLogText();
-  // Serves the file's content now and presses Update; false when the file cannot be loaded
-  // (it may be half written).
-  bool Reload(const std::filesystem::path& file);
+  // Serves the file's content now and presses Update; the failure says why the file cannot be
+  // loaded (it may be half written).
+  platform::CExpected<void> Reload(const std::filesystem::path& file);
   const std::vector<events::LanguageLogLabels>& Labels() const { return labels; }
   // The name the buffer's rows carry among those of other buffers (see buffer_source.h).
   std::string SourceName(const std::filesystem::path& file) const;
@@ -65,6 +66,8 @@ class CDiagSession {
  private:
   // Whether the list stays empty although the buffer the host served claimed entries.
   bool ReadingWasAbandoned() const;
+  // Says on standard error that the last reading was abandoned, once until a reading succeeds.
+  void SayIfAbandoned();
   // The last request for the buffer the control made, if any.
   const host::HostCall* LastBufferCall() const;
   // Why the list stays empty when the control did not even ask for the buffer.
@@ -76,6 +79,7 @@ class CDiagSession {
   std::vector<events::LanguageLogLabels> labels;
   std::string language;
   bool timeShifted = false;
+  bool abandonmentSaid = false;
   platform::ui::CInstalledHeadlessBackend backend;
   platform::ComPtr<host::CFeatureHost> featureHost;
   std::unique_ptr<host::CEmbeddedControl> control;

@@ -30,7 +30,7 @@ void ListSources(const DiagOptions& options) {
   if (options.sinceLast.empty()) {
     events::FilteredRows kept = Kept(parts, options, options.filter);
     WarnUnreadable(kept.unreadableMoments);
-    WriteStandardOutput(FormatRows(kept.rows, options.format, source));
+    WriteStandardOutput(FormatRows(kept.rows, options.format, source, options.csvCells));
     return;
   }
   // The limit counts the rows printed now, not those printed before.
@@ -43,7 +43,7 @@ void ListSources(const DiagOptions& options) {
   if (options.filter.limit && fresh.size() > *options.filter.limit) fresh.resize(*options.filter.limit);
   std::vector<events::EventRow> read;
   for (const events::SourcedRows& part : parts) read.insert(read.end(), part.rows.begin(), part.rows.end());
-  WriteStandardOutput(FormatRows(fresh, options.format, source));
+  WriteStandardOutput(FormatRows(fresh, options.format, source, options.csvCells));
   FlushStandardOutput();
   // Saved only once the rows are out: a run that could not print them prints them again next time.
   cursor.Save(read, fresh);

@@ -2,6 +2,10 @@
 // display and tests. It embeds the control as any container does, connects it to a module-data
 // file, and acts on the dialog through the clicks a user would make.
 #include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <climits>
 #include <cstdio>
@@ -23,10 +27,12 @@
 #include "platform/file/termination_cleanup.h"
 #include "platform/text/case.h"
 #include "platform/text/utf.h"
+#include "host/events/control_escapes.h"
 #include "tools/diag/diag_archive.h"
 #include "tools/diag/diag_conditions.h"
 #include "tools/diag/diag_diff.h"
 #include "tools/diag/diag_follow.h"
+#include "tools/diag/diag_input.h"
 #include "tools/diag/diag_options.h"
 #include "tools/diag/diag_output.h"
 #include "tools/diag/diag_readings.h"
@@ -44,8 +50,14 @@ using orvo::diag::OutputFormat;
 using orvo::diag::WriteStandardOutput;
 namespace events = orvo::events;
 
-// A half-written file is tried again after this long, even when no further change is seen.
+using Clock = std::chrono::steady_clock;
+
+// A file that cannot be read is tried again after this long, even when no further change is
+// seen, then after twice as long each time, up to the most.
 constexpr int kRetryMilliseconds = 200;
+constexpr int kMostRetryMilliseconds = 5000;
+// A file that stays unreadable this long is said to be so.
+constexpr int kUnreadableSaidAfter = 2000;
 
 void Warn(const std::string& message) { std::fprintf(stderr, "orvo-diag: %s\n", message.c_str()); }
 
@@ -66,8 +78,14 @@ std::vector<events::EventRow> SourcedEventRows(CDiagSession& session, const Diag
   return rows;
 }
 
-std::string FormatRows(const std::vector<events::EventRow>& rows, OutputFormat format) {
-  return orvo::diag::FormatRows(rows, format, events::SourceField::Omitted);
+std::string FormatRows(const std::vector<events::EventRow>& rows, const DiagOptions& options) {
+  return orvo::diag::FormatRows(rows, options.format, events::SourceField::Omitted, options.csvCells);
+}
+
+// Text meant for a person: on a terminal an event text's control characters are spelled out, so
+// that they can neither retitle nor clear it; into a pipe or a file the text goes as it is.
+void WriteText(const std::string& text) {
+  WriteStandardOutput(::isatty(STDOUT_FILENO) ? events::TerminalSafeText(text) : text);
 }
 
 // Rows are told apart across re-readings by their event ID, time and date; a row that occurs
@@ -88,20 +106,44 @@ std::vector<events::EventRow> NotPrinted(const std::vector<events::EventRow>& ro
   return fresh;
 }
 
-void Follow(CDiagSession& session, const DiagOptions& options, const std::vector<events::EventRow>& shown) {
-  std::map<RowKey, int> printed;
-  NotPrinted(shown, printed);
+// Every row the filters keep, whatever --limit and --tail held back from the first list.
+std::vector<events::EventRow> Unlimited(CDiagSession& session, const DiagOptions& options) {
   DiagOptions unlimited = options;
   unlimited.filter.limit.reset();
+  unlimited.filter.tail.reset();
+  return Filtered(SourcedEventRows(session, options), unlimited, session.ShownDateForm());
+}
+
+void Follow(CDiagSession& session, const DiagOptions& options) {
+  std::map<RowKey, int> printed;
+  // The rows the first list held back are not new.
+  NotPrinted(Unlimited(session, options), printed);
   orvo::diag::CFileWatch watch(options.file);
-  bool pending = false;
+  // A file that cannot be read is tried again at its next change, and meanwhile ever less often.
+  bool unreadable = false;
+  Clock::time_point unreadableSince;
+  bool unreadableSaid = false;
+  int retryMilliseconds = kRetryMilliseconds;
   while (true) {
-    const orvo::diag::FileChange change = pending ? watch.WaitAtMost(kRetryMilliseconds) : watch.Wait();
-    if (change != orvo::diag::FileChange::Changed) return;
-    pending = !session.Reload(options.file);
-    if (pending) continue;
-    const std::vector<events::EventRow> rows = SourcedEventRows(session, options);
-    std::string text = FormatRows(NotPrinted(Filtered(rows, unlimited, session.ShownDateForm()), printed), options.format);
+    const orvo::diag::FileChange change = watch.Wait(unreadable ? retryMilliseconds : -1);
+    if (change == orvo::diag::FileChange::Interrupted || change == orvo::diag::FileChange::Removed) return;
+    retryMilliseconds = change == orvo::diag::FileChange::Quiet ? std::min(2 * retryMilliseconds, kMostRetryMilliseconds)
+                                                                 : kRetryMilliseconds;
+    const platform::CExpected<void> reloaded = session.Reload(options.file);
+    if (!reloaded) {
+      if (!unreadable) unreadableSince = Clock::now();
+      unreadable = true;
+      // A file caught half written is not worth a word; one that stays unreadable is, once.
+      if (!unreadableSaid && Clock::now() - unreadableSince >= std::chrono::milliseconds(kUnreadableSaidAfter)) {
+        Warn(reloaded.Error() + "; trying again when it changes");
+        unreadableSaid = true;
+      }
+      continue;
+    }
+    if (unreadableSaid) Warn(options.file + " reads again");
+    unreadable = false;
+    unreadableSaid = false;
+    std::string text = FormatRows(NotPrinted(Unlimited(session, options), printed), options);
     // The CSV header stands once, at the top.
     if (options.format == OutputFormat::Csv) text.erase(0, text.find("\r\n") + 2);
     WriteStandardOutput(text);
@@ -117,7 +159,7 @@ void List(CDiagSession& session, const DiagOptions& options) {
     for (const auto& row : session.Rows()) {
       std::string line;
       for (std::size_t column = 0; column < row.size(); ++column)
-        line += (column ? "\t" : "") + events::TerminalText(row[column]);
+        line += (column ? "\t" : "") + events::TabSeparatedCell(row[column]);
       WriteStandardOutput(line + '\n');
     }
     return;
@@ -125,15 +167,15 @@ void List(CDiagSession& session, const DiagOptions& options) {
   std::vector<events::EventRow> rows =
       Filtered(SourcedEventRows(session, options), options, session.ShownDateForm());
   if (options.format == OutputFormat::Json) events::AttachConditions(rows, session.Conditions(options.conditions));
-  WriteStandardOutput(FormatRows(rows, options.format));
+  WriteStandardOutput(FormatRows(rows, options));
   orvo::diag::FlushStandardOutput();
-  if (options.follow) Follow(session, options, rows);
+  if (options.follow) Follow(session, options);
 }
 
 void Show(CDiagSession& session, const DiagOptions& options) {
   if (options.format != OutputFormat::Json) {
     for (const std::u16string& box : session.ShowRow(options.row - 1))
-      WriteStandardOutput(events::TerminalText(box) + '\n');
+      WriteText(events::TerminalText(box) + '\n');
     return;
   }
   std::vector<events::EventRow> rows = session.EventRows(CDiagSession::RowDetail::Cells);
@@ -164,7 +206,7 @@ void Export(CDiagSession& session, const DiagOptions& options) {
     utf8 = events::EventLogUtf8(text, *log, numbers);
   }
   if (options.output == "-")
-    WriteStandardOutput(utf8);
+    WriteText(utf8);
   else
     orvo::diag::WriteOutputFile(options.output, utf8);
 }
@@ -173,8 +215,13 @@ void Stats(CDiagSession& session, const DiagOptions& options) {
   const events::DateTextForm form = session.ShownDateForm();
   const events::EventStats stats =
       events::CollectEventStats(Filtered(session.EventRows(CDiagSession::RowDetail::Cells), options, form), form);
-  WriteStandardOutput(options.format == OutputFormat::Json ? events::FormatStatsJson(stats)
-                                                           : events::FormatStatsText(stats));
+  if (stats.unreadableMoments > 0)
+    Warn(std::to_string(stats.unreadableMoments) +
+         " row(s) counted without a moment: their time and date could not be read; first and last leave them out");
+  if (options.format == OutputFormat::Json)
+    WriteStandardOutput(events::FormatStatsJson(stats));
+  else
+    WriteText(events::FormatStatsText(stats));
 }
 
 // The Nos. of the rows that pass the filters; without filters every row shown, read without
@@ -191,7 +238,7 @@ std::vector<int> PassingNumbers(CDiagSession& session, const DiagOptions& option
 void Import(const DiagOptions& options) {
   if (!options.output.empty() && options.output != "-") orvo::diag::CheckOutputPath(options.output);
   const std::vector<events::LanguageLogLabels> labels = events::LoadEventLogLabels(events::SharedModuleFolder());
-  const platform::CExpected<std::string> bytes = events::ReadFileBytes(options.file);
+  const platform::CExpected<std::string> bytes = orvo::diag::ReadInputBytes(options.file);
   if (!bytes) throw CDiagError(bytes.Error());
   const platform::CExpected<events::SavedEventLog> log =
       events::ReadSavedEventLog(events::DecodeEventLogBytes(*bytes), labels);

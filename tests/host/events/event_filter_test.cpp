@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "event_rows_fixture.h"
+#include "host/events/moment_range.h"
 
 namespace orvo::events {
 namespace {
@@ -15,8 +16,8 @@ std::vector<int> Numbers(const FilteredRows& result) {
 
 EventFilter Between(const char* since, const char* until) {
   EventFilter filter;
-  if (since) filter.since = ParseMomentRange(since)->first;
-  if (until) filter.until = ParseMomentRange(until)->last;
+  if (since) filter.since = ParseMomentRange(since, 0)->first;
+  if (until) filter.until = ParseMomentRange(until, 0)->last;
   return filter;
 }
 
@@ -38,10 +39,28 @@ TEST(FilterEventRows, KeepsTheRowsEveryConditionHoldsForWithTheirOwnNumbers) {
       {"grep in the long text", with([](EventFilter& f) { f.grep = u"check THE"; }), {3}},
       {"grep in the labelled ID", with([](EventFilter& f) { f.grep = u"id:16# 0200"; }), {5}},
       {"id, numerically", with([](EventFilter& f) { f.ids = {0x1A01, 0x2004302}; }), {2, 5, 7}},
-      {"incoming", with([](EventFilter& f) { f.states = {StateCondition::Incoming}; }), {5}},
-      {"outgoing", with([](EventFilter& f) { f.states = {StateCondition::Outgoing}; }), {2, 3}},
+      {"grep as a regular expression, any case",
+       with([](EventFilter& f) { f.pattern = *CGrepPattern::Compile("^(pump|valve) "); }), {2, 3}},
+      {"a regular expression in the labelled ID",
+       with([](EventFilter& f) { f.pattern = *CGrepPattern::Compile("16# 0+2004302$"); }), {5}},
+      {"a regular expression takes the place of the plain text",
+       with([](EventFilter& f) {
+         f.grep = u"nowhere";
+         f.pattern = *CGrepPattern::Compile("ventil");
+       }),
+       {3}},
+      {"incoming", with([](EventFilter& f) { f.states = {{StateCondition::Incoming}}; }), {5}},
+      {"outgoing", with([](EventFilter& f) { f.states = {{StateCondition::Outgoing}}; }), {2, 3}},
       {"internal and external",
-       with([](EventFilter& f) { f.states = {StateCondition::InternalError, StateCondition::ExternalError}; }),
+       with([](EventFilter& f) { f.states = {{StateCondition::InternalError}, {StateCondition::ExternalError}}; }),
+       {3, 5}},
+      {"incoming or external",
+       with([](EventFilter& f) { f.states = {{StateCondition::Incoming, StateCondition::ExternalError}}; }),
+       {3, 5}},
+      {"(outgoing or internal) and external",
+       with([](EventFilter& f) {
+         f.states = {{StateCondition::Outgoing, StateCondition::InternalError}, {StateCondition::ExternalError}};
+       }),
        {3, 5}},
       {"limit after the others",
        with([](EventFilter& f) {
@@ -50,6 +69,14 @@ TEST(FilterEventRows, KeepsTheRowsEveryConditionHoldsForWithTheirOwnNumbers) {
        }),
        {2, 3}},
       {"limit 0", with([](EventFilter& f) { f.limit = 0; }), {}},
+      {"tail after the others",
+       with([](EventFilter& f) {
+         f.ids = {0x1A01, 0x2B10};
+         f.tail = 2;
+       }),
+       {3, 7}},
+      {"tail beyond the rows", with([](EventFilter& f) { f.tail = 9; }), {2, 3, 5, 7}},
+      {"tail 0", with([](EventFilter& f) { f.tail = 0; }), {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Numbers(FilterEventRows(rows, c.filter, DateTextForm::MonthFirst12Hour)), c.numbers) << c.name;
 }
@@ -79,10 +106,56 @@ TEST(ParseEventIds, TakesHexadecimalIdsInAnyNotation) {
   }
 }
 
-TEST(ParseStateCondition, NamesTheFourConditions) {
-  EXPECT_EQ(*ParseStateCondition("external"), StateCondition::ExternalError);
-  EXPECT_EQ(ParseStateCondition("Incoming").Error(),
-            "--state takes incoming, outgoing, internal or external, not 'Incoming'");
+TEST(FilterEventRows, LeavesOutAndCountsARowDatedOnADayNoMonthHas) {
+  std::vector<EventRow> rows = SampleRows();
+  rows[0].date = u"02/31/09";
+  const FilteredRows kept = FilterEventRows(rows, Between("2009-03-01", nullptr), DateTextForm::MonthFirst12Hour);
+  EXPECT_EQ(Numbers(kept), (std::vector<int>{3, 5}));
+  EXPECT_EQ(kept.unreadableMoments, 2u);
+}
+
+TEST(ParseStateConditions, TakesTheFourNamesInAnyCaseAsACommaList) {
+  using enum StateCondition;
+  struct Case {
+    const char* text;
+    StateConditions conditions;
+  };
+  const Case cases[] = {
+      {"external", {ExternalError}},
+      {"Incoming", {Incoming}},
+      {"OUTGOING,internal", {Outgoing, InternalError}},
+      {"incoming, External", {Incoming, ExternalError}},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = ParseStateConditions(c.text);
+    ASSERT_TRUE(parsed) << c.text;
+    EXPECT_EQ(*parsed, c.conditions) << c.text;
+  }
+  EXPECT_EQ(ParseStateConditions("incoming,red").Error(),
+            "--state takes incoming, outgoing, internal or external, not 'red'");
+  EXPECT_FALSE(ParseStateConditions("incoming,"));
+  EXPECT_FALSE(ParseStateConditions(""));
+}
+
+TEST(CGrepPattern, MatchesInUnicodeAnyCaseAndSaysWhatIsWrong) {
+  const auto umlaut = CGrepPattern::Compile("st.rung");
+  ASSERT_TRUE(umlaut);
+  EXPECT_TRUE((*umlaut)->Matches(u"STÖRUNG Ventil"));
+  const auto accented = CGrepPattern::Compile("VÁLVULA \\d+");
+  ASSERT_TRUE(accented);
+  EXPECT_TRUE((*accented)->Matches(u"Fallo de la válvula 12"));
+  EXPECT_FALSE((*accented)->Matches(u"Fallo de la válvula doce"));
+  EXPECT_EQ(CGrepPattern::Compile("valve(").Error(),
+            "--regex: 'valve(' is not a regular expression: missing closing parenthesis at character 7");
+}
+
+TEST(CGrepPattern, MatchesALongTextWithoutRunningOutOfStack) {
+  // A backtracking matcher that recurses once per character ends here with a crash.
+  const std::u16string text(4'000'000, u'a');
+  const auto pattern = CGrepPattern::Compile("(a|b)+c|valve.*fault");
+  ASSERT_TRUE(pattern);
+  EXPECT_FALSE((*pattern)->Matches(text));
+  EXPECT_TRUE((*pattern)->Matches(text + u"c"));
 }
 
 }  // namespace

@@ -77,10 +77,37 @@ TEST(FormatJson, WritesOneObjectPerRowWithNullStateForAShortRecord) {
   EXPECT_EQ(FormatJsonObject(rows[3]).substr(0, 13), "{\n  \"no\": 7,\n");
 }
 
-TEST(FormatTsv, WritesTheFourCellsWithTerminalLineEnds) {
+TEST(FormatTsv, KeepsEachRowOnOneLineOfFourCells) {
   std::vector<EventRow> rows = {SampleRows()[0]};
-  rows[0].event = u"two\r\nlines";
-  EXPECT_EQ(FormatTsv(rows), "2\t02:05:09.123 pm\t03/07/09\ttwo\nlines\n");
+  rows[0].event = u"two\r\nlines\tand \x1b]0;owned\x07 a\\b";
+  EXPECT_EQ(FormatTsv(rows), "2\t02:05:09.123 pm\t03/07/09\ttwo\\nlines\\tand \\x1B]0;owned\\x07 a\\\\b\n");
+}
+
+TEST(FormatCsv, PutsAQuoteBeforeACellASpreadsheetWouldTakeForAFormula) {
+  std::vector<EventRow> rows = {SampleRows()[0]};
+  const struct {
+    std::u16string event;
+    const char* guarded;
+    const char* raw;
+  } cases[] = {
+      {u"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\"", "\"=HYPERLINK(\"\"x\"\")\""},
+      {u"+1", "'+1", "+1"},
+      {u"-5 V below", "'-5 V below", "-5 V below"},
+      {u"@SUM(A1)", "'@SUM(A1)", "@SUM(A1)"},
+      {u"\tpadded", "'\tpadded", "\tpadded"},
+      {u"\rline", "\"'\rline\"", "\"\rline\""},
+      {u"a=b", "a=b", "a=b"},
+      {u" =x", " =x", " =x"},
+      {u"", "", ""},
+  };
+  for (const auto& c : cases) {
+    rows[0].event = c.event;
+    rows[0].time = c.event;
+    const std::string head = "no,time,date,event,event_id,state,incoming,internal_error,external_error,timestamp\r\n";
+    EXPECT_EQ(FormatCsv(rows), head + "2," + c.guarded + ",03/07/09," + c.guarded + ",1a01,,false,false,false,\r\n");
+    EXPECT_EQ(FormatCsv(rows, SourceField::Omitted, CsvCells::Raw),
+              head + "2," + c.raw + ",03/07/09," + c.raw + ",1a01,,false,false,false,\r\n");
+  }
 }
 
 }  // namespace

@@ -53,19 +53,15 @@ TEST(MomentMilliseconds, CountsFromTheStartOf1970AcrossLeapYearsAndCenturies) {
   for (const auto& [moment, milliseconds] : kCases) EXPECT_EQ(MomentMilliseconds(moment), milliseconds) << MomentText(moment);
 }
 
-TEST(ParseMomentRange, CoversTheWholeUnitGiven) {
-  const auto day = ParseMomentRange("2009-03-07");
-  const auto minute = ParseMomentRange("2009-03-07T14:05");
-  const auto exact = ParseMomentRange("2009-03-07T14:05:09.123");
-  ASSERT_TRUE(day && minute && exact);
-  EXPECT_EQ(day->last - day->first, 86'400'000 - 1);
-  EXPECT_EQ(minute->last - minute->first, 59'999);
-  EXPECT_EQ(exact->first, exact->last);
-  EXPECT_EQ(exact->first, MomentMilliseconds({2009, 3, 7, 14, 5, 9, 123}));
-  EXPECT_TRUE(ParseMomentRange("2008-02-29"));
-  for (const char* bad : {"2009-02-30", "2009-02-29", "1900-02-29", "2009-3-7", "2009-03-07 14:05", "2009-03-07T14", "2009-03-07T14:05:09.12",
-                          "yesterday"})
-    EXPECT_FALSE(ParseMomentRange(bad)) << bad;
+TEST(ReadCalendarMoment, ADateThatIsNoDayOfTheCalendarDoesNotRead) {
+  // The list shows such a date as the host gave it; no moment a person filters by stands for it.
+  EXPECT_FALSE(ReadCalendarMoment(u"31.02.09", u"10:00:00", DateTextForm::DayFirst24Hour));
+  EXPECT_FALSE(ReadCalendarMoment(u"02/31/24", u"10:00:00 am", DateTextForm::MonthFirst12Hour));
+  EXPECT_FALSE(ReadCalendarMoment(u"29.02.09", u"10:00:00", DateTextForm::DayFirst24Hour));
+  EXPECT_FALSE(ReadCalendarMoment(u"31.04.09", u"10:00:00", DateTextForm::DayFirst24Hour));
+  const auto leap = ReadCalendarMoment(u"29.02.08", u"10:00:00", DateTextForm::DayFirst24Hour);
+  ASSERT_TRUE(leap);
+  EXPECT_EQ(MomentText(*leap), "2008-02-29T10:00:00.000");
 }
 
 TEST(MomentText, WritesMillisecondsBackAsTheCalendarMoment) {

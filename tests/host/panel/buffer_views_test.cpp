@@ -112,7 +112,8 @@ TEST_F(BufferViewsTest, AFieldThatDoesNotReadIsNamedAndLeavesTheListAsItWas) {
   } cases[] = {
       {"ids", {.ids = QStringLiteral("09Z1")}, "Event IDs are hexadecimal, up to 8 digits, separated by commas: 09Z1"},
       {"since", {.since = QStringLiteral("2021-13-01")}, "From: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not 2021-13-01"},
-      {"until", {.until = QStringLiteral("yesterday")}, "To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not yesterday"},
+      {"until", {.until = QStringLiteral("2021-06-01T12:-1")},
+       "To: write a moment as YYYY-MM-DD[Thh:mm[:ss[.mmm]]], not 2021-06-01T12:-1"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(Views().Narrow(c.filter)) << c.field;

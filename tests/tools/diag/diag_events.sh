@@ -117,7 +117,7 @@ hint="; see orvo-diag --help"
 expect_error "unknown language" 2 "orvo-diag: unknown language 'KLINGON' (ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN, JAPANESE or CHINESE)$hint" \
   "$diag" list "$pumps" --language KLINGON
 expect_error "negative limit" 2 "orvo-diag: --limit must be a number, not '-3'$hint" "$diag" list "$pumps" --limit -3
-expect_error "bad moment" 2 "orvo-diag: '2024-02-30' is not a moment of the form YYYY-MM-DD[Thh:mm[:ss[.mmm]]]$hint" \
+expect_error "bad moment" 2 "orvo-diag: '2024-02-30' is not a moment of the form YYYY-MM-DD[Thh[:mm[:ss[.mmm]]]], today, yesterday or -N followed by s, min, h, d or w (-2h)$hint" \
   "$diag" list "$pumps" --since 2024-02-30
 expect_error "bad state" 2 "orvo-diag: --state takes incoming, outgoing, internal or external, not 'red'$hint" \
   "$diag" stats "$pumps" --state red
