@@ -2,7 +2,6 @@
 // beside `orvo-diag list --format json` (or csv) of the same file run as a process of its own,
 // which writes the same bytes: both read every row's details from the control.
 #include <QApplication>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -18,6 +17,7 @@
 
 #include "bench/paired_timing.h"
 #include "host/module_data_generator.h"
+#include "host/panel/panel_preferences.h"
 #include "host/panel/panel_window.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_backend.h"
@@ -60,8 +60,8 @@ void PanelExport(benchmark::State& state, host::GeneratedTexts texts, panel::Exp
     panel::PanelOptions options;
     options.file = QString::fromStdString(data);
     panel::CPanelWindow window(*qtBackend, options,
-                               std::make_unique<QSettings>(folder.filePath(QStringLiteral("panel.ini")),
-                                                           QSettings::IniFormat));
+                               std::make_unique<panel::CPanelPreferences>(
+                                   folder.filePath(QStringLiteral("panel.ini")).toStdString()));
     window.show();
     QApplication::processEvents();
     CPairTimes times;

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QSettings>
 #include <QItemSelectionModel>
 #include <QStatusBar>
 #include <QTreeView>
@@ -49,11 +48,11 @@ QString MomentFilterText(std::int64_t milliseconds) {
 
 }  // namespace
 
-CBufferViews::CBufferViews(const Places& places, std::unique_ptr<QSettings> panelSettings,
+CBufferViews::CBufferViews(const Places& places, CPanelPreferences& panelPreferences,
                            std::function<CFeatureSession*()> currentSession)
     : session(std::move(currentSession)),
-      settings(std::make_unique<QSettings>(panelSettings->fileName(), panelSettings->format())),
-      savedViews(std::make_unique<CSavedViews>(std::move(panelSettings))),
+      preferences(panelPreferences),
+      savedViews(std::make_unique<CSavedViews>(panelPreferences)),
       parent(places.parent),
       mainWindow(places.mainWindow) {
   ratesStrip = new CRatesStrip(places.parent);
@@ -86,7 +85,7 @@ CBufferViews::CBufferViews(const Places& places, std::unique_ptr<QSettings> pane
   timelineDock->hide();
   figuresDock->hide();
   BuildMenus(*places.editMenu, *places.viewMenu);
-  ShowRates(settings->value(kShowRatesKey, true).toBool(), Remember::No);
+  ShowRates(preferences.Flag(kShowRatesKey, true), Remember::No);
   ApplyTexts();
 }
 
@@ -218,7 +217,9 @@ void CBufferViews::ShowRates(bool shown, Remember remember) {
   ratesStrip->setVisible(shown);
   const QSignalBlocker quiet(ratesAction);
   ratesAction->setChecked(shown);
-  if (remember == Remember::Yes) settings->setValue(kShowRatesKey, shown);
+  if (remember == Remember::No) return;
+  preferences.SetFlag(kShowRatesKey, shown);
+  preferences.Save();
 }
 
 void CBufferViews::ShowOnly(const QStringList& views) {

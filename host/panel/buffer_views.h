@@ -12,6 +12,7 @@
 #include "host/module_data.h"
 #include "host/panel/list_filter.h"
 #include "host/panel/list_narrowing.h"
+#include "host/panel/panel_preferences.h"
 #include "host/panel/saved_views.h"
 
 class QAction;
@@ -20,7 +21,6 @@ class QMainWindow;
 class QBoxLayout;
 class QLabel;
 class QMenu;
-class QSettings;
 class QStatusBar;
 class QWidget;
 
@@ -51,7 +51,7 @@ class CBufferViews {
     QMenu* editMenu = nullptr;
     QMenu* viewMenu = nullptr;
   };
-  CBufferViews(const Places& places, std::unique_ptr<QSettings> settings, std::function<CFeatureSession*()> session);
+  CBufferViews(const Places& places, CPanelPreferences& preferences, std::function<CFeatureSession*()> session);
   ~CBufferViews();
 
   // A file was opened: its whole buffer is shown, unfiltered.
@@ -118,7 +118,7 @@ class CBufferViews {
   void CollectFigures();
 
   std::function<CFeatureSession*()> session;
-  std::unique_ptr<QSettings> settings;
+  CPanelPreferences& preferences;
   std::unique_ptr<CSavedViews> savedViews;
   std::shared_ptr<const host::ModuleData> whole;
   ListFilter filter;

@@ -1,12 +1,12 @@
 // orvo-panel: the reference host panel. It embeds the diagnostic control in its main window,
 // serves a module-data file's data objects to it, and gives it help and the close command.
 #include <QApplication>
-#include <QSettings>
 #include <QStringList>
 #include <cstdio>
 #include <memory>
 
 #include "host/panel/panel_options.h"
+#include "host/panel/panel_preferences.h"
 #include "host/panel/panel_window.h"
 #include "host/panel/platform_notes.h"
 #include "platform/file/termination_cleanup.h"
@@ -32,10 +32,13 @@ int Run(QApplication& application, const orvo::panel::PanelOptions& options) {
 
   int result = 0;
   {
-    orvo::panel::CPanelWindow window(backend, options, std::make_unique<QSettings>());
+    orvo::panel::CPanelWindow window(
+        backend, options,
+        std::make_unique<orvo::panel::CPanelPreferences>(orvo::panel::CPanelPreferences::DefaultFile()));
     if (options.screenshot) {
-      if (!window.SaveScreenshot(*options.screenshot)) {
-        std::fprintf(stderr, "orvo-panel: cannot write %s\n", options.screenshot->toLocal8Bit().constData());
+      if (const platform::CExpected<void> saved = window.SaveScreenshot(*options.screenshot); !saved) {
+        std::fprintf(stderr, "orvo-panel: cannot write %s: %s\n", options.screenshot->toLocal8Bit().constData(),
+                     saved.Error().c_str());
         result = 1;
       } else if (!window.Session()) {
         // The picture shows why; the caller learns it from the status.

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTranslator>
@@ -84,21 +83,21 @@ struct EventKey {
 }  // namespace
 
 CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelOptions& options,
-                           std::unique_ptr<QSettings> settings)
+                           std::unique_ptr<CPanelPreferences> panelPreferences)
     : backend(windowBackend),
       helpFolderOption(options.helpFolder),
       applicationFolder(QCoreApplication::applicationDirPath()),
-      windowSettings(std::make_unique<QSettings>(settings->fileName(), settings->format())),
+      preferences(std::move(panelPreferences)),
+      recentFiles(std::make_unique<CRecentFiles>(*preferences)),
       translator(std::make_unique<QTranslator>()),
       qtTranslator(std::make_unique<QTranslator>()) {
-  recentFiles = std::make_unique<CRecentFiles>(std::move(settings));
   setObjectName(QStringLiteral("panelWindow"));
   setWindowTitle(kTitle);
   ShowControlIcon(*this);
   featureSettings.extended = options.extended;
   if (options.language) featureSettings.language = ToU16(*options.language);
-  lastFolder = windowSettings->value(kLastFolderKey, QDir::currentPath()).toString();
-  watchFile = windowSettings->value(kWatchFileKey, true).toBool();
+  lastFolder = preferences->Text(kLastFolderKey, QDir::currentPath());
+  watchFile = preferences->Flag(kWatchFileKey, true);
   // A screenshot is no use of the files it shows: they stay out of the recent files and folder.
   rememberFiles = !options.screenshot;
   backend.SetSaveFolder(SaveFolder(lastFolder, applicationFolder));
@@ -140,12 +139,17 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
   menus->ShowWatchFile(watchFile);
   menus->ShowRecentFiles(recentFiles->Files());
   BuildStatusBar();
+  preferences->SetSaveFailureHandler([this](const std::string& reason) {
+    statusBar()->showMessage(tr("The preferences cannot be saved in %1: %2")
+                                 .arg(QDir::toNativeSeparators(QString::fromStdString(preferences->File().string())),
+                                      QString::fromStdString(reason)),
+                             kStatusMilliseconds);
+  });
   views = std::make_unique<CBufferViews>(
       CBufferViews::Places{this, centre, layout, 0, statusBar(), menus->EditMenu(), menus->ViewMenu()},
-      std::make_unique<QSettings>(windowSettings->fileName(), windowSettings->format()),
-      [this] { return session.get(); });
+      *preferences, [this] { return session.get(); });
   resize(900, 640);
-  restoreGeometry(windowSettings->value(kGeometryKey).toByteArray());
+  restoreGeometry(preferences->Bytes(kGeometryKey));
 
   backend.RegisterHostWindow(this, this);
   ApplyLanguage();
@@ -158,6 +162,7 @@ CPanelWindow::CPanelWindow(platform::ui::CQtBackend& windowBackend, const PanelO
 }
 
 CPanelWindow::~CPanelWindow() {
+  preferences->SetSaveFailureHandler(nullptr);
   // The control goes before the widgets it lives in.
   session.reset();
   views.reset();
@@ -323,12 +328,13 @@ QImage CPanelWindow::Screenshot() {
   return grab().toImage();
 }
 
-bool CPanelWindow::SaveScreenshot(const QString& file) {
+platform::CExpected<void> CPanelWindow::SaveScreenshot(const QString& file) {
+  // Encoded in memory first, so that only a complete picture goes to the file.
   QByteArray png;
   QBuffer buffer(&png);
-  if (!buffer.open(QIODevice::WriteOnly) || !Screenshot().save(&buffer, "PNG")) return false;
-  return platform::file::SaveWholeFile(FilePath(file), std::string_view(png.constData(), static_cast<std::size_t>(png.size())))
-      .has_value();
+  if (!buffer.open(QIODevice::WriteOnly) || !Screenshot().save(&buffer, "PNG"))
+    return platform::Failure{"the picture cannot be encoded as PNG"};
+  return platform::file::SaveWholeFile(FilePath(file), std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 void CPanelWindow::OpenModuleData() {
@@ -462,7 +468,8 @@ void CPanelWindow::CopyList() {
 
 void CPanelWindow::SelectWatchFile(bool watch) {
   watchFile = watch;
-  windowSettings->setValue(kWatchFileKey, watch);
+  preferences->SetFlag(kWatchFileKey, watch);
+  preferences->Save();
   WatchOpenFile();
 }
 
@@ -479,8 +486,8 @@ void CPanelWindow::changeEvent(QEvent* event) {
 }
 
 void CPanelWindow::closeEvent(QCloseEvent* event) {
-  windowSettings->setValue(kGeometryKey, saveGeometry());
-  windowSettings->sync();
+  preferences->SetBytes(kGeometryKey, saveGeometry());
+  preferences->Save();
   QMainWindow::closeEvent(event);
 }
 
@@ -508,7 +515,8 @@ void CPanelWindow::WatchOpenFile() {
 void CPanelWindow::RememberFolder(const QString& file) {
   if (!rememberFiles) return;
   lastFolder = QFileInfo(file).absolutePath();
-  windowSettings->setValue(kLastFolderKey, lastFolder);
+  preferences->SetText(kLastFolderKey, lastFolder);
+  preferences->Save();
   backend.SetSaveFolder(SaveFolder(lastFolder, applicationFolder));
 }
 

@@ -9,13 +9,14 @@
 #include "host/panel/feature_session.h"
 #include "host/panel/panel_menus.h"
 #include "host/panel/panel_options.h"
+#include "host/panel/panel_preferences.h"
 #include "host/panel/recent_files.h"
 #include "interfaces/close_feature_command.h"
+#include "platform/text/expected.h"
 #include "platform/ui/qt/qt_backend.h"
 #include "platform/ui/window.h"
 
 class QLabel;
-class QSettings;
 class QStackedWidget;
 class QTranslator;
 
@@ -34,8 +35,8 @@ class CHelpWindow;
 // window to which the control posts its close command. Without an open feature it shows why, with
 // the way back.
 //
-// It remembers its size and place and the folder last used in the panel's settings (QSettings,
-// with the recent files: they are the user's own, not the machine's), watches the open file
+// It remembers its size and place and the folder last used in the panel's preferences (with the
+// recent files: they are the user's own, not the machine's), watches the open file
 // and reads it again when it is rewritten, and speaks the control's language.
 class CPanelWindow : public QMainWindow, public IPanelCommands, public platform::ui::IMessageHandler {
   Q_DECLARE_TR_FUNCTIONS(CPanelWindow)
@@ -45,8 +46,9 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   static constexpr std::uint16_t kCloseCommand = kCloseFeatureCommand;
 
   // Opens the options' file (the bundled sample without one). The backend must be installed and
-  // must outlive the window; the settings keep the recent files.
-  CPanelWindow(platform::ui::CQtBackend& backend, const PanelOptions& options, std::unique_ptr<QSettings> settings);
+  // must outlive the window; the preferences keep the recent files.
+  CPanelWindow(platform::ui::CQtBackend& backend, const PanelOptions& options,
+               std::unique_ptr<CPanelPreferences> preferences);
   ~CPanelWindow() override;
 
   // Opens the file's feature in place of the current one: a module-data file, or an event log
@@ -91,7 +93,9 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
 
   // The window as it looks once everything pending has been handled (shown first if hidden).
   QImage Screenshot();
-  bool SaveScreenshot(const QString& file);
+  // Writes the screenshot as a PNG file through the safe save: a file there before stays whole
+  // when it cannot be written.
+  platform::CExpected<void> SaveScreenshot(const QString& file);
 
   // IPanelCommands
   void OpenModuleData() override;
@@ -144,6 +148,8 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   FeatureSettings featureSettings;
   std::optional<QString> helpFolderOption;
   QString applicationFolder;
+  // Before everything that keeps a reference to them.
+  std::unique_ptr<CPanelPreferences> preferences;
   std::unique_ptr<CRecentFiles> recentFiles;
   QStackedWidget* pages = nullptr;
   CControlContainer* container = nullptr;
@@ -162,7 +168,6 @@ class CPanelWindow : public QMainWindow, public IPanelCommands, public platform:
   bool watchFile = true;
   // Whether the files opened go into the recent files and the last folder.
   bool rememberFiles = true;
-  std::unique_ptr<QSettings> windowSettings;
   QString lastFolder;
   std::unique_ptr<QTranslator> translator;
   // Qt's own texts (its dialogs' buttons and labels) in the same language.

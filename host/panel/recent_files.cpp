@@ -1,7 +1,6 @@
 #include "host/panel/recent_files.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 namespace orvo::panel {
 namespace {
@@ -12,13 +11,11 @@ QString Normalised(const QString& file) { return QFileInfo(file).absoluteFilePat
 
 }  // namespace
 
-CRecentFiles::CRecentFiles(std::unique_ptr<QSettings> panelSettings)
-    : settings(std::move(panelSettings)), files(settings->value(kKey).toStringList()) {
+CRecentFiles::CRecentFiles(CPanelPreferences& panelPreferences)
+    : preferences(panelPreferences), files(preferences.Texts(kKey)) {
   files.removeAll(QString());
   while (files.size() > kLimit) files.removeLast();
 }
-
-CRecentFiles::~CRecentFiles() = default;
 
 void CRecentFiles::Add(const QString& file) {
   const QString path = Normalised(file);
@@ -39,8 +36,8 @@ void CRecentFiles::Clear() {
 }
 
 void CRecentFiles::Save() {
-  settings->setValue(kKey, files);
-  settings->sync();
+  preferences.SetTexts(kKey, files);
+  preferences.Save();
 }
 
 }  // namespace orvo::panel

@@ -1,19 +1,17 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <memory>
 
-class QSettings;
+#include "host/panel/panel_preferences.h"
 
 namespace orvo::panel {
 
-// The module-data files opened last, newest first, kept in the panel's settings between runs.
+// The module-data files opened last, newest first, kept in the panel's preferences between runs.
 class CRecentFiles {
  public:
   static constexpr int kLimit = 8;
 
-  explicit CRecentFiles(std::unique_ptr<QSettings> settings);
-  ~CRecentFiles();
+  explicit CRecentFiles(CPanelPreferences& preferences);
 
   QStringList Files() const { return files; }
   // Puts the file first, once.
@@ -24,7 +22,7 @@ class CRecentFiles {
  private:
   void Save();
 
-  std::unique_ptr<QSettings> settings;
+  CPanelPreferences& preferences;
   QStringList files;
 };
 

@@ -1,6 +1,5 @@
 #include "host/panel/saved_views.h"
 
-#include <QSettings>
 #include <algorithm>
 
 namespace orvo::panel {
@@ -16,31 +15,34 @@ const QString kUntil = QStringLiteral("until");
 const QString kShowRates = QStringLiteral("showRates");
 const QString kShowConditions = QStringLiteral("showConditions");
 const QString kShowFigures = QStringLiteral("showFigures");
+const QString kSize = QStringLiteral("size");
+
+// The views are kept as Qt keeps an array of settings: savedViews/size, and each view's values
+// under savedViews/1, savedViews/2, ...
+QString Key(const QString& name) { return kArray + QLatin1Char('/') + name; }
+QString Key(int index, const QString& name) { return Key(QString::number(index + 1) + QLatin1Char('/') + name); }
 
 }  // namespace
 
-CSavedViews::CSavedViews(std::unique_ptr<QSettings> panelSettings) : settings(std::move(panelSettings)) {
-  const int count = settings->beginReadArray(kArray);
+CSavedViews::CSavedViews(CPanelPreferences& panelPreferences) : preferences(panelPreferences) {
+  const int count = preferences.Text(Key(kSize)).toInt();
   for (int index = 0; index < count; ++index) {
-    settings->setArrayIndex(index);
+    const auto value = [&](const QString& key) { return Key(index, key); };
     SavedView view;
-    view.name = settings->value(kName).toString();
-    view.filter.text = settings->value(kText).toString();
-    view.filter.ids = settings->value(kIds).toString();
-    for (const QString& word : settings->value(kStates).toStringList()) {
+    view.name = preferences.Text(value(kName));
+    view.filter.text = preferences.Text(value(kText));
+    view.filter.ids = preferences.Text(value(kIds));
+    for (const QString& word : preferences.Texts(value(kStates))) {
       if (StateWords().contains(word)) view.filter.states.push_back(word);
     }
-    view.filter.since = settings->value(kSince).toString();
-    view.filter.until = settings->value(kUntil).toString();
-    view.showRates = settings->value(kShowRates, true).toBool();
-    view.showConditions = settings->value(kShowConditions, false).toBool();
-    view.showFigures = settings->value(kShowFigures, false).toBool();
+    view.filter.since = preferences.Text(value(kSince));
+    view.filter.until = preferences.Text(value(kUntil));
+    view.showRates = preferences.Flag(value(kShowRates), true);
+    view.showConditions = preferences.Flag(value(kShowConditions), false);
+    view.showFigures = preferences.Flag(value(kShowFigures), false);
     if (!view.name.isEmpty() && !Find(view.name)) views.push_back(std::move(view));
   }
-  settings->endArray();
 }
-
-CSavedViews::~CSavedViews() = default;
 
 QStringList CSavedViews::Names() const {
   QStringList names;
@@ -71,23 +73,22 @@ void CSavedViews::Remove(const QString& name) {
 }
 
 void CSavedViews::Write() {
-  settings->remove(kArray);
-  settings->beginWriteArray(kArray, static_cast<int>(views.size()));
+  preferences.Remove(kArray);
   for (std::size_t index = 0; index < views.size(); ++index) {
     const SavedView& view = views[index];
-    settings->setArrayIndex(static_cast<int>(index));
-    settings->setValue(kName, view.name);
-    settings->setValue(kText, view.filter.text);
-    settings->setValue(kIds, view.filter.ids);
-    settings->setValue(kStates, view.filter.states);
-    settings->setValue(kSince, view.filter.since);
-    settings->setValue(kUntil, view.filter.until);
-    settings->setValue(kShowRates, view.showRates);
-    settings->setValue(kShowConditions, view.showConditions);
-    settings->setValue(kShowFigures, view.showFigures);
+    const auto key = [&](const QString& name) { return Key(static_cast<int>(index), name); };
+    preferences.SetText(key(kName), view.name);
+    preferences.SetText(key(kText), view.filter.text);
+    preferences.SetText(key(kIds), view.filter.ids);
+    preferences.SetTexts(key(kStates), view.filter.states);
+    preferences.SetText(key(kSince), view.filter.since);
+    preferences.SetText(key(kUntil), view.filter.until);
+    preferences.SetFlag(key(kShowRates), view.showRates);
+    preferences.SetFlag(key(kShowConditions), view.showConditions);
+    preferences.SetFlag(key(kShowFigures), view.showFigures);
   }
-  settings->endArray();
-  settings->sync();
+  preferences.SetText(Key(kSize), QString::number(views.size()));
+  preferences.Save();
 }
 
 }  // namespace orvo::panel

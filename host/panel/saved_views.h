@@ -1,12 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
 
 #include "host/panel/list_filter.h"
-
-class QSettings;
+#include "host/panel/panel_preferences.h"
 
 namespace orvo::panel {
 
@@ -24,8 +22,7 @@ struct SavedView {
 // first saved.
 class CSavedViews {
  public:
-  explicit CSavedViews(std::unique_ptr<QSettings> settings);
-  ~CSavedViews();
+  explicit CSavedViews(CPanelPreferences& preferences);
 
   QStringList Names() const;
   std::optional<SavedView> Find(const QString& name) const;
@@ -36,7 +33,7 @@ class CSavedViews {
  private:
   void Write();
 
-  std::unique_ptr<QSettings> settings;
+  CPanelPreferences& preferences;
   std::vector<SavedView> views;
 };
 

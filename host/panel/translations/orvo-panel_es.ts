@@ -232,6 +232,10 @@
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
+        <source>The preferences cannot be saved in %1: %2</source>
+        <translation>No se pueden guardar las preferencias en %1: %2</translation>
+    </message>
+    <message>
         <source>Exported to %1</source>
         <translation>Exportado a %1</translation>
     </message>

@@ -232,6 +232,10 @@
         <translation>%1 ne peut pas être écrit : %2</translation>
     </message>
     <message>
+        <source>The preferences cannot be saved in %1: %2</source>
+        <translation>Les préférences ne peuvent pas être enregistrées dans %1 : %2</translation>
+    </message>
+    <message>
         <source>Exported to %1</source>
         <translation>Exporté vers %1</translation>
     </message>

@@ -232,6 +232,10 @@
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
+        <source>The preferences cannot be saved in %1: %2</source>
+        <translation>Impossibile salvare le preferenze in %1: %2</translation>
+    </message>
+    <message>
         <source>Exported to %1</source>
         <translation>Esportato in %1</translation>
     </message>

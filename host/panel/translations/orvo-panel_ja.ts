@@ -232,6 +232,10 @@
         <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
+        <source>The preferences cannot be saved in %1: %2</source>
+        <translation>設定を %1 に保存できません: %2</translation>
+    </message>
+    <message>
         <source>Exported to %1</source>
         <translation>%1 にエクスポートしました</translation>
     </message>

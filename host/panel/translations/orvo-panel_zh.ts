@@ -232,6 +232,10 @@
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
+        <source>The preferences cannot be saved in %1: %2</source>
+        <translation>无法将首选项保存到 %1：%2</translation>
+    </message>
+    <message>
         <source>Exported to %1</source>
         <translation>已导出到 %1</translation>
     </message>

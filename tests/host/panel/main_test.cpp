@@ -7,7 +7,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "tests/host/panel/panel_fixture.h"
 
@@ -131,6 +135,53 @@ TEST_F(PanelProgramTest, AControlThatCannotBeCreatedNamesTheStoreItLookedIn) {
   EXPECT_TRUE(run.errors.contains(QStringLiteral("registered in the settings store ") + data +
                                   QStringLiteral("/orvo/settings (orvo-regsvr)?")))
       << run.errors.toStdString();
+}
+
+// The picture goes to the file through the safe save: a link stays and leads to the new picture,
+// and a file in a folder that takes no new files is written in place, keeping its permissions.
+TEST_F(PanelProgramTest, AScreenshotFollowsALinkAndKeepsAnEarlierFilesPermissions) {
+  const std::filesystem::path folder = scratch.path().toStdString();
+  std::filesystem::create_directory(folder / "pictures");
+  std::ofstream(folder / "pictures" / "panel.png") << "earlier";
+  std::filesystem::create_symlink("pictures/panel.png", folder / "latest.png");
+  const PanelRun linked = Run({QStringLiteral("--screenshot"), scratch.filePath(QStringLiteral("latest.png"))});
+  EXPECT_EQ(linked.exitCode, 0) << linked.errors.toStdString();
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "latest.png"));
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "latest.png"), "pictures/panel.png");
+  EXPECT_FALSE(QImage(scratch.filePath(QStringLiteral("pictures/panel.png"))).isNull());
+
+  const std::filesystem::path shut = folder / "shut";
+  std::filesystem::create_directory(shut);
+  std::ofstream(shut / "panel.png") << "earlier";
+  std::filesystem::permissions(shut / "panel.png", std::filesystem::perms(0640));
+  std::filesystem::permissions(shut, std::filesystem::perms(0555));
+  const PanelRun inPlace = Run({QStringLiteral("--screenshot"), QString::fromStdString((shut / "panel.png").string())});
+  std::filesystem::permissions(shut, std::filesystem::perms(0755));
+  EXPECT_EQ(inPlace.exitCode, 0) << inPlace.errors.toStdString();
+  EXPECT_FALSE(QImage(QString::fromStdString((shut / "panel.png").string())).isNull());
+  EXPECT_EQ(std::filesystem::status(shut / "panel.png").permissions(), std::filesystem::perms(0640));
+}
+
+// A picture that cannot be written says why, leaves what was there, and the status says so.
+TEST_F(PanelProgramTest, AScreenshotThatCannotBeWrittenSaysWhyAndLeavesTheEarlierFile) {
+  const std::filesystem::path folder = scratch.path().toStdString();
+  std::ofstream(folder / "kept.png") << "earlier picture";
+  std::filesystem::permissions(folder / "kept.png", std::filesystem::perms(0444));
+  struct Case {
+    const char* file;
+    const char* reason;
+  };
+  for (const Case& failing : {Case{"missing/panel.png", "No such file or directory"},
+                              Case{"kept.png", "Permission denied"}}) {
+    const QString picture = scratch.filePath(QString::fromLatin1(failing.file));
+    const PanelRun run = Run({QStringLiteral("--screenshot"), picture});
+    EXPECT_EQ(run.exitCode, 1) << failing.file;
+    EXPECT_EQ(run.errors, QStringLiteral("orvo-panel: cannot write ") + picture + QStringLiteral(": ") +
+                              QString::fromLatin1(failing.reason) + QLatin1Char('\n'));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+  std::ifstream kept(folder / "kept.png");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier picture");
 }
 
 }  // namespace

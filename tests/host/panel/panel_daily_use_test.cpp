@@ -214,8 +214,8 @@ TEST_F(PanelDailyUseTest, AScreenshotRunLeavesTheRecentFilesAndTheFolderAsTheyWe
   OpenPanel(options);
   ASSERT_TRUE(window->IsShowingControl());
   window.reset();
-  EXPECT_TRUE(CRecentFiles(Settings()).Files().isEmpty());
-  EXPECT_FALSE(Settings()->contains(QStringLiteral("lastFolder")));
+  EXPECT_TRUE(CRecentFiles(*Preferences()).Files().isEmpty());
+  EXPECT_FALSE(Preferences()->Contains(QStringLiteral("lastFolder")));
 }
 
 // Export and the control's own Save start in one folder: never the bundled samples, which a

@@ -1,7 +1,6 @@
 #pragma once
 #include <QApplication>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -75,14 +74,16 @@ class PanelTest : public ::testing::Test {
     TestBackend().SetPrompts(nullptr);
   }
 
-  std::unique_ptr<QSettings> Settings() const {
-    return std::make_unique<QSettings>(scratch.filePath(QStringLiteral("panel.ini")), QSettings::IniFormat);
+  QString PreferencesFile() const { return scratch.filePath(QStringLiteral("panel.ini")); }
+  // The preferences as the next panel reads them.
+  std::unique_ptr<CPanelPreferences> Preferences() const {
+    return std::make_unique<CPanelPreferences>(PreferencesFile().toStdString());
   }
 
   // Opens the panel with the options (the sample when they name no file) and shows it.
   void OpenPanel(PanelOptions options = {}) {
     if (!options.file) options.file = SampleFile();
-    window = std::make_unique<CPanelWindow>(TestBackend(), options, Settings());
+    window = std::make_unique<CPanelWindow>(TestBackend(), options, Preferences());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     Pump();

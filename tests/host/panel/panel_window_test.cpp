@@ -456,7 +456,8 @@ TEST_F(PanelTest, OpenedFilesAreRememberedAsRecentFiles) {
 TEST_F(PanelTest, TheScreenshotIsTheWindowAsShown) {
   OpenPanel();
   const QString file = QStringLiteral("panel_window_screenshot.png");
-  ASSERT_TRUE(window->SaveScreenshot(file));
+  const platform::CExpected<void> saved = window->SaveScreenshot(file);
+  ASSERT_TRUE(saved) << saved.Error();
   const QImage picture(file);
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.size(), window->size() * window->devicePixelRatio());

@@ -1,6 +1,5 @@
 #include "host/panel/recent_files.h"
 
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -9,8 +8,11 @@ namespace {
 
 class RecentFilesTest : public ::testing::Test {
  protected:
-  std::unique_ptr<QSettings> Settings() const {
-    return std::make_unique<QSettings>(folder.filePath(QStringLiteral("panel.ini")), QSettings::IniFormat);
+  // The preferences as a new panel reads them.
+  CPanelPreferences Preferences() const { return CPanelPreferences(folder.filePath(QStringLiteral("panel.ini")).toStdString()); }
+  QStringList Recent() const {
+    CPanelPreferences preferences = Preferences();
+    return CRecentFiles(preferences).Files();
   }
   QString File(int number) const { return folder.filePath(QStringLiteral("data%1.json").arg(number)); }
 
@@ -18,7 +20,8 @@ class RecentFilesTest : public ::testing::Test {
 };
 
 TEST_F(RecentFilesTest, NewestFirstOnceEachAndAtMostTheLimit) {
-  CRecentFiles recent(Settings());
+  CPanelPreferences preferences = Preferences();
+  CRecentFiles recent(preferences);
   for (int number = 1; number <= CRecentFiles::kLimit + 2; ++number) recent.Add(File(number));
   recent.Add(File(5));
   const QStringList files = recent.Files();
@@ -31,16 +34,18 @@ TEST_F(RecentFilesTest, NewestFirstOnceEachAndAtMostTheLimit) {
 
 TEST_F(RecentFilesTest, KeptBetweenRunsAndRemovable) {
   {
-    CRecentFiles recent(Settings());
+    CPanelPreferences preferences = Preferences();
+    CRecentFiles recent(preferences);
     recent.Add(File(1));
     recent.Add(File(2));
   }
-  CRecentFiles again(Settings());
+  CPanelPreferences preferences = Preferences();
+  CRecentFiles again(preferences);
   EXPECT_EQ(again.Files(), (QStringList{File(2), File(1)}));
   again.Remove(File(2));
-  EXPECT_EQ(CRecentFiles(Settings()).Files(), QStringList{File(1)});
+  EXPECT_EQ(Recent(), QStringList{File(1)});
   again.Clear();
-  EXPECT_TRUE(CRecentFiles(Settings()).Files().isEmpty());
+  EXPECT_TRUE(Recent().isEmpty());
 }
 
 }  // namespace
