@@ -38,6 +38,7 @@
 #include "tools/diag/diag_output.h"
 #include "tools/diag/diag_readings.h"
 #include "tools/diag/diag_session.h"
+#include "tools/diag/diag_source_conditions.h"
 #include "tools/diag/diag_sources.h"
 
 namespace {
@@ -284,12 +285,17 @@ void Run(const DiagOptions& options) {
   if (options.command == DiagCommand::Import) return Import(options);
   if (options.command == DiagCommand::Diff) return orvo::diag::Diff(options);
   if (options.command == DiagCommand::ArchiveAdd || options.command == DiagCommand::ArchiveList ||
-      options.command == DiagCommand::ArchiveStats || options.command == DiagCommand::ArchiveSources)
+      options.command == DiagCommand::ArchiveStats || options.command == DiagCommand::ArchiveConditions ||
+      options.command == DiagCommand::ArchiveKpi || options.command == DiagCommand::ArchiveSources)
     return orvo::diag::RunArchive(options);
   const bool sources = orvo::diag::SeveralSources(options.files);
   if (options.command == DiagCommand::List && (sources || !options.sinceLast.empty()))
     return orvo::diag::ListSources(options);
   if (options.command == DiagCommand::Stats && sources) return orvo::diag::StatsOfSources(options);
+  if (options.command == DiagCommand::Conditions && sources)
+    return orvo::diag::PrintSourceConditions(orvo::diag::ConditionsOfFiles(options), options);
+  if (options.command == DiagCommand::Kpi && sources)
+    return orvo::diag::PrintSourceAlarmFigures(orvo::diag::ConditionsOfFiles(options), options);
   runSession = new CDiagSession(options);
   CDiagSession& session = *runSession;
   switch (options.command) {
