@@ -79,7 +79,10 @@ std::string Csv(const std::vector<Placed>& intervals, bool sourced) {
   for (const auto& [source, interval] : intervals) {
     if (source) text += CsvField(*source) + ",";
     const std::array<std::string, kFields> fields = Fields(interval);
-    for (std::size_t i = 0; i < kFields; ++i) text += (i ? "," : "") + CsvField(fields[i]);
+    for (std::size_t i = 0; i < kFields; ++i) {
+      if (i) text += ',';
+      text += CsvField(fields[i]);
+    }
     text += kCsvLineEnd;
   }
   return text;
