@@ -54,7 +54,14 @@ std::string OneLine(std::string_view text, std::size_t limit) {
   return platform::ToUtf8(shown);
 }
 
-std::string Quoted(std::string_view text) { return "\"" + OneLine(text, kShownFileText) + "\""; }
+std::string Quoted(std::string_view text) {
+  // Appended in place: the string built by prepending the quote to a temporary is one that
+  // GCC 12's overlap check mistakes for a copy onto itself.
+  std::string quoted(1, '"');
+  quoted += OneLine(text, kShownFileText);
+  quoted += '"';
+  return quoted;
+}
 
 std::string PositionIn(std::string_view text, std::size_t offset) {
   offset = std::min(offset, text.size());

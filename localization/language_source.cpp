@@ -27,13 +27,10 @@ void ReportLoadFailure(std::u16string_view baseName, std::u16string_view code) {
 }  // namespace
 
 void CLanguageSource::LoadLanguageModule(std::u16string& languageName, std::u16string_view baseName) {
-  std::u16string code;
-  if (languageName.empty()) {
-    languageName = u"ENGLISH";
-    code = u"b";
-  } else {
-    code = LanguageCode(languageName);
-  }
+  // The code is made in place: assigning the literal to an empty string is a copy that GCC 12's
+  // overlap check, inlined at -O3, takes for one onto itself.
+  const std::u16string code = languageName.empty() ? std::u16string(u"b") : LanguageCode(languageName);
+  if (languageName.empty()) languageName = u"ENGLISH";
 
   // Without a shared folder the path would name a folder at the file system's root; no load
   // is attempted from there. A shared folder that is not a full path is refused by the module

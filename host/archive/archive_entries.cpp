@@ -54,9 +54,9 @@ std::vector<PreparedEntry> PrepareEntries(const Reading& reading) {
     f[kStateText] = platform::ToUtf8(row.stateText);
     f[kHostTime] = platform::ToUtf8(row.hostTime);
     f[kHostDate] = platform::ToUtf8(row.hostDate);
-    f[kHostMonthFirst] = row.hostMonthFirst12Hour ? "1" : "0";
+    f[kHostMonthFirst] = std::string(1, row.hostMonthFirst12Hour ? '1' : '0');
     f[kTimeDiff] = std::to_string(row.timeDiffHalfHours);
-    f[kShownMonthFirst] = shownMonthFirst ? "1" : "0";
+    f[kShownMonthFirst] = std::string(1, shownMonthFirst ? '1' : '0');
     prepared.push_back(std::move(entry));
   }
   return prepared;

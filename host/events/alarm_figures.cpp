@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "host/events/event_filter.h"
 
@@ -22,7 +23,15 @@ constexpr std::size_t kTopSources = 10;
 
 struct Alarm {
   std::int64_t moment = 0;
+  std::size_t part = 0;  // which buffer among those counted together
   std::size_t entry = 0;
+};
+
+// The buffers counted together, each with the Nos. of its rows that pass, its entries as they are.
+struct CountedPart {
+  const std::string& source;
+  const BufferConditions& conditions;
+  std::span<const int> passingNumbers;
 };
 
 // The 10-minute interval a moment falls in, counted from 1970-01-01 00:00, so that interval
@@ -101,25 +110,27 @@ void CollectIntervalFigures(const std::vector<Alarm>& alarms, AlarmFigures& figu
   figures.timeInFloodPct = Percent(floodIntervals, total);
 }
 
-void CollectSources(const BufferConditions& conditions, const std::vector<Alarm>& alarms, AlarmFigures& figures) {
+void CollectSources(std::span<const CountedPart> parts, const std::vector<Alarm>& alarms, AlarmFigures& figures) {
   struct Source {
     std::u16string event;
     std::vector<std::int64_t> moments;
   };
-  std::map<ConditionKey, Source> sources;
+  std::map<std::pair<std::string, ConditionKey>, Source> sources;
   for (const Alarm& alarm : alarms) {
-    const EntryCondition& entry = conditions.entries[alarm.entry];
-    Source& source = sources[SourceOf(entry)];
+    const CountedPart& part = parts[alarm.part];
+    const EntryCondition& entry = part.conditions.entries[alarm.entry];
+    Source& source = sources[{part.source, SourceOf(entry)}];
     if (source.moments.empty()) source.event = entry.event;
     source.moments.push_back(alarm.moment);
   }
   std::vector<AlarmSource> all;
-  for (const auto& [key, source] : sources)
-    all.push_back({key, source.event, source.moments.size(), MostWithin(source.moments, kChatterWindowMs),
+  for (const auto& [identity, source] : sources)
+    all.push_back({identity.first, identity.second, source.event, source.moments.size(),
+                   MostWithin(source.moments, kChatterWindowMs),
                    Percent(source.moments.size(), alarms.size())});
   for (const AlarmSource& source : all)
     if (source.max60s >= kChatteringAlarms) figures.chattering.push_back(source);
-  // Sources stand in key order already, so the stable sorts leave equal ones by key.
+  // Sources stand in order of source name and key already, so the stable sorts leave equal ones by key.
   std::stable_sort(figures.chattering.begin(), figures.chattering.end(),
                    [](const AlarmSource& a, const AlarmSource& b) {
                      return a.max60s != b.max60s ? a.max60s > b.max60s : a.alarms > b.alarms;
@@ -133,10 +144,11 @@ void CollectSources(const BufferConditions& conditions, const std::vector<Alarm>
   figures.top10SharePct = Percent(topAlarms, alarms.size());
 }
 
-void CollectIntervals(const BufferConditions& conditions, const std::vector<bool>& isAlarm, AlarmFigures& figures) {
-  for (const ConditionInterval& interval : conditions.intervals) {
+void CollectIntervals(const CountedPart& part, const std::vector<bool>& isAlarm, AlarmFigures& figures) {
+  for (const ConditionInterval& interval : part.conditions.intervals) {
     if (!interval.incomingNo || !isAlarm[static_cast<std::size_t>(*interval.incomingNo - 1)]) continue;
-    const AlarmInterval listed{interval.key, *interval.incomingNo, interval.outgoingNo, *interval.durationMs};
+    const AlarmInterval listed{part.source, interval.key, *interval.incomingNo, interval.outgoingNo,
+                               *interval.durationMs};
     if (interval.status == ConditionStatus::Closed && listed.durationMs < figures.options.fleetingMs)
       figures.fleeting.push_back(listed);
     if (listed.durationMs > kStaleMs) figures.stale.push_back(listed);
@@ -144,24 +156,25 @@ void CollectIntervals(const BufferConditions& conditions, const std::vector<bool
   }
 }
 
-}  // namespace
-
-AlarmFigures CollectAlarmFigures(const BufferConditions& conditions, std::span<const int> passingNumbers,
-                                 const AlarmFigureOptions& options) {
+AlarmFigures CollectParts(std::span<const CountedPart> parts, const AlarmFigureOptions& options) {
   AlarmFigures figures;
   figures.options = options;
-  const std::vector<bool> passing = PassingEntries(conditions, passingNumbers);
-  std::vector<bool> isAlarm(conditions.entries.size(), false);
+  std::vector<std::vector<bool>> isAlarm;
   std::vector<Alarm> alarms;
-  for (std::size_t i = 0; i < conditions.entries.size(); ++i) {
-    const EntryCondition& entry = conditions.entries[i];
-    if (!passing[i] || !entry.incoming || (options.alarms == AlarmSelection::Errors && !entry.error)) continue;
-    if (!entry.moment) {
-      ++figures.unreadableMoments;
-      continue;
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    const BufferConditions& conditions = parts[p].conditions;
+    const std::vector<bool> passing = PassingEntries(conditions, parts[p].passingNumbers);
+    std::vector<bool>& alarmOfPart = isAlarm.emplace_back(conditions.entries.size(), false);
+    for (std::size_t i = 0; i < conditions.entries.size(); ++i) {
+      const EntryCondition& entry = conditions.entries[i];
+      if (!passing[i] || !entry.incoming || (options.alarms == AlarmSelection::Errors && !entry.error)) continue;
+      if (!entry.moment) {
+        ++figures.unreadableMoments;
+        continue;
+      }
+      alarmOfPart[i] = true;
+      alarms.push_back({*entry.moment, p, i});
     }
-    isAlarm[i] = true;
-    alarms.push_back({*entry.moment, i});
   }
   figures.alarms = alarms.size();
   if (alarms.empty()) return figures;
@@ -182,9 +195,26 @@ AlarmFigures CollectAlarmFigures(const BufferConditions& conditions, std::span<c
   for (const Alarm& alarm : alarms) moments.push_back(alarm.moment);
   figures.peakSliding10Min = MostWithin(moments, kTenMinutesMs);
   CollectIntervalFigures(alarms, figures);
-  CollectSources(conditions, alarms, figures);
-  CollectIntervals(conditions, isAlarm, figures);
+  CollectSources(parts, alarms, figures);
+  for (std::size_t p = 0; p < parts.size(); ++p) CollectIntervals(parts[p], isAlarm[p], figures);
   return figures;
+}
+
+}  // namespace
+
+AlarmFigures CollectAlarmFigures(const BufferConditions& conditions, std::span<const int> passingNumbers,
+                                 const AlarmFigureOptions& options) {
+  const std::string alone;
+  const CountedPart part{alone, conditions, passingNumbers};
+  return CollectParts(std::span(&part, 1), options);
+}
+
+AlarmFigures CollectAlarmFigures(std::span<const SourceConditions> sources, const AlarmFigureOptions& options) {
+  std::vector<CountedPart> parts;
+  parts.reserve(sources.size());
+  for (const SourceConditions& source : sources)
+    parts.push_back({source.source, source.conditions, source.passingNumbers});
+  return CollectParts(parts, options);
 }
 
 }  // namespace orvo::events

@@ -8,6 +8,7 @@
 
 #include "host/events/condition_key.h"
 #include "host/events/event_conditions.h"
+#include "host/events/source_conditions.h"
 
 namespace orvo::events {
 
@@ -31,6 +32,7 @@ struct AlarmFlood {
 // The alarms of one source: a condition's key, or a single event's own ID. `event` is the short
 // text of its first alarm.
 struct AlarmSource {
+  std::string source;  // the buffer it came from among several; "" for a buffer read alone
   ConditionKey key;
   std::u16string event;
   std::size_t alarms = 0;
@@ -40,6 +42,7 @@ struct AlarmSource {
 
 // An interval opened by an alarm, as the lists of fleeting, stale and standing ones give it.
 struct AlarmInterval {
+  std::string source;  // as AlarmSource::source
   ConditionKey key;
   int incomingNo = 0;
   std::optional<int> outgoingNo;
@@ -79,5 +82,11 @@ struct AlarmFigures {
 // with an error flag unless `options` counts every incoming one.
 AlarmFigures CollectAlarmFigures(const BufferConditions& conditions, std::span<const int> passingNumbers,
                                  const AlarmFigureOptions& options);
+
+// The figures over the alarms of several buffers together, each paired on its own. The moments
+// are the controllers' own, never shifted, as for one buffer. An alarm's source, as chattering and
+// the top ten count them, is its buffer's source with its key: the same event of two controllers
+// is two sources; equal counts stand by source name, then by key.
+AlarmFigures CollectAlarmFigures(std::span<const SourceConditions> sources, const AlarmFigureOptions& options);
 
 }  // namespace orvo::events

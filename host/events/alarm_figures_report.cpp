@@ -28,6 +28,16 @@ std::string NumberText(double value) {
 
 std::string KeyText(const ConditionKey& key) { return platform::ToUtf8(key.digits); }
 
+// A listed item's source, where the figures count several buffers together.
+std::string SourcePrefix(const std::string& source) { return source.empty() ? "" : source + "  "; }
+
+// The object of a listed item, its source first where there is one.
+nlohmann::ordered_json ItemObject(const std::string& source) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  if (!source.empty()) object["source"] = source;
+  return object;
+}
+
 using Reference = FigureReference;
 
 std::string Padded(std::string text, int width) {
@@ -63,7 +73,8 @@ std::string Count(std::size_t value) { return std::to_string(value); }
 std::string Percent(double value) { return NumberText(value) + " %"; }
 
 std::string IntervalLine(const AlarmInterval& interval) {
-  std::string line = "  " + KeyText(interval.key) + "  No. " + std::to_string(interval.incomingNo);
+  std::string line =
+      "  " + SourcePrefix(interval.source) + KeyText(interval.key) + "  No. " + std::to_string(interval.incomingNo);
   if (interval.outgoingNo) line += " to No. " + std::to_string(*interval.outgoingNo);
   return line + "  " + std::to_string(interval.durationMs) + " ms\n";
 }
@@ -71,7 +82,8 @@ std::string IntervalLine(const AlarmInterval& interval) {
 std::string Alarms(std::size_t count) { return std::to_string(count) + (count == 1 ? " alarm" : " alarms"); }
 
 std::string SourceLine(const AlarmSource& source, const std::string& figure) {
-  return "  " + KeyText(source.key) + "  " + platform::ToUtf8(source.event) + "  " + Alarms(source.alarms) + ", " +
+  return "  " + SourcePrefix(source.source) + KeyText(source.key) + "  " + platform::ToUtf8(source.event) + "  " +
+         Alarms(source.alarms) + ", " +
          figure + "\n";
 }
 
@@ -102,7 +114,7 @@ nlohmann::ordered_json MomentJson(const std::optional<std::int64_t>& moment) {
 nlohmann::ordered_json IntervalsJson(const std::vector<AlarmInterval>& intervals, bool withOutgoing) {
   nlohmann::ordered_json array = nlohmann::ordered_json::array();
   for (const AlarmInterval& interval : intervals) {
-    nlohmann::ordered_json object;
+    nlohmann::ordered_json object = ItemObject(interval.source);
     object["conditionKey"] = KeyText(interval.key);
     object["incomingNo"] = interval.incomingNo;
     if (withOutgoing) object["outgoingNo"] = JsonOrNull(interval.outgoingNo);
@@ -197,20 +209,26 @@ std::string FormatAlarmFiguresJson(const AlarmFigures& f) {
                       {"peak10Min", flood.peak10Min}});
   object["timeInFloodPct"] = FractionJson(f.timeInFloodPct);
   nlohmann::ordered_json& chattering = object["chattering"] = nlohmann::ordered_json::array();
-  for (const AlarmSource& source : f.chattering)
-    chattering.push_back({{"conditionKey", KeyText(source.key)},
-                          {"event", platform::ToUtf8(source.event)},
-                          {"alarms", source.alarms},
-                          {"max60s", source.max60s}});
+  for (const AlarmSource& source : f.chattering) {
+    nlohmann::ordered_json item = ItemObject(source.source);
+    item.update({{"conditionKey", KeyText(source.key)},
+                 {"event", platform::ToUtf8(source.event)},
+                 {"alarms", source.alarms},
+                 {"max60s", source.max60s}});
+    chattering.push_back(std::move(item));
+  }
   object["fleeting"] = IntervalsJson(f.fleeting, true);
   object["stale"] = IntervalsJson(f.stale, false);
   object["standing"] = IntervalsJson(f.standing, false);
   nlohmann::ordered_json& top = object["top"] = nlohmann::ordered_json::array();
-  for (const AlarmSource& source : f.top)
-    top.push_back({{"conditionKey", KeyText(source.key)},
-                   {"event", platform::ToUtf8(source.event)},
-                   {"alarms", source.alarms},
-                   {"sharePct", Rounded(source.sharePct)}});
+  for (const AlarmSource& source : f.top) {
+    nlohmann::ordered_json item = ItemObject(source.source);
+    item.update({{"conditionKey", KeyText(source.key)},
+                 {"event", platform::ToUtf8(source.event)},
+                 {"alarms", source.alarms},
+                 {"sharePct", Rounded(source.sharePct)}});
+    top.push_back(std::move(item));
+  }
   object["top10SharePct"] = FractionJson(f.top10SharePct);
   return JsonText(object);
 }

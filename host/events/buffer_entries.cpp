@@ -52,18 +52,27 @@ std::optional<std::size_t> Index(std::u16string_view digits) {
   return value;
 }
 
+// What a reply gives besides its entries' texts.
+struct BufferTexts {
+  std::u16string_view count;
+  std::u16string_view timeDiff;
+};
+
 // Takes the reply apart into `entries`, each field assigned from a view of the reply's text.
 template <typename Text, typename Entry>
-std::u16string_view ReadEntries(const host::BasicAttributeReply<Text>& reply, bool extended,
-                                std::vector<Entry>& entries) {
+BufferTexts ReadEntries(const host::BasicAttributeReply<Text>& reply, bool extended, std::vector<Entry>& entries) {
   const std::size_t attributeCount = std::min(reply.names.size(), reply.values.size());
   // The control takes the first attribute of a name; a later one of the same name is not read.
   std::optional<std::u16string_view> count;
   std::optional<std::u16string_view> buffer;
+  std::optional<std::u16string_view> timeDiff;
   for (std::size_t i = 0; i < attributeCount; ++i) {
-    if (!count && ViewOf(reply.names[i]) == attributes::kCount) count = ViewOf(reply.values[i]);
-    if (!buffer && ViewOf(reply.names[i]) == attributes::kBuffer) buffer = ViewOf(reply.values[i]);
+    const std::u16string_view name = ViewOf(reply.names[i]);
+    if (!count && name == attributes::kCount) count = ViewOf(reply.values[i]);
+    if (!buffer && name == attributes::kBuffer) buffer = ViewOf(reply.values[i]);
+    if (!timeDiff && name == attributes::kTimeDiff) timeDiff = ViewOf(reply.values[i]);
   }
+  const BufferTexts texts{count.value_or(u""), timeDiff.value_or(u"")};
   const std::int32_t claimed = std::clamp(platform::WToI(count.value_or(u"")), 0, kMostBufferEntries);
   entries.resize(static_cast<std::size_t>(claimed));
   if (extended) {
@@ -78,7 +87,7 @@ std::u16string_view ReadEntries(const host::BasicAttributeReply<Text>& reply, bo
       ++field;
       start = end + 1;
     }
-    return count.value_or(u"");
+    return texts;
   }
   std::vector<std::array<bool, kFieldsPerEntry>> seen(entries.size());
   for (std::size_t i = 0; i < attributeCount; ++i) {
@@ -92,27 +101,27 @@ std::u16string_view ReadEntries(const host::BasicAttributeReply<Text>& reply, bo
       break;
     }
   }
-  return count.value_or(u"");
+  return texts;
+}
+
+// The whole reply taken apart, as copies or as views of its texts.
+template <typename Buffer, typename Reply>
+Buffer ReadBuffer(const Reply& reply, bool extended) {
+  Buffer result;
+  const BufferTexts texts = ReadEntries(reply, extended, result.entries);
+  result.count = texts.count;
+  result.timeDiff = texts.timeDiff;
+  return result;
 }
 
 }  // namespace
 
 BufferEntries ReadBufferEntries(const host::AttributeReply& reply, bool extended) {
-  BufferEntries result;
-  result.count = ReadEntries(reply, extended, result.entries);
-  const std::size_t attributes = std::min(reply.names.size(), reply.values.size());
-  for (std::size_t i = 0; i < attributes; ++i) {
-    if (reply.names[i] != attributes::kTimeDiff) continue;
-    result.timeDiff = reply.values[i];
-    break;
-  }
-  return result;
+  return ReadBuffer<BufferEntries>(reply, extended);
 }
 
 std::vector<BufferEntryView> ReadBufferEntryViews(const host::SharedAttributeReply& reply, bool extended) {
-  std::vector<BufferEntryView> entries;
-  ReadEntries(reply, extended, entries);
-  return entries;
+  return ReadBufferViews(reply, extended).entries;
 }
 
 std::vector<BufferEntryView> ViewsOf(const BufferEntries& entries) {
@@ -121,6 +130,14 @@ std::vector<BufferEntryView> ViewsOf(const BufferEntries& entries) {
   for (const BufferEntryTexts& e : entries.entries)
     views.push_back({e.time, e.date, e.shortText, e.longText, e.eventId, e.hex});
   return views;
+}
+
+BufferEntryViews ReadBufferViews(const host::SharedAttributeReply& reply, bool extended) {
+  return ReadBuffer<BufferEntryViews>(reply, extended);
+}
+
+BufferEntryViews BufferViewsOf(const BufferEntries& entries) {
+  return {entries.count, ViewsOf(entries), entries.timeDiff, entries.language};
 }
 
 }  // namespace orvo::events

@@ -42,4 +42,14 @@ std::vector<BufferEntryView> ReadBufferEntryViews(const host::SharedAttributeRep
 // Views of texts held elsewhere.
 std::vector<BufferEntryView> ViewsOf(const BufferEntries& entries);
 
+// A whole buffer reply as views, as BufferEntries holds it.
+struct BufferEntryViews {
+  std::u16string_view count;
+  std::vector<BufferEntryView> entries;
+  std::u16string_view timeDiff{};
+  std::u16string_view language{};
+};
+BufferEntryViews ReadBufferViews(const host::SharedAttributeReply& reply, bool extended);
+BufferEntryViews BufferViewsOf(const BufferEntries& entries);
+
 }  // namespace orvo::events

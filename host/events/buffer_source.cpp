@@ -6,8 +6,11 @@ namespace orvo::events {
 
 std::string BufferSourceName(const host::ModulePersonality& personality, const std::filesystem::path& file) {
   if (personality.name.empty()) return file.filename().string();
-  return platform::ToUtf8(personality.name) + " (rack " + platform::ToUtf8(personality.rack) + ", slot " +
-         platform::ToUtf8(personality.slot) + ")";
+  std::string place;
+  if (!personality.rack.empty()) place = "rack " + platform::ToUtf8(personality.rack);
+  if (!personality.slot.empty())
+    place += (place.empty() ? "" : ", ") + std::string("slot ") + platform::ToUtf8(personality.slot);
+  return platform::ToUtf8(personality.name) + (place.empty() ? "" : " (" + place + ")");
 }
 
 }  // namespace orvo::events

@@ -1,5 +1,7 @@
 #include "host/events/case_fold.h"
 
+#include <algorithm>
+
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
@@ -18,7 +20,14 @@ std::u16string FoldCase(std::u16string_view text) {
 }
 
 bool ContainsFolded(std::u16string_view haystack, std::u16string_view foldedNeedle) {
-  return FoldCase(haystack).find(foldedNeedle) != std::u16string::npos;
+  // An ASCII text folds to itself with A-Z made small, so it is searched in place rather than
+  // folded into a copy first: a filter tests four texts of every row.
+  const bool ascii = std::all_of(haystack.begin(), haystack.end(), [](char16_t c) { return c < 0x80; });
+  if (!ascii) return FoldCase(haystack).find(foldedNeedle) != std::u16string::npos;
+  const auto folded = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+  return std::search(haystack.begin(), haystack.end(), foldedNeedle.begin(), foldedNeedle.end(),
+                     [&](char16_t h, char16_t n) { return folded(h) == n; }) != haystack.end() ||
+         foldedNeedle.empty();
 }
 
 }  // namespace orvo::events

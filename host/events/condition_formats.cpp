@@ -42,11 +42,30 @@ nlohmann::ordered_json MomentJson(const std::optional<std::int64_t>& moment) {
   return MomentText(*moment);
 }
 
-}  // namespace
+// An interval as the formats take it, with its source where intervals of several are written.
+struct Placed {
+  const std::string* source;  // null when no source is written
+  const ConditionInterval& interval;
+};
 
-std::string FormatConditionsTsv(const std::vector<ConditionInterval>& intervals) {
+std::vector<Placed> Alone(const std::vector<ConditionInterval>& intervals) {
+  std::vector<Placed> placed;
+  placed.reserve(intervals.size());
+  for (const ConditionInterval& interval : intervals) placed.push_back({nullptr, interval});
+  return placed;
+}
+
+std::vector<Placed> WithSources(const std::vector<SourcedInterval>& intervals) {
+  std::vector<Placed> placed;
+  placed.reserve(intervals.size());
+  for (const SourcedInterval& sourced : intervals) placed.push_back({&sourced.source, sourced.interval});
+  return placed;
+}
+
+std::string Tsv(const std::vector<Placed>& intervals) {
   std::string text;
-  for (const ConditionInterval& interval : intervals) {
+  for (const auto& [source, interval] : intervals) {
+    if (source) text += TerminalText(platform::FromUtf8(*source)) + "\t";
     std::array<std::string, kFields> fields = Fields(interval);
     fields[1] = TerminalText(interval.event);
     for (std::size_t i = 0; i < kFields; ++i) text += (i ? "\t" : "") + fields[i];
@@ -55,20 +74,25 @@ std::string FormatConditionsTsv(const std::vector<ConditionInterval>& intervals)
   return text;
 }
 
-std::string FormatConditionsCsv(const std::vector<ConditionInterval>& intervals) {
-  std::string text = std::string(kCsvHeader) + kCsvLineEnd;
-  for (const ConditionInterval& interval : intervals) {
+std::string Csv(const std::vector<Placed>& intervals, bool sourced) {
+  std::string text = (sourced ? "source," : "") + std::string(kCsvHeader) + kCsvLineEnd;
+  for (const auto& [source, interval] : intervals) {
+    if (source) text += CsvField(*source) + ",";
     const std::array<std::string, kFields> fields = Fields(interval);
-    for (std::size_t i = 0; i < kFields; ++i) text += (i ? "," : "") + CsvField(fields[i]);
+    for (std::size_t i = 0; i < kFields; ++i) {
+      if (i) text += ',';
+      text += CsvField(fields[i]);
+    }
     text += kCsvLineEnd;
   }
   return text;
 }
 
-std::string FormatConditionsJson(const std::vector<ConditionInterval>& intervals) {
+std::string Json(const std::vector<Placed>& intervals) {
   nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (const ConditionInterval& interval : intervals) {
+  for (const auto& [source, interval] : intervals) {
     nlohmann::ordered_json object;
+    if (source) object["source"] = *source;
     object["conditionKey"] = platform::ToUtf8(interval.key.digits);
     object["event"] = platform::ToUtf8(interval.event);
     object["status"] = std::string(ConditionStatusName(interval.status));
@@ -81,6 +105,28 @@ std::string FormatConditionsJson(const std::vector<ConditionInterval>& intervals
     array.push_back(std::move(object));
   }
   return JsonText(array);
+}
+
+}  // namespace
+
+std::string FormatConditionsTsv(const std::vector<ConditionInterval>& intervals) { return Tsv(Alone(intervals)); }
+
+std::string FormatConditionsCsv(const std::vector<ConditionInterval>& intervals) {
+  return Csv(Alone(intervals), false);
+}
+
+std::string FormatConditionsJson(const std::vector<ConditionInterval>& intervals) { return Json(Alone(intervals)); }
+
+std::string FormatSourcedConditionsTsv(const std::vector<SourcedInterval>& intervals) {
+  return Tsv(WithSources(intervals));
+}
+
+std::string FormatSourcedConditionsCsv(const std::vector<SourcedInterval>& intervals) {
+  return Csv(WithSources(intervals), true);
+}
+
+std::string FormatSourcedConditionsJson(const std::vector<SourcedInterval>& intervals) {
+  return Json(WithSources(intervals));
 }
 
 }  // namespace orvo::events

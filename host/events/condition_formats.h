@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/events/event_conditions.h"
+#include "host/events/source_conditions.h"
 
 namespace orvo::events {
 
@@ -20,5 +21,11 @@ std::string FormatConditionsCsv(const std::vector<ConditionInterval>& intervals)
 // One JSON array of objects conditionKey, event, status, incomingNo, outgoingNo, incoming,
 // outgoing, durationMs and repeats, null where a field has no value.
 std::string FormatConditionsJson(const std::vector<ConditionInterval>& intervals);
+
+// The same for intervals of several sources, the source before the other fields (TSV and CSV: the
+// first column, CSV's header "source"; JSON: the first field, "source").
+std::string FormatSourcedConditionsTsv(const std::vector<SourcedInterval>& intervals);
+std::string FormatSourcedConditionsCsv(const std::vector<SourcedInterval>& intervals);
+std::string FormatSourcedConditionsJson(const std::vector<SourcedInterval>& intervals);
 
 }  // namespace orvo::events

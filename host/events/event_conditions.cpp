@@ -11,8 +11,10 @@
 namespace orvo::events {
 namespace {
 
-// Reads each entry's key, flags and moment; the pairing itself comes after.
-BufferConditions ReadEntries(std::span<const BufferEntryView> buffer, DateTextForm hostForm) {
+// Reads each entry's key, flags and moment, entry i's time and date in the form formOf(i); the
+// pairing itself comes after.
+template <typename FormOf>
+BufferConditions ReadEntries(std::span<const BufferEntryView> buffer, FormOf formOf) {
   BufferConditions result;
   result.entries.resize(buffer.size());
   for (std::size_t i = 0; i < buffer.size(); ++i) {
@@ -25,7 +27,7 @@ BufferConditions ReadEntries(std::span<const BufferEntryView> buffer, DateTextFo
       entry.incoming = state->incoming;
       entry.error = state->internalError || state->externalError;
     }
-    if (const std::optional<host::EntryTimestamp> moment = ReadEventMoment(texts.date, texts.time, hostForm)) {
+    if (const std::optional<host::EntryTimestamp> moment = ReadEventMoment(texts.date, texts.time, formOf(i))) {
       entry.moment = MomentMilliseconds(*moment);
       if (!result.lastMoment || *entry.moment > *result.lastMoment) result.lastMoment = entry.moment;
     }
@@ -42,9 +44,10 @@ std::set<std::u16string> ConditionDigits(const BufferConditions& conditions, con
   return digits;
 }
 
-BufferConditions PairEntries(std::span<const BufferEntryView> buffer, DateTextForm hostForm,
+template <typename FormOf>
+BufferConditions PairEntries(std::span<const BufferEntryView> buffer, FormOf formOf,
                              const std::vector<ConditionKey>& named) {
-  BufferConditions result = ReadEntries(buffer, hostForm);
+  BufferConditions result = ReadEntries(buffer, formOf);
   const std::set<std::u16string> conditionDigits = ConditionDigits(result, named);
 
   std::vector<std::size_t> order;
@@ -107,13 +110,27 @@ BufferConditions PairEntries(std::span<const BufferEntryView> buffer, DateTextFo
 
 BufferConditions PairConditions(const BufferEntries& entries, DateTextForm hostForm,
                                 const std::vector<ConditionKey>& named) {
-  return PairEntries(ViewsOf(entries), hostForm, named);
+  return PairEntries(ViewsOf(entries), [hostForm](std::size_t) { return hostForm; }, named);
+}
+
+BufferConditions PairRowConditions(std::span<const EventRow> rows, const std::vector<ConditionKey>& named) {
+  std::vector<BufferEntryView> views;
+  views.reserve(rows.size());
+  for (const EventRow& row : rows)
+    views.push_back({row.hostTime, row.hostDate, row.shortText, row.longText, row.eventId, row.hex});
+  return PairEntries(
+      views,
+      [rows](std::size_t i) {
+        return rows[i].hostMonthFirst12Hour ? DateTextForm::MonthFirst12Hour : DateTextForm::DayFirst24Hour;
+      },
+      named);
 }
 
 BufferConditions ConditionsOfReply(const host::SharedAttributeReply& reply, const host::HostCall& call,
                                    const std::vector<ConditionKey>& named) {
+  const DateTextForm hostForm = DateTextFormOf(call.language);
   return PairEntries(ReadBufferEntryViews(reply, call.dataObject == data_objects::kDiagnosticEx),
-                     DateTextFormOf(call.language), named);
+                     [hostForm](std::size_t) { return hostForm; }, named);
 }
 
 BufferConditions ConditionsOfCall(const host::ModuleData& data, const host::HostCall* call,

@@ -65,6 +65,10 @@ struct BufferConditions {
 BufferConditions PairConditions(const BufferEntries& entries, DateTextForm hostForm,
                                 const std::vector<ConditionKey>& named);
 
+// The same over rows kept apart from their buffer (as the archive keeps a source's entries), row i
+// standing for entry No. i + 1: their texts as the host gave them, each read in its own form.
+BufferConditions PairRowConditions(std::span<const EventRow> rows, const std::vector<ConditionKey>& named);
+
 // The conditions of the buffer the control's last reading got, the reply `call` asked for, its
 // times read in the form of the language it asked for; none before the first reading. orvo-diag
 // and the panel pair what the control shows this way.

@@ -140,17 +140,46 @@ FilterVerdict CEventRowTest::Test(const EventRow& row) const {
   return FilterVerdict::Passes;
 }
 
-FilteredRows FilterEventRows(const std::vector<EventRow>& rows, const EventFilter& filter, DateTextForm form) {
-  FilteredRows result;
+namespace {
+
+// Hands the index of each row that passes, in order, to `keep`, at most the filter's limit of
+// them; answers how many rows were left out for a moment that does not read.
+template <typename Keep>
+std::size_t SelectRows(const std::vector<EventRow>& rows, const EventFilter& filter, DateTextForm form, Keep keep) {
   const CEventRowTest test(filter, form);
-  for (const EventRow& row : rows) {
-    if (filter.limit && result.rows.size() >= *filter.limit) break;
-    const FilterVerdict verdict = test.Test(row);
-    if (verdict == FilterVerdict::UnreadableMoment) ++result.unreadableMoments;
-    if (verdict == FilterVerdict::Passes) result.rows.push_back(row);
+  std::size_t kept = 0;
+  std::size_t unreadable = 0;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (filter.limit && kept >= *filter.limit) break;
+    const FilterVerdict verdict = test.Test(rows[r]);
+    if (verdict == FilterVerdict::UnreadableMoment) ++unreadable;
+    if (verdict != FilterVerdict::Passes) continue;
+    keep(r);
+    ++kept;
   }
+  return unreadable;
+}
+
+// Of the rows that passed, only the last `tail` when the filter asks for them.
+void KeepTail(FilteredRows& result, const EventFilter& filter) {
   if (filter.tail && result.rows.size() > *filter.tail)
     result.rows.erase(result.rows.begin(), result.rows.end() - static_cast<std::ptrdiff_t>(*filter.tail));
+}
+
+}  // namespace
+
+FilteredRows FilterEventRows(const std::vector<EventRow>& rows, const EventFilter& filter, DateTextForm form) {
+  FilteredRows result;
+  result.unreadableMoments = SelectRows(rows, filter, form, [&](std::size_t r) { result.rows.push_back(rows[r]); });
+  KeepTail(result, filter);
+  return result;
+}
+
+FilteredRows MoveFilteredRows(std::vector<EventRow>& rows, const EventFilter& filter, DateTextForm form) {
+  FilteredRows result;
+  result.unreadableMoments =
+      SelectRows(rows, filter, form, [&](std::size_t r) { result.rows.push_back(std::move(rows[r])); });
+  KeepTail(result, filter);
   return result;
 }
 

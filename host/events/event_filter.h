@@ -71,6 +71,10 @@ struct FilteredRows {
 // from the last, counted after the others.
 // `form` says how the rows' time and date texts are to be read.
 FilteredRows FilterEventRows(const std::vector<EventRow>& rows, const EventFilter& filter, DateTextForm form);
+// The same, moving the rows that pass out of `rows` instead of copying them: what is left in
+// `rows` is the rows that fail and what the moves left of the others, for its owner to free
+// when it suits it.
+FilteredRows MoveFilteredRows(std::vector<EventRow>& rows, const EventFilter& filter, DateTextForm form);
 
 // The numeric value of a text of hexadecimal digits, as --id compares IDs; nullopt when it
 // holds anything else or more than eight digits.

@@ -1,5 +1,7 @@
 #include "host/events/event_formats.h"
 
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "host/events/control_escapes.h"
@@ -56,7 +58,10 @@ nlohmann::ordered_json RowObject(const EventRow& row, SourceField source) {
 std::string CsvField(std::string_view text, CsvCells cells) {
   const bool formula = cells == CsvCells::Guarded && !text.empty() &&
                        std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
-  const std::string cell = (formula ? "'" : "") + std::string(text);
+  // Appended: a literal put before a temporary trips GCC 12's overlap check.
+  std::string cell;
+  if (formula) cell += '\'';
+  cell += text;
   if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
   std::string quoted = "\"";
   for (char c : cell) {
@@ -78,7 +83,10 @@ std::string FormatTsv(const std::vector<EventRow>& rows, SourceField source) {
   for (const EventRow& row : rows) {
     if (source == SourceField::Written) text += TabSeparatedCell(platform::FromUtf8(row.source)) + "\t";
     text += std::to_string(row.number);
-    for (const std::u16string* cell : {&row.time, &row.date, &row.event}) text += "\t" + TabSeparatedCell(*cell);
+    for (const std::u16string* cell : {&row.time, &row.date, &row.event}) {
+      text += '\t';
+      text += TabSeparatedCell(*cell);
+    }
     text += '\n';
   }
   return text;
@@ -89,20 +97,47 @@ std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source, Csv
   for (const EventRow& row : rows) {
     if (source == SourceField::Written) text += CsvField(row.source, cells) + ",";
     text += std::to_string(row.number);
-    for (const std::u16string* field : {&row.time, &row.date, &row.event, &row.eventId, &row.stateText})
-      text += "," + CsvField(platform::ToUtf8(*field), cells);
-    text += "," + CsvFlag(row.state, &EventState::incoming) + "," + CsvFlag(row.state, &EventState::internalError) +
-            "," + CsvFlag(row.state, &EventState::externalError);
-    const std::optional<EventInstant> instant = RowInstant(row);
-    text += "," + (instant ? instant->text : std::string()) + kCsvLineEnd;
+    // Each field is appended after its comma: a comma put before a temporary trips GCC 12's
+    // overlap check.
+    for (const std::u16string* field : {&row.time, &row.date, &row.event, &row.eventId, &row.stateText}) {
+      text += ',';
+      text += CsvField(platform::ToUtf8(*field), cells);
+    }
+    for (bool EventState::*flag : {&EventState::incoming, &EventState::internalError, &EventState::externalError}) {
+      text += ',';
+      text += CsvFlag(row.state, flag);
+    }
+    text += ',';
+    if (const std::optional<EventInstant> instant = RowInstant(row)) text += instant->text;
+    text += kCsvLineEnd;
   }
   return text;
 }
 
 std::string FormatJson(const std::vector<EventRow>& rows, SourceField source) {
-  nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (const EventRow& row : rows) array.push_back(RowObject(row, source));
-  return JsonText(array);
+  if (rows.empty()) return JsonText(nlohmann::ordered_json::array());
+  // The array is written object by object, each as JsonText writes it, moved in by one level:
+  // the same text as the whole array's, without a document of every row's fields held at once
+  // (millions of blocks for a full buffer). A line break inside a JSON text is always escaped,
+  // so every line feed of an object's text starts one of its lines.
+  constexpr std::string_view kLevel = "  ";
+  std::string text = "[\n";
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string object = JsonText(RowObject(rows[r], source));
+    text += kLevel;
+    for (std::size_t start = 0; start < object.size();) {
+      const std::size_t end = object.find('\n', start);
+      text.append(object, start, end - start);
+      start = end + 1;
+      if (start < object.size()) {
+        text += '\n';
+        text += kLevel;
+      }
+    }
+    text += r + 1 < rows.size() ? ",\n" : "\n";
+  }
+  text += "]\n";
+  return text;
 }
 
 std::string FormatJsonObject(const EventRow& row) { return JsonText(RowObject(row, SourceField::Omitted)); }

@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::u16string_view kLineEnd = u"\r\n";
 
-const std::u16string& CellOf(const ListCells& cells, std::size_t row, std::size_t column) {
-  static const std::u16string empty;
-  if (row >= cells.size() || column >= cells[row].size()) return empty;
-  return cells[row][column];
+// The cell's text, taken out of `cells`; "" for a cell the list has not.
+std::u16string TakeCell(ListCells& cells, std::size_t row, std::size_t column) {
+  if (row >= cells.size() || column >= cells[row].size()) return {};
+  return std::move(cells[row][column]);
 }
 
 }  // namespace
@@ -29,22 +29,37 @@ BufferEntries BufferEntriesOfCall(const host::ModuleData& data, const host::Host
   return entries;
 }
 
-std::vector<EventRow> ListEventRows(const ListCells& cells, const ListCells& otherCells, bool hexShown,
+BufferEntryViews BufferViewsOfReply(const host::SharedAttributeReply& reply, const host::HostCall& call) {
+  BufferEntryViews views = ReadBufferViews(reply, call.dataObject == data_objects::kDiagnosticEx);
+  views.language = call.language;
+  return views;
+}
+
+std::vector<EventRow> ListEventRows(ListCells cells, ListCells otherCells, bool hexShown,
                                     const BufferEntries& entries) {
+  return ListEventRows(std::move(cells), std::move(otherCells), hexShown, BufferViewsOf(entries));
+}
+
+std::vector<EventRow> ListEventRows(ListCells cells, ListCells otherCells, bool hexShown,
+                                    const BufferEntryViews& entries) {
   std::vector<EventRow> rows(cells.size());
   const std::int32_t timeDiff = platform::WToI(entries.timeDiff);
   const bool monthFirst = DateTextFormOf(entries.language) == DateTextForm::MonthFirst12Hour;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     EventRow& row = rows[r];
-    row.number = platform::WToI(CellOf(cells, r, list_columns::kNumber));
-    row.time = CellOf(cells, r, list_columns::kTime);
-    row.date = CellOf(cells, r, list_columns::kDate);
-    row.event = CellOf(cells, r, list_columns::kEvent);
-    const std::u16string& other = CellOf(otherCells, r, list_columns::kEvent);
-    row.labelledId = hexShown ? row.event : other;
-    const std::u16string& textCell = hexShown ? other : row.event;
+    row.number = platform::WToI(TakeCell(cells, r, list_columns::kNumber));
+    row.time = TakeCell(cells, r, list_columns::kTime);
+    row.date = TakeCell(cells, r, list_columns::kDate);
+    row.event = TakeCell(cells, r, list_columns::kEvent);
+    std::u16string other = TakeCell(otherCells, r, list_columns::kEvent);
     // A Text-format cell that shows the labelled ID stands for an empty short text.
-    row.shortText = textCell == row.labelledId ? u"" : textCell;
+    if (hexShown) {
+      row.labelledId = row.event;
+      if (other != row.labelledId) row.shortText = std::move(other);
+    } else {
+      row.labelledId = std::move(other);
+      if (row.event != row.labelledId) row.shortText = row.event;
+    }
     row.count = entries.count;
     row.timeDiffHalfHours = timeDiff;
     row.hostMonthFirst12Hour = monthFirst;

@@ -89,7 +89,7 @@ platform::CExpected<MomentRange> ParseMomentRange(std::string_view text, std::in
   if (text == "today") return MomentRange{today, today + kDay - 1};
   if (text == "yesterday") return MomentRange{today - kDay, today - 1};
   std::optional<MomentRange> range = text.substr(0, 1) == "-" ? Relative(text, now) : Absolute(text);
-  if (!range) return platform::Failure{"'" + std::string(text) + "' is not a moment of the form " + kForms};
+  if (!range) return platform::Failure{std::string("'").append(text).append("' is not a moment of the form ").append(kForms)};
   return *range;
 }
 

@@ -10,18 +10,20 @@ namespace {
 
 constexpr int kJsonIndent = 2;
 
-std::string Indented(const std::string& text) {
+}  // namespace
+
+std::string IndentedLines(const std::string& text) {
   std::string indented;
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t end = text.find('\n', start);
-    indented += "  " + text.substr(start, end - start + 1);
+    // A blank line stays blank rather than ending in spaces.
+    if (end != start) indented += "  ";
+    indented += text.substr(start, end - start + 1);
     start = end == std::string::npos ? text.size() : end + 1;
   }
   return indented;
 }
-
-}  // namespace
 
 EventStats CombineEventStats(const std::vector<SourceStats>& sources) {
   EventStats all;
@@ -53,8 +55,8 @@ EventStats CombineEventStats(const std::vector<SourceStats>& sources) {
 
 std::string FormatSourceStatsText(const std::vector<SourceStats>& sources) {
   std::string text;
-  for (const SourceStats& source : sources) text += "source: " + source.source + "\n" + Indented(FormatStatsText(source.stats));
-  return text + "overall:\n" + Indented(FormatStatsText(CombineEventStats(sources)));
+  for (const SourceStats& source : sources) text += "source: " + source.source + "\n" + IndentedLines(FormatStatsText(source.stats));
+  return text + "overall:\n" + IndentedLines(FormatStatsText(CombineEventStats(sources)));
 }
 
 std::string FormatSourceStatsJson(const std::vector<SourceStats>& sources) {

@@ -59,11 +59,11 @@ std::vector<events::EventRow> CollectEventCells(CEventList& list, CFeatureSessio
   // The Event column of the other format, by a click on its radio button and one back.
   QAbstractButton* hexRadio = ButtonOf(session, kHexRadioId);
   const bool hex = hexRadio && hexRadio->isChecked();
-  const events::ListCells cells = Cells(list);
+  events::ListCells cells = Cells(list);
   Click(ButtonOf(session, hex ? kTextRadioId : kHexRadioId));
-  const events::ListCells otherCells = Cells(list);
+  events::ListCells otherCells = Cells(list);
   Click(ButtonOf(session, hex ? kHexRadioId : kTextRadioId));
-  return events::ListEventRows(cells, otherCells, hex,
+  return events::ListEventRows(std::move(cells), std::move(otherCells), hex,
                                events::BufferEntriesOfCall(session.Data(), session.LastBufferCall()));
 }
 

@@ -191,7 +191,9 @@ TEST_F(SafeArrayDataTest, IndexOfFindsTheFirstPositionOfNumberedAndOtherNamesAli
   Texts texts = {u"Count", u"Time_1", u"Time_0", u"Time_1", u"Time_01", u"Time_", u"7", u"07",
                  u"B_123456789", u"B_1", u"B_123456789", u"C_4000000000", u"Time_0", u""};
   for (int stem = 0; stem < 20; ++stem) {
-    const std::string name = "S" + std::to_string(stem) + "_";
+    std::string name = "S";  // appended: a literal put before a temporary trips GCC 12's overlap check
+    name += std::to_string(stem);
+    name += '_';
     texts.push_back(std::u16string(name.begin(), name.end()) + u"3");
     texts.push_back(std::u16string(name.begin(), name.end()) + u"3");
   }

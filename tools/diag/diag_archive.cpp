@@ -8,8 +8,10 @@
 #include "host/archive/archive.h"
 #include "host/events/event_instant.h"
 #include "host/events/source_stats.h"
+#include "tools/diag/diag_conditions.h"
 #include "tools/diag/diag_output.h"
 #include "tools/diag/diag_readings.h"
+#include "tools/diag/diag_source_conditions.h"
 
 namespace orvo::diag {
 namespace {
@@ -81,6 +83,17 @@ void Stats(const DiagOptions& options) {
                                                            : events::FormatSourceStatsText(sources));
 }
 
+// conditions and kpi over everything archived: each source's entries paired as one buffer.
+void ConditionsOrFigures(const DiagOptions& options) {
+  std::vector<events::SourcedRows> parts =
+      Take(Open(options, archive::ArchiveCreation::Refused)->Rows(options.sources), options);
+  const std::vector<events::SourceConditions> sources = ConditionsOfArchivedRows(std::move(parts), options);
+  if (options.command == DiagCommand::ArchiveKpi)
+    PrintSourceAlarmFigures(sources, options);
+  else
+    PrintSourceConditions(sources, options);
+}
+
 nlohmann::ordered_json InstantJson(const std::optional<std::int64_t>& instant) {
   if (!instant) return nullptr;
   return events::InstantText(*instant);
@@ -118,6 +131,9 @@ void RunArchive(const DiagOptions& options) {
       return List(options);
     case DiagCommand::ArchiveStats:
       return Stats(options);
+    case DiagCommand::ArchiveConditions:
+    case DiagCommand::ArchiveKpi:
+      return ConditionsOrFigures(options);
     default:
       return Sources(options);
   }

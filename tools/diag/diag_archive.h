@@ -3,7 +3,7 @@
 
 namespace orvo::diag {
 
-// archive add, list, stats and sources.
+// archive add, list, stats, conditions, kpi and sources.
 void RunArchive(const DiagOptions& options);
 
 }  // namespace orvo::diag

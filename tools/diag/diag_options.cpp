@@ -24,12 +24,14 @@ const char* const kDiagUsage =
     "  orvo-diag export FILE OUT [view options]\n"
     "  orvo-diag export FILE OUT|- --utf8 [view options] [filters]\n"
     "  orvo-diag stats FILE... [view options] [filters] [--format text|json]\n"
-    "  orvo-diag conditions FILE [view options] [filters] [--format tsv|csv|json]\n"
-    "  orvo-diag kpi FILE [view options] [filters] [--format text|json]\n"
+    "  orvo-diag conditions FILE... [view options] [filters] [--format tsv|csv|json]\n"
+    "  orvo-diag kpi FILE... [view options] [filters] [--format text|json]\n"
     "  orvo-diag diff OLD NEW [view options] [--format text|json]\n"
     "  orvo-diag archive add FILE... [--db DB] [--source NAME] [view options]\n"
     "  orvo-diag archive list [--db DB] [--source S]... [filters] [--format tsv|csv|json|ndjson]\n"
     "  orvo-diag archive stats [--db DB] [--source S]... [filters] [--format text|json]\n"
+    "  orvo-diag archive conditions [--db DB] [--source S]... [filters] [--format tsv|csv|json]\n"
+    "  orvo-diag archive kpi [--db DB] [--source S]... [filters] [--format text|json]\n"
     "  orvo-diag archive sources [--db DB] [--format text|json]\n"
     "  orvo-diag import LOG [OUT]\n"
     "  orvo-diag generate N [--seed S] [--scenario realistic] [--texts repeated|varied|distinct]\n"
@@ -48,18 +50,21 @@ const char* const kDiagUsage =
     "  stats     the number of entries, first and last moment, counts per state and per event ID\n"
     "  conditions\n"
     "            one row per interval of a condition (incoming to outgoing entry), oldest first:\n"
-    "            key, event, status (closed, active, unpaired), Nos., moments, duration, repeats\n"
+    "            key, event, status (closed, active, unpaired), Nos., moments, duration, repeats;\n"
+    "            of several FILEs, each paired on its own, merged by instant, source first\n"
     "  kpi       the alarm-management figures (rates, floods, chattering, fleeting, stale,\n"
-    "            standing, top ten) beside their ISA-18.2 / EEMUA 191 references\n"
+    "            standing, top ten) beside their ISA-18.2 / EEMUA 191 references; of several\n"
+    "            FILEs, each source's and then all together\n"
     "  import    reads an event log the control saved (Text or Hex, any language) and writes\n"
     "            a module-data file that shows the same to OUT or standard output\n"
     "  generate  writes a module-data file with N entries (0 to 99999) to standard output\n"
     "  diff      the entries NEW holds that OLD does not (new), those OLD holds that NEW does\n"
     "            not (overwritten), and the conditions that became active and that cleared\n"
     "  archive   keeps readings over time and sources in a database: add takes the entries it does\n"
-    "            not hold yet and prints 'FILE: read N, added A, already held H'; list and stats\n"
-    "            work over everything archived; sources names each source with its entries, first\n"
-    "            and last moment and last add\n"
+    "            not hold yet and prints 'FILE: read N, added A, already held H'; list, stats,\n"
+    "            conditions and kpi work over everything archived, each source's entries paired\n"
+    "            as one buffer; sources names each source with its entries, first and last moment\n"
+    "            and last add\n"
     "\n"
     "VIEW OPTIONS (applied in this order)\n"
     "  --language NAME   the control's language (ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN,\n"
@@ -84,14 +89,16 @@ const char* const kDiagUsage =
     "\n"
     "OTHER OPTIONS\n"
     "  --format F        list, archive list: tsv (default), csv, json or ndjson (one JSON object\n"
-    "                    a line, with source and timestamp); conditions: tsv, csv or json; show,\n"
-    "                    stats, kpi, diff, archive stats, archive sources: text (default) or json\n"
+    "                    a line, with source and timestamp); conditions, archive conditions: tsv,\n"
+    "                    csv or json; show, stats, kpi, diff, archive stats, archive kpi, archive\n"
+    "                    sources: text (default) or json\n"
     "  --since-last C    list: only the entries no earlier run with the cursor file C printed;\n"
     "                    C is then updated (the first run prints all)\n"
     "  --db DB           archive: an SQLite file (default $XDG_DATA_HOME/orvo/archive.sqlite,\n"
     "                    made by the first add) or a postgresql:// URL\n"
     "  --source S        archive add: the name of the source (default: the module's name, rack\n"
-    "                    and slot); archive list and stats: only this source, repeatable\n"
+    "                    and slot); archive list, stats, conditions and kpi: only this source,\n"
+    "                    repeatable\n"
     "  --utf8            export: UTF-8 instead of UTF-16\n"
     "  --raw-csv         list --format csv: cells beginning with = + - @ tab or CR without the '\n"
     "                    put before them\n"
@@ -152,14 +159,16 @@ const std::map<std::string, Arguments> kCommands = {
     {"show", {3, 3, "orvo-diag show FILE N [options]"}},
     {"export", {3, 3, "orvo-diag export FILE OUT [options]"}},
     {"stats", {2, kAny, "orvo-diag stats FILE... [options]"}},
-    {"conditions", {2, 2, "orvo-diag conditions FILE [options]"}},
-    {"kpi", {2, 2, "orvo-diag kpi FILE [options]"}},
+    {"conditions", {2, kAny, "orvo-diag conditions FILE... [options]"}},
+    {"kpi", {2, kAny, "orvo-diag kpi FILE... [options]"}},
     {"import", {2, 3, "orvo-diag import LOG [OUT]"}},
     {"generate", {2, 2, "orvo-diag generate N [--seed S] [--scenario realistic] [--texts T]"}},
     {"diff", {3, 3, "orvo-diag diff OLD NEW [options]"}},
     {"archive add", {2, kAny, "orvo-diag archive add FILE... [options]"}},
     {"archive list", {1, 1, "orvo-diag archive list [options]"}},
     {"archive stats", {1, 1, "orvo-diag archive stats [options]"}},
+    {"archive conditions", {1, 1, "orvo-diag archive conditions [options]"}},
+    {"archive kpi", {1, 1, "orvo-diag archive kpi [options]"}},
     {"archive sources", {1, 1, "orvo-diag archive sources [options]"}},
 };
 
@@ -193,42 +202,45 @@ bool IsOption(const std::string& argument) {
 
 // The options a command takes besides the view options.
 void CheckFitsCommand(const DiagOptions& options, const std::string& command, bool filtersGiven) {
-  const bool figures = command == "conditions" || command == "kpi";
+  const bool figures = command == "conditions" || command == "kpi" || command == "archive conditions" ||
+                       command == "archive kpi";
   const bool viewCommand = command == "list" || command == "show" || command == "export" || command == "stats" ||
-                           figures || command == "diff" || command == "archive add";
+                           command == "conditions" || command == "kpi" || command == "diff" || command == "archive add";
   if (!viewCommand && (options.language || options.extended || options.timeDiff || options.hex || !options.sorts.empty()))
     Refuse("the view options do not apply to " + command);
   const bool filters = command == "list" || command == "stats" || figures || (command == "export" && options.utf8) ||
-                       command == "archive list" || command == "archive stats";
+                       command == "archive list" || command == "archive stats" || command == "archive conditions" ||
+                       command == "archive kpi";
   if (filtersGiven && !filters)
     Refuse(command == "export" ? "export takes filters only with --utf8" : "filters do not apply to " + command);
   if (options.utf8 && command != "export") Refuse("--utf8 applies to export only");
   if (options.follow && command != "list") Refuse("--follow applies to list only");
   if (!options.conditions.empty() && !figures && command != "list" && command != "show" && command != "diff")
-    Refuse("--condition applies to list, show, diff, conditions and kpi");
+    Refuse("--condition applies to list, show, diff, conditions, kpi, archive conditions and archive kpi");
   if (options.follow && options.format == OutputFormat::Json)
     Refuse("--follow prints rows as they come: use --format tsv, csv or ndjson");
   const bool archive = command.starts_with("archive ");
   if (options.db && !archive) Refuse("--db applies to archive only");
   if (!options.sources.empty() && (!archive || command == "archive sources"))
-    Refuse("--source applies to archive add, list and stats");
+    Refuse("--source applies to archive add, list, stats, conditions and kpi");
   if (command == "archive add" && options.sources.size() > 1) Refuse("archive add takes one --source");
   if (!options.sinceLast.empty() && command != "list") Refuse("--since-last applies to list only");
   if (!options.sinceLast.empty() && options.follow) Refuse("--since-last and --follow do not go together");
 }
 
 OutputFormat ParseFormat(const std::string& text, const std::string& command) {
-  if (command == "list" || command == "archive list" || command == "conditions") {
+  const bool conditions = command == "conditions" || command == "archive conditions";
+  if (command == "list" || command == "archive list" || conditions) {
     if (text == "tsv") return OutputFormat::Tsv;
     if (text == "csv") return OutputFormat::Csv;
     if (text == "json") return OutputFormat::Json;
-    if (text == "ndjson" && command != "conditions") return OutputFormat::Ndjson;
-    Refuse(command + (command == "conditions" ? " --format takes tsv, csv or json, not '"
+    if (text == "ndjson" && !conditions) return OutputFormat::Ndjson;
+    Refuse(command + (conditions ? " --format takes tsv, csv or json, not '"
                                               : " --format takes tsv, csv, json or ndjson, not '") +
            text + "'");
   }
   if (command == "show" || command == "stats" || command == "kpi" || command == "diff" || command == "archive stats" ||
-      command == "archive sources") {
+      command == "archive kpi" || command == "archive sources") {
     if (text == "text") return OutputFormat::Default;
     if (text == "json") return OutputFormat::Json;
     Refuse(command + " --format takes text or json, not '" + text + "'");
@@ -359,7 +371,7 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   if (positional.empty()) Refuse("no command given");
   // The archive's commands are two words: the second is the archive's own command.
   if (positional[0] == "archive") {
-    if (positional.size() < 2) Refuse("archive needs a command: add, list, stats or sources");
+    if (positional.size() < 2) Refuse("archive needs a command: add, list, stats, conditions, kpi or sources");
     positional[1] = "archive " + positional[1];
     positional.erase(positional.begin());
   }
@@ -379,7 +391,8 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   CheckFitsCommand(options, command, filtersGiven);
   if (generatorOptionGiven && command != "generate")
     Refuse("--seed, --scenario and --texts apply to generate only");
-  if (alarmFiguresGiven && command != "kpi") Refuse("--alarms and --fleeting-ms apply to kpi only");
+  if (alarmFiguresGiven && command != "kpi" && command != "archive kpi")
+    Refuse("--alarms and --fleeting-ms apply to kpi and archive kpi only");
   if (command == "generate") {
     options.command = DiagCommand::Generate;
     options.count = ParseNumber<std::size_t>(positional[1], "N");
@@ -388,9 +401,11 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
     return options;
   }
   if (command.starts_with("archive ") && command != "archive add") {
-    options.command = command == "archive list"    ? DiagCommand::ArchiveList
-                      : command == "archive stats" ? DiagCommand::ArchiveStats
-                                                   : DiagCommand::ArchiveSources;
+    options.command = command == "archive list"         ? DiagCommand::ArchiveList
+                      : command == "archive stats"      ? DiagCommand::ArchiveStats
+                      : command == "archive conditions" ? DiagCommand::ArchiveConditions
+                      : command == "archive kpi"        ? DiagCommand::ArchiveKpi
+                                                        : DiagCommand::ArchiveSources;
     return options;
   }
   options.files.assign(positional.begin() + 1, positional.end());

@@ -185,8 +185,9 @@ std::vector<std::vector<std::u16string>> CDiagSession::Rows() const {
   const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
   std::vector<std::vector<std::u16string>> rows(static_cast<std::size_t>(list->ItemCount()));
   for (int row = 0; row < list->ItemCount(); ++row) {
-    for (int column = 0; column < list_columns::kCount; ++column)
-      rows[static_cast<std::size_t>(row)].push_back(list->ItemText(row, column));
+    std::vector<std::u16string>& cells = rows[static_cast<std::size_t>(row)];
+    cells.reserve(list_columns::kCount);
+    for (int column = 0; column < list_columns::kCount; ++column) cells.push_back(list->ItemText(row, column));
   }
   return rows;
 }
@@ -206,7 +207,7 @@ events::BufferConditions CDiagSession::Conditions(const std::vector<events::Cond
   return events::ConditionsOfCall(featureHost->Data(), call, named);
 }
 
-std::vector<std::u16string> CDiagSession::ShowRow(int row) {
+platform::ui::CHeadlessDialog& CDiagSession::ClickRow(int row) {
   platform::ui::CHeadlessDialog& dialog = Dialog();
   platform::ui::CHeadlessListView* list = dialog.FindListView(kEventList);
   if (row < 0 || row >= list->ItemCount())
@@ -214,21 +215,32 @@ std::vector<std::u16string> CDiagSession::ShowRow(int row) {
                      std::to_string(list->ItemCount()));
   list->ClickRow(row);
   backend.PumpMessages();
+  return dialog;
+}
+
+std::vector<std::u16string> CDiagSession::ShowRow(int row) {
+  platform::ui::CHeadlessDialog& dialog = ClickRow(row);
   return {dialog.FindEdit(kPositionBox)->Text(), dialog.FindEdit(kEventIdBox)->Text(),
           dialog.FindEdit(kDetailBox)->Text()};
 }
 
 std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
-  const std::vector<std::vector<std::u16string>> cells = Rows();
+  std::vector<std::vector<std::u16string>> cells = Rows();
   if (cells.empty()) return {};
   // The Event column of the other format, by a click on its radio button and one back.
   const bool hex = Dialog().FindButton(kHexRadio)->Check() == platform::ui::CheckState::Checked;
   ClickAndPump(hex ? kTextRadio : kHexRadio);
-  const std::vector<std::vector<std::u16string>> otherCells = Rows();
+  std::vector<std::vector<std::u16string>> otherCells = Rows();
   ClickAndPump(hex ? kHexRadio : kTextRadio);
 
+  // The host's texts of each row's entry: from the reply it served the reading and still keeps,
+  // else built again.
+  const host::HostCall* call = LastBufferCall();
+  const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr;
   std::vector<events::EventRow> rows =
-      events::ListEventRows(cells, otherCells, hex, events::BufferEntriesOfCall(featureHost->Data(), LastBufferCall()));
+      kept ? events::ListEventRows(std::move(cells), std::move(otherCells), hex, events::BufferViewsOfReply(*kept, *call))
+           : events::ListEventRows(std::move(cells), std::move(otherCells), hex,
+                                   events::BufferEntriesOfCall(featureHost->Data(), call));
   if (detail == RowDetail::WithDetails) {
     for (std::size_t r = 0; r < rows.size(); ++r) FillDetails(rows[r], static_cast<int>(r));
   }
@@ -236,8 +248,7 @@ std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
 }
 
 void CDiagSession::FillDetails(events::EventRow& row, int index) {
-  constexpr std::size_t kDetailBoxText = 2;
-  events::SetRowDetails(row, ShowRow(index)[kDetailBoxText]);
+  events::SetRowDetails(row, ClickRow(index).FindEdit(kDetailBox)->Text());
 }
 
 std::string CDiagSession::SourceName(const std::filesystem::path& file) const {

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -37,6 +38,7 @@
 #include "tools/diag/diag_output.h"
 #include "tools/diag/diag_readings.h"
 #include "tools/diag/diag_session.h"
+#include "tools/diag/diag_source_conditions.h"
 #include "tools/diag/diag_sources.h"
 
 namespace {
@@ -60,10 +62,22 @@ constexpr int kUnreadableSaidAfter = 2000;
 
 void Warn(const std::string& message) { std::fprintf(stderr, "orvo-diag: %s\n", message.c_str()); }
 
+// What a command that runs once has read stays to the end of the run, as its session does (see
+// runSession): a large buffer's rows are a million blocks, and handing them back one by one just
+// before the process ends cost a tenth of `stats`. Held from here, they stay reachable.
+const std::vector<events::EventRow>& KeptToTheEnd(std::vector<events::EventRow> rows) {
+  static auto* kept = new std::deque<std::vector<events::EventRow>>();
+  return kept->emplace_back(std::move(rows));
+}
+
 // The rows the filters keep, saying on standard error how many had no readable moment.
-std::vector<events::EventRow> Filtered(const std::vector<events::EventRow>& rows, const DiagOptions& options,
+std::vector<events::EventRow> Filtered(std::vector<events::EventRow> rows, const DiagOptions& options,
                                        events::DateTextForm form) {
-  events::FilteredRows kept = events::FilterEventRows(rows, options.filter, form);
+  // Without a filter every row passes as it is.
+  if (options.filter.IsEmpty()) return rows;
+  events::FilteredRows kept = events::MoveFilteredRows(rows, options.filter, form);
+  // A command that follows a file hands the rows left out back; one that runs once keeps them.
+  if (!options.follow) KeptToTheEnd(std::move(rows));
   if (kept.unreadableMoments > 0)
     Warn(std::to_string(kept.unreadableMoments) + " row(s) left out: their time and date could not be read");
   return std::move(kept.rows);
@@ -157,9 +171,12 @@ void List(CDiagSession& session, const DiagOptions& options) {
   if (plain) {
     for (const auto& row : session.Rows()) {
       std::string line;
-      for (std::size_t column = 0; column < row.size(); ++column)
-        line += (column ? "\t" : "") + events::TabSeparatedCell(row[column]);
-      WriteStandardOutput(line + '\n');
+      for (std::size_t column = 0; column < row.size(); ++column) {
+        if (column) line += '\t';
+        line += events::TabSeparatedCell(row[column]);
+      }
+      line += '\n';
+      WriteStandardOutput(line);
     }
     return;
   }
@@ -168,7 +185,10 @@ void List(CDiagSession& session, const DiagOptions& options) {
   if (options.format == OutputFormat::Json) events::AttachConditions(rows, session.Conditions(options.conditions));
   WriteStandardOutput(FormatRows(rows, options));
   orvo::diag::FlushStandardOutput();
-  if (options.follow) Follow(session, options);
+  if (options.follow)
+    Follow(session, options);
+  else
+    KeptToTheEnd(std::move(rows));
 }
 
 void Show(CDiagSession& session, const DiagOptions& options) {
@@ -212,8 +232,8 @@ void Export(CDiagSession& session, const DiagOptions& options) {
 
 void Stats(CDiagSession& session, const DiagOptions& options) {
   const events::DateTextForm form = session.ShownDateForm();
-  const events::EventStats stats =
-      events::CollectEventStats(Filtered(session.EventRows(CDiagSession::RowDetail::Cells), options, form), form);
+  const events::EventStats stats = events::CollectEventStats(
+      KeptToTheEnd(Filtered(session.EventRows(CDiagSession::RowDetail::Cells), options, form)), form);
   if (stats.unreadableMoments > 0)
     Warn(std::to_string(stats.unreadableMoments) +
          " row(s) counted without a moment: their time and date could not be read; first and last leave them out");
@@ -265,12 +285,17 @@ void Run(const DiagOptions& options) {
   if (options.command == DiagCommand::Import) return Import(options);
   if (options.command == DiagCommand::Diff) return orvo::diag::Diff(options);
   if (options.command == DiagCommand::ArchiveAdd || options.command == DiagCommand::ArchiveList ||
-      options.command == DiagCommand::ArchiveStats || options.command == DiagCommand::ArchiveSources)
+      options.command == DiagCommand::ArchiveStats || options.command == DiagCommand::ArchiveConditions ||
+      options.command == DiagCommand::ArchiveKpi || options.command == DiagCommand::ArchiveSources)
     return orvo::diag::RunArchive(options);
   const bool sources = orvo::diag::SeveralSources(options.files);
   if (options.command == DiagCommand::List && (sources || !options.sinceLast.empty()))
     return orvo::diag::ListSources(options);
   if (options.command == DiagCommand::Stats && sources) return orvo::diag::StatsOfSources(options);
+  if (options.command == DiagCommand::Conditions && sources)
+    return orvo::diag::PrintSourceConditions(orvo::diag::ConditionsOfFiles(options), options);
+  if (options.command == DiagCommand::Kpi && sources)
+    return orvo::diag::PrintSourceAlarmFigures(orvo::diag::ConditionsOfFiles(options), options);
   runSession = new CDiagSession(options);
   CDiagSession& session = *runSession;
   switch (options.command) {

@@ -87,6 +87,30 @@ TEST(ReadBufferEntryViews, ViewTheSameTextsInThePlatformsReply) {
   }
 }
 
+TEST(ReadBufferViews, GiveTheCountAndTimeDifferenceAsTheCopiesDo) {
+  host::AttributeReply reply;
+  reply.names = {u"Count", u"TimeDiff", u"EventID_1", u"Time_0"};
+  reply.values = {u"2", u"-3", u"2C40", u"t0"};
+  host::SharedAttributeReply shared;
+  for (const std::u16string& name : reply.names) shared.names.emplace_back(name);
+  for (const std::u16string& value : reply.values) shared.values.emplace_back(value);
+  BufferEntries copied = ReadBufferEntries(reply, false);
+  copied.language = u"ENGLISH";
+  const BufferEntryViews views = ReadBufferViews(shared, false);
+  EXPECT_EQ(views.count, u"2");
+  EXPECT_EQ(views.timeDiff, u"-3");
+  EXPECT_EQ(copied.timeDiff, u"-3");
+  ASSERT_EQ(views.entries.size(), 2u);
+  EXPECT_EQ(views.entries[0].time, u"t0");
+  EXPECT_EQ(views.entries[1].eventId, u"2C40");
+  const BufferEntryViews ofCopies = BufferViewsOf(copied);
+  EXPECT_EQ(ofCopies.count, u"2");
+  EXPECT_EQ(ofCopies.timeDiff, u"-3");
+  EXPECT_EQ(ofCopies.language, u"ENGLISH");
+  ASSERT_EQ(ofCopies.entries.size(), 2u);
+  EXPECT_EQ(ofCopies.entries[1].eventId, u"2C40");
+}
+
 TEST(ReadBufferEntries, ACountOfNoEntriesGivesNone) {
   for (const char16_t* count : {u"0", u"-4", u"", u"many"}) {
     host::AttributeReply reply;

@@ -1,5 +1,7 @@
 #include "host/events/event_filter.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "event_rows_fixture.h"
@@ -93,6 +95,42 @@ TEST(FilterEventRows, MomentsLeaveOutAndCountRowsWhoseTextsDoNotRead) {
   // Read day first, 03/07/09 is the 3rd of July.
   EXPECT_EQ(Numbers(FilterEventRows(rows, Between("2009-07-03", "2009-07-03"), DateTextForm::DayFirst24Hour)),
             (std::vector<int>{2}));
+}
+
+TEST(MoveFilteredRows, GivesTheRowsTheCopyGivesAndLeavesTheOthersAsTheyWere) {
+  const std::vector<EventRow> sample = SampleRows();
+  EventFilter filter;
+  filter.states = {{StateCondition::Outgoing}};
+  filter.since = ParseMomentRange("2009-03-07", 0)->first;
+  const FilteredRows copied = FilterEventRows(sample, filter, DateTextForm::MonthFirst12Hour);
+  std::vector<EventRow> rows = sample;
+  const FilteredRows moved = MoveFilteredRows(rows, filter, DateTextForm::MonthFirst12Hour);
+  EXPECT_EQ(Numbers(moved), Numbers(copied));
+  EXPECT_EQ(moved.unreadableMoments, copied.unreadableMoments);
+  ASSERT_EQ(moved.rows.size(), copied.rows.size());
+  for (std::size_t i = 0; i < moved.rows.size(); ++i) {
+    EXPECT_EQ(moved.rows[i].event, copied.rows[i].event);
+    EXPECT_EQ(moved.rows[i].longText, copied.rows[i].longText);
+    EXPECT_EQ(moved.rows[i].hex, copied.rows[i].hex);
+  }
+  ASSERT_EQ(rows.size(), sample.size());
+  const std::vector<int> taken = Numbers(moved);
+  ASSERT_FALSE(taken.empty());
+  ASSERT_LT(taken.size(), sample.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (std::find(taken.begin(), taken.end(), sample[i].number) == taken.end()) {
+      EXPECT_EQ(rows[i].event, sample[i].event) << sample[i].number;
+    }
+  }
+  filter.limit = 1;
+  std::vector<EventRow> limited = sample;
+  EXPECT_EQ(Numbers(MoveFilteredRows(limited, filter, DateTextForm::MonthFirst12Hour)),
+            Numbers(FilterEventRows(sample, filter, DateTextForm::MonthFirst12Hour)));
+  filter.limit.reset();
+  filter.tail = 1;
+  std::vector<EventRow> tailed = sample;
+  EXPECT_EQ(Numbers(MoveFilteredRows(tailed, filter, DateTextForm::MonthFirst12Hour)),
+            Numbers(FilterEventRows(sample, filter, DateTextForm::MonthFirst12Hour)));
 }
 
 TEST(ParseEventIds, TakesHexadecimalIdsInAnyNotation) {

@@ -11,7 +11,7 @@ inline std::vector<EventRow> SampleRows() {
                 std::u16string eventId, std::u16string hex, std::u16string longText) {
     EventRow r;
     r.number = number;
-    r.count = u"9";
+    r.count = std::u16string(u"9");
     r.time = time;
     r.date = date;
     r.shortText = shortText;

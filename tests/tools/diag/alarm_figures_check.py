@@ -7,6 +7,13 @@ algorithms of its own (every 10-minute interval from the first to the last, ever
 by brute force), then compares them with the JSON of `conditions` and `kpi`.
 
     alarm_figures_check.py ORVO_DIAG FILE [filters and options...]
+    alarm_figures_check.py ORVO_DIAG --files FILE... -- [filters and options...]
+    alarm_figures_check.py ORVO_DIAG --archive DB [filters and options...]
+
+With several FILEs, or over an archive, each source is paired on its own (an archived source's
+entries numbered from 1 in the order `archive list` gives them), the intervals are merged by the
+instant of their first entry, and the figures are checked per source and over all sources
+together (an alarm's source there being its buffer's source with its key).
 
 The buffer must be shown in English, as the host gave it (no --time-diff), so that the list's
 Time and Date are the host's own texts.
@@ -93,14 +100,17 @@ def pair(rows, named):
     return entries, intervals
 
 
-def figures(entries, intervals, passing, every_incoming, fleeting_ms):
-    alarms = sorted((e for e in entries.values() if e["no"] in passing and e["incoming"] and
-                     (every_incoming or e["error"])), key=lambda e: (e["ms"], e["no"]))
+def figures(parts, every_incoming, fleeting_ms):
+    """The figures over the alarms of `parts`, each (source, entries, intervals, passing Nos.); a
+    source of None is a buffer counted alone, whose listed items carry no source."""
+    alarms = sorted(((p, e) for p, (_, entries, _, passing) in enumerate(parts) for e in entries.values()
+                     if e["no"] in passing and e["incoming"] and (every_incoming or e["error"])),
+                    key=lambda a: (a[1]["ms"], a[0], a[1]["no"]))
     result = {"alarms": len(alarms)}
     if not alarms:
         lists = ("floods", "chattering", "fleeting", "stale", "standing", "top")
         return result | {name: [] if name in lists else None for name in FIELDS[1:]}
-    times = [a["ms"] for a in alarms]
+    times = [a["ms"] for _, a in alarms]
     span = times[-1] - times[0]
     result |= {"first": stamp(times[0]), "last": stamp(times[-1]), "spanMinutes": span / MINUTE,
                "averagePer10Min": len(times) * TEN / span if span else None,
@@ -130,30 +140,45 @@ def figures(entries, intervals, passing, every_incoming, fleeting_ms):
         floods.append(flood)
     result["floods"] = floods
     result["timeInFloodPct"] = 100 * sum(f.pop("intervals") for f in floods) / len(counts)
+
+    def sourced(source, item):
+        return item if source is None else {"source": source} | item
+
     sources = {}
-    for a in alarms:
-        source = a["key"] if a["condition"] else a["id"]
+    for p, a in alarms:
+        source = (parts[p][0] or "", a["key"] if a["condition"] else a["id"])
         sources.setdefault(source, {"event": a["event"], "times": []})["times"].append(a["ms"])
     rows = []
-    for source, s in sources.items():
+    for (name, key), s in sources.items():
         most = max(sum(t <= u < t + MINUTE for u in s["times"]) for t in s["times"])
-        rows.append({"conditionKey": source, "event": s["event"], "alarms": len(s["times"]), "max60s": most})
-    chattering = sorted((r for r in rows if r["max60s"] >= 3),
-                        key=lambda r: (-r["max60s"], -r["alarms"], int(r["conditionKey"], 16), len(r["conditionKey"])))
-    result["chattering"] = chattering
-    alarm_nos = {a["no"] for a in alarms}
-    opened = [i for i in intervals if i["incomingNo"] in alarm_nos]
-    result["fleeting"] = [{"conditionKey": i["conditionKey"], "incomingNo": i["incomingNo"], "outgoingNo": i["outgoingNo"],
-                           "durationMs": i["durationMs"]}
-                          for i in opened if i["status"] == "closed" and i["durationMs"] < fleeting_ms]
-    result["stale"] = [{"conditionKey": i["conditionKey"], "incomingNo": i["incomingNo"], "durationMs": i["durationMs"]}
-                       for i in opened if i["durationMs"] > DAY]
-    result["standing"] = [{"conditionKey": i["conditionKey"], "incomingNo": i["incomingNo"], "durationMs": i["durationMs"]}
-                          for i in opened if i["status"] == "active"]
-    top = sorted(rows, key=lambda r: (-r["alarms"], int(r["conditionKey"], 16), len(r["conditionKey"])))[:10]
-    result["top"] = [{"conditionKey": r["conditionKey"], "event": r["event"], "alarms": r["alarms"],
-                      "sharePct": 100 * r["alarms"] / len(alarms)} for r in top]
-    result["top10SharePct"] = 100 * sum(r["alarms"] for r in top) / len(alarms)
+        rows.append((name, {"conditionKey": key, "event": s["event"], "alarms": len(s["times"]), "max60s": most}))
+    named = parts[0][0] is not None
+
+    def by_key(r):
+        return (r[0].encode(), int(r[1]["conditionKey"], 16), len(r[1]["conditionKey"]))
+
+    chattering = sorted((r for r in rows if r[1]["max60s"] >= 3),
+                        key=lambda r: (-r[1]["max60s"], -r[1]["alarms"]) + by_key(r))
+    result["chattering"] = [sourced(name if named else None, r) for name, r in chattering]
+    result["fleeting"], result["stale"], result["standing"] = [], [], []
+    for p, (name, _, intervals, _) in enumerate(parts):
+        alarm_nos = {a["no"] for q, a in alarms if q == p}
+        for i in intervals:
+            if i["incomingNo"] not in alarm_nos:
+                continue
+            short = {"conditionKey": i["conditionKey"], "incomingNo": i["incomingNo"], "durationMs": i["durationMs"]}
+            if i["status"] == "closed" and i["durationMs"] < fleeting_ms:
+                result["fleeting"].append(sourced(name, {"conditionKey": i["conditionKey"], "incomingNo": i["incomingNo"],
+                                                         "outgoingNo": i["outgoingNo"], "durationMs": i["durationMs"]}))
+            if i["durationMs"] > DAY:
+                result["stale"].append(sourced(name, short))
+            if i["status"] == "active":
+                result["standing"].append(sourced(name, short))
+    top = sorted(rows, key=lambda r: (-r[1]["alarms"],) + by_key(r))[:10]
+    result["top"] = [sourced(name if named else None, {"conditionKey": r["conditionKey"], "event": r["event"],
+                                                      "alarms": r["alarms"], "sharePct": 100 * r["alarms"] / len(alarms)})
+                     for name, r in top]
+    result["top10SharePct"] = 100 * sum(r["alarms"] for _, r in top) / len(alarms)
     return result
 
 
@@ -173,28 +198,124 @@ def differences(path, expected, got):
     return [] if expected == got else [f"{path}: {got!r}, expected {expected!r}"]
 
 
-def main():
-    diag, file, options = sys.argv[1], sys.argv[2], sys.argv[3:]
+def split_options(options):
     list_options, kpi_options = [], []
     i = 0
     while i < len(options):
         width = 2 if options[i] in WITH_VALUE else 1
         (kpi_options if options[i] in KPI_ONLY else list_options).extend(options[i:i + width])
         i += width
+    return list_options, kpi_options
+
+
+def named_keys(list_options):
+    if "--condition" not in list_options:
+        return set()
+    ids = list_options[list_options.index("--condition") + 1].split(",")
+    return {key_of(i.strip().removeprefix("16#").strip()) for i in ids}
+
+
+def csv_rows(text):
+    return list(csv.DictReader(io.StringIO(text, newline="")))
+
+
+def instant(text):
+    return int(datetime.fromisoformat(text).timestamp() * 1000) if text else None
+
+
+def report(name, found, detail):
+    for line in found[:20]:
+        print(f"{name}: {line}")
+    print(f"{name}: {detail}, {'agree' if not found else f'{len(found)} difference(s)'}")
+    return 1 if found else 0
+
+
+def several(diag, sources, passing, options, commands):
+    """`sources`: [(source, whole rows numbered by "no")]; `passing`: {source: set of Nos.}."""
+    list_options, kpi_options = split_options(options)
+    named = named_keys(list_options)
+    parts, placed = [], []
+    for name, whole in sources:
+        entries, intervals = pair(whole, named)
+        at = {int(r["no"]): instant(r["timestamp"]) for r in whole}
+        parts.append((name, entries, intervals, passing.get(name, set())))
+        for i in intervals:
+            first = i["incomingNo"] or i["outgoingNo"]
+            if first in passing.get(name, set()):
+                placed.append((at[first], len(placed), {"source": name} | dict(
+                    i, incoming=stamp(i["incoming"]) if i["incoming"] is not None else None,
+                    outgoing=stamp(i["outgoing"]) if i["outgoing"] is not None else None)))
+    placed.sort(key=lambda p: (p[0] is None, p[0] or 0, p[1]))
+    every_incoming = "incoming" in kpi_options
+    fleeting_ms = int(kpi_options[kpi_options.index("--fleeting-ms") + 1]) if "--fleeting-ms" in kpi_options else 1000
+    expected_kpi = {"sources": [{"source": name} | figures([(None, e, i, p)], every_incoming, fleeting_ms)
+                                for name, e, i, p in parts],
+                    "overall": figures(parts, every_incoming, fleeting_ms)}
+    found = differences("conditions", [p[2] for p in placed],
+                        json.loads(run(diag, *commands[0], "--format", "json", *list_options)))
+    found += differences("kpi", expected_kpi, json.loads(run(diag, *commands[1], "--format", "json", *options)))
+    return found, f"{len(placed)} intervals, {expected_kpi['overall']['alarms']} alarms"
+
+
+def files_main(diag, arguments):
+    end = arguments.index("--") if "--" in arguments else len(arguments)
+    files, options = arguments[:end], arguments[end + 1:]
+    list_options, _ = split_options(options)
+    sources = []
+    for file in files:
+        lines = run(diag, "list", file, "--format", "ndjson").splitlines()
+        sources.append((json.loads(lines[0])["source"] if lines else file,
+                        csv_rows(run(diag, "list", file, "--format", "csv"))))
+    passing = {}
+    for row in csv_rows(run(diag, "list", *files, "--format", "csv", *list_options)):
+        passing.setdefault(row["source"], set()).add(int(row["no"]))
+    found, detail = several(diag, sources, passing, options, (("conditions", *files), ("kpi", *files)))
+    return report(f"{' '.join(files)} {' '.join(options)}", found, detail)
+
+
+def archive_main(diag, db, options):
+    list_options, _ = split_options(options)
+    # archive list takes no --condition: it names conditions, and picks no rows.
+    row_options = [o for i, o in enumerate(list_options) if "--condition" not in list_options[max(i - 1, 0):i + 1]]
+    by_source = {}
+    for row in csv_rows(run(diag, "archive", "list", "--db", db, "--format", "csv")):
+        rows = by_source.setdefault(row["source"], [])
+        rows.append((row, dict(row, no=str(len(rows) + 1))))
+    # The rows that pass are those of the whole listing, in its order, that the filtered one holds.
+    passing = {}
+    cursor = {name: 0 for name in by_source}
+    for row in csv_rows(run(diag, "archive", "list", "--db", db, "--format", "csv", *row_options)):
+        rows = by_source[row["source"]]
+        while rows[cursor[row["source"]]][0] != row:
+            cursor[row["source"]] += 1
+        passing.setdefault(row["source"], set()).add(cursor[row["source"]] + 1)
+        cursor[row["source"]] += 1
+    order = [s["source"] for s in json.loads(run(diag, "archive", "sources", "--db", db, "--format", "json"))]
+    sources = [(name, [numbered for _, numbered in by_source[name]]) for name in order if name in by_source]
+    found, detail = several(diag, sources, passing, options,
+                            (("archive", "conditions", "--db", db), ("archive", "kpi", "--db", db)))
+    return report(f"archive {' '.join(options)}", found, detail)
+
+
+def main():
+    diag = sys.argv[1]
+    if sys.argv[2] == "--files":
+        return files_main(diag, sys.argv[3:])
+    if sys.argv[2] == "--archive":
+        return archive_main(diag, sys.argv[3], sys.argv[4:])
+    file, options = sys.argv[2], sys.argv[3:]
+    list_options, kpi_options = split_options(options)
     whole = list(csv.DictReader(io.StringIO(run(diag, "list", file, "--format", "csv"), newline="")))
     passing = {int(r["no"]) for r in csv.DictReader(io.StringIO(run(diag, "list", file, "--format", "csv",
                                                                       *list_options), newline=""))}
-    named = set()
-    if "--condition" in list_options:
-        ids = list_options[list_options.index("--condition") + 1].split(",")
-        named = {key_of(i.strip().removeprefix("16#").strip()) for i in ids}
+    named = named_keys(list_options)
     entries, intervals = pair(whole, named)
     expected_intervals = [dict(i, incoming=stamp(i["incoming"]) if i["incoming"] is not None else None,
                                outgoing=stamp(i["outgoing"]) if i["outgoing"] is not None else None)
                           for i in intervals if (i["incomingNo"] or i["outgoingNo"]) in passing]
     every_incoming = "incoming" in kpi_options
     fleeting_ms = int(kpi_options[kpi_options.index("--fleeting-ms") + 1]) if "--fleeting-ms" in kpi_options else 1000
-    expected_figures = figures(entries, intervals, passing, every_incoming, fleeting_ms)
+    expected_figures = figures([(None, entries, intervals, passing)], every_incoming, fleeting_ms)
     found = differences("conditions", expected_intervals,
                         json.loads(run(diag, "conditions", file, "--format", "json", *list_options)))
     found += differences("kpi", expected_figures, json.loads(run(diag, "kpi", file, "--format", "json", *options)))

@@ -217,5 +217,68 @@ Orvo CX-240 (rack 0, slot 2)	3	01:45:10.500 pm	05/03/24	Cabinet temperature high
 grep -q "^source: Orvo CX-120 (rack 1, slot 4)$" "$work/out" && grep -q "^overall:$" "$work/out" &&
   [ "$(grep -c "entries: " "$work/out")" -eq 3 ] && grep -q "^  entries: 7$" "$work/out" || fail "stats of two files: $(cat "$work/out")"
 
+# Conditions and figures of several buffers: each paired on its own, the intervals merged by their
+# instant with their source; one buffer's output stays without one.
+station="$here/conditions/station.json" doors="$fixtures/doors_after.json"
+expect_lines "conditions of two files" \
+"Orvo CX-200 controller (rack 0, slot 3)	2870	Remote station S1 back	unpaired		7		2024-05-02T08:00:00.000		0
+Orvo CX-200 controller (rack 0, slot 3)	2870	Remote station S1 lost	closed	6	4	2024-05-02T08:05:00.000	2024-05-02T08:07:30.500	150500	1
+Orvo CX-240 (rack 0, slot 2)	3871	Door D1 open	closed	3	2	2024-05-02T10:00:00.000	2024-05-02T10:05:00.000	300000	0
+Orvo CX-240 (rack 0, slot 2)	5A21	Hatch H2 open	active	1		2024-05-02T10:10:00.000		0	0" \
+  "$diag" conditions "$doors" "$station" --condition 5B21
+expect_lines "conditions of two files as CSV, filtered" \
+'source,condition_key,event,status,incoming_no,outgoing_no,incoming,outgoing,duration_ms,repeats
+"Orvo CX-200 controller (rack 0, slot 3)",2870,Remote station S1 lost,closed,6,4,2024-05-02T08:05:00.000,2024-05-02T08:07:30.500,150500,1
+"Orvo CX-240 (rack 0, slot 2)",3871,Door D1 open,closed,3,2,2024-05-02T10:00:00.000,2024-05-02T10:05:00.000,300000,0' \
+  "$diag" conditions "$station" "$doors" --state incoming --format csv
+expect_lines "conditions of one file keep their columns" \
+"2870	Remote station S1 back	unpaired		7		2024-05-02T08:00:00.000		0
+2870	Remote station S1 lost	closed	6	4	2024-05-02T08:05:00.000	2024-05-02T08:07:30.500	150500	1" \
+  "$diag" conditions "$station"
+"$diag" kpi "$station" "$doors" > "$work/out" || fail "kpi of two files"
+grep -q "^source: Orvo CX-240 (rack 0, slot 2)$" "$work/out" && grep -q "^overall:$" "$work/out" &&
+  grep -q "^  alarms                         6$" "$work/out" &&
+  grep -q "^    Orvo CX-200 controller (rack 0, slot 3)  2870  Remote station S1 lost  2 alarms, 33.333 %$" "$work/out" ||
+  fail "kpi of two files: $(cat "$work/out")"
+"$diag" generate 2500 --scenario realistic --seed 5 > "$work/scenario.json" || fail "generate a scenario"
+for options in "" "--condition 5B21 --alarms incoming" "--state incoming --limit 400 --fleeting-ms 30000"; do
+  # shellcheck disable=SC2086
+  "$here/alarm_figures_check.py" "$diag" --files "$work/scenario.json" "$station" "$doors" -- $options > "$work/check" 2>&1 ||
+    fail "figures of three files ($options): $(cat "$work/check")"
+done
+
+# The same over the archive: each source's entries, of all its readings, paired as one buffer and
+# numbered from 1 oldest first.
+fresh_db conditions
+"$diag" archive add "$fixtures/doors_before.json" "$doors" "$station" --db "$db" > /dev/null || fail "conditions: add"
+"$diag" archive add "$fixtures/line_2.json" --db "$db" --source "line 2" > /dev/null || fail "conditions: add line 2"
+expect_lines "archive conditions" \
+"Orvo CX-200 controller (rack 0, slot 3)	2870	Remote station S1 back	unpaired		1		2024-05-02T08:00:00.000		0
+Orvo CX-200 controller (rack 0, slot 3)	2870	Remote station S1 lost	closed	2	4	2024-05-02T08:05:00.000	2024-05-02T08:07:30.500	150500	1
+Orvo CX-240 (rack 0, slot 2)	3871	Door D1 open	closed	1	2	2024-05-02T10:00:00.000	2024-05-02T10:05:00.000	300000	0
+Orvo CX-240 (rack 0, slot 2)	5A21	Hatch H2 open	active	3		2024-05-02T10:10:00.000		0	0
+line 2	0802AB10	Cabinet temperature high	unpaired		2		2024-05-03T13:45:10.500		0" \
+  "$diag" archive conditions --db "$db" --condition 5B21
+expect_lines "archive conditions of one source as JSON" '[
+  {
+    "source": "line 2",
+    "conditionKey": "0802AB10",
+    "event": "Cabinet temperature high",
+    "status": "unpaired",
+    "incomingNo": null,
+    "outgoingNo": 2,
+    "incoming": null,
+    "outgoing": "2024-05-03T13:45:10.500",
+    "durationMs": null,
+    "repeats": 0
+  }
+]' "$diag" archive conditions --db "$db" --source "line 2" --format json
+"$diag" archive add "$work/scenario.json" "$r1" "$r2" "$r3" --db "$db" > /dev/null || fail "conditions: add the scenario"
+for options in "" "--condition 3971,5B21 --alarms incoming" "--since 2024-05-02T09:00 --limit 5" "--state incoming --fleeting-ms 30000"; do
+  # shellcheck disable=SC2086
+  "$here/alarm_figures_check.py" "$diag" --archive "$db" $options > "$work/check" 2>&1 ||
+    fail "archive figures ($options): $(cat "$work/check")"
+done
+
 [ "$failures" -eq 0 ] && echo "archive on $backend: all passed"
 exit $((failures > 0))

@@ -76,8 +76,8 @@ grep -q '"floods": \[\]' "$work/kpi.json" && fail "a realistic buffer without a 
 
 # The command line.
 usage_error "bad --alarms" "--alarms takes errors or incoming, not 'loud'" "$diag" kpi "$station" --alarms loud
-usage_error "--fleeting-ms on list" "--alarms and --fleeting-ms apply to kpi only" "$diag" list "$station" --fleeting-ms 5
-usage_error "--condition on stats" "--condition applies to list, show, diff, conditions and kpi" \
+usage_error "--fleeting-ms on list" "--alarms and --fleeting-ms apply to kpi and archive kpi only" "$diag" list "$station" --fleeting-ms 5
+usage_error "--condition on stats" "--condition applies to list, show, diff, conditions, kpi, archive conditions and archive kpi" \
   "$diag" stats "$station" --condition 2970
 usage_error "a key of one digit" "--condition takes event IDs of 2 to 8 hexadecimal digits, not '7'" \
   "$diag" conditions "$station" --condition 7

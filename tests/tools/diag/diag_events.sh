@@ -171,6 +171,41 @@ wait "$follower"; status=$?
 cmp -s "$work/follow.out" "$expected/follow.txt" || { fail "follow: output differs"; diff "$expected/follow.txt" "$work/follow.out"; }
 [ ! -s "$work/follow.err" ] || fail "follow: reported $(cat "$work/follow.err")"
 
+# Following as line-delimited JSON: the output only ever grows by whole lines, each of which parses
+# on its own, and holds each row once.
+cp "$fixtures/follow_1.json" "$followed"
+# Emptied before the follower starts, which only appends: the watcher never sees it cut back.
+: > "$work/follow.out"
+timeout 20 "$diag" list "$followed" --follow --format ndjson >> "$work/follow.out" 2> "$work/follow.err" &
+follower=$!
+# Looks at the output as a reader tailing it would, until the follower ends: it never ends in the
+# middle of a line.
+( while kill -0 "$follower" 2> /dev/null; do
+    [ ! -s "$work/follow.out" ] || [ "$(tail -c 1 "$work/follow.out" | od -An -c | tr -d ' ')" = '\n' ] || echo "torn at $(wc -c < "$work/follow.out") bytes"
+  done > "$work/follow.torn" ) &
+watcher=$!
+wait_rows 2
+cp "$fixtures/follow_2.json" "$work/next.json" && mv "$work/next.json" "$followed"
+wait_rows 3
+cp "$fixtures/follow_3.json" "$work/next.json" && mv "$work/next.json" "$followed"
+wait_rows 5
+rm "$followed"
+wait "$follower"; status=$?
+wait "$watcher"
+[ "$status" -eq 0 ] || fail "follow ndjson: exit $status ($(cat "$work/follow.err"))"
+[ ! -s "$work/follow.torn" ] || fail "follow ndjson: a reader saw a line cut short: $(head -3 "$work/follow.torn")"
+got="$(python3 -c '
+import json, sys
+for line in open(sys.argv[1], encoding="utf-8"):
+    row = json.loads(line)
+    print(row["source"], row["no"], row["event"], row["timestamp"], sep="|")
+' "$work/follow.out" 2>&1)"
+[ "$got" = "Orvo CX-200 controller|1|Tank level low|2024-06-01T08:00:00.000+00:00
+Orvo CX-200 controller|2|Tank level normal|2024-06-01T08:10:00.000+00:00
+Orvo CX-200 controller|3|Mixer stopped|2024-06-01T08:20:00.000+00:00
+Orvo CX-200 controller|4|Mixer started|2024-06-02T08:30:00.000+00:00
+Orvo CX-200 controller|5|Door opened|2024-06-02T08:40:00.000+00:00" ] || fail "follow ndjson: $got"
+
 # Without the language modules a saved log cannot be read, and the message says so.
 "$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$work/nowhere"
 expect_error "a log without language modules" 1 \
