@@ -1,9 +1,11 @@
 #include "host/panel/file_reload_watch.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
+#include <QSocketNotifier>
 #include <QTimer>
 
 namespace orvo::panel {
@@ -18,43 +20,82 @@ constexpr int kLastLookMilliseconds = 5000;
 }  // namespace
 
 CFileReloadWatch::CFileReloadWatch(QObject* parent) : QObject(parent) {
-  watcher = new QFileSystemWatcher(this);
   settle = new QTimer(this);
   settle->setSingleShot(true);
   settle->setInterval(kReloadDelayMilliseconds);
   absent = new QTimer(this);
   absent->setSingleShot(true);
-  // The timer runs from the first change on; later ones do not put the reading off.
-  QObject::connect(watcher, &QFileSystemWatcher::fileChanged, this, [this] {
-    if (!settle->isActive()) settle->start();
-  });
   QObject::connect(settle, &QTimer::timeout, this, [this] { Changed(); });
   QObject::connect(absent, &QTimer::timeout, this, [this] { LookAgain(); });
 }
 
+CFileReloadWatch::~CFileReloadWatch() { Forget(); }
+
+bool CFileReloadWatch::Start() {
+  Forget();
+  platform::CExpected<std::unique_ptr<host::CFileChangeWatch>> opened =
+      host::CFileChangeWatch::Open(QFile::encodeName(file).toStdString());
+  if (!opened) return false;
+  watcher = std::move(*opened);
+  notifier = new QSocketNotifier(watcher->Descriptor(), QSocketNotifier::Read, this);
+  // The timer runs from the first change on; later ones do not put the reading off.
+  QObject::connect(notifier, &QSocketNotifier::activated, this, [this] {
+    if (watcher && watcher->TakeEvents() && !settle->isActive()) settle->start();
+  });
+  return true;
+}
+
+void CFileReloadWatch::Forget() {
+  // The notifier goes before the descriptor it listens to is closed.
+  delete notifier;
+  notifier = nullptr;
+  watcher.reset();
+}
+
 void CFileReloadWatch::Watch(const QString& watched) {
-  if (!watcher->files().isEmpty()) watcher->removePaths(watcher->files());
   absent->stop();
-  file = watched;
-  if (file.isEmpty()) {
+  if (watched.isEmpty()) {
+    Forget();
+    file.clear();
     settle->stop();
     return;
   }
-  if (watcher->addPath(file)) return;
+  if (watched != file || !watcher) {
+    file = watched;
+    if (!Start()) {
+      LookWhileAbsent();
+      return;
+    }
+  } else {
+    watcher->WatchTarget();
+  }
+  if (!QFileInfo::exists(file)) LookWhileAbsent();
+}
+
+void CFileReloadWatch::LookWhileAbsent() {
   absent->setInterval(kFirstLookMilliseconds);
   absent->start();
 }
 
 void CFileReloadWatch::Changed() {
   if (file.isEmpty()) return;
+  // The link is followed as it is now before the reading, so that a change of the file it names
+  // from here on is seen.
+  if (watcher) watcher->WatchTarget();
   if (changed) changed();
-  // Whatever the reading made of it, the file is watched as it is now.
+  if (file.isEmpty()) return;
+  // A file that is gone may have taken its folder with it: the folder is watched anew, and a file
+  // back between the old watch and the new one, which neither reported, is read.
+  const bool gone = !QFileInfo::exists(file);
+  if (gone) Forget();
   Watch(file);
+  if (gone && QFileInfo::exists(file) && !settle->isActive()) settle->start();
 }
 
 void CFileReloadWatch::LookAgain() {
   if (file.isEmpty()) return;
-  if (QFileInfo::exists(file) && watcher->addPath(file)) {
+  if (!watcher) Start();
+  if (watcher && QFileInfo::exists(file)) {
     Changed();
     return;
   }

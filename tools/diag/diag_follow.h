@@ -1,8 +1,8 @@
 #pragma once
 #include <filesystem>
-#include <map>
-#include <set>
-#include <string>
+#include <memory>
+
+#include "host/file_change_watch.h"
 
 namespace orvo::diag {
 
@@ -31,18 +31,11 @@ class CFileWatch {
   enum class Drained { Nothing, Concerned, Unconcerned, Interrupted };
   // Reads what the watch reports within `milliseconds` (-1: until something comes).
   Drained Drain(int milliseconds);
-  // Watches the folder of the file a symbolic link names, as it names it now.
-  void WatchTarget();
   bool Exists() const;
 
   std::filesystem::path file;
-  // The names each watched folder knows the file by.
-  std::map<int, std::set<std::string>> names;
-  int targetWatch = -1;
-  std::filesystem::path targetFolder;
-  std::string targetName;
-  int watch = -1;
   int signals = -1;
+  std::unique_ptr<host::CFileChangeWatch> watch;
 };
 
 }  // namespace orvo::diag

@@ -1,12 +1,14 @@
-// The panel's reload on change when the file is hard to follow: a writer that never pauses, and a
-// file that is removed and comes back only later.
+// The panel's reload on change when the file is hard to follow: a writer that never pauses, a file
+// that is removed and comes back at once or only later, and a symbolic link re-pointed.
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -57,17 +59,24 @@ class CBusyWriter {
   std::thread thread;
 };
 
+void WriteModule(const QString& name, int count) {
+  QFile file(name);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(ModuleWith(count)) > 0);
+  file.close();
+}
+
 class PanelFileWatchTest : public PanelTest {
  protected:
   void OpenModule(int count) {
     module = scratch.filePath(QStringLiteral("cx200.json"));
-    QFile file(module);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(ModuleWith(count)) > 0);
-    file.close();
+    WriteModule(module, count);
+    Open();
+    ASSERT_EQ(List()->ItemCount(), count);
+  }
+  void Open() {
     PanelOptions options;
     options.file = module;
     OpenPanel(options);
-    ASSERT_EQ(List()->ItemCount(), count);
     ASSERT_TRUE(window->IsWatchingFile());
   }
 
@@ -92,6 +101,38 @@ TEST_F(PanelFileWatchTest, AFileRemovedAndBackLaterIsReadWhenItIsBack) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(ModuleWith(5)) > 0);
   file.close();
   EXPECT_TRUE(QTest::qWaitFor([&] { return List()->ItemCount() == 5; }, 60000));
+}
+
+TEST_F(PanelFileWatchTest, AFileRemovedAndWrittenAnewAtOnceIsReadAgain) {
+  OpenModule(3);
+  // As a writer that deletes before it writes does: the new file is there before any reading.
+  ASSERT_TRUE(QFile::remove(module));
+  WriteModule(module, 5);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return List()->ItemCount() == 5; }, 60000));
+  // And it goes on being watched.
+  WriteModule(module, 7);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return List()->ItemCount() == 7; }, 60000));
+}
+
+TEST_F(PanelFileWatchTest, ALinkRePointedToAnotherFileReadsThatFile) {
+  ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral("one")) && QDir(scratch.path()).mkpath(QStringLiteral("two")));
+  const QString first = scratch.filePath(QStringLiteral("one/first.json"));
+  const QString second = scratch.filePath(QStringLiteral("two/second.json"));
+  WriteModule(first, 3);
+  WriteModule(second, 4);
+  module = scratch.filePath(QStringLiteral("cx200.json"));
+  ASSERT_TRUE(QFile::link(first, module));
+  Open();
+  ASSERT_EQ(List()->ItemCount(), 3);
+  // Switched by a rename over the link, as tools that switch a link do; the old target is left as
+  // it was, so only the link's own change can tell.
+  const QString next = scratch.filePath(QStringLiteral("cx200.json.next"));
+  ASSERT_TRUE(QFile::link(second, next));
+  ASSERT_EQ(::rename(QFile::encodeName(next).constData(), QFile::encodeName(module).constData()), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return List()->ItemCount() == 4; }, 60000));
+  // The file the link names now is the one watched.
+  WriteModule(second, 6);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return List()->ItemCount() == 6; }, 60000));
 }
 
 }  // namespace
