@@ -18,6 +18,8 @@ constexpr int kAttempts = 8;
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7202701)";
 constexpr std::size_t kCopyChunk = 1 << 20;
 constexpr const char* kFetch = "FETCH 10000 FROM archived";
+// How often converting a batch stops to take in what the server has sent of the next.
+constexpr int kRowsBetweenInput = 256;
 
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS orvo_archive (version INTEGER NOT NULL)",
@@ -203,27 +205,51 @@ class CPostgresArchive final : public CArchive {
   }
 
   // The rows through a cursor, a batch at a time, so that a million of them never sit in the
-  // client library at once, nor cost a result each.
+  // client library at once, nor cost a result each. The next batch is asked for before this one is
+  // converted, and what the server has sent of it is taken in every so many rows, so that the
+  // server forms and sends it while the rows are converted rather than while the tool waits.
   void ReadThroughCursor(const std::string& sql, const std::vector<std::string>& parameters,
                          std::vector<ArchivedRow>& rows) {
     Execute("DECLARE archived NO SCROLL CURSOR FOR " + sql, parameters);
-    while (true) {
-      CResult batch = Execute(kFetch);
-      PGresult* raw = batch.Get();
-      const int count = PQntuples(raw);
-      for (int r = 0; r < count; ++r) {
-        EntryFieldViews fields;
-        for (std::size_t c = 0; c < fields.size(); ++c) {
-          const int column = static_cast<int>(c + 1);
-          if (!PQgetisnull(raw, r, column))
-            fields[c] = std::string_view(PQgetvalue(raw, r, column), static_cast<std::size_t>(PQgetlength(raw, r, column)));
+    SendFetch();
+    try {
+      while (true) {
+        CResult batch = ReceiveFetched();
+        PGresult* raw = batch.Get();
+        const int count = PQntuples(raw);
+        if (count == 0) break;
+        SendFetch();
+        for (int r = 0; r < count; ++r) {
+          if (r % kRowsBetweenInput == 0) PQconsumeInput(connection);
+          EntryFieldViews fields;
+          for (std::size_t c = 0; c < fields.size(); ++c) {
+            const int column = static_cast<int>(c + 1);
+            if (!PQgetisnull(raw, r, column))
+              fields[c] = std::string_view(PQgetvalue(raw, r, column), static_cast<std::size_t>(PQgetlength(raw, r, column)));
+          }
+          const std::string_view source(PQgetvalue(raw, r, 0), static_cast<std::size_t>(PQgetlength(raw, r, 0)));
+          rows.push_back(RowOfFields(source, fields));
         }
-        const std::string_view source(PQgetvalue(raw, r, 0), static_cast<std::size_t>(PQgetlength(raw, r, 0)));
-        rows.push_back(RowOfFields(source, fields));
       }
-      if (count == 0) break;
+    } catch (...) {
+      // A batch still on its way would keep the connection busy for the rollback.
+      while (PGresult* pending = PQgetResult(connection)) PQclear(pending);
+      throw;
     }
     Execute("CLOSE archived");
+  }
+
+  void SendFetch() {
+    if (PQsendQueryParams(connection, kFetch, 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
+      throw CPostgresError(Trimmed(PQerrorMessage(connection)), "");
+  }
+
+  // The batch SendFetch asked for, once the server has finished sending it.
+  CResult ReceiveFetched() {
+    CResult result(PQgetResult(connection));
+    while (PGresult* more = PQgetResult(connection)) PQclear(more);
+    if (PQresultStatus(result.Get()) != PGRES_TUPLES_OK) Fail(result.Get());
+    return result;
   }
 
   std::optional<std::int64_t> StoredVersion() {

@@ -55,10 +55,16 @@ void Add(const DiagOptions& options) {
   }
 }
 
+// The rows a list writes. They are never taken apart, as a list's session is not: a million rows
+// handed back block by block just before the process ends and the system takes all of its memory
+// back at once would be a sixth of the run. Held here, they stay reachable for a leak checker.
+events::FilteredRows* listedRows = nullptr;
+
 void List(const DiagOptions& options) {
   std::vector<events::SourcedRows> parts =
       Take(Open(options, archive::ArchiveCreation::Refused)->Rows(options.sources), options);
-  const events::FilteredRows kept = events::MergeSourcedRows(std::move(parts), options.filter);
+  listedRows = new events::FilteredRows(events::MergeSourcedRows(std::move(parts), options.filter));
+  const events::FilteredRows& kept = *listedRows;
   WarnUnreadable(kept.unreadableMoments);
   WriteStandardOutput(FormatRows(kept.rows, options.format, events::SourceField::Written, options.csvCells));
 }
