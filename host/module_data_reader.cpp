@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "host/data_object_replies.h"
+#include "host/fixed_digits.h"
 #include "host/json_syntax_check.h"
 #include "host/module_data_error.h"
 #include "host/module_data_message.h"
@@ -98,26 +99,16 @@ std::string UnknownLanguage(std::string_view name) {
 // Text checked to be ASCII (hexadecimal digits) widens character by character.
 std::u16string WidenAscii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
 
-// Reads fixed-width decimal digits; false when any of them is not a digit.
-bool ReadDigits(std::string_view text, std::size_t at, std::size_t width, int& value) {
-  value = 0;
-  for (std::size_t i = at; i < at + width; ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    value = value * 10 + (text[i] - '0');
-  }
-  return true;
-}
-
 // "YYYY-MM-DDThh:mm:ss" with an optional ".mmm", naming a day that exists. The calendar starts
 // with year 1: there is no year 0.
 std::optional<EntryTimestamp> ParseTimestamp(std::string_view text) {
   if (text.size() != 19 && text.size() != 23) return std::nullopt;
   if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') return std::nullopt;
   EntryTimestamp t;
-  if (!ReadDigits(text, 0, 4, t.year) || !ReadDigits(text, 5, 2, t.month) || !ReadDigits(text, 8, 2, t.day) ||
-      !ReadDigits(text, 11, 2, t.hour) || !ReadDigits(text, 14, 2, t.minute) || !ReadDigits(text, 17, 2, t.second))
+  if (!ReadFixedDigits(text, 0, 4, t.year) || !ReadFixedDigits(text, 5, 2, t.month) || !ReadFixedDigits(text, 8, 2, t.day) ||
+      !ReadFixedDigits(text, 11, 2, t.hour) || !ReadFixedDigits(text, 14, 2, t.minute) || !ReadFixedDigits(text, 17, 2, t.second))
     return std::nullopt;
-  if (text.size() == 23 && (text[19] != '.' || !ReadDigits(text, 20, 3, t.millisecond))) return std::nullopt;
+  if (text.size() == 23 && (text[19] != '.' || !ReadFixedDigits(text, 20, 3, t.millisecond))) return std::nullopt;
   const std::chrono::year_month_day date{std::chrono::year(t.year), std::chrono::month(static_cast<unsigned>(t.month)),
                                          std::chrono::day(static_cast<unsigned>(t.day))};
   if (t.year < 1 || !date.ok() || t.hour > 23 || t.minute > 59 || t.second > 59) return std::nullopt;

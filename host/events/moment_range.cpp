@@ -7,9 +7,12 @@
 #include <string>
 
 #include "host/events/event_moment.h"
+#include "host/fixed_digits.h"
 
 namespace orvo::events {
 namespace {
+
+using host::ReadFixedDigits;
 
 constexpr std::int64_t kSecond = 1000;
 constexpr std::int64_t kMinute = 60 * kSecond;
@@ -21,38 +24,27 @@ constexpr std::int64_t kMostRelativeDigits = 9;
 constexpr const char* kForms =
     "YYYY-MM-DD[Thh[:mm[:ss[.mmm]]]], today, yesterday or -N followed by s, min, h, d or w (-2h)";
 
-// Reads `width` digits at `at`: all of them digits, no sign, no blank.
-bool Digits(std::string_view text, std::size_t at, std::size_t width, int& value) {
-  if (at + width > text.size()) return false;
-  value = 0;
-  for (std::size_t i = at; i < at + width; ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    value = value * 10 + (text[i] - '0');
-  }
-  return true;
-}
-
 std::optional<MomentRange> Absolute(std::string_view text) {
   host::EntryTimestamp moment;
-  if (text.size() < 10 || !Digits(text, 0, 4, moment.year) || text[4] != '-' || !Digits(text, 5, 2, moment.month) ||
-      text[7] != '-' || !Digits(text, 8, 2, moment.day) || !IsCalendarDay(moment.year, moment.month, moment.day))
+  if (text.size() < 10 || !ReadFixedDigits(text, 0, 4, moment.year) || text[4] != '-' || !ReadFixedDigits(text, 5, 2, moment.month) ||
+      text[7] != '-' || !ReadFixedDigits(text, 8, 2, moment.day) || !IsCalendarDay(moment.year, moment.month, moment.day))
     return std::nullopt;
   std::int64_t span = kDay;
   if (text.size() > 10) {
-    if ((text[10] != 'T' && text[10] != ' ') || !Digits(text, 11, 2, moment.hour) || moment.hour > 23)
+    if ((text[10] != 'T' && text[10] != ' ') || !ReadFixedDigits(text, 11, 2, moment.hour) || moment.hour > 23)
       return std::nullopt;
     span = kHour;
   }
   if (text.size() > 13) {
-    if (text[13] != ':' || !Digits(text, 14, 2, moment.minute) || moment.minute > 59) return std::nullopt;
+    if (text[13] != ':' || !ReadFixedDigits(text, 14, 2, moment.minute) || moment.minute > 59) return std::nullopt;
     span = kMinute;
   }
   if (text.size() > 16) {
-    if (text[16] != ':' || !Digits(text, 17, 2, moment.second) || moment.second > 59) return std::nullopt;
+    if (text[16] != ':' || !ReadFixedDigits(text, 17, 2, moment.second) || moment.second > 59) return std::nullopt;
     span = kSecond;
   }
   if (text.size() > 19) {
-    if (text.size() != 23 || text[19] != '.' || !Digits(text, 20, 3, moment.millisecond)) return std::nullopt;
+    if (text.size() != 23 || text[19] != '.' || !ReadFixedDigits(text, 20, 3, moment.millisecond)) return std::nullopt;
     span = 1;
   }
   const std::int64_t first = MomentMilliseconds(moment);
