@@ -241,10 +241,27 @@ std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
       kept ? events::ListEventRows(std::move(cells), std::move(otherCells), hex, events::BufferViewsOfReply(*kept, *call))
            : events::ListEventRows(std::move(cells), std::move(otherCells), hex,
                                    events::BufferEntriesOfCall(featureHost->Data(), call));
-  if (detail == RowDetail::WithDetails) {
-    for (std::size_t r = 0; r < rows.size(); ++r) FillDetails(rows[r], static_cast<int>(r));
-  }
+  if (detail == RowDetail::WithDetails) FillAllDetails(rows);
   return rows;
+}
+
+void CDiagSession::FillAllDetails(std::vector<events::EventRow>& rows) {
+  // A click on the first row, then the Down key to each next one, as a user reads them all: a
+  // key shows the next row's details once, where a click shows them at its press and again at
+  // its release.
+  FillDetails(rows.front(), 0);
+  platform::ui::CHeadlessDialog& dialog = Dialog();
+  platform::ui::CHeadlessListView* list = dialog.FindListView(kEventList);
+  const platform::ui::CHeadlessEdit* details = dialog.FindEdit(kDetailBox);
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    list->PressKey(platform::ui::VK_DOWN);
+    backend.PumpMessages();
+    if (list->FocusedRow() != static_cast<int>(r)) {
+      FillDetails(rows[r], static_cast<int>(r));
+      continue;
+    }
+    events::SetRowDetails(rows[r], details->Text());
+  }
 }
 
 void CDiagSession::FillDetails(events::EventRow& row, int index) {

@@ -73,6 +73,8 @@ class CDiagSession {
   // Why the list stays empty when the control did not even ask for the buffer.
   void ExplainUnmetLanguage() const;
   void ClickAndPump(platform::ui::ControlId id);
+  // Reads every row's details, in the order shown, as a user stepping through the list would.
+  void FillAllDetails(std::vector<events::EventRow>& rows);
   // Clicks the row (0-based) as ShowRow does and answers the dialog that shows its details.
   platform::ui::CHeadlessDialog& ClickRow(int row);
   void ApplyViewOptions(const DiagOptions& options);

@@ -1,0 +1,231 @@
+#include "host/events/event_row_json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/text/wide_integer.h"
+
+namespace orvo::events {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+// A character below 0x80 as the JSON library writes it inside a string: the two-character
+// escapes it has, \u00XX (lower-case digits) for the other control characters, else itself.
+void AppendAscii(std::string& out, char16_t c) {
+  switch (c) {
+    case u'"':
+      out += "\\\"";
+      return;
+    case u'\\':
+      out += "\\\\";
+      return;
+    case u'\b':
+      out += "\\b";
+      return;
+    case u'\f':
+      out += "\\f";
+      return;
+    case u'\n':
+      out += "\\n";
+      return;
+    case u'\r':
+      out += "\\r";
+      return;
+    case u'\t':
+      out += "\\t";
+      return;
+    default:
+      break;
+  }
+  if (c < 0x20) {
+    const char escape[] = {'\\', 'u', '0', '0', kHexDigits[c >> 4], kHexDigits[c & 0xF]};
+    out.append(escape, sizeof escape);
+    return;
+  }
+  out += static_cast<char>(c);
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x800) {
+    const char bytes[] = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    out.append(bytes, 2);
+  } else if (c < 0x10000) {
+    const char bytes[] = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                          static_cast<char>(0x80 | (c & 0x3F))};
+    out.append(bytes, 3);
+  } else {
+    const char bytes[] = {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+                          static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    out.append(bytes, 4);
+  }
+}
+
+bool Plain(char16_t c) { return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\'; }
+
+// The text as a JSON string of its UTF-8 form (a lone surrogate reads as U+FFFD, as the
+// platform's conversion makes it): runs of plain ASCII go in at once.
+void AppendString(std::string& out, std::u16string_view text) {
+  out += '"';
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t run = i;
+    while (run < text.size() && Plain(text[run])) ++run;
+    while (i < run) {
+      char narrowed[256];
+      const std::size_t take = std::min(run - i, sizeof narrowed);
+      for (std::size_t k = 0; k < take; ++k) narrowed[k] = static_cast<char>(text[i + k]);
+      out.append(narrowed, take);
+      i += take;
+    }
+    if (i == text.size()) break;
+    char32_t c = text[i++];
+    if (c < 0x80) {
+      AppendAscii(out, static_cast<char16_t>(c));
+      continue;
+    }
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      if (i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (text[i] - 0xDC00);
+        ++i;
+      } else {
+        c = kReplacement;
+      }
+    } else if (c >= 0xDC00 && c <= 0xDFFF) {
+      c = kReplacement;
+    }
+    AppendUtf8(out, c);
+  }
+  out += '"';
+}
+
+// A UTF-8 text (a source's name, which may come from a file name) as a JSON string. One that
+// is not valid UTF-8 is left to the JSON library, whose replacement of the bad bytes is the form
+// every other output of ours has.
+void AppendUtf8String(std::string& out, const std::string& text) {
+  for (unsigned char c : text) {
+    if (c >= 0x80) {
+      out += nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+      return;
+    }
+  }
+  out += '"';
+  for (char c : text) AppendAscii(out, static_cast<char16_t>(static_cast<unsigned char>(c)));
+  out += '"';
+}
+
+void AppendInteger(std::string& out, long long value) {
+  char digits[24];
+  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, end.ptr);
+}
+
+// The fields of one object, each introduced as the layout writes it.
+class CObjectWriter {
+ public:
+  CObjectWriter(std::string& out, JsonLayout layout, std::string_view indent)
+      : out(out), layout(layout), indent(indent) {
+    out += '{';
+  }
+  std::string& Field(std::string_view name) {
+    if (layout == JsonLayout::Indented) {
+      out += first ? "\n" : ",\n";
+      out += indent;
+      out += "  \"";
+      out += name;
+      out += "\": ";
+    } else {
+      if (!first) out += ',';
+      out += '"';
+      out += name;
+      out += "\":";
+    }
+    first = false;
+    return out;
+  }
+  void Text(std::string_view name, std::u16string_view text) { AppendString(Field(name), text); }
+  void Integer(std::string_view name, long long value) { AppendInteger(Field(name), value); }
+  void Null(std::string_view name) { Field(name) += "null"; }
+  void Flag(std::string_view name, const std::optional<EventState>& state, bool EventState::*flag) {
+    if (!state)
+      Null(name);
+    else
+      Field(name) += (*state).*flag ? "true" : "false";
+  }
+  void End() {
+    if (layout == JsonLayout::Indented) {
+      out += '\n';
+      out += indent;
+    }
+    out += '}';
+  }
+
+ private:
+  std::string& out;
+  JsonLayout layout;
+  std::string_view indent;
+  bool first = true;
+};
+
+}  // namespace
+
+std::size_t RowJsonSizeHint(const EventRow& row) {
+  // The field names, the punctuation and the numbers take some 400 characters; the texts about
+  // their length each in UTF-8.
+  constexpr std::size_t kFixed = 400;
+  return kFixed + row.source.size() + row.time.size() + row.date.size() + row.event.size() + row.eventId.size() +
+         row.stateText.size() + row.longText.size() + row.details.size() + row.hex.size() + row.conditionKey.size();
+}
+
+void AppendRowJson(std::string& out, const EventRow& row, SourceField source, JsonLayout layout,
+                   std::string_view indent, CLocalZone& zone) {
+  CObjectWriter object(out, layout, indent);
+  if (source == SourceField::Written) AppendUtf8String(object.Field("source"), row.source);
+  object.Integer("no", row.number);
+  object.Integer("count", platform::WToI(row.count));
+  object.Text("time", row.time);
+  object.Text("date", row.date);
+  object.Text("event", row.event);
+  object.Text("eventId", row.eventId);
+  object.Flag("incoming", row.state, &EventState::incoming);
+  object.Flag("internalError", row.state, &EventState::internalError);
+  object.Flag("externalError", row.state, &EventState::externalError);
+  if (row.state)
+    object.Text("stateText", row.stateText);
+  else
+    object.Null("stateText");
+  object.Text("longText", row.longText);
+  object.Text("details", row.details);
+  object.Text("hex", row.hex);
+  if (const std::optional<EventInstant> instant = RowInstant(row, zone)) {
+    std::string& field = object.Field("timestamp");
+    field += '"';
+    field += instant->text;
+    field += '"';
+  } else {
+    object.Null("timestamp");
+  }
+  if (row.conditionKey.empty())
+    object.Null("conditionKey");
+  else
+    object.Text("conditionKey", row.conditionKey);
+  if (row.pairedWith)
+    object.Integer("pairedWith", *row.pairedWith);
+  else
+    object.Null("pairedWith");
+  if (row.conditionStatus) {
+    std::string& field = object.Field("status");
+    field += '"';
+    field += ConditionStatusName(*row.conditionStatus);
+    field += '"';
+  } else {
+    object.Null("status");
+  }
+  object.End();
+}
+
+}  // namespace orvo::events
