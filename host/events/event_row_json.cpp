@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
 
 namespace orvo::events {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char kHexDigits[] = "0123456789abcdef";
 
 // A character below 0x80 as the JSON library writes it inside a string: the two-character
@@ -51,54 +53,53 @@ void AppendAscii(std::string& out, char16_t c) {
   out += static_cast<char>(c);
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x800) {
-    const char bytes[] = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    out.append(bytes, 2);
-  } else if (c < 0x10000) {
-    const char bytes[] = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                          static_cast<char>(0x80 | (c & 0x3F))};
-    out.append(bytes, 3);
-  } else {
-    const char bytes[] = {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-                          static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-    out.append(bytes, 4);
-  }
+bool Plain(char16_t c) { return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\'; }
+
+// Whether four code units in a row are all plain, tested at once: none at or above 0x80, none
+// below 0x20, none a quote or a backslash. A borrow from one lane into the next may call a plain
+// block not plain, never the reverse; such a block is then looked at unit by unit.
+bool PlainBlock(const char16_t* units) {
+  constexpr std::uint64_t kLanes = 0x0001000100010001ull;
+  constexpr std::uint64_t kTops = 0x8000800080008000ull;
+  std::uint64_t block = 0;
+  std::memcpy(&block, units, sizeof block);
+  if (block & (0xFF80 * kLanes)) return false;
+  const auto anyLaneZero = [](std::uint64_t lanes) { return ((lanes - kLanes) & ~lanes & kTops) != 0; };
+  const bool control = ((block - 0x20 * kLanes) & ~block & kTops) != 0;
+  return !control && !anyLaneZero(block ^ (u'"' * kLanes)) && !anyLaneZero(block ^ (u'\\' * kLanes));
 }
 
-bool Plain(char16_t c) { return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\'; }
+// Plain ASCII units appended as the bytes they are, a block at a time.
+void AppendNarrowed(std::string& out, std::u16string_view units) {
+  char narrowed[256];
+  while (!units.empty()) {
+    const std::size_t take = std::min(units.size(), sizeof narrowed);
+    for (std::size_t k = 0; k < take; ++k) narrowed[k] = static_cast<char>(units[k]);
+    out.append(narrowed, take);
+    units.remove_prefix(take);
+  }
+}
 
 // The text as a JSON string of its UTF-8 form (a lone surrogate reads as U+FFFD, as the
 // platform's conversion makes it): runs of plain ASCII go in at once.
 void AppendString(std::string& out, std::u16string_view text) {
   out += '"';
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t run = i;
-    while (run < text.size() && Plain(text[run])) ++run;
-    while (i < run) {
-      char narrowed[256];
-      const std::size_t take = std::min(run - i, sizeof narrowed);
-      for (std::size_t k = 0; k < take; ++k) narrowed[k] = static_cast<char>(text[i + k]);
-      out.append(narrowed, take);
-      i += take;
-    }
-    if (i == text.size()) break;
-    char32_t c = text[i++];
-    if (c < 0x80) {
-      AppendAscii(out, static_cast<char16_t>(c));
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size;) {
+    const std::size_t start = i;
+    while (i + 4 <= size && PlainBlock(text.data() + i)) i += 4;
+    while (i < size && Plain(text[i])) ++i;
+    if (i > start) AppendNarrowed(out, text.substr(start, i - start));
+    if (i == size) break;
+    if (text[i] < 0x80) {
+      AppendAscii(out, text[i++]);
       continue;
     }
-    if (c >= 0xD800 && c <= 0xDBFF) {
-      if (i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (text[i] - 0xDC00);
-        ++i;
-      } else {
-        c = kReplacement;
-      }
-    } else if (c >= 0xDC00 && c <= 0xDFFF) {
-      c = kReplacement;
-    }
-    AppendUtf8(out, c);
+    // A run of characters beyond ASCII, surrogate pairs whole, goes in as UTF-8 at once.
+    std::size_t wide = i;
+    while (wide < size && text[wide] >= 0x80) ++wide;
+    platform::AppendUtf8(out, text.substr(i, wide - i));
+    i = wide;
   }
   out += '"';
 }

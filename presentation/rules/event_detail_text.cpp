@@ -36,11 +36,19 @@ std::u16string HexFields(std::u16string_view hex, const EventDetailLabels& label
 
 EventDetailView BuildEventDetails(const EventDetailSource& source, bool hexFormat,
                                   const EventDetailLabels& labels) {
+  return BuildEventDetails(
+      EventDetailTexts{source.numberText, source.countText, source.eventIdText, source.longText, source.hexText},
+      hexFormat, labels);
+}
+
+EventDetailView BuildEventDetails(const EventDetailTexts& source, bool hexFormat, const EventDetailLabels& labels) {
   EventDetailView view;
   if (platform::WToI(source.numberText) < 1) return view;
 
-  const std::u16string eventId = platform::UpperCase(source.eventIdText);
-  if (!eventId.empty()) view.eventIdBox.append(kHexNotationPrefix).append(eventId);
+  if (!source.eventIdText.empty()) {
+    view.eventIdBox.append(kHexNotationPrefix);
+    platform::AppendUpperCase(view.eventIdBox, source.eventIdText);
+  }
   if (!source.countText.empty()) {
     view.positionBox.append(source.numberText).append(u" ").append(labels.positionWord);
     view.positionBox.append(u" ").append(source.countText);
