@@ -36,11 +36,6 @@ std::u16string GetAttributeValue(std::u16string_view name, const AttributeSet& s
   return GetAttributeValue(name, set.names, set.values, missing);
 }
 
-platform::BStr SharedAttributeValue(std::u16string_view name, const AttributeSet& set) {
-  const std::int32_t index = FindAttribute(name, set.names);
-  return index >= 0 ? set.values.SharedAt(index) : platform::BStr();
-}
-
 std::int32_t AttributeInteger(std::u16string_view value) { return platform::WToI(value); }
 
 std::u16string NumberedAttributeName(std::u16string_view prefix, std::int32_t row) {

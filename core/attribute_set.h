@@ -38,8 +38,6 @@ enum class MissingAttribute {
 std::u16string GetAttributeValue(std::u16string_view name, const CSafeArrayStringData& names,
                                  const CSafeArrayStringData& values, MissingAttribute missing);
 std::u16string GetAttributeValue(std::u16string_view name, const AttributeSet& set, MissingAttribute missing);
-// The same value, missing reading "", shared with the set's element rather than copied.
-platform::BStr SharedAttributeValue(std::u16string_view name, const AttributeSet& set);
 
 // A value as an integer, the way the C library reads wide text: leading white space, one sign,
 // decimal digits up to the first non-digit. No digits (or "") give 0; values beyond the 32-bit

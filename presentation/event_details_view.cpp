@@ -56,31 +56,25 @@ const EventDetailLabels& COrvoDiagnosticControl::DetailLabels() const {
 bool COrvoDiagnosticControl::ShowEventDetails(int row, bool useHexFormat) {
   if (row < 0) return false;
   try {
-    // The texts are read in place: shared with the reply's elements (or the extended table's),
-    // not copied, since the details copy what they show of them anyway.
+    // The texts are read in place, in the reply's elements (or the extended table's), not
+    // copied: the details copy what they show of them anyway.
+    const CSafeArrayStringData::CInPlace values(bufferAttributes.values);
+    const auto valueOf = [&](std::u16string_view name) {
+      return values.At(FindAttribute(name, bufferAttributes.names)).View();
+    };
     const std::u16string numberText = eventList.ItemText(row, list_columns::kNumber);
-    const platform::BStr countText = SharedAttributeValue(attributes::kCount, bufferAttributes);
     EventDetailTexts source;
     source.numberText = numberText;
-    source.countText = countText.View();
+    source.countText = valueOf(attributes::kCount);
     const int n = platform::WToI(numberText);
-    platform::BStr eventIdText;
-    platform::BStr longText;
-    platform::BStr hexText;
     if (extendedAccess) {
       source.eventIdText = ElementOf(extendedTable.eventIds, n);
       source.longText = ElementOf(extendedTable.longTexts, n);
       source.hexText = ElementOf(extendedTable.hexTexts, n);
     } else if (n >= 1) {
-      const auto attribute = [&](std::u16string_view prefix) {
-        return SharedAttributeValue(NumberedAttributeName(prefix, n - 1), bufferAttributes);
-      };
-      eventIdText = attribute(attributes::kEventIdPrefix);
-      longText = attribute(attributes::kEventLongPrefix);
-      hexText = attribute(attributes::kEventHexPrefix);
-      source.eventIdText = eventIdText.View();
-      source.longText = longText.View();
-      source.hexText = hexText.View();
+      source.eventIdText = valueOf(NumberedAttributeName(attributes::kEventIdPrefix, n - 1));
+      source.longText = valueOf(NumberedAttributeName(attributes::kEventLongPrefix, n - 1));
+      source.hexText = valueOf(NumberedAttributeName(attributes::kEventHexPrefix, n - 1));
     }
     const EventDetailView view = BuildEventDetails(source, useHexFormat, DetailLabels());
     eventIdBox.SetText(view.eventIdBox);

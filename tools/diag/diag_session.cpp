@@ -192,6 +192,17 @@ std::vector<std::vector<std::u16string>> CDiagSession::Rows() const {
   return rows;
 }
 
+std::vector<std::vector<std::u16string>> CDiagSession::EventCells() const {
+  const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
+  std::vector<std::vector<std::u16string>> rows(static_cast<std::size_t>(list->ItemCount()));
+  for (int row = 0; row < list->ItemCount(); ++row) {
+    std::vector<std::u16string>& cells = rows[static_cast<std::size_t>(row)];
+    cells.resize(list_columns::kCount);
+    cells[list_columns::kEvent] = list->ItemText(row, list_columns::kEvent);
+  }
+  return rows;
+}
+
 std::vector<int> CDiagSession::RowNumbers() const {
   const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
   std::vector<int> numbers(static_cast<std::size_t>(list->ItemCount()));
@@ -202,9 +213,22 @@ std::vector<int> CDiagSession::RowNumbers() const {
 
 events::BufferConditions CDiagSession::Conditions(const std::vector<events::ConditionKey>& named) const {
   const host::HostCall* call = LastBufferCall();
-  if (const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr)
-    return events::ConditionsOfReply(*kept, *call, named);
+  if (const events::BufferEntryViews* views = KeptViews()) return events::ConditionsOfViews(*views, named);
   return events::ConditionsOfCall(featureHost->Data(), call, named);
+}
+
+const events::BufferEntryViews* CDiagSession::KeptViews() const {
+  const host::HostCall* call = LastBufferCall();
+  const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr;
+  if (!kept) return nullptr;
+  // Every reply the host serves is a call of its own: the views stand while no call follows.
+  const std::size_t calls = featureHost->Calls().size();
+  if (!keptViews || keptViewsOf != kept || keptViewsCalls != calls) {
+    keptViews = events::BufferViewsOfReply(*kept, *call);
+    keptViewsOf = kept;
+    keptViewsCalls = calls;
+  }
+  return &*keptViews;
 }
 
 platform::ui::CHeadlessDialog& CDiagSession::ClickRow(int row) {
@@ -230,17 +254,16 @@ std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
   // The Event column of the other format, by a click on its radio button and one back.
   const bool hex = Dialog().FindButton(kHexRadio)->Check() == platform::ui::CheckState::Checked;
   ClickAndPump(hex ? kTextRadio : kHexRadio);
-  std::vector<std::vector<std::u16string>> otherCells = Rows();
+  std::vector<std::vector<std::u16string>> otherCells = EventCells();
   ClickAndPump(hex ? kHexRadio : kTextRadio);
 
   // The host's texts of each row's entry: from the reply it served the reading and still keeps,
   // else built again.
-  const host::HostCall* call = LastBufferCall();
-  const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr;
+  const events::BufferEntryViews* views = KeptViews();
   std::vector<events::EventRow> rows =
-      kept ? events::ListEventRows(std::move(cells), std::move(otherCells), hex, events::BufferViewsOfReply(*kept, *call))
-           : events::ListEventRows(std::move(cells), std::move(otherCells), hex,
-                                   events::BufferEntriesOfCall(featureHost->Data(), call));
+      views ? events::ListEventRows(std::move(cells), std::move(otherCells), hex, *views)
+            : events::ListEventRows(std::move(cells), std::move(otherCells), hex,
+                                    events::BufferEntriesOfCall(featureHost->Data(), LastBufferCall()));
   if (detail == RowDetail::WithDetails) FillAllDetails(rows);
   return rows;
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/container/embedded_control.h"
+#include "host/events/buffer_entries.h"
 #include "host/events/event_conditions.h"
 #include "host/events/event_moment.h"
 #include "host/events/event_row.h"
@@ -64,6 +66,11 @@ class CDiagSession {
   void Export(const std::filesystem::path& output);
 
  private:
+  // The host's texts of the entries of the control's last reading, as views into the reply the
+  // host served it and still keeps; read once for each reply. Null when the host keeps none.
+  const events::BufferEntryViews* KeptViews() const;
+  // The rows in the order shown as Rows gives them, the Event cells alone filled.
+  std::vector<std::vector<std::u16string>> EventCells() const;
   // Whether the list stays empty although the buffer the host served claimed entries.
   bool ReadingWasAbandoned() const;
   // Says on standard error that the last reading was abandoned, once until a reading succeeds.
@@ -87,6 +94,9 @@ class CDiagSession {
   platform::ui::CInstalledHeadlessBackend backend;
   platform::ComPtr<host::CFeatureHost> featureHost;
   std::unique_ptr<host::CEmbeddedControl> control;
+  mutable std::optional<events::BufferEntryViews> keptViews;
+  mutable const host::SharedAttributeReply* keptViewsOf = nullptr;
+  mutable std::size_t keptViewsCalls = 0;
 };
 
 }  // namespace orvo::diag
