@@ -1,5 +1,6 @@
 // The three boxes below the list, filled for the marked row, and the date and time form of the
 // standard reading.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -72,9 +73,18 @@ bool COrvoDiagnosticControl::ShowEventDetails(int row, bool useHexFormat) {
       source.longText = ElementOf(extendedTable.longTexts, n);
       source.hexText = ElementOf(extendedTable.hexTexts, n);
     } else if (n >= 1) {
-      source.eventIdText = valueOf(NumberedAttributeName(attributes::kEventIdPrefix, n - 1));
-      source.longText = valueOf(NumberedAttributeName(attributes::kEventLongPrefix, n - 1));
-      source.hexText = valueOf(NumberedAttributeName(attributes::kEventHexPrefix, n - 1));
+      // The three names are made in one buffer, one after the other.
+      char digits[16];
+      const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, n - 1);
+      std::u16string name;
+      const auto numbered = [&](std::u16string_view prefix) {
+        name.assign(prefix);
+        name.append(digits, end.ptr);
+        return valueOf(name);
+      };
+      source.eventIdText = numbered(attributes::kEventIdPrefix);
+      source.longText = numbered(attributes::kEventLongPrefix);
+      source.hexText = numbered(attributes::kEventHexPrefix);
     }
     const EventDetailView view = BuildEventDetails(source, useHexFormat, DetailLabels());
     eventIdBox.SetText(view.eventIdBox);
