@@ -181,24 +181,18 @@ platform::ui::CHeadlessDialog& CDiagSession::Dialog() const {
   return *dialog;
 }
 
-std::vector<std::vector<std::u16string>> CDiagSession::Rows() const {
-  const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
-  std::vector<std::vector<std::u16string>> rows(static_cast<std::size_t>(list->ItemCount()));
-  for (int row = 0; row < list->ItemCount(); ++row) {
-    std::vector<std::u16string>& cells = rows[static_cast<std::size_t>(row)];
-    cells.reserve(list_columns::kCount);
-    for (int column = 0; column < list_columns::kCount; ++column) cells.push_back(list->ItemText(row, column));
-  }
-  return rows;
-}
+std::vector<std::vector<std::u16string>> CDiagSession::Rows() const { return Cells(ColumnsRead::All); }
 
-std::vector<std::vector<std::u16string>> CDiagSession::EventCells() const {
+std::vector<std::vector<std::u16string>> CDiagSession::Cells(ColumnsRead read) const {
   const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
   std::vector<std::vector<std::u16string>> rows(static_cast<std::size_t>(list->ItemCount()));
   for (int row = 0; row < list->ItemCount(); ++row) {
     std::vector<std::u16string>& cells = rows[static_cast<std::size_t>(row)];
     cells.resize(list_columns::kCount);
-    cells[list_columns::kEvent] = list->ItemText(row, list_columns::kEvent);
+    for (int column = 0; column < list_columns::kCount; ++column) {
+      if (read == ColumnsRead::All || column == list_columns::kEvent)
+        cells[static_cast<std::size_t>(column)] = list->ItemText(row, column);
+    }
   }
   return rows;
 }
@@ -254,7 +248,7 @@ std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
   // The Event column of the other format, by a click on its radio button and one back.
   const bool hex = Dialog().FindButton(kHexRadio)->Check() == platform::ui::CheckState::Checked;
   ClickAndPump(hex ? kTextRadio : kHexRadio);
-  std::vector<std::vector<std::u16string>> otherCells = EventCells();
+  std::vector<std::vector<std::u16string>> otherCells = Cells(ColumnsRead::EventOnly);
   ClickAndPump(hex ? kHexRadio : kTextRadio);
 
   // The host's texts of each row's entry: from the reply it served the reading and still keeps,

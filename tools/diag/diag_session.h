@@ -69,8 +69,9 @@ class CDiagSession {
   // The host's texts of the entries of the control's last reading, as views into the reply the
   // host served it and still keeps; read once for each reply. Null when the host keeps none.
   const events::BufferEntryViews* KeptViews() const;
-  // The rows in the order shown as Rows gives them, the Event cells alone filled.
-  std::vector<std::vector<std::u16string>> EventCells() const;
+  // The rows in the order shown as Rows gives them, every cell or the Event cells alone filled.
+  enum class ColumnsRead { All, EventOnly };
+  std::vector<std::vector<std::u16string>> Cells(ColumnsRead read) const;
   // Whether the list stays empty although the buffer the host served claimed entries.
   bool ReadingWasAbandoned() const;
   // Says on standard error that the last reading was abandoned, once until a reading succeeds.
