@@ -35,7 +35,7 @@ std::string KindOfFile(FileKind kind) {
     case FileKind::Other:
       break;
   }
-  return "it is not a regular file, not a regular file";
+  return "it is not a regular file";
 }
 
 // Why the file cannot be read, in the words of a module-data file's messages.

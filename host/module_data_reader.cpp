@@ -215,8 +215,6 @@ class CModuleDataReader {
     } catch (const simdjson::simdjson_error& error) {
       // The JSON library below explains this in its own words; its position is the fallback.
       fault = FieldFault{lastOffset, "", simdjson::error_message(error.error())};
-    } catch (const std::bad_alloc&) {
-      return ModuleDataOutOfMemory(source);
     }
     return Refusal(*fault);
   }
@@ -675,7 +673,11 @@ class CModuleDataReader {
 }  // namespace
 
 ModuleDataResult<ModuleData> ReadModuleData(std::string_view paddedText, const std::string& source) {
-  return CModuleDataReader(paddedText, source).Read();
+  try {
+    return CModuleDataReader(paddedText, source).Read();
+  } catch (const std::bad_alloc&) {
+    return ModuleDataOutOfMemory(source);
+  }
 }
 
 }  // namespace orvo::host
