@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <sys/types.h>
+#include <utility>
 
 #include "platform/text/expected.h"
 
