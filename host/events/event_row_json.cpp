@@ -7,8 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "host/json_string.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
 
@@ -104,21 +103,6 @@ void AppendString(std::string& out, std::u16string_view text) {
   out += '"';
 }
 
-// A UTF-8 text (a source's name, which may come from a file name) as a JSON string. One that
-// is not valid UTF-8 is left to the JSON library, whose replacement of the bad bytes is the form
-// every other output of ours has.
-void AppendUtf8String(std::string& out, const std::string& text) {
-  for (unsigned char c : text) {
-    if (c >= 0x80) {
-      out += nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-      return;
-    }
-  }
-  out += '"';
-  for (char c : text) AppendAscii(out, static_cast<char16_t>(static_cast<unsigned char>(c)));
-  out += '"';
-}
-
 void AppendInteger(std::string& out, long long value) {
   char digits[24];
   const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
@@ -185,7 +169,8 @@ std::size_t RowJsonSizeHint(const EventRow& row) {
 void AppendRowJson(std::string& out, const EventRow& row, SourceField source, JsonLayout layout,
                    std::string_view indent, CLocalZone& zone) {
   CObjectWriter object(out, layout, indent);
-  if (source == SourceField::Written) AppendUtf8String(object.Field("source"), row.source);
+  // A source's name is UTF-8 already, and may come from a file name that is not.
+  if (source == SourceField::Written) host::AppendJsonString(object.Field("source"), row.source);
   object.Integer("no", row.number);
   object.Integer("count", platform::WToI(row.count));
   object.Text("time", row.time);
