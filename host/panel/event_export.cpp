@@ -15,6 +15,7 @@
 #include "interfaces/list_columns.h"
 #include "platform/file/scratch_folder.h"
 #include "platform/text/utf.h"
+#include "platform/ui/qt/qt_held_edit_texts.h"
 #include "platform/ui/qt/qt_prompts.h"
 #include "platform/ui/qt/qt_text.h"
 
@@ -70,9 +71,13 @@ std::vector<events::EventRow> CollectEventCells(CEventList& list, CFeatureSessio
 std::vector<events::EventRow> CollectEventRows(CEventList& list, CFeatureSession& session) {
   std::vector<events::EventRow> rows = CollectEventCells(list, session);
   const int marked = list.MarkedRow();
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    list.MarkRow(static_cast<int>(r));
-    events::SetRowDetails(rows[r], list.DetailText());
+  {
+    // The boxes lay out only the last row's details: no one sees the others.
+    const platform::ui::CHeldEditTexts held;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      list.MarkRow(static_cast<int>(r));
+      events::SetRowDetails(rows[r], list.DetailText());
+    }
   }
   if (marked >= 0) list.SelectRow(marked);
   return rows;
