@@ -6,6 +6,7 @@
 #include "host/data_object_replies.h"
 #include "host/events/buffer_source.h"
 #include "host/events/list_rows.h"
+#include "host/events/reading_texts.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
 #include "interfaces/data_objects.h"
@@ -201,10 +202,7 @@ std::vector<int> CDiagSession::RowNumbers() const {
 }
 
 events::BufferConditions CDiagSession::Conditions(const std::vector<events::ConditionKey>& named) const {
-  const host::HostCall* call = LastBufferCall();
-  if (const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr)
-    return events::ConditionsOfReply(*kept, *call, named);
-  return events::ConditionsOfCall(featureHost->Data(), call, named);
+  return events::ReadingConditions(*featureHost, LastBufferCall(), named);
 }
 
 platform::ui::CHeadlessDialog& CDiagSession::ClickRow(int row) {
@@ -233,14 +231,8 @@ std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
   std::vector<std::vector<std::u16string>> otherCells = Rows();
   ClickAndPump(hex ? kHexRadio : kTextRadio);
 
-  // The host's texts of each row's entry: from the reply it served the reading and still keeps,
-  // else built again.
-  const host::HostCall* call = LastBufferCall();
-  const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr;
   std::vector<events::EventRow> rows =
-      kept ? events::ListEventRows(std::move(cells), std::move(otherCells), hex, events::BufferViewsOfReply(*kept, *call))
-           : events::ListEventRows(std::move(cells), std::move(otherCells), hex,
-                                   events::BufferEntriesOfCall(featureHost->Data(), call));
+      events::ReadingEventRows(*featureHost, LastBufferCall(), std::move(cells), std::move(otherCells), hex);
   if (detail == RowDetail::WithDetails) {
     for (std::size_t r = 0; r < rows.size(); ++r) FillDetails(rows[r], static_cast<int>(r));
   }
