@@ -1,7 +1,7 @@
 #include "host/data_object_replies.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iterator>
 #include <optional>
 
 #include "host/host_date_time.h"
@@ -29,15 +29,22 @@ std::u16string Numbered(std::u16string_view prefix, std::size_t row) {
 class CNumberedName {
  public:
   CNumberedName(std::u16string_view prefix, std::size_t row) {
-    char digits[24];
-    const int count = std::snprintf(digits, sizeof digits, "%zu", row);
-    if (prefix.size() + static_cast<std::size_t>(count) > kCapacity) {
-      spilled = Numbered(prefix, row);
+    // The digits from the last, by hand: a formatted print of each of 600,000 names cost more
+    // than making its text.
+    char16_t digits[24];
+    std::size_t count = 0;
+    do {
+      digits[count++] = static_cast<char16_t>(u'0' + row % 10);
+      row /= 10;
+    } while (row != 0);
+    if (prefix.size() + count > kCapacity) {
+      spilled = std::u16string(prefix);
+      spilled.append(std::reverse_iterator(digits + count), std::reverse_iterator(digits));
       return;
     }
     std::copy(prefix.begin(), prefix.end(), units);
-    std::copy(digits, digits + count, units + prefix.size());
-    length = prefix.size() + static_cast<std::size_t>(count);
+    std::reverse_copy(digits, digits + count, units + prefix.size());
+    length = prefix.size() + count;
   }
   std::u16string_view View() const { return spilled.empty() ? std::u16string_view(units, length) : spilled; }
 
