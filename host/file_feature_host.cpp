@@ -1,6 +1,7 @@
 #include "host/file_feature_host.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <utility>
 
@@ -103,16 +104,31 @@ const SharedAttributeReply* CFeatureHost::KeptReply(const HostCall& call) const 
 
 CFeatureHost::~CFeatureHost() { --liveHosts; }
 
-Variant CFeatureHost::DataObjectNamesArgument() const { return MakeStringArray(OfferedDataObjects(*data)); }
-
-Variant CFeatureHost::AttributeNameListsArgument() const {
-  std::vector<std::vector<platform::BStr>> lists;
-  listedNames.clear();
-  for (const std::u16string& name : OfferedDataObjects(*data)) {
-    lists.push_back(SharedAttributeNamesOf(*data, name));
-    listedNames[name] = lists.back();
+// The platform's arrays fail as exceptions of its own, which end here: the host's users take
+// a result.
+template <typename Make>
+platform::CExpected<Variant> MadeArray(Make make) {
+  try {
+    return make();
+  } catch (const std::exception& failure) {
+    return platform::Failure{failure.what()};
   }
-  return MakeStringArrayList(std::move(lists));
+}
+
+platform::CExpected<Variant> CFeatureHost::DataObjectNamesArgument() const {
+  return MadeArray([&] { return MakeStringArray(OfferedDataObjects(*data)); });
+}
+
+platform::CExpected<Variant> CFeatureHost::AttributeNameListsArgument() const {
+  return MadeArray([&] {
+    std::vector<std::vector<platform::BStr>> lists;
+    listedNames.clear();
+    for (const std::u16string& name : OfferedDataObjects(*data)) {
+      lists.push_back(SharedAttributeNamesOf(*data, name));
+      listedNames[name] = lists.back();
+    }
+    return MakeStringArrayList(std::move(lists));
+  });
 }
 
 HRESULT CFeatureHost::CloseFeatures(std::int32_t value) {
