@@ -1,7 +1,7 @@
 #include "host/data_object_replies.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iterator>
 #include <optional>
 
 #include "host/host_date_time.h"
@@ -29,15 +29,22 @@ std::u16string Numbered(std::u16string_view prefix, std::size_t row) {
 class CNumberedName {
  public:
   CNumberedName(std::u16string_view prefix, std::size_t row) {
-    char digits[24];
-    const int count = std::snprintf(digits, sizeof digits, "%zu", row);
-    if (prefix.size() + static_cast<std::size_t>(count) > kCapacity) {
-      spilled = Numbered(prefix, row);
+    // The digits from the last, by hand: a formatted print of each of 600,000 names cost more
+    // than making its text.
+    char16_t digits[24];
+    std::size_t count = 0;
+    do {
+      digits[count++] = static_cast<char16_t>(u'0' + row % 10);
+      row /= 10;
+    } while (row != 0);
+    if (prefix.size() + count > kCapacity) {
+      spilled = std::u16string(prefix);
+      spilled.append(std::reverse_iterator(digits + count), std::reverse_iterator(digits));
       return;
     }
     std::copy(prefix.begin(), prefix.end(), units);
-    std::copy(digits, digits + count, units + prefix.size());
-    length = prefix.size() + static_cast<std::size_t>(count);
+    std::reverse_copy(digits, digits + count, units + prefix.size());
+    length = prefix.size() + count;
   }
   std::u16string_view View() const { return spilled.empty() ? std::u16string_view(units, length) : spilled; }
 
@@ -91,16 +98,47 @@ constexpr std::u16string_view kEntryPrefixes[] = {attributes::kTimePrefix,      
                                                   attributes::kEventShortPrefix, attributes::kEventIdPrefix,
                                                   attributes::kEventLongPrefix,  attributes::kEventHexPrefix};
 
+// The names of a built "Diagnostic" reply, in its order: Count, TimeDiff when the data has one,
+// then each entry's six.
 template <typename Text>
-BasicAttributeReply<Text> Diagnostic(const ModuleData& data, std::u16string_view language) {
+std::vector<Text> DiagnosticNames(const ModuleData& data) {
+  std::vector<Text> names;
+  names.reserve(2 + std::size(kEntryPrefixes) * data.entries.size());
+  names.emplace_back(attributes::kCount);
+  if (data.timeDiff) names.emplace_back(attributes::kTimeDiff);
+  for (std::size_t row = 0; row < data.entries.size(); ++row) {
+    for (std::u16string_view prefix : kEntryPrefixes) names.emplace_back(CNumberedName(prefix, row).View());
+  }
+  return names;
+}
+
+// `listed` are the reply's own names when the data gives no list of its own for the object and
+// the list has as many names as the reply: the built names depend only on the number of entries
+// and on whether there is a TimeDiff, and their count (one or two, and six an entry) tells both.
+template <typename Text>
+std::span<const Text> OwnNames(const ModuleData& data, std::u16string_view dataObject, std::span<const Text> listed,
+                               std::size_t count) {
+  if (listed.size() != count || data.attributeNames.count(std::u16string(dataObject)) != 0) return {};
+  return listed;
+}
+
+template <typename Text>
+BasicAttributeReply<Text> Diagnostic(const ModuleData& data, std::u16string_view language,
+                                     std::span<const Text> listedNames) {
   BasicAttributeReply<Text> reply;
-  const std::size_t size = 2 + std::size(kEntryPrefixes) * data.entries.size();
+  const std::size_t size = (data.timeDiff ? 2 : 1) + std::size(kEntryPrefixes) * data.entries.size();
   reply.names.reserve(size);
   reply.values.reserve(size);
   AddCountAndTimeDiff(data, reply);
   const auto languageIndex = TextLanguageIndex(data, language);
   CTexts<Text> shared(data);
-  const auto name = [](std::size_t prefix, std::size_t row) { return Text(CNumberedName(kEntryPrefixes[prefix], row).View()); };
+  const std::span<const Text> listed = OwnNames(data, data_objects::kDiagnostic, listedNames, size);
+  const std::size_t first = reply.names.size();
+  if (!listed.empty()) std::copy(listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(first), reply.names.begin());
+  const auto name = [&](std::size_t prefix, std::size_t row) {
+    if (!listed.empty()) return listed[first + row * std::size(kEntryPrefixes) + prefix];
+    return Text(CNumberedName(kEntryPrefixes[prefix], row).View());
+  };
   for (std::size_t row = 0; row < data.entries.size(); ++row) {
     const ModuleEntry& entry = data.entries[row];
     const EntryTexts texts = TextsIn(entry, languageIndex);
@@ -181,18 +219,35 @@ BasicAttributeReply<Text> FromRaw(const RawReply& raw) {
 
 template <typename Text>
 BasicAttributeReply<Text> BuildReply(const ModuleData& data, std::u16string_view dataObject,
-                                     std::u16string_view language) {
+                                     std::u16string_view language, std::span<const Text> listedNames = {}) {
   if (const auto raw = data.rawObjects.find(std::u16string(dataObject)); raw != data.rawObjects.end()) {
     const auto byLanguage = raw->second.byLanguage.find(std::u16string(language));
     return FromRaw<Text>(byLanguage != raw->second.byLanguage.end() ? byLanguage->second : raw->second.reply);
   }
-  if (dataObject == data_objects::kDiagnostic) return Diagnostic<Text>(data, language);
+  if (dataObject == data_objects::kDiagnostic) return Diagnostic<Text>(data, language, listedNames);
   if (dataObject == data_objects::kDiagnosticEx) return DiagnosticEx<Text>(data, language);
   if (dataObject == data_objects::kDiagnosticLanguage) return DiagnosticLanguage<Text>(data);
   if (dataObject == data_objects::kPersonality) return Personality<Text>(data);
   BasicAttributeReply<Text> unknown;
   unknown.error = 1;
   return unknown;
+}
+
+template <typename Text>
+std::vector<Text> NamesOf(const ModuleData& data, std::u16string_view dataObject) {
+  const std::u16string name(dataObject);
+  if (const auto given = data.attributeNames.find(name); given != data.attributeNames.end())
+    return TextsOf<Text>(given->second);
+  if (const auto raw = data.rawObjects.find(name); raw != data.rawObjects.end()) return TextsOf<Text>(raw->second.reply.names);
+  // The names do not depend on the language, only on the entries.
+  if (dataObject == data_objects::kDiagnostic) return DiagnosticNames<Text>(data);
+  if (dataObject == data_objects::kDiagnosticEx) {
+    std::vector<Text> names{Text(attributes::kCount)};
+    if (data.timeDiff) names.emplace_back(attributes::kTimeDiff);
+    names.emplace_back(attributes::kBuffer);
+    return names;
+  }
+  return BuildReply<Text>(data, dataObject, u"").names;
 }
 
 }  // namespace
@@ -217,8 +272,9 @@ AttributeReply BuildDataObjectReply(const ModuleData& data, std::u16string_view 
 }
 
 SharedAttributeReply BuildSharedDataObjectReply(const ModuleData& data, std::u16string_view dataObject,
-                                                std::u16string_view language) {
-  return BuildReply<platform::BStr>(data, dataObject, language);
+                                                std::u16string_view language,
+                                                std::span<const platform::BStr> listedNames) {
+  return BuildReply<platform::BStr>(data, dataObject, language, listedNames);
 }
 
 std::vector<std::u16string> OfferedDataObjects(const ModuleData& data) {
@@ -228,27 +284,11 @@ std::vector<std::u16string> OfferedDataObjects(const ModuleData& data) {
 }
 
 std::vector<std::u16string> AttributeNamesOf(const ModuleData& data, std::u16string_view dataObject) {
-  const std::u16string name(dataObject);
-  if (const auto given = data.attributeNames.find(name); given != data.attributeNames.end()) return given->second;
-  if (const auto raw = data.rawObjects.find(name); raw != data.rawObjects.end()) return raw->second.reply.names;
-  if (dataObject == data_objects::kDiagnostic) {
-    // The names do not depend on the language, only on the entries.
-    std::vector<std::u16string> names;
-    names.reserve(2 + std::size(kEntryPrefixes) * data.entries.size());
-    names.emplace_back(attributes::kCount);
-    if (data.timeDiff) names.emplace_back(attributes::kTimeDiff);
-    for (std::size_t row = 0; row < data.entries.size(); ++row) {
-      for (std::u16string_view prefix : kEntryPrefixes) names.push_back(Numbered(prefix, row));
-    }
-    return names;
-  }
-  if (dataObject == data_objects::kDiagnosticEx) {
-    std::vector<std::u16string> names{std::u16string(attributes::kCount)};
-    if (data.timeDiff) names.emplace_back(attributes::kTimeDiff);
-    names.emplace_back(attributes::kBuffer);
-    return names;
-  }
-  return BuildDataObjectReply(data, dataObject, u"").names;
+  return NamesOf<std::u16string>(data, dataObject);
+}
+
+std::vector<platform::BStr> SharedAttributeNamesOf(const ModuleData& data, std::u16string_view dataObject) {
+  return NamesOf<platform::BStr>(data, dataObject);
 }
 
 }  // namespace orvo::host

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,12 @@ using SharedAttributeReply = BasicAttributeReply<platform::BStr>;
 // is neither answers error 1.
 AttributeReply BuildDataObjectReply(const ModuleData& data, std::u16string_view dataObject,
                                     std::u16string_view language);
-// The same reply, built straight into the platform's texts.
+// The same reply, built straight into the platform's texts. `listedNames` is the object's
+// attribute-name list as SharedAttributeNamesOf made it from `data`: a reply whose names are
+// those of the list shares their texts instead of making each again (600,000 for a full buffer).
 SharedAttributeReply BuildSharedDataObjectReply(const ModuleData& data, std::u16string_view dataObject,
-                                                std::u16string_view language);
+                                                std::u16string_view language,
+                                                std::span<const platform::BStr> listedNames = {});
 
 // The index in ModuleData::textLanguages of a language, and an entry's texts in the language of
 // that index (empty texts without one): the texts a reply for that language carries.
@@ -45,5 +49,7 @@ std::vector<std::u16string> OfferedDataObjects(const ModuleData& data);
 // list given in the module data, else the names of its reply (of the raw reply for a raw
 // object), else none.
 std::vector<std::u16string> AttributeNamesOf(const ModuleData& data, std::u16string_view dataObject);
+// The same list in the platform's texts.
+std::vector<platform::BStr> SharedAttributeNamesOf(const ModuleData& data, std::u16string_view dataObject);
 
 }  // namespace orvo::host

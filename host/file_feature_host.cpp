@@ -80,13 +80,19 @@ CFeatureHost::CFeatureHost(std::shared_ptr<const ModuleData> data)
 void CFeatureHost::ReplaceData(std::shared_ptr<const ModuleData> newData) {
   data = newData ? std::move(newData) : std::make_shared<const ModuleData>();
   lastReply.reset();
+  listedNames.clear();
 }
 
 const SharedAttributeReply& CFeatureHost::ReplyFor(std::u16string_view dataObject, const std::u16string& language) {
   if (!lastReply || lastReply->dataObject != dataObject || lastReply->language != language) {
     // The kept reply goes before the next is built, so that two are never held at once.
     lastReply.reset();
-    lastReply = ServedReply{std::u16string(dataObject), language, BuildSharedDataObjectReply(*data, dataObject, language)};
+    const auto listed = listedNames.find(dataObject);
+    lastReply = ServedReply{std::u16string(dataObject), language,
+                            BuildSharedDataObjectReply(*data, dataObject, language,
+                                                       listed != listedNames.end()
+                                                           ? std::span<const platform::BStr>(listed->second)
+                                                           : std::span<const platform::BStr>())};
   }
   return lastReply->reply;
 }
@@ -115,8 +121,12 @@ platform::CExpected<Variant> CFeatureHost::DataObjectNamesArgument() const {
 
 platform::CExpected<Variant> CFeatureHost::AttributeNameListsArgument() const {
   return MadeArray([&] {
-    std::vector<std::vector<std::u16string>> lists;
-    for (const std::u16string& name : OfferedDataObjects(*data)) lists.push_back(AttributeNamesOf(*data, name));
+    std::vector<std::vector<platform::BStr>> lists;
+    listedNames.clear();
+    for (const std::u16string& name : OfferedDataObjects(*data)) {
+      lists.push_back(SharedAttributeNamesOf(*data, name));
+      listedNames[name] = lists.back();
+    }
     return MakeStringArrayList(std::move(lists));
   });
 }

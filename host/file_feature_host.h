@@ -123,6 +123,9 @@ class CFeatureHost final : public platform::CHeapObject<CFeatureHost, IFeatureHo
 
   std::shared_ptr<const ModuleData> data;
   std::optional<ServedReply> lastReply;
+  // The attribute-name lists last handed to ConnectFeature, by data object: the replies of the
+  // same data share their texts.
+  mutable std::map<std::u16string, std::vector<platform::BStr>, std::less<>> listedNames;
   std::map<std::int32_t, platform::ComPtr<IFeatureCallback>> registrations;
   std::int32_t nextCookie = 1;
   std::function<void(std::u16string_view)> statusTextHandler;

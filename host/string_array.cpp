@@ -50,7 +50,7 @@ platform::Variant MakeSharedStringArray(std::vector<platform::BStr> texts) {
   return array.Release();
 }
 
-platform::Variant MakeStringArrayList(std::vector<std::vector<std::u16string>> lists) {
+platform::Variant MakeStringArrayList(std::vector<std::vector<platform::BStr>> lists) {
   CNewArray array(VT_VARIANT, lists.size());
   // Each list's array is made once and moved into its element: putting it would copy it, which
   // for a full buffer's names is 600,000 texts more.
@@ -59,7 +59,7 @@ platform::Variant MakeStringArrayList(std::vector<std::vector<std::u16string>> l
   auto* elements = static_cast<platform::Variant*>(data);
   for (std::size_t i = 0; i < lists.size(); ++i) {
     try {
-      elements[i] = MakeStringArray(std::move(lists[i]));
+      elements[i] = MakeSharedStringArray(std::move(lists[i]));
     } catch (...) {
       platform::SafeArrayUnaccessData(array.Get());
       throw;

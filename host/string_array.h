@@ -14,9 +14,8 @@ platform::Variant MakeStringArray(std::vector<std::u16string> texts);
 platform::Variant MakeSharedStringArray(std::vector<platform::BStr> texts);
 
 // A variant holding an array of variants (VT_ARRAY | VT_VARIANT) whose element i holds the
-// string array of lists[i]; a caller done with its lists moves them in. Throws
-// platform::ComError as above.
-platform::Variant MakeStringArrayList(std::vector<std::vector<std::u16string>> lists);
+// string array of lists[i], which shares their texts. Throws platform::ComError as above.
+platform::Variant MakeStringArrayList(std::vector<std::vector<platform::BStr>> lists);
 
 // The texts of a variant holding a string array, null elements read as ""; none for anything else.
 std::vector<std::u16string> ReadStringArray(const platform::Variant& variant);

@@ -14,6 +14,7 @@
 
 #include "host/events/alarm_figures.h"
 #include "host/events/event_moment.h"
+#include "host/events/reading_texts.h"
 #include "host/panel/alarm_figures_view.h"
 #include "host/panel/conditions_timeline.h"
 #include "host/panel/control_children.h"
@@ -264,7 +265,14 @@ void CBufferViews::NarrowToCondition(const events::ConditionKey& key) {
 
 void CBufferViews::PairWhole() {
   CFeatureSession* current = session();
-  conditions = current ? events::ConditionsOfCall(*whole, current->LastBufferCall(), {}) : events::BufferConditions{};
+  if (!current) {
+    conditions = events::BufferConditions{};
+  } else if (&current->Data() == whole.get()) {
+    // The host serves the whole buffer and keeps the reply the reading got.
+    conditions = events::ReadingConditions(current->Host(), current->LastBufferCall(), {});
+  } else {
+    conditions = events::ConditionsOfCall(*whole, current->LastBufferCall(), {});
+  }
   timeline->SetConditions(conditions);
 }
 

@@ -6,6 +6,7 @@
 #include "host/events/event_conditions.h"
 #include "host/events/event_formats.h"
 #include "host/events/list_rows.h"
+#include "host/events/reading_texts.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
 #include "host/panel/event_list.h"
@@ -14,6 +15,7 @@
 #include "interfaces/list_columns.h"
 #include "platform/file/scratch_folder.h"
 #include "platform/text/utf.h"
+#include "platform/ui/qt/qt_held_edit_texts.h"
 #include "platform/ui/qt/qt_prompts.h"
 #include "platform/ui/qt/qt_text.h"
 
@@ -63,16 +65,19 @@ std::vector<events::EventRow> CollectEventCells(CEventList& list, CFeatureSessio
   Click(ButtonOf(session, hex ? kTextRadioId : kHexRadioId));
   events::ListCells otherCells = Cells(list);
   Click(ButtonOf(session, hex ? kHexRadioId : kTextRadioId));
-  return events::ListEventRows(std::move(cells), std::move(otherCells), hex,
-                               events::BufferEntriesOfCall(session.Data(), session.LastBufferCall()));
+  return events::ReadingEventRows(session.Host(), session.LastBufferCall(), std::move(cells), std::move(otherCells), hex);
 }
 
 std::vector<events::EventRow> CollectEventRows(CEventList& list, CFeatureSession& session) {
   std::vector<events::EventRow> rows = CollectEventCells(list, session);
   const int marked = list.MarkedRow();
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    list.MarkRow(static_cast<int>(r));
-    events::SetRowDetails(rows[r], list.DetailText());
+  {
+    // The boxes lay out only the last row's details: no one sees the others.
+    const platform::ui::CHeldEditTexts held;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      list.MarkRow(static_cast<int>(r));
+      events::SetRowDetails(rows[r], list.DetailText());
+    }
   }
   if (marked >= 0) list.SelectRow(marked);
   return rows;
@@ -83,7 +88,7 @@ std::string ExportBytes(ExportFormat format, CEventList& list, CFeatureSession& 
   if (format == ExportFormat::Csv) return events::FormatCsv(CollectEventRows(list, session));
   if (format == ExportFormat::Json) {
     std::vector<events::EventRow> rows = CollectEventRows(list, session);
-    events::AttachConditions(rows, events::ConditionsOfCall(session.Data(), session.LastBufferCall(), {}));
+    events::AttachConditions(rows, events::ReadingConditions(session.Host(), session.LastBufferCall(), {}));
     return events::FormatJson(rows);
   }
 

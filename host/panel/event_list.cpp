@@ -92,7 +92,12 @@ void CEventList::MarkRow(int row) {
   // already is let go first.
   if (list->ItemState(row, kSelectedAndFocused) == kSelectedAndFocused) list->SetItemState(row, 0, kSelectedAndFocused);
   list->SetSelectionMark(row);
+  // Qt's view scrolls to its current row when it has the focus mark, unless told not to.
+  auto* view = qobject_cast<QAbstractItemView*>(platform::ui::CQtBackend::WidgetOf(list));
+  const bool follows = view && view->hasAutoScroll();
+  if (view) view->setAutoScroll(false);
   list->SetItemState(row, kSelectedAndFocused, kSelectedAndFocused);
+  if (view) view->setAutoScroll(follows);
 }
 
 }  // namespace orvo::panel

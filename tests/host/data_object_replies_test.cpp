@@ -138,6 +138,42 @@ TEST(DataObjectRepliesTest, DefaultOfferAndDerivedAttributeNames) {
   EXPECT_TRUE(AttributeNamesOf(data, u"Alarms").empty());
 }
 
+Texts StringsOf(const std::vector<platform::BStr>& texts) {
+  Texts strings;
+  for (const platform::BStr& text : texts) strings.push_back(text.Str());
+  return strings;
+}
+
+// The attribute-name list handed to ConnectFeature and the reply share the names' texts, but only
+// names that are the reply's own.
+TEST(DataObjectRepliesTest, ASharedReplyTakesTheListedNamesOnlyWhenTheyAreItsOwn) {
+  const ModuleData data = Structured();
+  const std::vector<platform::BStr> listed = SharedAttributeNamesOf(data, u"Diagnostic");
+  EXPECT_EQ(StringsOf(listed), AttributeNamesOf(data, u"Diagnostic"));
+  EXPECT_EQ(StringsOf(SharedAttributeNamesOf(data, u"DiagnosticLanguage")),
+            (Texts{u"Count", u"Language0", u"Language1", u"Language_"}));
+  const AttributeReply built = BuildDataObjectReply(data, u"Diagnostic", u"GERMAN");
+  const SharedAttributeReply shared = BuildSharedDataObjectReply(data, u"Diagnostic", u"GERMAN", listed);
+  EXPECT_EQ(StringsOf(shared.names), built.names);
+  EXPECT_EQ(StringsOf(shared.values), built.values);
+  ASSERT_EQ(shared.names.size(), listed.size());
+  for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(shared.names[i].View().data(), listed[i].View().data()) << i;
+
+  // A list the module data gives, of as many names, is not the reply's: the reply makes its own.
+  ModuleData given = Structured();
+  Texts reversed(built.names.rbegin(), built.names.rend());
+  given.attributeNames[u"Diagnostic"] = reversed;
+  const std::vector<platform::BStr> givenList = SharedAttributeNamesOf(given, u"Diagnostic");
+  EXPECT_EQ(StringsOf(givenList), reversed);
+  EXPECT_EQ(StringsOf(BuildSharedDataObjectReply(given, u"Diagnostic", u"GERMAN", givenList).names), built.names);
+  // Nor is the list of other entries.
+  const ModuleData other = test::Succeeded(ParseModuleData(R"({"entries": []})", "empty.json"));
+  EXPECT_EQ(StringsOf(BuildSharedDataObjectReply(data, u"Diagnostic", u"GERMAN",
+                                                 SharedAttributeNamesOf(other, u"Diagnostic"))
+                          .names),
+            built.names);
+}
+
 // Raw objects replay what a host sent, unequal lengths and errors included.
 constexpr const char* kRaw = R"({
   "languages": ["GERMAN"],

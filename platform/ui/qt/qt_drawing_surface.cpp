@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/ui/qt/qt_font.h"
-#include "platform/ui/qt/qt_shown_lines.h"
+#include "platform/ui/qt/qt_line_widths.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace platform::ui {
@@ -30,7 +30,7 @@ Size CQtDrawingSurface::MeasureText(std::u16string_view text) {
     const std::size_t end = text.find_first_of(u"\r\n", start);
     const std::u16string_view line = text.substr(start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start);
     // A line is measured as a box shows it, long ones cut.
-    width = std::max(width, metrics.horizontalAdvance(ShownLine(line)));
+    width = std::max(width, ShownLineWidth(font, line));
     ++lines;
     if (end == std::u16string_view::npos) break;
     start = end + 1;

@@ -7,9 +7,11 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <utility>
 
 #include "platform/ui/edit_tab_stops.h"
 #include "platform/ui/qt/qt_dialog.h"
+#include "platform/ui/qt/qt_held_edit_texts.h"
 #include "platform/ui/qt/qt_scroll_bar.h"
 #include "platform/ui/qt/qt_shown_lines.h"
 #include "platform/ui/qt/qt_text.h"
@@ -65,9 +67,27 @@ void CQtEdit::SetFont(const FontHandle& font, bool redraw) {
   static_cast<QPlainTextEdit*>(Widget())->setTabStopDistance(EditTabStopPixels(averageWidth));
 }
 
+CQtEdit::~CQtEdit() { CHeldEditTexts::Forget(*this); }
+
 void CQtEdit::SetText(std::u16string_view text) {
+  if (!Widget()) return;
+  if (CHeldEditTexts::IsHeld()) {
+    keptText = std::u16string(text);
+    CHeldEditTexts::Keep(*this);
+    return;
+  }
+  keptText.reset();
+  ShowText(text);
+}
+
+void CQtEdit::HandOverKeptText() {
+  if (!keptText || !Widget()) return;
+  const std::u16string text = *std::exchange(keptText, std::nullopt);
+  ShowText(text);
+}
+
+void CQtEdit::ShowText(std::u16string_view text) {
   QWidget* widget = Widget();
-  if (!widget) return;
   if (multiLine) {
     // A box the user cannot edit shows the start of a line too long to lay out, and keeps the
     // whole text for whoever reads it back.
@@ -87,6 +107,7 @@ void CQtEdit::SetText(std::u16string_view text) {
 std::u16string CQtEdit::Text() const {
   const QWidget* widget = Widget();
   if (!widget) return std::u16string();
+  if (keptText) return *keptText;
   if (!multiLine) return ToU16(static_cast<const QLineEdit*>(widget)->text());
   if (wholeText) return wholeText->text;
   // The raw text keeps every character as set; only the paragraph breaks need translating.
@@ -136,6 +157,8 @@ ScrollBarState CQtEdit::ScrollBarOf(ScrollBar bar) const {
 }
 
 std::optional<Point> CQtEdit::CharacterPosition(int index) const {
+  // A kept text is not laid out yet.
+  if (keptText) return std::nullopt;
   const std::u16string text = Text();
   const QWidget* widget = Widget();
   if (!widget || index < 0 || static_cast<std::size_t>(index) >= text.size()) return std::nullopt;

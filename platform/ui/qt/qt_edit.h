@@ -23,10 +23,13 @@ class CQtDialog;
 class CQtEdit : public CQtWindow, public IEdit {
  public:
   CQtEdit(CQtDialog& dialog, QWidget* parent, const ChildTemplate& child);
+  ~CQtEdit() override;
 
   IEdit* AsEdit() override { return this; }
   // A multi-line box also moves its tab stops to every kEditTabStopDialogUnits of the new font.
   void SetFont(const FontHandle& font, bool redraw) override;
+  // While the edit boxes' texts are held (CHeldEditTexts), the text is kept and handed to the
+  // widget when the hold ends.
   void SetText(std::u16string_view text) override;
   std::u16string Text() const override;
   Size ClientSize() const override;
@@ -41,7 +44,11 @@ class CQtEdit : public CQtWindow, public IEdit {
   // single-line box, its offset measured in the box's font from the start of the text.
   std::optional<Point> CharacterPosition(int index) const override;
 
+  // From CHeldEditTexts: the hold ended.
+  void HandOverKeptText();
+
  private:
+  void ShowText(std::u16string_view text);
   ScrollBarState& StateOf(ScrollBar bar) { return bar == ScrollBar::Vertical ? vertical : horizontal; }
   void ApplyScrollBars();
 
@@ -54,6 +61,8 @@ class CQtEdit : public CQtWindow, public IEdit {
 
   CQtDialog& dialog;
   std::optional<WholeText> wholeText;
+  // The last text set while the texts were held.
+  std::optional<std::u16string> keptText;
   bool multiLine = false;
   bool readOnly = false;
   ScrollBarState vertical;

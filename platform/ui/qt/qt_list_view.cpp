@@ -1,6 +1,5 @@
 #include "platform/ui/qt/qt_list_view.h"
 
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -15,6 +14,7 @@
 #include "platform/ui/qt/qt_font.h"
 #include "platform/ui/qt/qt_scroll_bar.h"
 #include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/qt_widest_text.h"
 
 namespace platform::ui {
 namespace {
@@ -236,10 +236,8 @@ int CQtListView::WidestTextWidth(int column) const {
   std::optional<int>& widest = widestTexts[static_cast<std::size_t>(column)];
   if (!widest) {
     // Texts are laid out at fractions of a pixel; a cell a fraction too narrow elides its text.
-    const QFontMetricsF metrics(view->font());
-    qreal width = 0;
-    for (int row = 0; row < ItemCount(); ++row)
-      width = std::max(width, metrics.horizontalAdvance(ToQString(model->Text(row, column))));
+    const qreal width = WidestTextAdvance(view->font(), static_cast<std::size_t>(ItemCount()),
+                                          [&](std::size_t row) { return model->Text(static_cast<int>(row), column); });
     widest = static_cast<int>(std::ceil(width));
   }
   // The style's item views keep this much room on each side of a cell's text before they elide it.
