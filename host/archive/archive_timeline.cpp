@@ -1,6 +1,7 @@
 #include "host/archive/archive_timeline.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -19,7 +20,7 @@ CArchiveTimeline::CArchiveTimeline(const events::EventFilter& rowFilter, ListedR
       monthFirst(filter, events::DateTextForm::MonthFirst12Hour),
       sink(std::move(rowSink)) {}
 
-bool CArchiveTimeline::Take(std::string_view source, int position, const EntryFieldViews& fields) {
+bool CArchiveTimeline::Take(std::string_view source, int place, const EntryFieldViews& fields) {
   if (stopped) return false;
   if (!Wanted() && !dayFirst.ReadsMoment()) return false;
   ArchivedRow archived = RowOfFields(source, fields);
@@ -28,44 +29,23 @@ bool CArchiveTimeline::Take(std::string_view source, int position, const EntryFi
   if (verdict == events::FilterVerdict::UnreadableMoment) ++unreadable;
   // Past the limit, the rows are still read for the count of moments that do not read.
   if (verdict != events::FilterVerdict::Passes || !Wanted()) return true;
-  const std::int64_t stored = StoredInstant(fields).value_or(kNoInstant);
-  if (!run.empty() && stored != runStored) CloseRun();
-  runStored = stored;
+  latestStored = StoredInstant(fields).value_or(kNoInstant);
   const std::optional<events::EventInstant> instant = events::RowInstant(archived.row);
-  run.push_back(Placed{std::move(archived.row), instant ? instant->utcMilliseconds : kNoInstant,
-                       position * 2 + (shownMonthFirst ? 1 : 0)});
+  held.push_back(Placed{std::move(archived.row), instant ? instant->utcMilliseconds : kNoInstant,
+                        place * 2 + (shownMonthFirst ? 1 : 0)});
   return true;
 }
 
-// A run of one stored instant is whole once a row of another comes. The rows held before it are
-// settled when every instant of the run reads later than theirs: the rows after the run were
-// stored later, so none reads earlier than the run's.
-void CArchiveTimeline::CloseRun() {
-  if (run.empty()) return;
-  const auto [earliest, latest] = std::minmax_element(
-      run.begin(), run.end(), [](const Placed& a, const Placed& b) { return a.instant < b.instant; });
-  const std::int64_t runEarliest = earliest->instant;
-  const std::int64_t runLatest = latest->instant;
-  if (!held.empty() && runEarliest > heldLatest) Settle();
-  heldLatest = held.empty() ? runLatest : std::max(heldLatest, runLatest);
-  if (held.empty()) {
-    std::swap(held, run);
-  } else {
-    std::move(run.begin(), run.end(), std::back_inserter(held));
-  }
-  run.clear();
-}
-
-void CArchiveTimeline::Settle() {
-  auto before = [](const Placed& a, const Placed& b) {
+void CArchiveTimeline::Settle(std::int64_t before) {
+  auto earlier = [](const Placed& a, const Placed& b) {
     return a.instant != b.instant ? a.instant < b.instant : a.rank < b.rank;
   };
-  if (!std::is_sorted(held.begin(), held.end(), before)) std::stable_sort(held.begin(), held.end(), before);
-  for (Placed& placed : held) {
-    if (!Wanted()) break;
-    settled.push_back(std::move(placed.row));
-  }
-  held.clear();
+  // Held rows are sorted already but for those read since; a stable sort keeps the order read
+  // among rows of one instant and source.
+  if (!std::is_sorted(held.begin(), held.end(), earlier)) std::stable_sort(held.begin(), held.end(), earlier);
+  const auto end = std::partition_point(held.begin(), held.end(), [&](const Placed& p) { return p.instant < before; });
+  for (auto placed = held.begin(); placed != end && Wanted(); ++placed) settled.push_back(std::move(placed->row));
+  held.erase(held.begin(), end);
 }
 
 bool CArchiveTimeline::Wanted() const { return !filter.limit || written + settled.size() < *filter.limit; }
@@ -78,11 +58,18 @@ bool CArchiveTimeline::HandOn() {
   return !stopped;
 }
 
-bool CArchiveTimeline::EndBatch() { return HandOn() && (Wanted() || dayFirst.ReadsMoment()); }
+bool CArchiveTimeline::EndBatch() {
+  const std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+  Settle(latestStored < lowest + kSettledAfter ? lowest : latestStored - kSettledAfter);
+  return HandOn() && (Wanted() || dayFirst.ReadsMoment());
+}
 
 std::size_t CArchiveTimeline::Finish() {
-  CloseRun();
-  Settle();
+  Settle(kNoInstant);
+  // Rows without an instant come last, after every other.
+  for (Placed& placed : held)
+    if (Wanted()) settled.push_back(std::move(placed.row));
+  held.clear();
   HandOn();
   return unreadable;
 }

@@ -9,15 +9,15 @@
 namespace orvo::archive {
 
 // The rows of a listing as the database reads them, ordered by their stored instant (none last),
-// then the position of their source among those listed, the form of their shown texts and the
-// order they were added in, put on the timeline MergeSourcedRows makes of the same rows: filtered
-// as their texts read, ordered by the instant read now, ties in the order of source and form, and
-// at most the filter's limit of them.
+// then the place of their source among those listed, the form of their shown texts and the order
+// they were added in, put on the timeline MergeSourcedRows makes of the same rows: filtered as
+// their texts read, ordered by the instant read now, ties in the order of source and form, and at
+// most the filter's limit of them.
 //
-// The instant read now is the stored one unless the local zone changed between add and listing;
-// both are read from the same wall clock by rules that never run backwards, so they disagree only
-// among rows of one instant under either. Rows are therefore held while the instants of the next
-// rows might still put one of them in front, and ordered when they are settled.
+// The instant read now is the one stored unless the local zone of the listing is another than
+// that of the add; then the two differ by no more than the zones' offsets can, kSettledAfter. A
+// row is therefore held until the stored instants have passed its own by that much: no row still
+// to come can go before it then.
 class CArchiveTimeline {
  public:
   CArchiveTimeline(const events::EventFilter& filter, ListedRowsSink sink);
@@ -25,21 +25,25 @@ class CArchiveTimeline {
   CArchiveTimeline& operator=(const CArchiveTimeline&) = delete;
 
   // One row as read; false once nothing more is wanted.
-  bool Take(std::string_view source, int position, const EntryFieldViews& fields);
+  bool Take(std::string_view source, int place, const EntryFieldViews& fields);
   // The end of a batch the database sent: the rows settled so far go to the sink.
   bool EndBatch();
   // The end of the rows; answers how many the filter left out because their moment did not read.
   std::size_t Finish();
 
+  // Two zones' offsets from UTC are each at most a day and an hour; a wall-clock time a zone
+  // skips reads an hour on.
+  static constexpr std::int64_t kSettledAfter = (2 * 25 + 1) * 3'600'000LL;
+
  private:
   struct Placed {
     events::EventRow row;
     std::int64_t instant = 0;  // read now; none as the largest
-    int rank = 0;              // the source's position and the form of its texts
+    int rank = 0;              // the place of its source and the form of its texts
   };
 
-  void CloseRun();
-  void Settle();
+  // Hands on, in order, the held rows whose instant is earlier than `before`.
+  void Settle(std::int64_t before);
   bool Wanted() const;
   bool HandOn();
 
@@ -47,12 +51,8 @@ class CArchiveTimeline {
   events::CEventRowTest dayFirst;
   events::CEventRowTest monthFirst;
   ListedRowsSink sink;
-  // Rows of one stored instant as they come, and before them those that instants of the rows still
-  // to come might reorder.
-  std::vector<Placed> run;
-  std::int64_t runStored = 0;
-  std::vector<Placed> held;
-  std::int64_t heldLatest = 0;
+  std::vector<Placed> held;  // in the order read, or by instant and rank once settled
+  std::int64_t latestStored = 0;
   std::vector<events::EventRow> settled;
   std::size_t written = 0;
   std::size_t unreadable = 0;

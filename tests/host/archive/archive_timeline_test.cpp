@@ -42,10 +42,12 @@ EntryFieldViews FieldsOf(const Stored& entry) {
   return fields;
 }
 
-// What the timeline hands on, one "source event" a row, with the end of a batch after every row.
+// What the timeline hands on, one "source event" a row, with the end of a batch after every row;
+// and how many rows it had handed on before the last was read.
 struct Listed {
   std::vector<std::string> rows;
   std::size_t unreadable = 0;
+  std::size_t beforeLast = 0;
 };
 Listed ListOf(const std::vector<Stored>& entries, const events::EventFilter& filter) {
   Listed listed;
@@ -54,6 +56,7 @@ Listed ListOf(const std::vector<Stored>& entries, const events::EventFilter& fil
     return true;
   });
   for (const Stored& entry : entries) {
+    listed.beforeLast = listed.rows.size();
     if (!timeline.Take(entry.source, entry.place, FieldsOf(entry)) || !timeline.EndBatch()) break;
   }
   listed.unreadable = timeline.Finish();
@@ -65,31 +68,48 @@ constexpr long long kTen = 1236420000000;
 
 TEST(ArchiveTimeline, OrdersByTheInstantReadNowWhereTheStoredOneDisagrees) {
   ::setenv("TZ", "UTC0", 1);
-  const std::string ten = std::to_string(kTen);
-  const std::string tenThirty = std::to_string(kTen + 1'800'000);
-  const std::string eleven = std::to_string(kTen + 3'600'000);
+  auto at = [](long long halfHours) { return std::to_string(kTen + halfHours * 1'800'000); };
   const struct {
     const char* name;
     std::vector<Stored> entries;
     std::vector<std::string> listed;
   } cases[] = {
       {"stored apart, one instant now: the source listed first goes first",
-       {{"b", 1, ten, "10:00:00.000 ", "one"},
-        {"a", 0, tenThirty, "10:00:00.000 ", "two"},
-        {"b", 1, eleven, "11:00:00.000 ", "three"}},
+       {{"b", 1, at(0), "10:00:00.000 ", "one"},
+        {"a", 0, at(1), "10:00:00.000 ", "two"},
+        {"b", 1, at(2), "11:00:00.000 ", "three"}},
        {"a two", "b one", "b three"}},
       {"stored as one instant, read apart: the earlier now goes first",
-       {{"a", 0, ten, "10:30:00.000 ", "late"}, {"a", 0, ten, "10:00:00.000 ", "early"},
-        {"a", 0, eleven, "11:00:00.000 ", "last"}},
+       {{"a", 0, at(0), "10:30:00.000 ", "late"}, {"a", 0, at(0), "10:00:00.000 ", "early"},
+        {"a", 0, at(2), "11:00:00.000 ", "last"}},
        {"a early", "a late", "a last"}},
+      {"one source added an hour to the west: interleaved by the instants read now",
+       {{"a", 0, at(-2), "10:00:00.000 ", "10"},
+        {"a", 0, at(0), "11:00:00.000 ", "11"},
+        {"b", 1, at(1), "10:30:00.000 ", "10:30"},
+        {"a", 0, at(2), "12:00:00.000 ", "12"},
+        {"b", 1, at(3), "11:30:00.000 ", "11:30"}},
+       {"a 10", "b 10:30", "a 11", "b 11:30", "a 12"}},
       {"the same source listed twice: each copy in its place",
-       {{"a", 0, ten, "10:00:00.000 ", "x"}, {"b", 1, ten, "10:00:00.000 ", "y"}, {"a", 2, ten, "10:00:00.000 ", "x"}},
+       {{"a", 0, at(0), "10:00:00.000 ", "x"}, {"b", 1, at(0), "10:00:00.000 ", "y"}, {"a", 2, at(0), "10:00:00.000 ", "x"}},
        {"a x", "b y", "a x"}},
       {"no instant stored, none read: last, in the order given",
-       {{"a", 0, ten, "10:00:00.000 ", "dated"}, {"a", 0, std::nullopt, "25:99:00.000 ", "undated"}},
-       {"a dated", "a undated"}},
+       {{"b", 1, std::nullopt, "25:99:00.000 ", "undated"}, {"a", 0, std::nullopt, "25:99:00.000 ", "undated"}},
+       {"a undated", "b undated"}},
   };
   for (const auto& c : cases) EXPECT_EQ(ListOf(c.entries, {}).rows, c.listed) << c.name;
+}
+
+TEST(ArchiveTimeline, HandsOnTheRowsThatNoLaterOneCanPrecede) {
+  ::setenv("TZ", "UTC0", 1);
+  const std::string threeDaysOn = std::to_string(kTen + 72 * 3'600'000LL);
+  const Listed listed = ListOf({{"b", 1, std::to_string(kTen), "10:00:00.000 ", "first"},
+                                {"a", 0, std::to_string(kTen), "10:00:00.000 ", "second"},
+                                {"a", 0, threeDaysOn, "10:00:00.000 ", "later", "10.03.09"},
+                                {"b", 1, threeDaysOn, "10:00:00.000 ", "last", "10.03.09"}},
+                               {});
+  EXPECT_EQ(listed.rows, (std::vector<std::string>{"a second", "b first", "a later", "b last"}));
+  EXPECT_EQ(listed.beforeLast, 2u);
 }
 
 TEST(ArchiveTimeline, LimitsTheMergedRowsAndStillCountsMomentsThatDoNotRead) {
