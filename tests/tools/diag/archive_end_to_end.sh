@@ -138,6 +138,12 @@ for format in csv json ndjson tsv; do
   [ "$format" != json ] || python3 -c 'import json, sys; assert len(json.load(open(sys.argv[1]))) == 24004' "$work/streamed" ||
     fail "batches: the JSON listing is no array of 24004 rows"
 done
+# Rows whose moment does not read are counted over the whole listing, limit or not, and said once
+# the rows are written.
+"$diag" archive add "$here/events/impossible_dates.json" --db "$db" --source dates > /dev/null || fail "dates: add"
+expect_lines "moments that do not read, said after the rows" "dates	2	10:00:00.000 am	03/02/24	Feed pump stopped
+orvo-diag: 2 row(s) left out: their time and date could not be read" \
+  bash -c '"$@" 2>&1' - "$diag" archive list --db "$db" --source dates --since 2024-03-01 --limit 1
 db="$overlap_db"
 
 # A newer schema is refused, by reading and by adding commands, and the archive stays as it is.
