@@ -1,7 +1,6 @@
 #include "host/archive/archive_timeline.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <utility>
 

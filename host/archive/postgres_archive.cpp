@@ -133,8 +133,8 @@ class CPostgresArchive final : public CArchive {
         for (int r = 0; r < PQntuples(names.Get()); ++r) listed.emplace_back(View(names.Get(), r, 0));
       }
       if (listed.empty()) return;
-      const std::string select =
-          ListingSelect(listed.size(), [](std::size_t n) { return std::string("$").append(std::to_string(n)).append("::text"); });
+      const std::string select = ListingSelect(
+          listed.size(), [](std::size_t n) { return std::string("$").append(std::to_string(n)).append("::text"); });
       ReadThroughCursor(
           select, listed,
           [&](PGresult* batch, int r) {
@@ -233,7 +233,8 @@ class CPostgresArchive final : public CArchive {
   }
 
   static std::string_view View(PGresult* result, int row, int column) {
-    return std::string_view(PQgetvalue(result, row, column), static_cast<std::size_t>(PQgetlength(result, row, column)));
+    return std::string_view(PQgetvalue(result, row, column),
+                            static_cast<std::size_t>(PQgetlength(result, row, column)));
   }
 
   // The columns of an entry from `first` on.

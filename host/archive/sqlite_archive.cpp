@@ -236,7 +236,8 @@ class CSqliteArchive final : public CArchive {
   }
 
   void ReadListed(const std::vector<std::string>& listed, CArchiveTimeline& timeline) {
-    CStatement statement(db, ListingSelect(listed.size(), [](std::size_t n) { return std::string("?").append(std::to_string(n)); }));
+    auto parameter = [](std::size_t n) { return std::string("?").append(std::to_string(n)); };
+    CStatement statement(db, ListingSelect(listed.size(), parameter));
     for (std::size_t n = 0; n < listed.size(); ++n) statement.Bind(static_cast<int>(n + 1), listed[n]);
     std::size_t inBatch = 0;
     while (statement.Step()) {
