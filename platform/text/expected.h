@@ -82,12 +82,26 @@ class [[nodiscard]] CExpected<void, E> {
 
 }  // namespace platform
 
+namespace platform::detail {
+
+// What ORVO_TRY gives for a result: its value moved out, or nothing for an operation that gives
+// nothing but its success.
+template <typename T, typename E>
+T&& TriedValue(CExpected<T, E>& tried) {
+  return std::move(*tried);
+}
+template <typename E>
+void TriedValue(CExpected<void, E>&) {}
+
+}  // namespace platform::detail
+
 // The value of `expression`, a CExpected, in a function that returns a CExpected itself: a failure
-// returns from that function as its own, so a chain of fallible steps reads as their values.
+// returns from that function as its own, so a chain of fallible steps reads as their values (a
+// step that gives nothing but its success reads as a statement).
 // (A statement expression, which GCC and Clang both take, as no standard form can return.)
 #define ORVO_TRY(expression)                                    \
   ({                                                            \
     auto orvoTried = (expression);                              \
     if (!orvoTried) return orvoTried.GetFailure();              \
-    std::move(*orvoTried);                                      \
+    ::platform::detail::TriedValue(orvoTried);                  \
   })

@@ -68,13 +68,13 @@ ConditionChanges ChangedConditions(const events::SourcedRows& before, const even
 
 }  // namespace
 
-void Diff(const DiagOptions& options) {
+platform::CExpected<void> Diff(const DiagOptions& options) {
   const bool json = options.format == OutputFormat::Json;
   const CDiagSession::RowDetail detail = json ? CDiagSession::RowDetail::WithDetails : CDiagSession::RowDetail::Cells;
   events::BufferConditions was;
   events::BufferConditions is;
-  const events::SourcedRows before = ReadBuffer(options, options.files[0], detail, &was);
-  const events::SourcedRows after = ReadBuffer(options, options.files[1], detail, &is);
+  const events::SourcedRows before = ORVO_TRY(ReadBuffer(options, options.files[0], detail, &was));
+  const events::SourcedRows after = ORVO_TRY(ReadBuffer(options, options.files[1], detail, &is));
   const ConditionChanges changes = ChangedConditions(before, was, after, is);
   const std::vector<events::EventRow> added =
       events::RowsBeyond(after.rows, events::CountIdentities(before.rows, kScope), kScope);
@@ -83,7 +83,7 @@ void Diff(const DiagOptions& options) {
   if (!json) {
     WriteStandardOutput(Section("new", added) + Section("overwritten", overwritten) +
                         Section("activated", changes.activated) + Section("cleared", changes.cleared));
-    return;
+    return {};
   }
   nlohmann::ordered_json object;
   object["new"] = nlohmann::ordered_json::parse(events::FormatJson(added));
@@ -91,6 +91,7 @@ void Diff(const DiagOptions& options) {
   object["activated"] = nlohmann::ordered_json::parse(events::FormatJson(changes.activated));
   object["cleared"] = nlohmann::ordered_json::parse(events::FormatJson(changes.cleared));
   WriteStandardOutput(object.dump(kJsonIndent, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+  return {};
 }
 
 }  // namespace orvo::diag

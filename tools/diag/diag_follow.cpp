@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <stdexcept>
 
 namespace orvo::diag {
 namespace {
@@ -41,13 +40,18 @@ sigset_t BlockedStops() {
 
 }  // namespace
 
-CFileWatch::CFileWatch(const std::filesystem::path& watched) : file(watched) {
-  platform::CExpected<std::unique_ptr<host::CFileChangeWatch>> opened = host::CFileChangeWatch::Open(watched);
-  if (!opened) throw std::runtime_error("cannot watch " + watched.string() + ": " + opened.Error());
-  watch = std::move(*opened);
+platform::CExpected<std::unique_ptr<CFileWatch>> CFileWatch::Open(const std::filesystem::path& watched) {
+  std::unique_ptr<CFileWatch> opened(new CFileWatch(watched));
+  platform::CExpected<std::unique_ptr<host::CFileChangeWatch>> watch = host::CFileChangeWatch::Open(watched);
+  if (!watch) return platform::Failure{"cannot watch " + watched.string() + ": " + watch.Error(), watch.ErrorCode()};
+  opened->watch = std::move(*watch);
   const sigset_t set = BlockedStops();
-  signals = signalfd(-1, &set, SFD_CLOEXEC);
-  if (signals < 0) throw std::runtime_error("cannot watch " + watched.string() + ": " + std::strerror(errno));
+  opened->signals = signalfd(-1, &set, SFD_CLOEXEC);
+  if (opened->signals < 0) {
+    const int error = errno;
+    return platform::Failure{"cannot watch " + watched.string() + ": " + std::strerror(error), error};
+  }
+  return opened;
 }
 
 CFileWatch::~CFileWatch() {

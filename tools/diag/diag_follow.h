@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "host/file_change_watch.h"
+#include "platform/text/expected.h"
 
 namespace orvo::diag {
 
@@ -14,8 +15,8 @@ enum class FileChange { Changed, Removed, Interrupted, Quiet };
 // names, in that file's own folder. Ctrl+C (and a request to terminate) ends the watch.
 class CFileWatch {
  public:
-  // Throws std::runtime_error when the folder cannot be watched.
-  explicit CFileWatch(const std::filesystem::path& file);
+  // The failure says why the folder cannot be watched.
+  static platform::CExpected<std::unique_ptr<CFileWatch>> Open(const std::filesystem::path& file);
   ~CFileWatch();
   CFileWatch(const CFileWatch&) = delete;
   CFileWatch& operator=(const CFileWatch&) = delete;
@@ -28,6 +29,7 @@ class CFileWatch {
   FileChange Wait(int milliseconds = -1);
 
  private:
+  explicit CFileWatch(const std::filesystem::path& file) : file(file) {}
   enum class Drained { Nothing, Concerned, Unconcerned, Interrupted };
   // Reads what the watch reports within `milliseconds` (-1: until something comes).
   Drained Drain(int milliseconds);

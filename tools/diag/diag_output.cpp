@@ -10,13 +10,15 @@
 #include <string>
 
 #include "platform/file/safe_save.h"
-#include "tools/diag/diag_session.h"
 
 namespace orvo::diag {
 namespace {
 
-[[noreturn]] void CannotWrite(const std::string& what, int error) {
-  throw CDiagError("cannot write to " + what + ": " + std::strerror(error));
+// The error number of the first write to standard output that failed; 0 while none has.
+int unwrittenError = 0;
+
+platform::Failure CannotWrite(const std::string& what, int error) {
+  return platform::Failure{"cannot write to " + what + ": " + std::strerror(error), error};
 }
 
 }  // namespace
@@ -35,24 +37,36 @@ void GuardStandardOutput() {
 }
 
 void WriteStandardOutput(std::string_view bytes) {
-  if (bytes.empty()) return;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) CannotWrite("standard output", errno);
+  if (bytes.empty() || unwrittenError != 0) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) unwrittenError = errno ? errno : EIO;
 }
 
-void FlushStandardOutput() {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) CannotWrite("standard output", errno ? errno : EIO);
+platform::CExpected<void> StandardOutputWritten() {
+  if (unwrittenError != 0) return CannotWrite("standard output", unwrittenError);
+  return {};
 }
 
-void CheckOutputPath(const std::filesystem::path& output) {
+platform::CExpected<void> FlushStandardOutput() {
+  ORVO_TRY(StandardOutputWritten());
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    unwrittenError = errno ? errno : EIO;
+    return CannotWrite("standard output", unwrittenError);
+  }
+  return {};
+}
+
+platform::CExpected<void> CheckOutputPath(const std::filesystem::path& output) {
   std::error_code ignored;
   if (std::filesystem::is_directory(output, ignored))
-    throw CDiagError(output.string() + " is a folder; name the file to write");
+    return platform::Failure{output.string() + " is a folder; name the file to write"};
+  return {};
 }
 
-void WriteOutputFile(const std::filesystem::path& output, std::string_view bytes) {
-  CheckOutputPath(output);
+platform::CExpected<void> WriteOutputFile(const std::filesystem::path& output, std::string_view bytes) {
+  ORVO_TRY(CheckOutputPath(output));
   const platform::CExpected<void> saved = platform::file::SaveWholeFile(output, bytes);
-  if (!saved) throw CDiagError("cannot write to " + output.string() + ": " + saved.Error());
+  if (!saved) return platform::Failure{"cannot write to " + output.string() + ": " + saved.Error(), saved.ErrorCode()};
+  return {};
 }
 
 }  // namespace orvo::diag

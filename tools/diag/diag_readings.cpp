@@ -6,7 +6,7 @@
 
 namespace orvo::diag {
 
-std::vector<std::filesystem::path> ExpandFiles(const std::vector<std::string>& files) {
+platform::CExpected<std::vector<std::filesystem::path>> ExpandFiles(const std::vector<std::string>& files) {
   std::vector<std::filesystem::path> expanded;
   for (const std::string& file : files) {
     std::error_code error;
@@ -17,7 +17,7 @@ std::vector<std::filesystem::path> ExpandFiles(const std::vector<std::string>& f
     std::vector<std::filesystem::path> inside;
     for (const auto& entry : std::filesystem::directory_iterator(file, error))
       if (entry.is_regular_file(error)) inside.push_back(entry.path());
-    if (error) throw CDiagError(file + ": " + error.message());
+    if (error) return platform::Failure{file + ": " + error.message(), error.value()};
     std::sort(inside.begin(), inside.end());
     expanded.insert(expanded.end(), inside.begin(), inside.end());
   }
@@ -29,14 +29,14 @@ bool SeveralSources(const std::vector<std::string>& files) {
   return files.size() > 1 || (files.size() == 1 && std::filesystem::is_directory(files[0], ignored));
 }
 
-events::SourcedRows ReadBuffer(const DiagOptions& options, const std::filesystem::path& file,
+platform::CExpected<events::SourcedRows> ReadBuffer(const DiagOptions& options, const std::filesystem::path& file,
                                CDiagSession::RowDetail detail, events::BufferConditions* conditions) {
   DiagOptions one = options;
   one.file = file.string();
-  CDiagSession session(one);
-  events::SourcedRows read{session.SourceName(file), session.EventRows(detail), session.ShownDateForm()};
+  const std::unique_ptr<CDiagSession> session = ORVO_TRY(CDiagSession::Open(one));
+  events::SourcedRows read{session->SourceName(file), session->EventRows(detail), session->ShownDateForm()};
   for (events::EventRow& row : read.rows) row.source = read.source;
-  if (conditions) *conditions = session.Conditions(options.conditions);
+  if (conditions) *conditions = session->Conditions(options.conditions);
   return read;
 }
 

@@ -10,8 +10,8 @@ namespace orvo::diag {
 
 // The rows of one listing written to standard output a batch at a time: the same text as
 // FormatRows gives for all of them at once (a CSV's header once, a JSON array's brackets around
-// and commas between the objects of every batch). Throws CDiagError when the output cannot be
-// written.
+// and commas between the objects of every batch). Standard output keeps a failed write for
+// StandardOutputWritten to tell (see diag_output.h).
 class CRowStream {
  public:
   CRowStream(OutputFormat format, events::SourceField source, events::CsvCells cells);

@@ -42,13 +42,21 @@ void Warn(const std::string& message) { std::fprintf(stderr, "orvo-diag: %s\n", 
 
 }  // namespace
 
+platform::CExpected<std::unique_ptr<CDiagSession>> CDiagSession::Open(const DiagOptions& options) {
+  std::unique_ptr<CDiagSession> session(new CDiagSession(options));
+  ORVO_TRY(session->Start(options));
+  return session;
+}
+
 CDiagSession::CDiagSession(const DiagOptions& options)
     : labels(events::LoadEventLogLabels(events::SharedModuleFolder())),
-      language(options.language.value_or(kDefaultLanguage)) {
+      language(options.language.value_or(kDefaultLanguage)) {}
+
+platform::CExpected<void> CDiagSession::Start(const DiagOptions& options) {
   // Missing language modules and the control's other messages reach the user here.
   backend.SetEchoMessageBoxes(true, "orvo-diag: ");
   platform::CExpected<host::ModuleData> data = LoadInput(options.file, labels, platform::FromUtf8(language));
-  if (!data) throw CDiagError(data.Error());
+  if (!data) return data.GetFailure();
   featureHost = host::CFeatureHost::Create(std::make_shared<const host::ModuleData>(std::move(*data)));
 
   platform::ui::CHeadlessHostWindow& window = backend.CreateHostWindow(kControlPlace, u"orvo-diag");
@@ -65,10 +73,13 @@ CDiagSession::CDiagSession(const DiagOptions& options)
       message += "is OrvoDiagnosticOCX registered in the settings store? (orvo-regsvr)";
     else
       message += unregistered ? reason + " (orvo-regsvr registers it)" : reason;
-    throw CDiagError(message);
+    return platform::Failure{message};
   }
   hr = control->Activate();
-  if (FAILED(hr) || !control->Window()) throw CDiagError("cannot activate the diagnostic control (" + platform::HResultText(hr) + ")");
+  if (FAILED(hr) || !control->Window())
+    return platform::Failure{"cannot activate the diagnostic control (" + platform::HResultText(hr) + ")"};
+  if (!platform::ui::CHeadlessDialog::From(control->Window()))
+    return platform::Failure{"the control has no dialog window"};
   control->SetPosition(kControlPlace);
 
   if (options.language)
@@ -77,12 +88,13 @@ CDiagSession::CDiagSession(const DiagOptions& options)
 
   platform::CExpected<platform::Variant> names = featureHost->DataObjectNamesArgument();
   platform::CExpected<platform::Variant> lists = featureHost->AttributeNameListsArgument();
-  if (!names || !lists) throw CDiagError(!names ? names.Error() : lists.Error());
+  if (!names) return names.GetFailure();
+  if (!lists) return lists.GetFailure();
   std::int32_t available = 0;
   std::int32_t error = 0;
   hr = control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), featureHost.Get(), &*names,
                                                &*lists, &available, &error);
-  if (FAILED(hr) || error != 0) throw CDiagError("the control could not connect (" + platform::HResultText(hr) + ")");
+  if (FAILED(hr) || error != 0) return platform::Failure{"the control could not connect (" + platform::HResultText(hr) + ")"};
   if (available == 0)
     Warn(std::string("the module data offers no ") + platform::ToUtf8(options.extended ? data_objects::kDiagnosticEx : data_objects::kDiagnostic) +
          " data object with event-text languages; the list stays empty");
@@ -90,6 +102,7 @@ CDiagSession::CDiagSession(const DiagOptions& options)
   if (available != 0) SayIfAbandoned();
   if (available != 0 && !LastBufferCall()) ExplainUnmetLanguage();
   ApplyViewOptions(options);
+  return {};
 }
 
 CDiagSession::~CDiagSession() {
@@ -178,9 +191,8 @@ void CDiagSession::ApplyViewOptions(const DiagOptions& options) {
 }
 
 platform::ui::CHeadlessDialog& CDiagSession::Dialog() const {
-  platform::ui::CHeadlessDialog* dialog = platform::ui::CHeadlessDialog::From(control->Window());
-  if (!dialog) throw CDiagError("the control has no dialog window");
-  return *dialog;
+  // Start refuses a control without one.
+  return *platform::ui::CHeadlessDialog::From(control->Window());
 }
 
 std::vector<std::vector<std::u16string>> CDiagSession::Rows() const { return Cells(ColumnsRead::All); }
@@ -212,20 +224,18 @@ events::BufferConditions CDiagSession::Conditions(const std::vector<events::Cond
 }
 
 platform::ui::CHeadlessDialog& CDiagSession::ClickRow(int row) {
-  platform::ui::CHeadlessDialog& dialog = Dialog();
-  platform::ui::CHeadlessListView* list = dialog.FindListView(kEventList);
-  if (row < 0 || row >= list->ItemCount())
-    throw CDiagError("there is no row " + std::to_string(row + 1) + "; the list has " +
-                     std::to_string(list->ItemCount()));
-  list->ClickRow(row);
+  Dialog().FindListView(kEventList)->ClickRow(row);
   backend.PumpMessages();
-  return dialog;
+  return Dialog();
 }
 
-std::vector<std::u16string> CDiagSession::ShowRow(int row) {
-  platform::ui::CHeadlessDialog& dialog = ClickRow(row);
-  return {dialog.FindEdit(kPositionBox)->Text(), dialog.FindEdit(kEventIdBox)->Text(),
-          dialog.FindEdit(kDetailBox)->Text()};
+platform::CExpected<std::vector<std::u16string>> CDiagSession::ShowRow(int row) {
+  const int count = Dialog().FindListView(kEventList)->ItemCount();
+  if (row < 0 || row >= count)
+    return platform::Failure{"there is no row " + std::to_string(row + 1) + "; the list has " + std::to_string(count)};
+  const platform::ui::CHeadlessDialog& shown = ClickRow(row);
+  return std::vector<std::u16string>{shown.FindEdit(kPositionBox)->Text(), shown.FindEdit(kEventIdBox)->Text(),
+                                     shown.FindEdit(kDetailBox)->Text()};
 }
 
 std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
@@ -276,14 +286,13 @@ events::DateTextForm CDiagSession::ShownDateForm() const {
   return events::DateTextFormOf(call ? std::u16string_view(call->language) : std::u16string_view());
 }
 
-std::u16string CDiagSession::SavedLogText() {
+platform::CExpected<std::u16string> CDiagSession::SavedLogText() {
   const platform::CExpected<platform::file::CScratchFolder> folder = platform::file::CScratchFolder::Create();
-  if (!folder) throw CDiagError("cannot make a temporary folder for the event log: " + folder.Error());
+  if (!folder) return platform::Failure{"cannot make a temporary folder for the event log: " + folder.Error(), folder.ErrorCode()};
   const std::filesystem::path saved = folder->Path() / "EventLog.txt";
-  Export(saved);
-  platform::CExpected<std::string> bytes = events::ReadFileBytes(saved);
-  if (!bytes) throw CDiagError(bytes.Error());
-  return events::DecodeEventLogBytes(*bytes);
+  ORVO_TRY(Export(saved));
+  const std::string bytes = ORVO_TRY(events::ReadFileBytes(saved));
+  return events::DecodeEventLogBytes(bytes);
 }
 
 platform::CExpected<void> CDiagSession::Reload(const std::filesystem::path& file) {
@@ -295,20 +304,22 @@ platform::CExpected<void> CDiagSession::Reload(const std::filesystem::path& file
   return {};
 }
 
-void CDiagSession::Export(const std::filesystem::path& output) {
-  platform::ui::CHeadlessDialog& dialog = Dialog();
-  if (!dialog.FindButton(kSaveButton)->IsEnabled()) throw CDiagError("nothing to save: the list is empty");
+platform::CExpected<void> CDiagSession::Export(const std::filesystem::path& output) {
+  platform::ui::CHeadlessDialog& shown = Dialog();
+  if (!shown.FindButton(kSaveButton)->IsEnabled()) return platform::Failure{"nothing to save: the list is empty"};
   const std::size_t requests = backend.SaveFileRequests().size();
   const std::size_t boxes = backend.MessageBoxes().size();
   std::error_code ignored;
   const std::filesystem::path target = std::filesystem::absolute(output, ignored);
   backend.QueueSaveFileAnswer(platform::FromUtf8(target.string()));
-  dialog.ClickChild(kSaveButton);
+  shown.ClickChild(kSaveButton);
   backend.PumpMessages();
-  if (backend.SaveFileRequests().size() == requests) throw CDiagError("the control did not ask where to save");
+  if (backend.SaveFileRequests().size() == requests) return platform::Failure{"the control did not ask where to save"};
   // A failed save has told the user why, on standard error.
-  if (backend.MessageBoxes().size() != boxes) throw CDiagError("the event log was not saved to " + output.string());
-  if (!std::filesystem::exists(target, ignored)) throw CDiagError("the event log was not written to " + output.string());
+  if (backend.MessageBoxes().size() != boxes) return platform::Failure{"the event log was not saved to " + output.string()};
+  if (!std::filesystem::exists(target, ignored))
+    return platform::Failure{"the event log was not written to " + output.string()};
+  return {};
 }
 
 }  // namespace orvo::diag

@@ -1,8 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,20 +19,13 @@
 
 namespace orvo::diag {
 
-// A failure the command reports on standard error before it ends. Thrown where it is found,
-// however deep in the command's output, and caught by main alone, which reports it and exits with
-// status 1: it never leaves the program, and the libraries the program uses return their
-// failures as results.
-class CDiagError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // The control as orvo-diag runs it: embedded in a headless host window, connected to the
 // file-backed host of one module-data file, and acted on through the clicks a user would make.
 class CDiagSession {
  public:
-  explicit CDiagSession(const DiagOptions& options);
+  // The control embedded and connected to the file `options` name, with the view options applied;
+  // the failure says why the file cannot be loaded or the control cannot be made to show it.
+  static platform::CExpected<std::unique_ptr<CDiagSession>> Open(const DiagOptions& options);
   ~CDiagSession();
   CDiagSession(const CDiagSession&) = delete;
   CDiagSession& operator=(const CDiagSession&) = delete;
@@ -50,25 +41,30 @@ class CDiagSession {
   // host's texts for its entry, and, when asked, the detail box as a click on the row fills it.
   enum class RowDetail { Cells, WithDetails };
   std::vector<events::EventRow> EventRows(RowDetail detail);
-  // Clicks the row (0-based) and puts the detail box and its state line into `row`.
+  // Clicks the row (0-based, one of the list's) and puts the detail box and its state line into `row`.
   void FillDetails(events::EventRow& row, int index);
   // How the shown times and dates read: in the form the host delivered them, or, when the time
   // shift rewrote them, in the form of the control's language.
   events::DateTextForm ShownDateForm() const;
   // The event log as Save writes it, read back.
-  std::u16string SavedLogText();
+  platform::CExpected<std::u16string> SavedLogText();
   // Serves the file's content now and presses Update; the failure says why the file cannot be
   // loaded (it may be half written).
   platform::CExpected<void> Reload(const std::filesystem::path& file);
   const std::vector<events::LanguageLogLabels>& Labels() const { return labels; }
   // The name the buffer's rows carry among those of other buffers (see buffer_source.h).
   std::string SourceName(const std::filesystem::path& file) const;
-  // Clicks the row (0-based) and answers the position box, the event-ID box and the detail box.
-  std::vector<std::u16string> ShowRow(int row);
-  // Presses Save and answers the save-file dialog with `output`.
-  void Export(const std::filesystem::path& output);
+  // Clicks the row (0-based) and answers the position box, the event-ID box and the detail box;
+  // refuses a row the list does not have.
+  platform::CExpected<std::vector<std::u16string>> ShowRow(int row);
+  // Presses Save and answers the save-file dialog with `output`; the failure says why nothing
+  // was written there.
+  platform::CExpected<void> Export(const std::filesystem::path& output);
 
  private:
+  explicit CDiagSession(const DiagOptions& options);
+  // Loads the file, embeds the control and connects it, as Open says.
+  platform::CExpected<void> Start(const DiagOptions& options);
   // The rows in the order shown as Rows gives them, every cell or the Event cells alone filled.
   enum class ColumnsRead { All, EventOnly };
   std::vector<std::vector<std::u16string>> Cells(ColumnsRead read) const;
@@ -83,7 +79,7 @@ class CDiagSession {
   void ClickAndPump(platform::ui::ControlId id);
   // Reads every row's details, in the order shown, as a user stepping through the list would.
   void FillAllDetails(std::vector<events::EventRow>& rows);
-  // Clicks the row (0-based) as ShowRow does and answers the dialog that shows its details.
+  // Clicks the row (0-based, one of the list's) and answers the dialog that shows its details.
   platform::ui::CHeadlessDialog& ClickRow(int row);
   void ApplyViewOptions(const DiagOptions& options);
   platform::ui::CHeadlessDialog& Dialog() const;

@@ -49,12 +49,12 @@ std::vector<events::EventRow> Timeline(std::span<events::SourcedRows> parts) {
 
 }  // namespace
 
-std::vector<events::SourceConditions> ConditionsOfFiles(const DiagOptions& options) {
+platform::CExpected<std::vector<events::SourceConditions>> ConditionsOfFiles(const DiagOptions& options) {
   std::vector<events::SourcedRows> parts;
   std::vector<events::SourceConditions> sources;
-  for (const std::filesystem::path& file : ExpandFiles(options.files)) {
+  for (const std::filesystem::path& file : ORVO_TRY(ExpandFiles(options.files))) {
     events::SourceConditions& source = sources.emplace_back();
-    parts.push_back(ReadBuffer(options, file, CDiagSession::RowDetail::Cells, &source.conditions));
+    parts.push_back(ORVO_TRY(ReadBuffer(options, file, CDiagSession::RowDetail::Cells, &source.conditions)));
     source.source = parts.back().source;
     source.instants = events::EntryInstants(parts.back().rows, source.conditions.entries.size());
   }

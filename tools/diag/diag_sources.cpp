@@ -15,26 +15,28 @@ events::FilteredRows Kept(const std::vector<events::SourcedRows>& parts, const D
   return events::FilterEventRows(parts.front().rows, filter, parts.front().form);
 }
 
-std::vector<events::SourcedRows> ReadAll(const DiagOptions& options, CDiagSession::RowDetail detail) {
+platform::CExpected<std::vector<events::SourcedRows>> ReadAll(const DiagOptions& options,
+                                                              CDiagSession::RowDetail detail) {
   std::vector<events::SourcedRows> parts;
-  for (const std::filesystem::path& file : ExpandFiles(options.files)) parts.push_back(ReadBuffer(options, file, detail));
+  for (const std::filesystem::path& file : ORVO_TRY(ExpandFiles(options.files)))
+    parts.push_back(ORVO_TRY(ReadBuffer(options, file, detail)));
   return parts;
 }
 
 }  // namespace
 
-void ListSources(const DiagOptions& options) {
-  const std::vector<events::SourcedRows> parts = ReadAll(options, RowDetailFor(options.format));
+platform::CExpected<void> ListSources(const DiagOptions& options) {
+  const std::vector<events::SourcedRows> parts = ORVO_TRY(ReadAll(options, RowDetailFor(options.format)));
   const events::SourceField source =
       SeveralSources(options.files) ? events::SourceField::Written : events::SourceField::Omitted;
   if (options.sinceLast.empty()) {
     events::FilteredRows kept = Kept(parts, options, options.filter);
     WarnUnreadable(kept.unreadableMoments);
     WriteStandardOutput(FormatRows(kept.rows, options.format, source, options.csvCells));
-    return;
+    return {};
   }
   // The limit counts the rows printed now, not those printed before.
-  const CSinceLastCursor cursor(options.sinceLast);
+  const CSinceLastCursor cursor = ORVO_TRY(CSinceLastCursor::Read(options.sinceLast));
   DiagOptions unlimited = options;
   unlimited.filter.limit.reset();
   events::FilteredRows kept = Kept(parts, options, unlimited.filter);
@@ -44,13 +46,13 @@ void ListSources(const DiagOptions& options) {
   std::vector<events::EventRow> read;
   for (const events::SourcedRows& part : parts) read.insert(read.end(), part.rows.begin(), part.rows.end());
   WriteStandardOutput(FormatRows(fresh, options.format, source, options.csvCells));
-  FlushStandardOutput();
+  ORVO_TRY(FlushStandardOutput());
   // Saved only once the rows are out: a run that could not print them prints them again next time.
-  cursor.Save(read, fresh);
+  return cursor.Save(read, fresh);
 }
 
-void StatsOfSources(const DiagOptions& options) {
-  const std::vector<events::SourcedRows> parts = ReadAll(options, CDiagSession::RowDetail::Cells);
+platform::CExpected<void> StatsOfSources(const DiagOptions& options) {
+  const std::vector<events::SourcedRows> parts = ORVO_TRY(ReadAll(options, CDiagSession::RowDetail::Cells));
   events::FilteredRows kept = events::MergeSourcedRows(parts, options.filter);
   WarnUnreadable(kept.unreadableMoments);
   std::vector<events::SourceStats> sources;
@@ -64,6 +66,7 @@ void StatsOfSources(const DiagOptions& options) {
   }
   WriteStandardOutput(options.format == OutputFormat::Json ? events::FormatSourceStatsJson(sources)
                                                            : events::FormatSourceStatsText(sources));
+  return {};
 }
 
 }  // namespace orvo::diag

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -43,7 +44,6 @@
 
 namespace {
 
-using orvo::diag::CDiagError;
 using orvo::diag::CDiagSession;
 using orvo::diag::DiagCommand;
 using orvo::diag::DiagOptions;
@@ -127,19 +127,19 @@ std::vector<events::EventRow> Unlimited(CDiagSession& session, const DiagOptions
   return Filtered(SourcedEventRows(session, options), unlimited, session.ShownDateForm());
 }
 
-void Follow(CDiagSession& session, const DiagOptions& options) {
+platform::CExpected<void> Follow(CDiagSession& session, const DiagOptions& options) {
   std::map<RowKey, int> printed;
   // The rows the first list held back are not new.
   NotPrinted(Unlimited(session, options), printed);
-  orvo::diag::CFileWatch watch(options.file);
+  const std::unique_ptr<orvo::diag::CFileWatch> watch = ORVO_TRY(orvo::diag::CFileWatch::Open(options.file));
   // A file that cannot be read is tried again at its next change, and meanwhile ever less often.
   bool unreadable = false;
   Clock::time_point unreadableSince;
   bool unreadableSaid = false;
   int retryMilliseconds = kRetryMilliseconds;
   while (true) {
-    const orvo::diag::FileChange change = watch.Wait(unreadable ? retryMilliseconds : -1);
-    if (change == orvo::diag::FileChange::Interrupted || change == orvo::diag::FileChange::Removed) return;
+    const orvo::diag::FileChange change = watch->Wait(unreadable ? retryMilliseconds : -1);
+    if (change == orvo::diag::FileChange::Interrupted || change == orvo::diag::FileChange::Removed) return {};
     retryMilliseconds = change == orvo::diag::FileChange::Quiet ? std::min(2 * retryMilliseconds, kMostRetryMilliseconds)
                                                                  : kRetryMilliseconds;
     const platform::CExpected<void> reloaded = session.Reload(options.file);
@@ -160,11 +160,11 @@ void Follow(CDiagSession& session, const DiagOptions& options) {
     // The CSV header stands once, at the top.
     if (options.format == OutputFormat::Csv) text.erase(0, text.find("\r\n") + 2);
     WriteStandardOutput(text);
-    orvo::diag::FlushStandardOutput();
+    ORVO_TRY(orvo::diag::FlushStandardOutput());
   }
 }
 
-void List(CDiagSession& session, const DiagOptions& options) {
+platform::CExpected<void> List(CDiagSession& session, const DiagOptions& options) {
   const bool plain = options.filter.IsEmpty() && options.format != OutputFormat::Csv &&
                      options.format != OutputFormat::Json && options.format != OutputFormat::Ndjson &&
                      !options.follow;
@@ -178,42 +178,40 @@ void List(CDiagSession& session, const DiagOptions& options) {
       line += '\n';
       WriteStandardOutput(line);
     }
-    return;
+    return {};
   }
   std::vector<events::EventRow> rows =
       Filtered(SourcedEventRows(session, options), options, session.ShownDateForm());
   if (options.format == OutputFormat::Json) events::AttachConditions(rows, session.Conditions(options.conditions));
   WriteStandardOutput(FormatRows(rows, options));
-  orvo::diag::FlushStandardOutput();
-  if (options.follow)
-    Follow(session, options);
-  else
-    KeptToTheEnd(std::move(rows));
+  ORVO_TRY(orvo::diag::FlushStandardOutput());
+  if (options.follow) return Follow(session, options);
+  KeptToTheEnd(std::move(rows));
+  return {};
 }
 
-void Show(CDiagSession& session, const DiagOptions& options) {
+platform::CExpected<void> Show(CDiagSession& session, const DiagOptions& options) {
   if (options.format != OutputFormat::Json) {
-    for (const std::u16string& box : session.ShowRow(options.row - 1))
+    for (const std::u16string& box : ORVO_TRY(session.ShowRow(options.row - 1)))
       WriteText(events::TerminalText(box) + '\n');
-    return;
+    return {};
   }
   std::vector<events::EventRow> rows = session.EventRows(CDiagSession::RowDetail::Cells);
   if (options.row > static_cast<int>(rows.size()))
-    throw CDiagError("there is no row " + std::to_string(options.row) + "; the list has " + std::to_string(rows.size()));
+    return platform::Failure{"there is no row " + std::to_string(options.row) + "; the list has " +
+                             std::to_string(rows.size())};
   events::EventRow& row = rows[static_cast<std::size_t>(options.row - 1)];
   session.FillDetails(row, options.row - 1);
   std::vector<events::EventRow> shown{std::move(row)};
   events::AttachConditions(shown, session.Conditions(options.conditions));
   WriteStandardOutput(events::FormatJsonObject(shown.front()));
+  return {};
 }
 
-void Export(CDiagSession& session, const DiagOptions& options) {
-  if (options.output != "-") orvo::diag::CheckOutputPath(options.output);
-  if (!options.utf8) {
-    session.Export(options.output);
-    return;
-  }
-  const std::u16string text = session.SavedLogText();
+platform::CExpected<void> Export(CDiagSession& session, const DiagOptions& options) {
+  if (options.output != "-") ORVO_TRY(orvo::diag::CheckOutputPath(options.output));
+  if (!options.utf8) return session.Export(options.output);
+  const std::u16string text = ORVO_TRY(session.SavedLogText());
   std::string utf8 = platform::ToUtf8(text);
   if (!options.filter.IsEmpty()) {
     std::set<int> numbers;
@@ -221,13 +219,12 @@ void Export(CDiagSession& session, const DiagOptions& options) {
          Filtered(session.EventRows(CDiagSession::RowDetail::Cells), options, session.ShownDateForm()))
       numbers.insert(row.number);
     const platform::CExpected<events::SavedEventLog> log = events::ReadSavedEventLog(text, session.Labels());
-    if (!log) throw CDiagError("cannot pick entries from the saved event log: " + log.Error());
+    if (!log) return platform::Failure{"cannot pick entries from the saved event log: " + log.Error()};
     utf8 = events::EventLogUtf8(text, *log, numbers);
   }
-  if (options.output == "-")
-    WriteText(utf8);
-  else
-    orvo::diag::WriteOutputFile(options.output, utf8);
+  if (options.output != "-") return orvo::diag::WriteOutputFile(options.output, utf8);
+  WriteText(utf8);
+  return {};
 }
 
 void Stats(CDiagSession& session, const DiagOptions& options) {
@@ -254,21 +251,19 @@ std::vector<int> PassingNumbers(CDiagSession& session, const DiagOptions& option
   return numbers;
 }
 
-void Import(const DiagOptions& options) {
-  if (!options.output.empty() && options.output != "-") orvo::diag::CheckOutputPath(options.output);
+platform::CExpected<void> Import(const DiagOptions& options) {
+  const bool toFile = !options.output.empty() && options.output != "-";
+  if (toFile) ORVO_TRY(orvo::diag::CheckOutputPath(options.output));
   const std::vector<events::LanguageLogLabels> labels = events::LoadEventLogLabels(events::SharedModuleFolder());
-  const platform::CExpected<std::string> bytes = orvo::diag::ReadInputBytes(options.file);
-  if (!bytes) throw CDiagError(bytes.Error());
+  const std::string bytes = ORVO_TRY(orvo::diag::ReadInputBytes(options.file));
   const platform::CExpected<events::SavedEventLog> log =
-      events::ReadSavedEventLog(events::DecodeEventLogBytes(*bytes), labels);
-  if (!log) throw CDiagError(options.file + ": " + log.Error());
+      events::ReadSavedEventLog(events::DecodeEventLogBytes(bytes), labels);
+  if (!log) return platform::Failure{options.file + ": " + log.Error()};
   const platform::CExpected<std::string> imported = events::ImportedModuleDataJson(*log);
-  if (!imported) throw CDiagError(options.file + ": " + imported.Error());
-  const std::string& json = *imported;
-  if (options.output.empty() || options.output == "-")
-    WriteStandardOutput(json);
-  else
-    orvo::diag::WriteOutputFile(options.output, json);
+  if (!imported) return platform::Failure{options.file + ": " + imported.Error()};
+  if (toFile) return orvo::diag::WriteOutputFile(options.output, *imported);
+  WriteStandardOutput(*imported);
+  return {};
 }
 
 // The session of the run. It is never taken apart: with a large buffer that is millions of
@@ -277,10 +272,10 @@ void Import(const DiagOptions& options) {
 // reachable, so that a leak checker counts it as kept rather than lost.
 CDiagSession* runSession = nullptr;
 
-void Run(const DiagOptions& options) {
+platform::CExpected<void> Run(const DiagOptions& options) {
   if (options.command == DiagCommand::Generate) {
     WriteStandardOutput(orvo::host::GenerateModuleData(options.count, options.seed, options.behaviour, options.texts));
-    return;
+    return {};
   }
   if (options.command == DiagCommand::Import) return Import(options);
   if (options.command == DiagCommand::Diff) return orvo::diag::Diff(options);
@@ -292,11 +287,15 @@ void Run(const DiagOptions& options) {
   if (options.command == DiagCommand::List && (sources || !options.sinceLast.empty()))
     return orvo::diag::ListSources(options);
   if (options.command == DiagCommand::Stats && sources) return orvo::diag::StatsOfSources(options);
-  if (options.command == DiagCommand::Conditions && sources)
-    return orvo::diag::PrintSourceConditions(orvo::diag::ConditionsOfFiles(options), options);
-  if (options.command == DiagCommand::Kpi && sources)
-    return orvo::diag::PrintSourceAlarmFigures(orvo::diag::ConditionsOfFiles(options), options);
-  runSession = new CDiagSession(options);
+  if (options.command == DiagCommand::Conditions && sources) {
+    orvo::diag::PrintSourceConditions(ORVO_TRY(orvo::diag::ConditionsOfFiles(options)), options);
+    return {};
+  }
+  if (options.command == DiagCommand::Kpi && sources) {
+    orvo::diag::PrintSourceAlarmFigures(ORVO_TRY(orvo::diag::ConditionsOfFiles(options)), options);
+    return {};
+  }
+  runSession = ORVO_TRY(CDiagSession::Open(options)).release();
   CDiagSession& session = *runSession;
   switch (options.command) {
     case DiagCommand::List:
@@ -306,13 +305,16 @@ void Run(const DiagOptions& options) {
     case DiagCommand::Export:
       return Export(session, options);
     case DiagCommand::Stats:
-      return Stats(session, options);
+      Stats(session, options);
+      return {};
     case DiagCommand::Conditions:
-      return orvo::diag::PrintConditions(session, options, PassingNumbers(session, options));
+      orvo::diag::PrintConditions(session, options, PassingNumbers(session, options));
+      return {};
     case DiagCommand::Kpi:
-      return orvo::diag::PrintAlarmFigures(session, options, PassingNumbers(session, options));
+      orvo::diag::PrintAlarmFigures(session, options, PassingNumbers(session, options));
+      return {};
     default:
-      return;
+      return {};
   }
 }
 
@@ -338,15 +340,19 @@ int main(int argc, char** argv) {
   }
   const DiagOptions& options = *parsed;
   if (!options.follow) KeepFreedMemory();
+  // What the standard library throws (memory that cannot be had, above all) ends the run as a
+  // failure of its own does: one line on standard error, status 1.
   try {
+    platform::CExpected<void> done;
     if (options.command == DiagCommand::Help)
       WriteStandardOutput(orvo::diag::kDiagUsage);
     else
-      Run(options);
-    orvo::diag::FlushStandardOutput();
-    return 0;
+      done = Run(options);
+    if (done) done = orvo::diag::FlushStandardOutput();
+    if (done) return 0;
+    std::fprintf(stderr, "orvo-diag: %s\n", done.Error().c_str());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "orvo-diag: %s\n", error.what());
-    return 1;
   }
+  return 1;
 }

@@ -5,7 +5,6 @@
 
 #include "host/events/viewable_data.h"
 #include "platform/file/safe_save.h"
-#include "tools/diag/diag_session.h"
 
 namespace orvo::diag {
 namespace {
@@ -15,26 +14,26 @@ constexpr auto kScope = events::IdentityScope::WithSource;
 
 }  // namespace
 
-CSinceLastCursor::CSinceLastCursor(std::filesystem::path file) : file(std::move(file)) {
+platform::CExpected<CSinceLastCursor> CSinceLastCursor::Read(std::filesystem::path file) {
+  CSinceLastCursor cursor(std::move(file));
   std::error_code error;
-  if (!std::filesystem::exists(this->file, error)) return;
-  const platform::CExpected<std::string> bytes = events::ReadFileBytes(this->file);
-  if (!bytes) throw CDiagError(bytes.Error());
-  const std::string& text = *bytes;
+  if (!std::filesystem::exists(cursor.file, error)) return cursor;
+  const std::string text = ORVO_TRY(events::ReadFileBytes(cursor.file));
   if (text.rfind(kHeader, 0) != 0)
-    throw CDiagError(this->file.string() + ": not a cursor file of list --since-last; it is left as it is");
+    return platform::Failure{cursor.file.string() + ": not a cursor file of list --since-last; it is left as it is"};
   std::istringstream lines(text.substr(std::string(kHeader).size()));
   std::string digest;
   std::size_t count = 0;
-  while (lines >> digest >> count) printedBefore[digest] = count;
-  if (!lines.eof()) throw CDiagError(this->file.string() + ": the cursor file is damaged; it is left as it is");
+  while (lines >> digest >> count) cursor.printedBefore[digest] = count;
+  if (!lines.eof()) return platform::Failure{cursor.file.string() + ": the cursor file is damaged; it is left as it is"};
+  return cursor;
 }
 
 std::vector<events::EventRow> CSinceLastCursor::Unprinted(const std::vector<events::EventRow>& shown) const {
   return events::RowsBeyond(shown, printedBefore, kScope);
 }
 
-void CSinceLastCursor::Save(const std::vector<events::EventRow>& read,
+platform::CExpected<void> CSinceLastCursor::Save(const std::vector<events::EventRow>& read,
                             const std::vector<events::EventRow>& printed) const {
   const events::IdentityCounts inBuffer = events::CountIdentities(read, kScope);
   const events::IdentityCounts printedNow = events::CountIdentities(printed, kScope);
@@ -50,7 +49,8 @@ void CSinceLastCursor::Save(const std::vector<events::EventRow>& read,
   platform::CExpected<void> done = save.Open(file);
   if (done) done = save.Write(text);
   if (done) done = save.Commit();
-  if (!done) throw CDiagError(file.string() + ": the cursor could not be saved: " + done.Error());
+  if (!done) return platform::Failure{file.string() + ": the cursor could not be saved: " + done.Error(), done.ErrorCode()};
+  return {};
 }
 
 }  // namespace orvo::diag

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -80,6 +81,20 @@ CExpected<std::unique_ptr<int>> Boxed(int value) {
 
 CExpected<int> Unboxed(int value) { return *ORVO_TRY(Boxed(value)); }
 
+CExpected<void> EvenOrRefused(int value) {
+  if (value % 2 != 0) return Failure{std::to_string(value) + " is odd", EDOM};
+  return {};
+}
+
+// Steps that give nothing but their success, each tried in turn.
+CExpected<void> AllEven(const std::vector<int>& values, int& checked) {
+  for (int value : values) {
+    ORVO_TRY(EvenOrRefused(value));
+    ++checked;
+  }
+  return {};
+}
+
 TEST(OrvoTry, TakesTheValueOrReturnsTheFirstFailureWhole) {
   const struct {
     int value;
@@ -95,6 +110,17 @@ TEST(OrvoTry, TakesTheValueOrReturnsTheFirstFailureWhole) {
   // A value that can only be moved is moved out; a failure keeps its error number.
   EXPECT_EQ(*Unboxed(5), 5);
   EXPECT_EQ(Unboxed(-1).ErrorCode(), ERANGE);
+}
+
+TEST(OrvoTry, StopsAtTheFirstFailedStepThatGivesNoValue) {
+  int checked = 0;
+  EXPECT_TRUE(AllEven({2, 4}, checked));
+  EXPECT_EQ(checked, 2);
+  checked = 0;
+  const CExpected<void> refused = AllEven({2, 5, 7}, checked);
+  EXPECT_EQ(refused.Error(), "5 is odd");
+  EXPECT_EQ(refused.ErrorCode(), EDOM);
+  EXPECT_EQ(checked, 1);
 }
 
 }  // namespace
