@@ -172,34 +172,30 @@ const std::map<std::string, Arguments> kCommands = {
     {"archive sources", {1, 1, "orvo-diag archive sources [options]"}},
 };
 
-// A command line refused deep inside the parsing below unwinds to ParseDiagOptions, which
-// returns it; it never leaves this file.
-struct UsageRefusal {
-  std::string message;
-};
+// A command line refused: the reason and where the usage is.
+platform::Failure Refused(const std::string& message) { return platform::Failure{message + kHint}; }
 
-[[noreturn]] void Refuse(const std::string& message) { throw UsageRefusal{message + kHint}; }
-
-host::GeneratedTexts ParseGeneratedTexts(const std::string& kind) {
+platform::CExpected<host::GeneratedTexts> ParseGeneratedTexts(const std::string& kind) {
   if (kind == "repeated") return host::GeneratedTexts::Repeated;
   if (kind == "varied") return host::GeneratedTexts::Varied;
   if (kind == "distinct") return host::GeneratedTexts::Distinct;
-  Refuse("--texts takes repeated, varied or distinct, not '" + kind + "'");
+  return Refused("--texts takes repeated, varied or distinct, not '" + kind + "'");
 }
 
 template <typename Number>
-Number ParseNumber(const std::string& text, const char* what) {
+platform::CExpected<Number> ParseNumber(const std::string& text, const char* what) {
   Number value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty())
-    Refuse(std::string(what) + " must be a number, not '" + text + "'");
+    return Refused(std::string(what) + " must be a number, not '" + text + "'");
   return value;
 }
 
+// A value of the command line that does not read, refused as the command line.
 template <typename T>
-T Take(platform::CExpected<T> parsed) {
-  if (!parsed) Refuse(parsed.Error());
-  return std::move(*parsed);
+platform::CExpected<T> Refusing(platform::CExpected<T> parsed) {
+  if (!parsed) return Refused(parsed.Error());
+  return parsed;
 }
 
 bool IsOption(const std::string& argument) {
@@ -207,41 +203,42 @@ bool IsOption(const std::string& argument) {
 }
 
 // The options a command takes besides the view options.
-void CheckFitsCommand(const DiagOptions& options, const std::string& command, bool filtersGiven) {
+platform::CExpected<void> CheckFitsCommand(const DiagOptions& options, const std::string& command, bool filtersGiven) {
   const bool figures = command == "conditions" || command == "kpi" || command == "archive conditions" ||
                        command == "archive kpi";
   const bool viewCommand = command == "list" || command == "show" || command == "export" || command == "stats" ||
                            command == "conditions" || command == "kpi" || command == "diff" || command == "archive add";
   if (!viewCommand && (options.language || options.extended || options.timeDiff || options.hex || !options.sorts.empty()))
-    Refuse("the view options do not apply to " + command);
+    return Refused("the view options do not apply to " + command);
   const bool filters = command == "list" || command == "stats" || figures || (command == "export" && options.utf8) ||
                        command == "archive list" || command == "archive stats" || command == "archive conditions" ||
                        command == "archive kpi";
   if (filtersGiven && !filters)
-    Refuse(command == "export" ? "export takes filters only with --utf8" : "filters do not apply to " + command);
-  if (options.utf8 && command != "export") Refuse("--utf8 applies to export only");
-  if (options.follow && command != "list") Refuse("--follow applies to list only");
+    return Refused(command == "export" ? "export takes filters only with --utf8" : "filters do not apply to " + command);
+  if (options.utf8 && command != "export") return Refused("--utf8 applies to export only");
+  if (options.follow && command != "list") return Refused("--follow applies to list only");
   if (!options.conditions.empty() && !figures && command != "list" && command != "show" && command != "diff")
-    Refuse("--condition applies to list, show, diff, conditions, kpi, archive conditions and archive kpi");
+    return Refused("--condition applies to list, show, diff, conditions, kpi, archive conditions and archive kpi");
   if (options.follow && options.format == OutputFormat::Json)
-    Refuse("--follow prints rows as they come: use --format tsv, csv or ndjson");
+    return Refused("--follow prints rows as they come: use --format tsv, csv or ndjson");
   const bool archive = command.starts_with("archive ");
-  if (options.db && !archive) Refuse("--db applies to archive only");
+  if (options.db && !archive) return Refused("--db applies to archive only");
   if (!options.sources.empty() && (!archive || command == "archive sources"))
-    Refuse("--source applies to archive add, list, stats, conditions and kpi");
-  if (command == "archive add" && options.sources.size() > 1) Refuse("archive add takes one --source");
-  if (!options.sinceLast.empty() && command != "list") Refuse("--since-last applies to list only");
-  if (!options.sinceLast.empty() && options.follow) Refuse("--since-last and --follow do not go together");
+    return Refused("--source applies to archive add, list, stats, conditions and kpi");
+  if (command == "archive add" && options.sources.size() > 1) return Refused("archive add takes one --source");
+  if (!options.sinceLast.empty() && command != "list") return Refused("--since-last applies to list only");
+  if (!options.sinceLast.empty() && options.follow) return Refused("--since-last and --follow do not go together");
+  return {};
 }
 
-OutputFormat ParseFormat(const std::string& text, const std::string& command) {
+platform::CExpected<OutputFormat> ParseFormat(const std::string& text, const std::string& command) {
   const bool conditions = command == "conditions" || command == "archive conditions";
   if (command == "list" || command == "archive list" || conditions) {
     if (text == "tsv") return OutputFormat::Tsv;
     if (text == "csv") return OutputFormat::Csv;
     if (text == "json") return OutputFormat::Json;
     if (text == "ndjson" && !conditions) return OutputFormat::Ndjson;
-    Refuse(command + (conditions ? " --format takes tsv, csv or json, not '"
+    return Refused(command + (conditions ? " --format takes tsv, csv or json, not '"
                                               : " --format takes tsv, csv, json or ndjson, not '") +
            text + "'");
   }
@@ -249,26 +246,14 @@ OutputFormat ParseFormat(const std::string& text, const std::string& command) {
       command == "archive kpi" || command == "archive sources") {
     if (text == "text") return OutputFormat::Default;
     if (text == "json") return OutputFormat::Json;
-    Refuse(command + " --format takes text or json, not '" + text + "'");
+    return Refused(command + " --format takes text or json, not '" + text + "'");
   }
-  Refuse("--format does not apply to " + command);
+  return Refused("--format does not apply to " + command);
 }
-
-DiagOptions ParseOrRefuse(const std::vector<std::string>& arguments);
 
 }  // namespace
 
 platform::CExpected<DiagOptions> ParseDiagOptions(const std::vector<std::string>& arguments) {
-  try {
-    return ParseOrRefuse(arguments);
-  } catch (const UsageRefusal& refusal) {
-    return platform::Failure{refusal.message};
-  }
-}
-
-namespace {
-
-DiagOptions ParseOrRefuse(const std::vector<std::string>& arguments) {
   DiagOptions options;
   std::vector<std::string> positional;
   std::optional<std::string> format;
@@ -280,8 +265,8 @@ DiagOptions ParseOrRefuse(const std::vector<std::string>& arguments) {
   const std::int64_t now = events::LocalNowMilliseconds();
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    auto value = [&](const char* option) -> const std::string& {
-      if (i + 1 >= arguments.size()) Refuse(std::string(option) + " needs a value");
+    auto value = [&](const char* option) -> platform::CExpected<std::string> {
+      if (i + 1 >= arguments.size()) return Refused(std::string(option) + " needs a value");
       return arguments[++i];
     };
     if (argument == "--help" || argument == "-h") {
@@ -293,9 +278,9 @@ DiagOptions ParseOrRefuse(const std::vector<std::string>& arguments) {
       break;
     }
     if (argument == "--language") {
-      const std::string& language = value("--language");
+      const std::string language = ORVO_TRY(value("--language"));
       if (std::find(std::begin(kLanguages), std::end(kLanguages), language) == std::end(kLanguages))
-        Refuse("unknown language '" + language +
+        return Refused("unknown language '" + language +
                "' (ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN, JAPANESE or CHINESE)");
       options.language = language;
     } else if (argument == "--extended") {
@@ -305,67 +290,77 @@ DiagOptions ParseOrRefuse(const std::vector<std::string>& arguments) {
     } else if (argument == "--hex") {
       options.hex = true;
     } else if (argument == "--sort") {
-      const std::string& column = value("--sort");
+      const std::string column = ORVO_TRY(value("--sort"));
       if (column == "no")
         options.sorts.push_back(SortColumn::Number);
       else if (column == "event")
         options.sorts.push_back(SortColumn::Event);
       else
-        Refuse("--sort takes no or event, not '" + column + "'");
+        return Refused("--sort takes no or event, not '" + column + "'");
     } else if (argument == "--seed") {
-      options.seed = ParseNumber<std::uint32_t>(value("--seed"), "--seed");
+      const std::string seed = ORVO_TRY(value("--seed"));
+      options.seed = ORVO_TRY(ParseNumber<std::uint32_t>(seed, "--seed"));
       generatorOptionGiven = true;
     } else if (argument == "--scenario") {
-      const std::string& scenario = value("--scenario");
-      if (scenario != "realistic") Refuse("--scenario takes realistic, not '" + scenario + "'");
+      const std::string scenario = ORVO_TRY(value("--scenario"));
+      if (scenario != "realistic") return Refused("--scenario takes realistic, not '" + scenario + "'");
       options.behaviour = host::GeneratedBehaviour::Realistic;
       generatorOptionGiven = true;
     } else if (argument == "--texts") {
-      options.texts = ParseGeneratedTexts(value("--texts"));
+      const std::string texts = ORVO_TRY(value("--texts"));
+      options.texts = ORVO_TRY(ParseGeneratedTexts(texts));
       generatorOptionGiven = true;
     } else if (argument == "--grep" || argument == "-g") {
-      grep = value("--grep");
+      grep = ORVO_TRY(value("--grep"));
       options.filter.grep = platform::FromUtf8(*grep);
       filtersGiven = true;
     } else if (argument == "--regex") {
       regex = true;
     } else if (argument == "--id") {
-      const std::vector<std::uint32_t> ids = Take(events::ParseEventIds(value("--id")));
+      const std::string given = ORVO_TRY(value("--id"));
+      const std::vector<std::uint32_t> ids = ORVO_TRY(Refusing(events::ParseEventIds(given)));
       options.filter.ids.insert(options.filter.ids.end(), ids.begin(), ids.end());
       filtersGiven = true;
     } else if (argument == "--state") {
-      options.filter.states.push_back(Take(events::ParseStateConditions(value("--state"))));
+      const std::string given = ORVO_TRY(value("--state"));
+      options.filter.states.push_back(ORVO_TRY(Refusing(events::ParseStateConditions(given))));
       filtersGiven = true;
     } else if (argument == "--since") {
-      options.filter.since = Take(events::ParseMomentRange(value("--since"), now)).first;
+      const std::string given = ORVO_TRY(value("--since"));
+      options.filter.since = ORVO_TRY(Refusing(events::ParseMomentRange(given, now))).first;
       filtersGiven = true;
     } else if (argument == "--until") {
-      options.filter.until = Take(events::ParseMomentRange(value("--until"), now)).last;
+      const std::string given = ORVO_TRY(value("--until"));
+      options.filter.until = ORVO_TRY(Refusing(events::ParseMomentRange(given, now))).last;
       filtersGiven = true;
     } else if (argument == "--limit") {
-      options.filter.limit = ParseNumber<std::size_t>(value("--limit"), "--limit");
+      const std::string given = ORVO_TRY(value("--limit"));
+      options.filter.limit = ORVO_TRY(ParseNumber<std::size_t>(given, "--limit"));
       filtersGiven = true;
     } else if (argument == "--tail" || argument == "-n") {
-      options.filter.tail = ParseNumber<std::size_t>(value(argument.c_str()), argument.c_str());
+      const std::string given = ORVO_TRY(value(argument.c_str()));
+      options.filter.tail = ORVO_TRY(ParseNumber<std::size_t>(given, argument.c_str()));
       filtersGiven = true;
     } else if (argument == "--condition") {
-      const std::vector<events::ConditionKey> keys = Take(events::ParseConditionKeys(value("--condition")));
+      const std::string given = ORVO_TRY(value("--condition"));
+      const std::vector<events::ConditionKey> keys = ORVO_TRY(Refusing(events::ParseConditionKeys(given)));
       options.conditions.insert(options.conditions.end(), keys.begin(), keys.end());
     } else if (argument == "--alarms") {
-      const std::string& alarms = value("--alarms");
+      const std::string alarms = ORVO_TRY(value("--alarms"));
       if (alarms == "errors")
         options.alarmFigures.alarms = events::AlarmSelection::Errors;
       else if (alarms == "incoming")
         options.alarmFigures.alarms = events::AlarmSelection::Incoming;
       else
-        Refuse("--alarms takes errors or incoming, not '" + alarms + "'");
+        return Refused("--alarms takes errors or incoming, not '" + alarms + "'");
       alarmFiguresGiven = true;
     } else if (argument == "--fleeting-ms") {
-      options.alarmFigures.fleetingMs = ParseNumber<std::int64_t>(value("--fleeting-ms"), "--fleeting-ms");
-      if (options.alarmFigures.fleetingMs < 0) Refuse("--fleeting-ms takes a number of milliseconds from 0 up");
+      const std::string given = ORVO_TRY(value("--fleeting-ms"));
+      options.alarmFigures.fleetingMs = ORVO_TRY(ParseNumber<std::int64_t>(given, "--fleeting-ms"));
+      if (options.alarmFigures.fleetingMs < 0) return Refused("--fleeting-ms takes a number of milliseconds from 0 up");
       alarmFiguresGiven = true;
     } else if (argument == "--format") {
-      format = value("--format");
+      format = ORVO_TRY(value("--format"));
     } else if (argument == "--utf8") {
       options.utf8 = true;
     } else if (argument == "--follow" || argument == "-f") {
@@ -373,49 +368,49 @@ DiagOptions ParseOrRefuse(const std::vector<std::string>& arguments) {
     } else if (argument == "--raw-csv") {
       options.csvCells = events::CsvCells::Raw;
     } else if (argument == "--since-last") {
-      options.sinceLast = value("--since-last");
-      if (options.sinceLast.empty()) Refuse("--since-last needs a file");
+      options.sinceLast = ORVO_TRY(value("--since-last"));
+      if (options.sinceLast.empty()) return Refused("--since-last needs a file");
     } else if (argument == "--db") {
-      options.db = value("--db");
-      if (options.db->empty()) Refuse("--db needs a file or a postgresql:// URL");
+      options.db = ORVO_TRY(value("--db"));
+      if (options.db->empty()) return Refused("--db needs a file or a postgresql:// URL");
     } else if (argument == "--source") {
-      options.sources.push_back(value("--source"));
+      options.sources.push_back(ORVO_TRY(value("--source")));
     } else if (IsOption(argument)) {
-      Refuse("unknown option " + argument);
+      return Refused("unknown option " + argument);
     } else {
       positional.push_back(argument);
     }
   }
-  if (positional.empty()) Refuse("no command given");
+  if (positional.empty()) return Refused("no command given");
   // The archive's commands are two words: the second is the archive's own command.
   if (positional[0] == "archive") {
-    if (positional.size() < 2) Refuse("archive needs a command: add, list, stats, conditions, kpi or sources");
+    if (positional.size() < 2) return Refused("archive needs a command: add, list, stats, conditions, kpi or sources");
     positional[1] = "archive " + positional[1];
     positional.erase(positional.begin());
   }
   const std::string& command = positional[0];
   const auto known = kCommands.find(command);
-  if (known == kCommands.end()) Refuse("unknown command '" + command + "'");
+  if (known == kCommands.end()) return Refused("unknown command '" + command + "'");
   const Arguments& takes = known->second;
   if (positional.size() < takes.least || positional.size() > takes.most)
-    Refuse("wrong number of arguments for " + command + " (usage: " + takes.synopsis + ")");
+    return Refused("wrong number of arguments for " + command + " (usage: " + takes.synopsis + ")");
   const bool optionalOut = command == "import" && positional.size() == 3;
-  if (format) options.format = ParseFormat(*format, command);
-  if (regex && !grep) Refuse("--regex says how to read --grep's TEXT; give --grep too");
-  if (regex) options.filter.pattern = Take(events::CGrepPattern::Compile(*grep));
-  if (options.filter.limit && options.filter.tail) Refuse("--limit and --tail do not go together");
+  if (format) options.format = ORVO_TRY(ParseFormat(*format, command));
+  if (regex && !grep) return Refused("--regex says how to read --grep's TEXT; give --grep too");
+  if (regex) options.filter.pattern = ORVO_TRY(Refusing(events::CGrepPattern::Compile(*grep)));
+  if (options.filter.limit && options.filter.tail) return Refused("--limit and --tail do not go together");
   if (options.csvCells == events::CsvCells::Raw && options.format != OutputFormat::Csv)
-    Refuse("--raw-csv applies to --format csv only");
-  CheckFitsCommand(options, command, filtersGiven);
+    return Refused("--raw-csv applies to --format csv only");
+  ORVO_TRY(CheckFitsCommand(options, command, filtersGiven));
   if (generatorOptionGiven && command != "generate")
-    Refuse("--seed, --scenario and --texts apply to generate only");
+    return Refused("--seed, --scenario and --texts apply to generate only");
   if (alarmFiguresGiven && command != "kpi" && command != "archive kpi")
-    Refuse("--alarms and --fleeting-ms apply to kpi and archive kpi only");
+    return Refused("--alarms and --fleeting-ms apply to kpi and archive kpi only");
   if (command == "generate") {
     options.command = DiagCommand::Generate;
-    options.count = ParseNumber<std::size_t>(positional[1], "N");
+    options.count = ORVO_TRY(ParseNumber<std::size_t>(positional[1], "N"));
     if (options.count > static_cast<std::size_t>(kMostBufferEntries))
-      Refuse("N is at most " + std::to_string(kMostBufferEntries) + ", the most a controller's buffer holds");
+      return Refused("N is at most " + std::to_string(kMostBufferEntries) + ", the most a controller's buffer holds");
     return options;
   }
   if (command.starts_with("archive ") && command != "archive add") {
@@ -428,8 +423,8 @@ DiagOptions ParseOrRefuse(const std::vector<std::string>& arguments) {
   }
   options.files.assign(positional.begin() + 1, positional.end());
   options.file = positional[1];
-  if (options.follow && options.file == "-") Refuse("--follow watches a file, not standard input");
-  if (options.follow && options.files.size() > 1) Refuse("--follow watches one FILE");
+  if (options.follow && options.file == "-") return Refused("--follow watches a file, not standard input");
+  if (options.follow && options.files.size() > 1) return Refused("--follow watches one FILE");
   if (command == "list") {
     options.command = DiagCommand::List;
   } else if (command == "diff") {
@@ -447,16 +442,14 @@ DiagOptions ParseOrRefuse(const std::vector<std::string>& arguments) {
     if (optionalOut) options.output = positional[2];
   } else if (command == "show") {
     options.command = DiagCommand::Show;
-    options.row = ParseNumber<int>(positional[2], "N");
-    if (options.row < 1) Refuse("N counts rows from 1");
+    options.row = ORVO_TRY(ParseNumber<int>(positional[2], "N"));
+    if (options.row < 1) return Refused("N counts rows from 1");
   } else {
     options.command = DiagCommand::Export;
     options.output = positional[2];
-    if (options.output == "-" && !options.utf8) Refuse("export writes to standard output only with --utf8");
+    if (options.output == "-" && !options.utf8) return Refused("export writes to standard output only with --utf8");
   }
   return options;
 }
-
-}  // namespace
 
 }  // namespace orvo::diag
