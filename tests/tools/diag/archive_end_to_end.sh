@@ -138,6 +138,19 @@ for format in csv json ndjson tsv; do
   [ "$format" != json ] || python3 -c 'import json, sys; assert len(json.load(open(sys.argv[1]))) == 24004' "$work/streamed" ||
     fail "batches: the JSON listing is no array of 24004 rows"
 done
+# A listing that standard output cannot take ends at the batch that met the failure, with that
+# one failure said.
+for format in tsv json; do
+  "$diag" archive list --db "$db" --format "$format" > /dev/full 2> "$work/err"; status=$?
+  [ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "orvo-diag: cannot write to standard output: No space left on device" ] ||
+    fail "batches: $format listing into a full output: exit $status, $(cat "$work/err")"
+done
+# --db names the archive where no home folder is known; only without it is one needed.
+expect_lines "the archive --db names, without a home folder" "alpha	2	12:00:00.000 pm	05/02/24	Valve fault cleared
+alpha	1	01:45:10.500 pm	05/03/24	Cabinet temperature high" \
+  env -u HOME -u XDG_DATA_HOME "$diag" archive list --db "$db" --source alpha
+expect_error "no --db and no home folder" 1 "orvo-diag: neither XDG_DATA_HOME nor HOME is set: name the archive with --db" \
+  env -u HOME -u XDG_DATA_HOME "$diag" archive sources
 # Rows whose moment does not read are counted over the whole listing, limit or not, and said once
 # the rows are written.
 "$diag" archive add "$here/events/impossible_dates.json" --db "$db" --source dates > /dev/null || fail "dates: add"
@@ -249,6 +262,21 @@ expect_lines "since-last, the third repeat" "7	06:20:41.000 am	05/02/24	Valve fa
 echo "not a cursor" > "$work/not_cursor"
 "$diag" list "$r1" --since-last "$work/not_cursor" > /dev/null 2> "$work/err" && fail "since-last: a foreign file was taken"
 [ "$(cat "$work/not_cursor")" = "not a cursor" ] || fail "since-last: a foreign file was overwritten"
+expect_error "since-last: a foreign file, said" 1 \
+  "orvo-diag: $work/not_cursor: not a cursor file of list --since-last; it is left as it is" \
+  "$diag" list "$r1" --since-last "$work/not_cursor"
+printf 'orvo-diag since-last 1\n0123abcd many\n' > "$work/damaged_cursor"
+expect_error "since-last: a damaged cursor" 1 "orvo-diag: $work/damaged_cursor: the cursor file is damaged; it is left as it is" \
+  "$diag" list "$r1" --since-last "$work/damaged_cursor"
+# Rows that standard output could not take are not counted printed: the next run prints them.
+"$diag" list "$r1" --since-last "$work/unprinted_cursor" > /dev/null || fail "since-last, unprinted: first run"
+cp "$work/unprinted_cursor" "$work/cursor_before"
+"$diag" list "$r2" --since-last "$work/unprinted_cursor" > /dev/full 2> "$work/err"; status=$?
+[ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "orvo-diag: cannot write to standard output: No space left on device" ] ||
+  fail "since-last into a full output: exit $status, $(cat "$work/err")"
+cmp -s "$work/unprinted_cursor" "$work/cursor_before" || fail "since-last into a full output: the cursor changed"
+expect_lines "since-last after a full output" "1	11:59:59.000 pm	05/03/24	Watchdog expired
+2	01:45:10.500 pm	05/03/24	Cabinet temperature high" "$diag" list "$r2" --since-last "$work/unprinted_cursor"
 
 # Several files on one timeline, oldest first, each row with its source.
 expect_lines "several files merged" \
