@@ -127,7 +127,8 @@ platform::CExpected<void> Stats(const DiagOptions& options) {
 
 // conditions and kpi over everything archived: each source's entries paired as one buffer.
 platform::CExpected<void> ConditionsOrFigures(const DiagOptions& options) {
-  const std::vector<events::SourceConditions> sources = ConditionsOfArchivedRows(ORVO_TRY(ArchivedRows(options)), options);
+  std::vector<events::SourcedRows> parts = ORVO_TRY(ArchivedRows(options));
+  const std::vector<events::SourceConditions> sources = ConditionsOfArchivedRows(std::move(parts), options);
   if (options.command == DiagCommand::ArchiveKpi)
     PrintSourceAlarmFigures(sources, options);
   else

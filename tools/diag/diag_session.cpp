@@ -288,7 +288,8 @@ events::DateTextForm CDiagSession::ShownDateForm() const {
 
 platform::CExpected<std::u16string> CDiagSession::SavedLogText() {
   const platform::CExpected<platform::file::CScratchFolder> folder = platform::file::CScratchFolder::Create();
-  if (!folder) return platform::Failure{"cannot make a temporary folder for the event log: " + folder.Error(), folder.ErrorCode()};
+  if (!folder)
+    return platform::Failure{"cannot make a temporary folder for the event log: " + folder.Error(), folder.ErrorCode()};
   const std::filesystem::path saved = folder->Path() / "EventLog.txt";
   ORVO_TRY(Export(saved));
   const std::string bytes = ORVO_TRY(events::ReadFileBytes(saved));

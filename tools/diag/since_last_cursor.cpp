@@ -49,7 +49,8 @@ platform::CExpected<void> CSinceLastCursor::Save(const std::vector<events::Event
   platform::CExpected<void> done = save.Open(file);
   if (done) done = save.Write(text);
   if (done) done = save.Commit();
-  if (!done) return platform::Failure{file.string() + ": the cursor could not be saved: " + done.Error(), done.ErrorCode()};
+  if (!done)
+    return platform::Failure{file.string() + ": the cursor could not be saved: " + done.Error(), done.ErrorCode()};
   return {};
 }
 
