@@ -6,7 +6,6 @@
 #include "host/data_object_replies.h"
 #include "host/events/buffer_source.h"
 #include "host/events/list_rows.h"
-#include "host/events/reading_texts.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
 #include "interfaces/data_objects.h"
@@ -220,7 +219,23 @@ std::vector<int> CDiagSession::RowNumbers() const {
 }
 
 events::BufferConditions CDiagSession::Conditions(const std::vector<events::ConditionKey>& named) const {
-  return events::ReadingConditions(*featureHost, LastBufferCall(), named);
+  const host::HostCall* call = LastBufferCall();
+  if (const events::BufferEntryViews* views = KeptViews()) return events::ConditionsOfViews(*views, named);
+  return events::ConditionsOfCall(featureHost->Data(), call, named);
+}
+
+const events::BufferEntryViews* CDiagSession::KeptViews() const {
+  const host::HostCall* call = LastBufferCall();
+  const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr;
+  if (!kept) return nullptr;
+  // Every reply the host serves is a call of its own: the views stand while no call follows.
+  const std::size_t calls = featureHost->Calls().size();
+  if (!keptViews || keptViewsOf != kept || keptViewsCalls != calls) {
+    keptViews = events::BufferViewsOfReply(*kept, *call);
+    keptViewsOf = kept;
+    keptViewsCalls = calls;
+  }
+  return &*keptViews;
 }
 
 platform::ui::CHeadlessDialog& CDiagSession::ClickRow(int row) {
@@ -247,8 +262,13 @@ std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
   std::vector<std::vector<std::u16string>> otherCells = Cells(ColumnsRead::EventOnly);
   ClickAndPump(hex ? kHexRadio : kTextRadio);
 
+  // The host's texts of each row's entry: from the reply it served the reading and still keeps,
+  // else built again.
+  const events::BufferEntryViews* views = KeptViews();
   std::vector<events::EventRow> rows =
-      events::ReadingEventRows(*featureHost, LastBufferCall(), std::move(cells), std::move(otherCells), hex);
+      views ? events::ListEventRows(std::move(cells), std::move(otherCells), hex, *views)
+            : events::ListEventRows(std::move(cells), std::move(otherCells), hex,
+                                    events::BufferEntriesOfCall(featureHost->Data(), LastBufferCall()));
   if (detail == RowDetail::WithDetails) FillAllDetails(rows);
   return rows;
 }

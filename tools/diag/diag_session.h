@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ class CDiagSession {
   explicit CDiagSession(const DiagOptions& options);
   // Loads the file, embeds the control and connects it, as Open says.
   platform::CExpected<void> Start(const DiagOptions& options);
+  // The host's texts of the entries of the control's last reading, as views into the reply the
+  // host served it and still keeps; read once for each reply. Null when the host keeps none.
+  const events::BufferEntryViews* KeptViews() const;
   // The rows in the order shown as Rows gives them, every cell or the Event cells alone filled.
   enum class ColumnsRead { All, EventOnly };
   std::vector<std::vector<std::u16string>> Cells(ColumnsRead read) const;
@@ -91,6 +95,9 @@ class CDiagSession {
   platform::ui::CInstalledHeadlessBackend backend;
   platform::ComPtr<host::CFeatureHost> featureHost;
   std::unique_ptr<host::CEmbeddedControl> control;
+  mutable std::optional<events::BufferEntryViews> keptViews;
+  mutable const host::SharedAttributeReply* keptViewsOf = nullptr;
+  mutable std::size_t keptViewsCalls = 0;
 };
 
 }  // namespace orvo::diag
