@@ -69,7 +69,7 @@ class CModuleDataFile {
 }  // namespace
 
 CModuleDataText::CModuleDataText(std::size_t size)
-    : bytes(std::make_unique_for_overwrite<char[]>(size + kModuleDataPadding)), size(size) {
+    : bytes(new char[size + kModuleDataPadding]), size(size) {
   std::memset(bytes.get() + size, 0, kModuleDataPadding);
 }
 
@@ -89,7 +89,7 @@ CModuleDataText ReadModuleDataText(const std::filesystem::path& file) {
 
 ModuleData ParseModuleDataText(const CModuleDataText& text, const std::string& source) {
   try {
-    return ReadModuleData(text.View(), source);
+    return ReadModuleData(text.View(), source, text.Shared());
   } catch (const std::bad_alloc&) {
     throw OutOfMemory(source);
   }

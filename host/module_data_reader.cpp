@@ -18,6 +18,7 @@
 
 #include "host/data_object_replies.h"
 #include "host/fixed_digits.h"
+#include "host/json_string_escapes.h"
 #include "host/json_syntax_check.h"
 #include "host/module_data_error.h"
 #include "host/module_data_message.h"
@@ -185,27 +186,55 @@ struct TextHash {
   }
 };
 
-// A text with its hash, worked out once: the table of texts grows by moving its keys to a larger
-// table, and with the hash at hand it need not read every text again to place it.
-struct HashedText {
-  std::string_view text;
-  std::size_t hash = 0;
+// An event text as the file writes it, with or without escapes.
+struct WrittenText {
+  std::string_view written;
+  bool escaped = false;
+};
 
-  explicit HashedText(std::string_view text) : text(text), hash(TextHash()(text)) {}
-  bool operator==(const HashedText& other) const { return hash == other.hash && text == other.text; }
+// A text with its hash, worked out once: the table of texts grows by moving its keys to a larger
+// table, and with the hash at hand it need not read every text again to place it. The hash is
+// that of the text the escapes stand for, so that a text written with escapes and without is one.
+struct HashedText {
+  WrittenText text;
+  std::size_t hash = 0;
 };
 struct HashedTextHash {
   std::size_t operator()(const HashedText& key) const noexcept { return key.hash; }
 };
+// Texts with escapes are compared by what the escapes stand for, undone into rooms of its own.
+class CHashedTextEquals {
+ public:
+  bool operator()(const HashedText& a, const HashedText& b) const {
+    if (a.hash != b.hash) return false;
+    if (!a.text.escaped && !b.text.escaped) return a.text.written == b.text.written;
+    return Unescaped(a.text, first) == Unescaped(b.text, second);
+  }
+
+ private:
+  static std::string_view Unescaped(const WrittenText& text, std::string& room) {
+    if (!text.escaped) return text.written;
+    room.clear();
+    AppendUnescapedJson(text.written, room);
+    return room;
+  }
+
+  mutable std::string first;
+  mutable std::string second;
+};
 
 class CModuleDataReader {
  public:
-  CModuleDataReader(std::string_view text, const std::string& source) : text(text), source(source) {}
+  CModuleDataReader(std::string_view text, const std::string& source, std::shared_ptr<const char[]> bytes)
+      : text(text), source(source) {
+    if (bytes) data.texts.Keep(std::move(bytes), text.size());
+  }
 
   ModuleData Read() {
     std::optional<FieldFault> fault;
     try {
       ReadDocument();
+      data.texts.LetGoOfSparseBytes();
       return std::move(data);
     } catch (const FieldFault& found) {
       fault = found;
@@ -334,6 +363,24 @@ class CModuleDataReader {
     return inside;
   }
 
+  // An event text, kept as the file writes it: its escapes, checked here, are undone only when the
+  // text is served. While the next is read, `unescaped` holds what the escapes stand for.
+  template <typename Path>
+  WrittenText EventText(od::value& value, const Path& path) {
+    const std::string_view token = value.raw_json_token();
+    if (token.empty() || token.front() != '"') Require(value, od::json_type::string, "a string", path);
+    const std::string_view inside = token.substr(1, token.rfind('"') - 1);
+    if (inside.find('\\') == std::string_view::npos) {
+      Take(value.get_raw_json_string());
+      return {inside, false};
+    }
+    unescaped.clear();
+    // An escape this reader does not take is the parser's to explain, or to undo after all.
+    if (!AppendUnescapedJson(inside, unescaped)) return {Take(value.get_string()), false};
+    Take(value.get_raw_json_string());
+    return {inside, true};
+  }
+
   template <typename Path>
   std::u16string Text(od::value& value, const Path& path) {
     return platform::FromUtf8(String(value, path));
@@ -377,10 +424,11 @@ class CModuleDataReader {
     return WidenAscii(name);
   }
 
-  TextId Intern(std::string_view text) {
-    if (text.empty()) return kEmptyText;
-    const auto [it, added] = textIds.try_emplace(HashedText(text), static_cast<TextId>(data.texts.size()));
-    if (added) data.texts.push_back(platform::FromUtf8(text));
+  TextId Intern(const WrittenText& text) {
+    if (text.written.empty()) return kEmptyText;
+    const HashedText key{text, TextHash()(text.escaped ? std::string_view(unescaped) : text.written)};
+    const auto [it, added] = textIds.try_emplace(key, static_cast<TextId>(data.texts.size()));
+    if (added) data.texts.AddUtf8(text.written, text.escaped ? TextForm::JsonEscaped : TextForm::Utf8);
     return it->second;
   }
 
@@ -551,8 +599,8 @@ class CModuleDataReader {
                       EntryTexts read;
                       read.language = TextLanguage(static_cast<std::size_t>(known));
                       ForEachKnownField(texts, kTextFields, languagePath, [&](int field, od::value& text) {
-                        const std::string_view utf8 =
-                            String(text, [&] { return Member(languagePath(), kTextFields[field]); });
+                        const WrittenText utf8 =
+                            EventText(text, [&] { return Member(languagePath(), kTextFields[field]); });
                         const std::size_t slot = static_cast<std::size_t>(known) * std::size(kTextFields) +
                                                  static_cast<std::size_t>(field);
                         (field == 0 ? read.shortText : read.longText) = InternRecent(utf8, recent, slot);
@@ -583,11 +631,11 @@ class CModuleDataReader {
 
   // Intern, asking first the texts that the entry's event ID had last time: an event comes with
   // the same texts nearly always, and comparing one text is cheaper than hashing it.
-  TextId InternRecent(std::string_view text, EventTexts* recent, std::size_t slot) {
+  TextId InternRecent(const WrittenText& text, EventTexts* recent, std::size_t slot) {
     if (!recent) return Intern(text);
     EventTexts::Text& last = recent->texts[slot];
-    if (last.id != kNoText && last.utf8 == text) return last.id;
-    last = {text, Intern(text)};
+    if (last.id != kNoText && last.utf8 == text.written) return last.id;
+    last = {text.written, Intern(text)};
     return last.id;
   }
 
@@ -650,10 +698,13 @@ class CModuleDataReader {
   std::string_view text;
   const std::string& source;
   ModuleData data;
-  // Keys are views into the parser's own copies of the strings, alive while the text is read.
+  // Keys are views into the text, or into the parser's own copies of strings, alive while the
+  // text is read.
   // A table without a node per key: a buffer whose texts all differ has over a million of them,
   // and each node would be one more allocation, and one more cache miss at every lookup.
-  absl::flat_hash_map<HashedText, TextId, HashedTextHash> textIds;
+  absl::flat_hash_map<HashedText, TextId, HashedTextHash, CHashedTextEquals> textIds;
+  // What the escapes of the last event text read stand for.
+  std::string unescaped;
   // By event ID, the texts its last entry had; the views stay valid while the text is read.
   std::unordered_map<std::string_view, EventTexts> recentTexts;
   static constexpr std::uint32_t kNoTextLanguage = std::numeric_limits<std::uint32_t>::max();
@@ -665,8 +716,9 @@ class CModuleDataReader {
 
 }  // namespace
 
-ModuleData ReadModuleData(std::string_view paddedText, const std::string& source) {
-  return CModuleDataReader(paddedText, source).Read();
+ModuleData ReadModuleData(std::string_view paddedText, const std::string& source,
+                          std::shared_ptr<const char[]> bytes) {
+  return CModuleDataReader(paddedText, source, std::move(bytes)).Read();
 }
 
 }  // namespace orvo::host
