@@ -22,7 +22,7 @@ class CGeneratedConnection {
   // for the generated buffer of `entries` with texts of the kind given.
   CGeneratedConnection(int entries, platform::ui::IWindow* parent,
                        host::GeneratedTexts texts = host::GeneratedTexts::Repeated)
-      : CGeneratedConnection(std::make_shared<const host::ModuleData>(host::ParseModuleData(
+      : CGeneratedConnection(std::make_shared<const host::ModuleData>(*host::ParseModuleData(
                                  host::GenerateModuleData(static_cast<std::size_t>(entries), kSeed,
                                                           host::GeneratedBehaviour::Uniform, texts),
                                  "generated")),

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <span>
 #include <sys/stat.h>
 #include <system_error>
 
-#include "host/module_data_message.h"
 #include "host/module_data_reader.h"
 #include "platform/file/file_descriptor.h"
 #include "platform/file/whole_file.h"
@@ -28,42 +28,32 @@ const char* KindOfFile(mode_t mode) {
   return "not a regular file";
 }
 
-CModuleDataError OutOfMemory(const std::string& source) {
-  return CModuleDataError(source, OneLine(source, kShownWhole) + ": cannot be read: " +
-                                      std::generic_category().message(ENOMEM));
-}
-
 class CModuleDataFile {
  public:
-  explicit CModuleDataFile(const std::filesystem::path& file) : name(file.string()), shown(OneLine(name, kShownWhole)) {}
+  explicit CModuleDataFile(const std::filesystem::path& file) : name(file.string()) {}
 
-  CModuleDataText Read() const {
+  ModuleDataResult<CModuleDataText> Read() const {
     const platform::CExpected<CFileDescriptor> file = platform::file::OpenForReading(name);
-    if (!file) throw CannotRead(file.Error());
+    if (!file) return CannotRead(file.Error());
     struct stat status {};
-    if (::fstat(file->Get(), &status) != 0) throw CannotRead(std::generic_category().message(errno));
-    if (S_ISDIR(status.st_mode)) throw CannotRead(std::generic_category().message(EISDIR));
-    if (!S_ISREG(status.st_mode)) throw CannotRead(std::string("it is ") + KindOfFile(status.st_mode) + ", not a regular file");
+    if (::fstat(file->Get(), &status) != 0) return CannotRead(std::generic_category().message(errno));
+    if (S_ISDIR(status.st_mode)) return CannotRead(std::generic_category().message(EISDIR));
+    if (!S_ISREG(status.st_mode)) return CannotRead(std::string("it is ") + KindOfFile(status.st_mode) + ", not a regular file");
     const auto size = static_cast<std::uint64_t>(status.st_size);
     if (size > kModuleDataFileLimit)
-      throw CannotRead("it has " + std::to_string(size) + " bytes, more than the 1 GiB a module-data file may have");
+      return CannotRead("it has " + std::to_string(size) + " bytes, more than the 1 GiB a module-data file may have");
     // The file is read as it was when it was opened: what is written to it meanwhile is not.
     CModuleDataText text(static_cast<std::size_t>(size));
     const platform::CExpected<std::size_t> read =
         platform::file::ReadFully(file->Get(), std::span(text.Data(), static_cast<std::size_t>(size)));
-    if (!read) throw CannotRead(read.Error());
+    if (!read) return CannotRead(read.Error());
     text.Truncate(*read);
     return text;
   }
 
-  CModuleDataError CannotRead(const std::string& reason) const {
-    return CModuleDataError(name, shown + ": cannot be read: " + reason);
-  }
+  ModuleDataFailure CannotRead(const std::string& reason) const { return CannotReadModuleData(name, reason); }
 
   const std::string name;
-
- private:
-  const std::string shown;
 };
 
 }  // namespace
@@ -78,35 +68,33 @@ void CModuleDataText::Truncate(std::size_t read) {
   std::memset(bytes.get() + size, 0, kModuleDataPadding);
 }
 
-CModuleDataText ReadModuleDataText(const std::filesystem::path& file) {
+ModuleDataResult<CModuleDataText> ReadModuleDataText(const std::filesystem::path& file) {
   const CModuleDataFile reader(file);
   try {
     return reader.Read();
   } catch (const std::bad_alloc&) {
-    throw reader.CannotRead(std::generic_category().message(ENOMEM));
+    return ModuleDataOutOfMemory(reader.name);
   }
 }
 
-ModuleData ParseModuleDataText(const CModuleDataText& text, const std::string& source) {
+ModuleDataResult<ModuleData> ParseModuleDataText(const CModuleDataText& text, const std::string& source) {
+  return ReadModuleData(text.View(), source, text.Shared());
+}
+
+ModuleDataResult<ModuleData> ParseModuleData(std::string_view json, const std::string& source) {
+  std::optional<CModuleDataText> text;
   try {
-    return ReadModuleData(text.View(), source, text.Shared());
+    text.emplace(json.size());
   } catch (const std::bad_alloc&) {
-    throw OutOfMemory(source);
+    return ModuleDataOutOfMemory(source);
   }
+  std::memcpy(text->Data(), json.data(), json.size());
+  return ParseModuleDataText(*text, source);
 }
 
-ModuleData ParseModuleData(std::string_view json, const std::string& source) {
-  try {
-    CModuleDataText text(json.size());
-    std::memcpy(text.Data(), json.data(), json.size());
-    return ParseModuleDataText(text, source);
-  } catch (const std::bad_alloc&) {
-    throw OutOfMemory(source);
-  }
-}
-
-ModuleData LoadModuleDataFile(const std::filesystem::path& file) {
-  return ParseModuleDataText(ReadModuleDataText(file), file.string());
+ModuleDataResult<ModuleData> LoadModuleDataFile(const std::filesystem::path& file) {
+  const CModuleDataText text = ORVO_TRY(ReadModuleDataText(file));
+  return ParseModuleDataText(text, file.string());
 }
 
 }  // namespace orvo::host

@@ -7,20 +7,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "host/module_data_message.h"
-
 namespace orvo::host {
 namespace {
 
 constexpr std::size_t kChunk = 1 << 20;
 
-CModuleDataError CannotRead(const std::string& source, const std::string& reason) {
-  return CModuleDataError(source, OneLine(source, kShownWhole) + ": cannot be read: " + reason);
-}
-
 }  // namespace
 
-CModuleDataText ReadModuleDataStream(int descriptor, const std::string& source) {
+ModuleDataResult<CModuleDataText> ReadModuleDataStream(int descriptor, const std::string& source) {
   try {
     // A stream tells no size: it is read in chunks, and one byte past the limit refuses it.
     std::vector<char> bytes;
@@ -32,17 +26,17 @@ CModuleDataText ReadModuleDataStream(int descriptor, const std::string& source) 
         bytes.resize(done);
         continue;
       }
-      if (read < 0) throw CannotRead(source, std::generic_category().message(errno));
+      if (read < 0) return CannotReadModuleData(source, std::generic_category().message(errno));
       bytes.resize(done + static_cast<std::size_t>(read));
       if (read == 0) break;
       if (bytes.size() > kModuleDataFileLimit)
-        throw CannotRead(source, "it holds more than the 1 GiB a module-data file may have");
+        return CannotReadModuleData(source, "it holds more than the 1 GiB a module-data file may have");
     }
     CModuleDataText text(bytes.size());
     if (!bytes.empty()) std::memcpy(text.Data(), bytes.data(), bytes.size());
     return text;
   } catch (const std::bad_alloc&) {
-    throw CannotRead(source, std::generic_category().message(ENOMEM));
+    return ModuleDataOutOfMemory(source);
   }
 }
 

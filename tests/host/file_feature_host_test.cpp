@@ -12,6 +12,7 @@
 #include "platform/com/safe_array_faults.h"
 #include "tests/support/counted_unknown.h"
 #include "tests/support/fault_injecting_feature_host.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::host {
 namespace {
@@ -74,7 +75,7 @@ class FeatureHostTest : public testing::Test {
  protected:
   void TearDown() override { platform::ClearSafeArrayFaults(); }
 
-  ComPtr<CFeatureHost> host = CFeatureHost::Create(std::make_shared<const ModuleData>(ParseModuleData(kModule, "m")));
+  ComPtr<CFeatureHost> host = CFeatureHost::Create(std::make_shared<const ModuleData>(test::Succeeded(ParseModuleData(kModule, "m"))));
   Variant names = MakeStringArray({u"Language"});
   Variant values = MakeStringArray({u"GERMAN"});
   std::int32_t error = -1;
@@ -135,7 +136,7 @@ TEST_F(FeatureHostTest, ReplacedDataIsServedFromTheNextRequest) {
   const std::string changed = std::string(kModule).replace(std::string(kModule).find("Orvo CX-240"), 11, "Orvo CX-200");
   EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
   EXPECT_EQ(ReadStringArray(values)[0], u"Orvo CX-240");
-  host->ReplaceData(std::make_shared<const ModuleData>(ParseModuleData(changed, "changed")));
+  host->ReplaceData(std::make_shared<const ModuleData>(test::Succeeded(ParseModuleData(changed, "changed"))));
   EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
   EXPECT_EQ(ReadStringArray(values)[0], u"Orvo CX-200");
   host->ReplaceData(nullptr);

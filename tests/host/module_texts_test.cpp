@@ -14,6 +14,7 @@
 #include "host/json_string_escapes.h"
 #include "host/module_data_file.h"
 #include "interfaces/data_objects.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::host {
 namespace {
@@ -58,7 +59,7 @@ class ModuleTextsTest : public testing::Test {
 
   ModuleData Load(const std::string& text) const {
     std::ofstream(file, std::ios::binary) << text;
-    return LoadModuleDataFile(file);
+    return test::Succeeded(LoadModuleDataFile(file));
   }
 
   fs::path file;

@@ -16,6 +16,7 @@
 #include "platform/ui/qt/qt_backend.h"
 #include "tests/server/component_module.h"
 #include "tests/support/settings_sandbox.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::host {
 namespace {
@@ -53,7 +54,7 @@ class EmbeddedControlQtTest : public ::testing::Test {
   }
 
   void ConnectToSample() {
-    featureHost = CFeatureHost::Create(std::make_shared<const ModuleData>(LoadModuleDataFile(ORVO_SAMPLE_FILE)));
+    featureHost = CFeatureHost::Create(std::make_shared<const ModuleData>(test::Succeeded(LoadModuleDataFile(ORVO_SAMPLE_FILE))));
     platform::Variant names = featureHost->DataObjectNamesArgument();
     platform::Variant lists = featureHost->AttributeNameListsArgument();
     std::int32_t available = 0;

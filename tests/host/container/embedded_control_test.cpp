@@ -10,6 +10,7 @@
 #include "interfaces/dialog_control_ids.h"
 #include "platform/ui/headless/headless_dialog.h"
 #include "tests/host/container/component_module_test.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::host {
 namespace {
@@ -45,7 +46,7 @@ class EmbeddedControlTest : public test::ComponentModuleTest {
     ASSERT_EQ(available, 1);
   }
   static platform::ComPtr<CFeatureHost> SampleHost() {
-    return CFeatureHost::Create(std::make_shared<const ModuleData>(LoadModuleDataFile(ORVO_SAMPLE_FILE)));
+    return CFeatureHost::Create(std::make_shared<const ModuleData>(test::Succeeded(LoadModuleDataFile(ORVO_SAMPLE_FILE))));
   }
 
   std::unique_ptr<CEmbeddedControl> control;
