@@ -1,7 +1,5 @@
 #include "host/module_data_reader.h"
 
-#include <absl/container/flat_hash_map.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -21,6 +19,7 @@
 #include "host/fixed_digits.h"
 #include "host/json_string_escapes.h"
 #include "host/json_syntax_check.h"
+#include "host/module_text_table.h"
 #include "host/module_data_error.h"
 #include "host/module_data_message.h"
 #include "interfaces/buffer_limits.h"
@@ -159,69 +158,6 @@ constexpr std::size_t kRecentEventIds = 4096;
 struct EntryString {
   std::string_view text;
   std::size_t offset = 0;
-};
-
-// Event texts are long and many: a hash that takes 32 bytes at a step, in four independent lanes
-// the processor computes side by side.
-struct TextHash {
-  std::size_t operator()(std::string_view text) const noexcept {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-    constexpr std::size_t kLanes = 4, kWord = sizeof(std::uint64_t), kStep = kLanes * kWord;
-    std::uint64_t lanes[kLanes] = {text.size(), 1, 2, 3};
-    std::size_t i = 0;
-    for (; i + kStep <= text.size(); i += kStep) {
-      for (std::size_t lane = 0; lane < kLanes; ++lane) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i + lane * kWord, kWord);
-        lanes[lane] = std::rotl((lanes[lane] ^ word) * kMultiplier, 29);
-      }
-    }
-    std::uint64_t hash = lanes[0] ^ std::rotl(lanes[1], 16) ^ std::rotl(lanes[2], 32) ^ std::rotl(lanes[3], 48);
-    for (; i < text.size(); i += kWord) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, text.data() + i, std::min(kWord, text.size() - i));
-      hash = std::rotl((hash ^ word) * kMultiplier, 29);
-    }
-    hash *= kMultiplier;
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
-  }
-};
-
-// An event text as the file writes it, with or without escapes.
-struct WrittenText {
-  std::string_view written;
-  bool escaped = false;
-};
-
-// A text with its hash, worked out once: the table of texts grows by moving its keys to a larger
-// table, and with the hash at hand it need not read every text again to place it. The hash is
-// that of the text the escapes stand for, so that a text written with escapes and without is one.
-struct HashedText {
-  WrittenText text;
-  std::size_t hash = 0;
-};
-struct HashedTextHash {
-  std::size_t operator()(const HashedText& key) const noexcept { return key.hash; }
-};
-// Texts with escapes are compared by what the escapes stand for, undone into rooms of its own.
-class CHashedTextEquals {
- public:
-  bool operator()(const HashedText& a, const HashedText& b) const {
-    if (a.hash != b.hash) return false;
-    if (!a.text.escaped && !b.text.escaped) return a.text.written == b.text.written;
-    return Unescaped(a.text, first) == Unescaped(b.text, second);
-  }
-
- private:
-  static std::string_view Unescaped(const WrittenText& text, std::string& room) {
-    if (!text.escaped) return text.written;
-    room.clear();
-    AppendUnescapedJson(text.written, room);
-    return room;
-  }
-
-  mutable std::string first;
-  mutable std::string second;
 };
 
 class CModuleDataReader {
@@ -434,11 +370,7 @@ class CModuleDataReader {
   }
 
   TextId Intern(const WrittenText& text) {
-    if (text.written.empty()) return kEmptyText;
-    const HashedText key{text, TextHash()(text.escaped ? std::string_view(unescaped) : text.written)};
-    const auto [it, added] = textIds.try_emplace(key, static_cast<TextId>(data.texts.size()));
-    if (added) data.texts.AddUtf8(text.written, text.escaped ? TextForm::JsonEscaped : TextForm::Utf8);
-    return it->second;
+    return textIds.Intern(text, text.escaped ? std::string_view(unescaped) : text.written);
   }
 
   // The index in ModuleData::textLanguages of the module language `known`, added when it is new.
@@ -707,11 +639,8 @@ class CModuleDataReader {
   std::string_view text;
   const std::string& source;
   ModuleData data;
-  // Keys are views into the text, or into the parser's own copies of strings, alive while the
-  // text is read.
-  // A table without a node per key: a buffer whose texts all differ has over a million of them,
-  // and each node would be one more allocation, and one more cache miss at every lookup.
-  absl::flat_hash_map<HashedText, TextId, HashedTextHash, CHashedTextEquals> textIds;
+  // Each distinct text once. A buffer whose texts all differ has over a million of them.
+  CModuleTextTable textIds{data.texts};
   // What the escapes of the last event text read stand for.
   std::string unescaped;
   // By event ID, the texts its last entry had; the views stay valid while the text is read.

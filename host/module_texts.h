@@ -26,6 +26,12 @@ enum class TextForm {
   JsonEscaped,
 };
 
+// A text added as UTF-8, as it was added.
+struct AddedUtf8 {
+  std::string_view text;
+  TextForm form = TextForm::Utf8;
+};
+
 class CModuleTexts {
  public:
   CModuleTexts();
@@ -42,6 +48,12 @@ class CModuleTexts {
   std::u16string Text(TextId id) const;
   // The same written over `out`, whose room is used again.
   void TextInto(TextId id, std::u16string& out) const;
+  // A text added by AddUtf8 (or the empty text) as it was added, escapes and all.
+  AddedUtf8 Added(TextId id) const {
+    const StoredText& text = texts[id];
+    return {{static_cast<const char*>(text.at), text.length},
+            text.form == Form::JsonEscaped ? TextForm::JsonEscaped : TextForm::Utf8};
+  }
   // At least as many as the text's UTF-16 code units.
   std::size_t UnitsAtMost(TextId id) const { return texts[id].length; }
 
