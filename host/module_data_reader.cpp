@@ -369,9 +369,6 @@ class CModuleDataReader {
     return WidenAscii(name);
   }
 
-  TextId Intern(const WrittenText& text) {
-    return textIds.Intern(text, text.escaped ? std::string_view(unescaped) : text.written);
-  }
 
   // The index in ModuleData::textLanguages of the module language `known`, added when it is new.
   std::uint32_t TextLanguage(std::size_t known) {
@@ -534,6 +531,7 @@ class CModuleDataReader {
     }
     // Every language at most once: one allocation for them all.
     entry.texts.reserve(kModuleLanguages.size());
+    pendingCount = 0;
     ForEachKnownKey(value, kModuleLanguages, path, UnknownLanguage,
                     [&](int known, std::string_view language, od::value& texts) {
                       const auto languagePath = [&] { return Member(path(), language); };
@@ -544,10 +542,28 @@ class CModuleDataReader {
                             EventText(text, [&] { return Member(languagePath(), kTextFields[field]); });
                         const std::size_t slot = static_cast<std::size_t>(known) * std::size(kTextFields) +
                                                  static_cast<std::size_t>(field);
-                        (field == 0 ? read.shortText : read.longText) = InternRecent(utf8, recent, slot);
+                        TextId& id = field == 0 ? read.shortText : read.longText;
+                        // An event comes with the same texts nearly always, and comparing one
+                        // text is cheaper than hashing it.
+                        if (recent && recent->texts[slot].id != kNoText && recent->texts[slot].utf8 == utf8.written) {
+                          id = recent->texts[slot].id;
+                          return;
+                        }
+                        std::string& meant = pendingMeant[pendingCount];
+                        if (utf8.escaped) meant.swap(unescaped);
+                        pendingTexts[pendingCount++] =
+                            PendingText{textIds.Prepare(utf8, utf8.escaped ? std::string_view(meant) : utf8.written),
+                                        entry.texts.size(), field, slot};
                       });
                       entry.texts.push_back(read);
                     });
+    for (std::size_t i = 0; i < pendingCount; ++i) {
+      const PendingText& pending = pendingTexts[i];
+      const TextId id = textIds.Intern(pending.text);
+      EntryTexts& texts = entry.texts[pending.language];
+      (pending.field == 0 ? texts.shortText : texts.longText) = id;
+      if (recent) recent->texts[pending.slot] = {pending.text.text.written, id};
+    }
     if (!recent) return;
     // Reading the object has moved the parser to the token after it.
     const auto end = value.current_location();
@@ -568,16 +584,6 @@ class CModuleDataReader {
     if (const auto it = recentTexts.find(eventId); it != recentTexts.end()) return &it->second;
     if (recentTexts.size() >= kRecentEventIds) return nullptr;
     return &recentTexts[eventId];
-  }
-
-  // Intern, asking first the texts that the entry's event ID had last time: an event comes with
-  // the same texts nearly always, and comparing one text is cheaper than hashing it.
-  TextId InternRecent(const WrittenText& text, EventTexts* recent, std::size_t slot) {
-    if (!recent) return Intern(text);
-    EventTexts::Text& last = recent->texts[slot];
-    if (last.id != kNoText && last.utf8 == text.written) return last.id;
-    last = {text.written, Intern(text)};
-    return last.id;
   }
 
   // Raw objects are few and small: their paths are built as they are read.
@@ -643,6 +649,17 @@ class CModuleDataReader {
   CModuleTextTable textIds{data.texts};
   // What the escapes of the last event text read stand for.
   std::string unescaped;
+  // The texts of the entry being read that are not its event's last ones: interned once all its
+  // texts are read. Each language's two texts at most, and what the escapes of each stand for.
+  struct PendingText {
+    CModuleTextTable::Pending text;
+    std::size_t language = 0;  // in the entry's texts
+    int field = 0;
+    std::size_t slot = 0;  // in EventTexts::texts
+  };
+  std::array<PendingText, kModuleLanguages.size() * std::size(kTextFields)> pendingTexts;
+  std::array<std::string, kModuleLanguages.size() * std::size(kTextFields)> pendingMeant;
+  std::size_t pendingCount = 0;
   // By event ID, the texts its last entry had; the views stay valid while the text is read.
   std::unordered_map<std::string_view, EventTexts> recentTexts;
   static constexpr std::uint32_t kNoTextLanguage = std::numeric_limits<std::uint32_t>::max();

@@ -35,11 +35,16 @@ std::uint32_t TextHash(std::string_view text) {
 
 }  // namespace
 
-TextId CModuleTextTable::Intern(const WrittenText& text, std::string_view meant) {
-  if (meant.empty()) return kEmptyText;
-  const Probe probe{meant, TextHash(meant)};
-  const auto it = table.lazy_emplace(probe, [&](const auto& construct) {
-    construct(Key{probe.hash, texts.AddUtf8(text.written, text.escaped ? TextForm::JsonEscaped : TextForm::Utf8)});
+CModuleTextTable::Pending CModuleTextTable::Prepare(const WrittenText& text, std::string_view meant) const {
+  const Pending pending{text, meant, TextHash(meant)};
+  if (!meant.empty()) table.prefetch(Probe{meant, pending.hash});
+  return pending;
+}
+
+TextId CModuleTextTable::Intern(const Pending& text) {
+  if (text.meant.empty()) return kEmptyText;
+  const auto it = table.lazy_emplace(Probe{text.meant, text.hash}, [&](const auto& construct) {
+    construct(Key{text.hash, texts.AddUtf8(text.text.written, text.text.escaped ? TextForm::JsonEscaped : TextForm::Utf8)});
   });
   return it->id;
 }

@@ -22,8 +22,19 @@ class CModuleTextTable {
  public:
   explicit CModuleTextTable(CModuleTexts& texts) : texts(texts), table(0, KeyHash(), KeyEquals(texts)) {}
 
-  // `meant` is the text that `text` stands for: itself, or what its escapes stand for.
-  TextId Intern(const WrittenText& text, std::string_view meant);
+  // A text about to be interned, with its hash. Its place in the table is asked of memory when it
+  // is prepared, so that interning it once the texts after it are read finds the place at hand:
+  // on a buffer whose texts all differ, the wait for that place was most of the interning.
+  struct Pending {
+    WrittenText text;
+    std::string_view meant;
+    std::uint32_t hash = 0;
+  };
+
+  // `meant` is the text that `text` stands for: itself, or what its escapes stand for; it must
+  // stay as it is until the text is interned.
+  Pending Prepare(const WrittenText& text, std::string_view meant) const;
+  TextId Intern(const Pending& text);
 
  private:
   // A text of the table: its TextId and its hash, worked out once, so that the table grows
