@@ -52,6 +52,8 @@ enum RawField { kNames, kValues, kError, kByLanguage };
 // The lengths of a raw record in hexadecimal digits: for a 4-digit and an 8-digit event ID.
 constexpr std::size_t kShortRecordDigits = 24;
 constexpr std::size_t kLongRecordDigits = 28;
+// The fewest bytes an entry is written in: {"timestamp":"YYYY-MM-DDThh:mm:ss","eventId":"1","hex":"..."}.
+constexpr std::size_t kShortestEntryBytes = 82;
 
 // A field that is not what it should be, found while reading; it is reported only once the
 // whole text is known to be JSON, so that a syntax error always wins.
@@ -469,6 +471,9 @@ class CModuleDataReader {
   void ReadEntries(od::value& value) {
     const auto path = [] { return std::string("entries"); };
     Require(value, od::json_type::array, "an array of objects", path);
+    // Room for as many entries as the rest of the file can hold, so that they are never moved.
+    const auto left = static_cast<std::size_t>(text.data() + text.size() - value.raw_json_token().data());
+    data.entries.reserve(std::min(static_cast<std::size_t>(kMostBufferEntries), left / kShortestEntryBytes));
     for (auto item : Take(value.get_array())) {
       od::value element = Take(std::move(item));
       if (data.entries.size() == static_cast<std::size_t>(kMostBufferEntries))
