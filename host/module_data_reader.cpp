@@ -371,7 +371,6 @@ class CModuleDataReader {
     return WidenAscii(name);
   }
 
-
   // The index in ModuleData::textLanguages of the module language `known`, added when it is new.
   std::uint32_t TextLanguage(std::size_t known) {
     if (textLanguageOf[known] == kNoTextLanguage) {
@@ -548,20 +547,35 @@ class CModuleDataReader {
                         const std::size_t slot = static_cast<std::size_t>(known) * std::size(kTextFields) +
                                                  static_cast<std::size_t>(field);
                         TextId& id = field == 0 ? read.shortText : read.longText;
-                        // An event comes with the same texts nearly always, and comparing one
-                        // text is cheaper than hashing it.
-                        if (recent && recent->texts[slot].id != kNoText && recent->texts[slot].utf8 == utf8.written) {
-                          id = recent->texts[slot].id;
-                          return;
-                        }
-                        std::string& meant = pendingMeant[pendingCount];
-                        if (utf8.escaped) meant.swap(unescaped);
-                        pendingTexts[pendingCount++] =
-                            PendingText{textIds.Prepare(utf8, utf8.escaped ? std::string_view(meant) : utf8.written),
-                                        entry.texts.size(), field, slot};
+                        if (!TakeRecent(utf8, recent, slot, id)) AddPending(utf8, entry.texts.size(), field, slot);
                       });
                       entry.texts.push_back(read);
                     });
+    InternPending(entry, recent);
+    if (!recent) return;
+    // Reading the object has moved the parser to the token after it.
+    const auto end = value.current_location();
+    if (end.error()) return;
+    recent->object = {start, static_cast<std::size_t>(end.value_unsafe() - start)};
+    recent->entry = index;
+  }
+
+  // An event comes with the same texts nearly always, and comparing one text with its event's last
+  // is cheaper than hashing it.
+  static bool TakeRecent(const WrittenText& text, const EventTexts* recent, std::size_t slot, TextId& id) {
+    if (!recent || recent->texts[slot].id == kNoText || recent->texts[slot].utf8 != text.written) return false;
+    id = recent->texts[slot].id;
+    return true;
+  }
+
+  void AddPending(const WrittenText& text, std::size_t language, int field, std::size_t slot) {
+    std::string& meant = pendingMeant[pendingCount];
+    if (text.escaped) meant.swap(unescaped);
+    pendingTexts[pendingCount++] =
+        PendingText{textIds.Prepare(text, text.escaped ? std::string_view(meant) : text.written), language, field, slot};
+  }
+
+  void InternPending(ModuleEntry& entry, EventTexts* recent) {
     for (std::size_t i = 0; i < pendingCount; ++i) {
       const PendingText& pending = pendingTexts[i];
       const TextId id = textIds.Intern(pending.text);
@@ -569,12 +583,6 @@ class CModuleDataReader {
       (pending.field == 0 ? texts.shortText : texts.longText) = id;
       if (recent) recent->texts[pending.slot] = {pending.text.text.written, id};
     }
-    if (!recent) return;
-    // Reading the object has moved the parser to the token after it.
-    const auto end = value.current_location();
-    if (end.error()) return;
-    recent->object = {start, static_cast<std::size_t>(end.value_unsafe() - start)};
-    recent->entry = index;
   }
 
   // Whether the text holds `written` from `at` on.
