@@ -120,7 +120,7 @@ void CModuleTexts::LetGoOfSparseBytes() {
   for (const StoredText& text : texts) {
     if (text.form != Form::Utf16 && InKept(static_cast<const char*>(text.at))) inKept += text.length;
   }
-  if (inKept > keptSize / 4) return;
+  if (inKept > keptSize / 2) return;
   std::string unescaped;
   for (StoredText& text : texts) {
     if (text.form == Form::Utf16 || !InKept(static_cast<const char*>(text.at))) continue;

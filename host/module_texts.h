@@ -66,9 +66,9 @@ class CModuleTexts {
   // Bytes that texts added by AddUtf8 may stay in, rather than being copied: held for as long as
   // one of them is.
   void Keep(std::shared_ptr<const char[]> bytes, std::size_t size);
-  // Copies the texts that lie in the kept bytes and lets go of them, when the texts are a small
-  // share of them: a buffer that repeats its texts would otherwise hold a whole file for a few
-  // hundred texts.
+  // Copies the texts that lie in the kept bytes and lets go of them, when the texts are half of
+  // them or less: a buffer that repeats its texts would otherwise hold a whole file for a few
+  // hundred texts, and the copies never take more than the bytes would.
   void LetGoOfSparseBytes();
 
  private:
