@@ -49,8 +49,8 @@ class CGeneratedConnection {
   // when given, is the host the control is handed in place of the real one (a layer in front of
   // it).
   void Connect(IFeatureHost* through = nullptr) {
-    platform::Variant names = featureHost->DataObjectNamesArgument();
-    platform::Variant lists = featureHost->AttributeNameListsArgument();
+    platform::Variant names = *featureHost->DataObjectNamesArgument();
+    platform::Variant lists = *featureHost->AttributeNameListsArgument();
     std::int32_t available = 0;
     std::int32_t error = 0;
     control->ConnectFeature(platform::BStr(u"Diagnostic Buffer"), through ? through : featureHost.Get(), &names, &lists,

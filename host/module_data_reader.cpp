@@ -182,8 +182,6 @@ class CModuleDataReader {
     } catch (const simdjson::simdjson_error& error) {
       // The JSON library below explains this in its own words; its position is the fallback.
       fault = FieldFault{lastOffset, "", simdjson::error_message(error.error())};
-    } catch (const std::bad_alloc&) {
-      return ModuleDataOutOfMemory(source);
     }
     return Refusal(*fault);
   }
@@ -686,7 +684,11 @@ class CModuleDataReader {
 
 ModuleDataResult<ModuleData> ReadModuleData(std::string_view paddedText, const std::string& source,
                                             std::shared_ptr<const char[]> bytes) {
-  return CModuleDataReader(paddedText, source, std::move(bytes)).Read();
+  try {
+    return CModuleDataReader(paddedText, source, std::move(bytes)).Read();
+  } catch (const std::bad_alloc&) {
+    return ModuleDataOutOfMemory(source);
+  }
 }
 
 }  // namespace orvo::host

@@ -194,8 +194,15 @@ TEST_F(FeatureHostTest, PlatformFailureWhileReplyingIsAFailingResult) {
   EXPECT_EQ(host->GetDataObject(BStr(u"Diagnostic"), &names, &values, &error), E_OUTOFMEMORY);
   EXPECT_EQ(ReadStringArray(names), Texts{u"Language"});
   EXPECT_EQ(ReadStringArray(values), Texts{u"GERMAN"});
+  // The connect arguments fail as a result, not as an exception out of the host.
   platform::FailSafeArrayCall(platform::SafeArrayCall::Create, 1);
-  EXPECT_THROW(host->AttributeNameListsArgument(), platform::ComError);
+  const platform::CExpected<Variant> lists = host->AttributeNameListsArgument();
+  ASSERT_FALSE(lists);
+  EXPECT_EQ(lists.Error(), "component error 0x8007000E");
+  platform::FailSafeArrayCall(platform::SafeArrayCall::Create);
+  const platform::CExpected<Variant> names = host->DataObjectNamesArgument();
+  ASSERT_FALSE(names);
+  EXPECT_EQ(names.Error(), "component error 0x8007000E");
 }
 
 TEST_F(FeatureHostTest, CallsAreLoggedInOrder) {
@@ -341,11 +348,11 @@ TEST_F(FeatureHostTest, ReferencesCountAndTheLastReleaseDestroys) {
 }
 
 TEST_F(FeatureHostTest, ConnectArgumentsNameTheOfferAndItsAttributes) {
-  const Variant offered = host->DataObjectNamesArgument();
+  const Variant offered = *host->DataObjectNamesArgument();
   EXPECT_EQ(offered.Type(), VT_ARRAY | VT_BSTR);
   EXPECT_EQ(ReadStringArray(offered), (Texts{u"Diagnostic", u"Diagnostic_Ex", u"DiagnosticLanguage", u"Personality"}));
 
-  const Variant lists = host->AttributeNameListsArgument();
+  const Variant lists = *host->AttributeNameListsArgument();
   ASSERT_EQ(lists.Type(), VT_ARRAY | VT_VARIANT);
   ASSERT_EQ(lists.Array()->Count(), 4u);
   const Texts expected[] = {

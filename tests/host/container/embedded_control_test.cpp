@@ -36,11 +36,12 @@ class EmbeddedControlTest : public test::ComponentModuleTest {
 
   // ConnectFeature to the host, which offers the feature.
   void Connect(CFeatureHost& host) {
-    platform::Variant names = host.DataObjectNamesArgument();
-    platform::Variant lists = host.AttributeNameListsArgument();
+    platform::CExpected<platform::Variant> names = host.DataObjectNamesArgument();
+    platform::CExpected<platform::Variant> lists = host.AttributeNameListsArgument();
+    ASSERT_TRUE(names && lists) << names.Error() << lists.Error();
     std::int32_t available = 0;
     std::int32_t error = 0;
-    ASSERT_EQ(control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), &host, &names, &lists,
+    ASSERT_EQ(control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), &host, &*names, &*lists,
                                                       &available, &error),
               S_OK);
     ASSERT_EQ(available, 1);
