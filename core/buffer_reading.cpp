@@ -78,6 +78,7 @@ Step InsertRows(COrvoDiagnosticControl& control, std::int32_t count) {
   // The view was emptied before the request, so no row points into the room reserved here.
   if (!control.eventRecords.empty()) return Step::Abandon;
   if (count > 0) control.eventRecords.reserve(static_cast<std::size_t>(count));
+  control.eventCellsHexFormat = control.hexFormat;
   for (std::int32_t row = 0; row < count; ++row) {
     if (control.eventList.InsertItem(row, u"") != row) return Step::Abandon;
     EventItemRecord& record = control.eventRecords.emplace_back();
@@ -85,6 +86,9 @@ Step InsertRows(COrvoDiagnosticControl& control, std::int32_t count) {
     record.numberText = DecimalText(row + 1);
     control.eventList.SetItemData(row, reinterpret_cast<std::uintptr_t>(&record));
     control.eventList.SetItemText(row, list_columns::kNumber, record.numberText);
+    // The other cells show the record's texts (see OnListDisplayText) and keep none of their own.
+    for (const int column : {list_columns::kTime, list_columns::kDate, list_columns::kEvent})
+      control.eventList.SetItemText(row, column, platform::ui::LPSTR_TEXTCALLBACKW);
   }
   return Step::Next;
 }
@@ -95,7 +99,6 @@ Step SetShortText(COrvoDiagnosticControl& control, int row, const platform::BStr
   if (!record) return Step::Abandon;
   record->eventText = text;
   control.eventOrderKeys.Forget();
-  if (!control.hexFormat) control.eventList.SetItemText(row, list_columns::kEvent, text.View());
   return Step::Next;
 }
 
@@ -108,8 +111,6 @@ Step SetEventId(COrvoDiagnosticControl& control, int row, std::u16string_view id
   record->idText.assign(idLead);
   platform::AppendUpperCase(record->idText, id);
   control.eventOrderKeys.Forget();
-  if (control.hexFormat || control.eventList.ItemTextEmpty(row, list_columns::kEvent))
-    control.eventList.SetItemText(row, list_columns::kEvent, record->idText);
   return Step::Next;
 }
 
@@ -142,29 +143,34 @@ class CDateTimePairing {
  public:
   explicit CDateTimePairing(COrvoDiagnosticControl& control) : control(control) {}
 
-  Step Time(int row, std::u16string_view value) {
-    pendingTime = value;
+  // Without the time difference the row shares the reply's texts.
+  Step Time(int row, const platform::BStr& value) {
+    EventItemRecord* record = control.RowRecord(row);
+    if (!record) return Step::Abandon;
     if (!control.timeDiffEnabled) {
-      control.eventList.SetItemText(row, list_columns::kTime, value);
+      record->timeText = value;
       return Step::Next;
     }
-    return pendingDate.empty() ? Step::Next : WritePair(row);
+    pendingTime = value.View();
+    return pendingDate.empty() ? Step::Next : WritePair(*record);
   }
 
-  Step Date(int row, std::u16string_view value) {
-    pendingDate = value;
+  Step Date(int row, const platform::BStr& value) {
+    EventItemRecord* record = control.RowRecord(row);
+    if (!record) return Step::Abandon;
     if (!control.timeDiffEnabled) {
-      control.eventList.SetItemText(row, list_columns::kDate, value);
+      record->dateText = value;
       return Step::Next;
     }
-    return pendingTime.empty() ? Step::Next : WritePair(row);
+    pendingDate = value.View();
+    return pendingTime.empty() ? Step::Next : WritePair(*record);
   }
 
  private:
-  Step WritePair(int row) {
+  Step WritePair(EventItemRecord& record) {
     if (FAILED(control.FormatEventDateTime(pendingDate, pendingTime))) return Step::Abandon;
-    control.eventList.SetItemText(row, list_columns::kTime, pendingTime);
-    control.eventList.SetItemText(row, list_columns::kDate, pendingDate);
+    record.timeText = platform::BStr(std::u16string_view(pendingTime));
+    record.dateText = platform::BStr(std::u16string_view(pendingDate));
     pendingDate.clear();
     pendingTime.clear();
     return Step::Next;
@@ -191,10 +197,10 @@ Step WalkStandardReply(COrvoDiagnosticControl& control, std::int32_t count) {
     Step step = Step::Next;
     switch (attribute.field) {
       case RowField::Time:
-        step = pairing.Time(attribute.row, value.View());
+        step = pairing.Time(attribute.row, value);
         break;
       case RowField::Date:
-        step = pairing.Date(attribute.row, value.View());
+        step = pairing.Date(attribute.row, value);
         break;
       case RowField::ShortText:
         step = SetShortText(control, attribute.row, value);
@@ -244,10 +250,12 @@ Step ReadExtendedReply(COrvoDiagnosticControl& control) {
   CExtendedBufferFields fields(buffer);
   for (std::size_t e = 0; e < entries; ++e) {
     const int row = static_cast<int>(e);
+    EventItemRecord* record = control.RowRecord(row);
+    if (!record) return Step::Abandon;
     table.times[e] = fields.Next();
-    control.eventList.SetItemText(row, list_columns::kTime, table.times[e]);
+    record->timeText = platform::BStr(std::u16string_view(table.times[e]));
     table.dates[e] = fields.Next();
-    control.eventList.SetItemText(row, list_columns::kDate, table.dates[e]);
+    record->dateText = platform::BStr(std::u16string_view(table.dates[e]));
     table.shortTexts[e] = fields.Next();
     if (SetShortText(control, row, platform::BStr(table.shortTexts[e])) == Step::Abandon) return Step::Abandon;
     table.longTexts[e] = fields.Next();

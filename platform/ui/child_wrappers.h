@@ -83,6 +83,9 @@ class CListViewWrapper : public CChildWindow {
     return list ? list->ItemText(row, column) : std::u16string();
   }
   bool ItemTextEmpty(int row, int column) const { return !list || list->ItemTextEmpty(row, column); }
+  void RedrawItems(int first, int last) {
+    if (list) list->RedrawItems(first, last);
+  }
   void SetItemData(int row, std::uintptr_t data) {
     if (list) list->SetItemData(row, data);
   }

@@ -49,6 +49,8 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
   void SetItemText(int row, int column, std::u16string_view text) override;
   std::u16string ItemText(int row, int column) const override;
   bool ItemTextEmpty(int row, int column) const override;
+  // The headless list paints nothing, and measures only when asked: nothing to do.
+  void RedrawItems(int, int) override {}
   void SetItemData(int row, std::uintptr_t data) override;
   std::uintptr_t ItemData(int row) const override;
   // Empties the list and clears the selection mark; no notifications.
@@ -97,7 +99,7 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
 
  private:
   struct Row {
-    std::vector<std::u16string> texts;
+    CListRowTexts texts;
     std::uintptr_t data = 0;
   };
 
@@ -105,7 +107,8 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
   std::vector<std::uintptr_t> RowsItemData() const;
   // Moves the rows to the positions of a sort's order (for each new position, the old row).
   void MoveRows(const std::vector<std::size_t>& order);
-  // The text of a cell in place; "" for a cell that does not exist.
+  // The text of a cell in place, a callback cell's as its owner answers; "" for a cell that does
+  // not exist.
   std::u16string_view Cell(int row, int column) const;
   int VisibleRows() const;
 

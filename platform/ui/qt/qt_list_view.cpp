@@ -201,6 +201,7 @@ void CQtListView::InsertColumn(int index, const ListColumn& column) {
   const int at = model->InsertColumn(index, column);
   view->header()->resizeSection(at, std::max(0, column.width));
   ForgetWidestTexts(-1);
+  if (callbackColumns != 0) callbackColumns = ~std::uint32_t{0};
   ShowAllStates();
 }
 
@@ -208,6 +209,7 @@ void CQtListView::DeleteColumn(int index) {
   if (IsGone()) return;
   model->RemoveColumn(index);
   ForgetWidestTexts(-1);
+  if (callbackColumns != 0) callbackColumns = ~std::uint32_t{0};
   ShowAllStates();
 }
 
@@ -252,6 +254,7 @@ int CQtListView::InsertItem(int index, std::u16string_view text) {
   const int at = model->InsertRow(index, text);
   behaviour.RowInserted(at);
   ForgetWidestTexts(0);
+  NoteCallbackColumn(0, text);
   return at;
 }
 
@@ -259,6 +262,31 @@ void CQtListView::SetItemText(int row, int column, std::u16string_view text) {
   if (IsGone()) return;
   model->SetText(row, column, text);
   ForgetWidestTexts(column);
+  NoteCallbackColumn(column, text);
+}
+
+void CQtListView::RedrawItems(int first, int last) {
+  const QTreeView* view = View();
+  if (!view) return;
+  for (int column = 0; column < ColumnCount() && column < CListRowTexts::kMostColumns; ++column) {
+    if ((callbackColumns & (std::uint32_t{1} << column)) != 0) ForgetWidestTexts(column);
+  }
+  first = std::max(first, 0);
+  last = std::min(last, ItemCount() - 1);
+  // Before Qt has laid out the rows it knows of none in view, and then paints them all anew.
+  const QRect area = view->viewport()->rect();
+  const QModelIndex top = view->indexAt(area.topLeft());
+  if (top.isValid()) {
+    const QModelIndex bottom = view->indexAt(area.bottomLeft());
+    first = std::max(first, top.row());
+    if (bottom.isValid()) last = std::min(last, bottom.row());
+  }
+  model->RowsChanged(first, last);
+}
+
+void CQtListView::NoteCallbackColumn(int column, std::u16string_view text) {
+  if (IsTextCallback(text) && column >= 0 && column < CListRowTexts::kMostColumns)
+    callbackColumns |= std::uint32_t{1} << column;
 }
 
 void CQtListView::SetItemData(int row, std::uintptr_t data) {
@@ -274,6 +302,7 @@ void CQtListView::DeleteAllItems() {
   model->RemoveAllRows();
   behaviour.AllRowsDeleted();
   ForgetWidestTexts(-1);
+  callbackColumns = 0;
   // An emptied list starts again at its top, so that the first row of what follows is in view.
   if (QTreeView* view = View()) view->scrollToTop();
 }

@@ -9,6 +9,10 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/ui/qt/qt_font.h"
 #include "platform/ui/qt/qt_text.h"
 #include "tests/platform/ui/qt/qt_test_support.h"
@@ -319,6 +323,53 @@ TEST_F(QtListViewTest, TheWidestTextWidthShowsEveryTextOfTheColumnWhole) {
   EXPECT_EQ(list->WidestTextWidth(0), contentsWidth());
   list->DeleteAllItems();
   EXPECT_EQ(list->WidestTextWidth(0), 0);
+}
+
+// A column of callback cells over many rows: Qt asks for the texts of the rows it paints, and
+// a list told that the texts changed has the rows in view painted again, and no others asked.
+TEST_F(QtListViewTest, ToldOfChangedCallbackTextsTheListPaintsTheRowsInViewAgain) {
+  constexpr int kRows = 50000;
+  std::u16string prefix = u"text ";
+  std::vector<int> asked;
+  std::u16string answer;
+  handler.onMessage = [&](const Message& message) {
+    if (message.code != WM_NOTIFY || message.notify->code != LVN_GETDISPINFOW) return;
+    asked.push_back(message.notify->item);
+    answer = prefix + ToU16(QString::number(message.notify->item));
+    *message.notify->text = answer;
+  };
+  for (int r = 0; r < kRows; ++r) {
+    list->InsertItem(r, ToU16(QString::number(r + 1)));
+    list->SetItemText(r, 3, LPSTR_TEXTCALLBACKW);
+  }
+  View()->scrollTo(View()->model()->index(kRows / 2, 0), QAbstractItemView::PositionAtTop);
+  View()->viewport()->repaint();
+  const QRect area = View()->viewport()->rect();
+  const int top = View()->indexAt(area.topLeft()).row();
+  const int bottom = View()->indexAt(area.bottomLeft()).row();
+  ASSERT_EQ(top, kRows / 2);
+  ASSERT_GT(bottom, top);
+  // Qt is told in one turn of its event loop and paints in a later one.
+  const auto settle = [] {
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+  };
+  settle();
+  asked.clear();
+
+  prefix = u"hex ";
+  list->RedrawItems(0, kRows - 1);
+  settle();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(*std::min_element(asked.begin(), asked.end()), top);
+  EXPECT_EQ(*std::max_element(asked.begin(), asked.end()), bottom);
+  EXPECT_EQ(View()->model()->data(View()->model()->index(top, 3)).toString(), QStringLiteral("hex %1").arg(top));
+  // Rows out of view are asked only when they are shown.
+  asked.clear();
+  list->RedrawItems(0, top - 1);
+  settle();
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(list->ItemText(0, 3), u"hex 0");
+  handler.onMessage = nullptr;
 }
 
 TEST_F(QtListViewTest, TheHeaderFontIsItsOwnAndTheListFontChangesBoth) {
