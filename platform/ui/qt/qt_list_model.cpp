@@ -102,10 +102,11 @@ std::u16string_view CListModel::Text(int row, int column) const {
   return texts.IsCallback(column) ? textSource(row, column) : texts.Stored(column);
 }
 
-void CListModel::RowsChanged(int first, int last) {
-  if (first > last || ColumnCount() == 0) return;
-  NoteChanged(first, 0);
-  NoteChanged(last, ColumnCount() - 1);
+void CListModel::RowsChanged(int first, int last, int left, int right) {
+  right = std::min(right, ColumnCount() - 1);
+  if (first > last || left > right) return;
+  NoteChanged(first, left);
+  NoteChanged(last, right);
 }
 
 void CListModel::RemoveAllRows() {

@@ -268,8 +268,14 @@ void CQtListView::SetItemText(int row, int column, std::u16string_view text) {
 void CQtListView::RedrawItems(int first, int last) {
   const QTreeView* view = View();
   if (!view) return;
+  // Only callback cells can have changed: the columns from the first to the last that has them.
+  int left = ColumnCount();
+  int right = -1;
   for (int column = 0; column < ColumnCount() && column < CListRowTexts::kMostColumns; ++column) {
-    if ((callbackColumns & (std::uint32_t{1} << column)) != 0) ForgetWidestTexts(column);
+    if ((callbackColumns & (std::uint32_t{1} << column)) == 0) continue;
+    ForgetWidestTexts(column);
+    left = std::min(left, column);
+    right = column;
   }
   first = std::max(first, 0);
   last = std::min(last, ItemCount() - 1);
@@ -281,7 +287,7 @@ void CQtListView::RedrawItems(int first, int last) {
     first = std::max(first, top.row());
     if (bottom.isValid()) last = std::min(last, bottom.row());
   }
-  model->RowsChanged(first, last);
+  model->RowsChanged(first, last, left, right);
 }
 
 void CQtListView::NoteCallbackColumn(int column, std::u16string_view text) {
