@@ -80,12 +80,11 @@ Step InsertRows(COrvoDiagnosticControl& control, std::int32_t count) {
   if (count > 0) control.eventRecords.reserve(static_cast<std::size_t>(count));
   control.eventCellsHexFormat = control.hexFormat;
   for (std::int32_t row = 0; row < count; ++row) {
-    if (control.eventList.InsertItem(row, u"") != row) return Step::Abandon;
     EventItemRecord& record = control.eventRecords.emplace_back();
     control.eventOrderKeys.Forget();
     record.numberText = DecimalText(row + 1);
+    if (control.eventList.InsertItem(row, record.numberText) != row) return Step::Abandon;
     control.eventList.SetItemData(row, reinterpret_cast<std::uintptr_t>(&record));
-    control.eventList.SetItemText(row, list_columns::kNumber, record.numberText);
     // The other cells show the record's texts (see OnListDisplayText) and keep none of their own.
     for (const int column : {list_columns::kTime, list_columns::kDate, list_columns::kEvent})
       control.eventList.SetItemText(row, column, platform::ui::LPSTR_TEXTCALLBACKW);

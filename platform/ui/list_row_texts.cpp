@@ -1,5 +1,7 @@
 #include "platform/ui/list_row_texts.h"
 
+#include <utility>
+
 namespace platform::ui {
 namespace {
 
@@ -11,22 +13,23 @@ const std::u16string_view LPSTR_TEXTCALLBACKW{kTextCallbackMark, 0};
 
 bool CListRowTexts::Set(int column, std::u16string_view text) {
   if (column < 0) return false;
-  const auto at = static_cast<std::size_t>(column);
   if (IsTextCallback(text)) {
     if (column >= kMostColumns || IsCallback(column)) return false;
     callbacks |= Bit(column);
     // A callback cell keeps no text; one past the stored texts takes no room at all.
-    if (at < texts.size()) std::u16string().swap(texts[at]);
+    if (std::u16string* cell = StoredCell(column)) std::u16string().swap(*cell);
     return true;
   }
   const bool wasCallback = IsCallback(column);
   if (wasCallback) callbacks &= ~Bit(column);
-  if (texts.size() <= at) {
+  std::u16string* cell = StoredCell(column);
+  if (!cell) {
     if (text.empty() && !wasCallback) return false;
-    texts.resize(at + 1);
+    others.resize(static_cast<std::size_t>(column));
+    cell = &others.back();
   }
-  if (!wasCallback && texts[at] == text) return false;
-  texts[at].assign(text);
+  if (!wasCallback && *cell == text) return false;
+  cell->assign(text);
   return true;
 }
 
@@ -36,20 +39,39 @@ bool CListRowTexts::IsCallback(int column) const {
 
 std::u16string_view CListRowTexts::Stored(int column) const {
   if (column < 0 || IsCallback(column)) return {};
-  const auto at = static_cast<std::size_t>(column);
-  return at < texts.size() ? std::u16string_view(texts[at]) : std::u16string_view();
+  if (column == 0) return first;
+  const auto at = static_cast<std::size_t>(column - 1);
+  return at < others.size() ? std::u16string_view(others[at]) : std::u16string_view();
 }
 
 void CListRowTexts::InsertColumn(int at) {
   if (at < 0) return;
   callbacks = (callbacks & BitsBefore(at)) | ((callbacks & ~BitsBefore(at)) << 1);
-  if (static_cast<std::size_t>(at) < texts.size()) texts.insert(texts.begin() + at, std::u16string());
+  if (at == 0) {
+    if (first.empty() && others.empty()) return;
+    others.insert(others.begin(), std::exchange(first, std::u16string()));
+    return;
+  }
+  if (static_cast<std::size_t>(at - 1) < others.size()) others.insert(others.begin() + (at - 1), std::u16string());
 }
 
 void CListRowTexts::RemoveColumn(int at) {
   if (at < 0) return;
   callbacks = (callbacks & BitsBefore(at)) | ((callbacks >> 1) & ~BitsBefore(at));
-  if (static_cast<std::size_t>(at) < texts.size()) texts.erase(texts.begin() + at);
+  if (at == 0) {
+    first.clear();
+    if (others.empty()) return;
+    first = std::move(others.front());
+    others.erase(others.begin());
+    return;
+  }
+  if (static_cast<std::size_t>(at - 1) < others.size()) others.erase(others.begin() + (at - 1));
+}
+
+std::u16string* CListRowTexts::StoredCell(int column) {
+  if (column == 0) return &first;
+  const auto at = static_cast<std::size_t>(column - 1);
+  return at < others.size() ? &others[at] : nullptr;
 }
 
 }  // namespace platform::ui

@@ -22,9 +22,9 @@ class CListRowTexts {
   static constexpr int kMostColumns = 32;
 
   CListRowTexts() = default;
-  // A row of column 0's text. The texts take room as they come: a row whose other cells are
-  // callback cells holds one text.
-  explicit CListRowTexts(std::u16string_view first) { Set(0, first); }
+  // A row of column 0's text. The texts of the other columns take room as they come: a row
+  // whose other cells are callback cells holds no block for them.
+  explicit CListRowTexts(std::u16string_view text) { Set(0, text); }
 
   // LPSTR_TEXTCALLBACKW makes the cell a callback cell (beyond kMostColumns it is ignored); any
   // other text is kept as the cell's. Answers whether the cell changed, its text or its kind: a
@@ -42,7 +42,13 @@ class CListRowTexts {
   // The bits of the columns before `column`.
   static std::uint32_t BitsBefore(int column) { return column >= kMostColumns ? ~std::uint32_t{0} : Bit(column) - 1; }
 
-  std::vector<std::u16string> texts;
+  // The cell of a stored text of the column, null past the stored ones.
+  std::u16string* StoredCell(int column);
+
+  // Column 0 is kept in the row itself: most rows of a long list have that text alone.
+  std::u16string first;
+  // Columns 1 on.
+  std::vector<std::u16string> others;
   // Bit c marks column c a callback cell.
   std::uint32_t callbacks = 0;
 };
