@@ -11,7 +11,7 @@ constexpr char16_t kTextCallbackMark[1] = {};
 
 const std::u16string_view LPSTR_TEXTCALLBACKW{kTextCallbackMark, 0};
 
-bool CListRowTexts::Set(int column, std::u16string_view text) {
+bool CListRowTexts::Change(int column, std::u16string_view text) {
   if (column < 0) return false;
   if (IsTextCallback(text)) {
     if (column >= kMostColumns || IsCallback(column)) return false;
@@ -31,10 +31,6 @@ bool CListRowTexts::Set(int column, std::u16string_view text) {
   if (!wasCallback && *cell == text) return false;
   cell->assign(text);
   return true;
-}
-
-bool CListRowTexts::IsCallback(int column) const {
-  return column >= 0 && column < kMostColumns && (callbacks & Bit(column)) != 0;
 }
 
 std::u16string_view CListRowTexts::Stored(int column) const {

@@ -29,8 +29,14 @@ class CListRowTexts {
   // LPSTR_TEXTCALLBACKW makes the cell a callback cell (beyond kMostColumns it is ignored); any
   // other text is kept as the cell's. Answers whether the cell changed, its text or its kind: a
   // callback cell made one again is not, and its owner tells the list when its text changes.
-  bool Set(int column, std::u16string_view text);
-  bool IsCallback(int column) const;
+  bool Set(int column, std::u16string_view text) {
+    // A list whose owner makes a whole column callback cells again mostly finds them so already.
+    if (IsTextCallback(text) && IsCallback(column)) return false;
+    return Change(column, text);
+  }
+  bool IsCallback(int column) const {
+    return column >= 0 && column < kMostColumns && (callbacks & Bit(column)) != 0;
+  }
   // The text the row keeps for the column: "" for a callback cell and for a column it has none for.
   std::u16string_view Stored(int column) const;
   // A column comes or goes at `at`; the cells from there on move along.
@@ -42,6 +48,7 @@ class CListRowTexts {
   // The bits of the columns before `column`.
   static std::uint32_t BitsBefore(int column) { return column >= kMostColumns ? ~std::uint32_t{0} : Bit(column) - 1; }
 
+  bool Change(int column, std::u16string_view text);
   // The cell of a stored text of the column, null past the stored ones.
   std::u16string* StoredCell(int column);
 

@@ -69,9 +69,10 @@ int CListModel::InsertRow(int index, std::u16string_view text) {
   return at;
 }
 
-void CListModel::SetText(int row, int column, std::u16string_view text) {
-  if (!HasRow(row) || column < 0) return;
-  if (RowAt(row).texts.Set(column, text) && column < ColumnCount()) NoteChanged(row, column);
+bool CListModel::SetText(int row, int column, std::u16string_view text) {
+  if (!HasRow(row) || column < 0 || !RowAt(row).texts.Set(column, text)) return false;
+  if (column < ColumnCount()) NoteChanged(row, column);
+  return true;
 }
 
 void CListModel::NoteChanged(int row, int column) {

@@ -47,8 +47,8 @@ class CListModel : public QAbstractTableModel {
   int InsertRow(int index, std::u16string_view text);
   // Changed cells are told to the views once per turn of the event loop, as one block from the
   // first changed cell to the last, so that a column rewritten row by row costs one repaint.
-  // LPSTR_TEXTCALLBACKW makes the cell a callback cell.
-  void SetText(int row, int column, std::u16string_view text);
+  // LPSTR_TEXTCALLBACKW makes the cell a callback cell. Answers whether the cell changed.
+  bool SetText(int row, int column, std::u16string_view text);
   // The cell's text in place, valid until the cell changes; a callback cell's as the text source
   // answers, to be read at once.
   std::u16string_view Text(int row, int column) const;

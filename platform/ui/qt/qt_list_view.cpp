@@ -259,8 +259,8 @@ int CQtListView::InsertItem(int index, std::u16string_view text) {
 }
 
 void CQtListView::SetItemText(int row, int column, std::u16string_view text) {
-  if (IsGone()) return;
-  model->SetText(row, column, text);
+  // An unchanged cell keeps the width its column was measured at.
+  if (IsGone() || !model->SetText(row, column, text)) return;
   ForgetWidestTexts(column);
   NoteCallbackColumn(column, text);
 }
