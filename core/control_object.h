@@ -139,6 +139,8 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   void ClearEventView();
   void SortEventList(int column);
   void RefreshEventTexts();
+  // Has the list paint its Event cells again, in view.
+  void InvalidateEventColumn();
   void OnListClick();
   void OnListItemChanged(const platform::ui::NotifyInfo& info);
   // The Time, Date and Event cells are the list's callback cells: their texts come from the records.

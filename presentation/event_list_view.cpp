@@ -144,12 +144,12 @@ void COrvoDiagnosticControl::RefreshEventTexts() {
   try {
     if (bufferAttributes.names.GetCount() == 0) return;
     if (AttributeInteger(GetAttributeValue(attributes::kCount, bufferAttributes, MissingAttribute::ReadsEmpty)) == 0) return;
-    // The Event cells ask the records for their texts: the list is told to show them again, and
-    // a cell given a text of its own meanwhile is made a callback cell again.
+    // The Event cells ask the records for their texts: a cell given a text of its own meanwhile
+    // is made a callback cell again, and the Event column's strip of the list is painted again.
     eventCellsHexFormat = hexFormat;
-    const int rows = eventList.ItemCount();
-    for (int row = 0; row < rows; ++row) eventList.SetItemText(row, list_columns::kEvent, platform::ui::LPSTR_TEXTCALLBACKW);
-    eventList.RedrawItems(0, rows - 1);
+    for (int row = 0, rows = eventList.ItemCount(); row < rows; ++row)
+      eventList.SetItemText(row, list_columns::kEvent, platform::ui::LPSTR_TEXTCALLBACKW);
+    InvalidateEventColumn();
     FitEventColumns();
     if (eventList.ItemCount() < 1) return;
     ShowEventDetails(eventList.SelectionMark(), hexFormat);
@@ -169,6 +169,16 @@ void COrvoDiagnosticControl::RefreshEventTexts() {
 
 void COrvoDiagnosticControl::OnListClick() {
   ShowEventDetails(eventList.SelectionMark(), hexRadio.Check() == CheckState::Checked);
+}
+
+void COrvoDiagnosticControl::InvalidateEventColumn() {
+  const std::optional<platform::ui::Rect> firstRow = eventList.ItemRect(0);
+  if (!firstRow) return;
+  // A row's rectangle starts where the first column does, wherever the list is scrolled to.
+  int left = firstRow->left;
+  for (int column = 0; column < list_columns::kEvent; ++column) left += eventList.Column(column).width;
+  const int width = eventList.Column(list_columns::kEvent).width;
+  eventList.InvalidateRect(platform::ui::Rect{left, 0, left + width, eventList.ClientSize().cy});
 }
 
 void COrvoDiagnosticControl::OnListDisplayText(const platform::ui::NotifyInfo& info) const {

@@ -16,7 +16,8 @@ inline bool IsTextCallback(std::u16string_view text) { return text.data() == LPS
 // callback cell (set with LPSTR_TEXTCALLBACKW) whose text the list asks its owner for with
 // LVN_GETDISPINFOW each time it shows, measures or reads the cell, so that an owner whose rows
 // already hold their texts need not store them twice, and can change what a whole column shows
-// by telling the list to draw its rows again. Both backends keep their rows' texts in this form.
+// by having the part of the list that shows it painted again. Both backends keep their rows' texts
+// in this form.
 class CListRowTexts {
  public:
   static constexpr int kMostColumns = 32;

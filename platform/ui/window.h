@@ -52,6 +52,8 @@ class IWindow {
   virtual void Move(const Rect& rect, bool repaint) = 0;
   // Invalidates, erases and updates at once.
   virtual void RedrawNow() = 0;
+  // The part of the client area to be painted again when the window next paints.
+  virtual void InvalidateRect(const Rect& clientRect) = 0;
   // In screen coordinates.
   virtual Rect WindowRect() const = 0;
   virtual Size ClientSize() const = 0;
@@ -94,15 +96,13 @@ class IListView : public virtual IWindow {
   virtual int ItemCount() const = 0;
   // Returns the index of the new row, or -1. A text of LPSTR_TEXTCALLBACKW, here and in
   // SetItemText, makes the cell a callback cell: whenever the list shows, measures or reads its
-  // text it asks the parent with LVN_GETDISPINFOW.
+  // text it asks the parent with LVN_GETDISPINFOW. The owner whose texts change has the part of
+  // the client area that shows them painted again (InvalidateRect).
   virtual int InsertItem(int index, std::u16string_view text) = 0;
   virtual void SetItemText(int row, int column, std::u16string_view text) = 0;
   virtual std::u16string ItemText(int row, int column) const = 0;
   // Whether ItemText would read "", asked without copying a text that may be very long.
   virtual bool ItemTextEmpty(int row, int column) const = 0;
-  // The texts of callback cells of rows `first` to `last` may have changed: the list shows them
-  // afresh (a window repaints those of them in view) and measures them again.
-  virtual void RedrawItems(int first, int last) = 0;
   virtual void SetItemData(int row, std::uintptr_t data) = 0;
   virtual std::uintptr_t ItemData(int row) const = 0;
   virtual void DeleteAllItems() = 0;

@@ -49,8 +49,6 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
   void SetItemText(int row, int column, std::u16string_view text) override;
   std::u16string ItemText(int row, int column) const override;
   bool ItemTextEmpty(int row, int column) const override;
-  // The headless list paints nothing, and measures only when asked: nothing to do.
-  void RedrawItems(int, int) override {}
   void SetItemData(int row, std::uintptr_t data) override;
   std::uintptr_t ItemData(int row) const override;
   // Empties the list and clears the selection mark; no notifications.

@@ -103,13 +103,6 @@ std::u16string_view CListModel::Text(int row, int column) const {
   return texts.IsCallback(column) ? textSource(row, column) : texts.Stored(column);
 }
 
-void CListModel::RowsChanged(int first, int last, int left, int right) {
-  right = std::min(right, ColumnCount() - 1);
-  if (first > last || left > right) return;
-  NoteChanged(first, left);
-  NoteChanged(last, right);
-}
-
 void CListModel::RemoveAllRows() {
   beginResetModel();
   rows.clear();

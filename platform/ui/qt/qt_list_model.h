@@ -52,9 +52,7 @@ class CListModel : public QAbstractTableModel {
   // The cell's text in place, valid until the cell changes; a callback cell's as the text source
   // answers, to be read at once.
   std::u16string_view Text(int row, int column) const;
-  // The cells of rows `first` to `last` and columns `left` to `right` are told to the views as
-  // changed, with the changed cells.
-  void RowsChanged(int first, int last, int left, int right);
+
   void RemoveAllRows();
   // Puts the rows in a new order: `order` names, for every new position, the row's old index.
   // Persistent indexes follow their rows.

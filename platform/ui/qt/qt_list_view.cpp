@@ -236,7 +236,8 @@ int CQtListView::WidestTextWidth(int column) const {
   if (!view || column < 0 || column >= ColumnCount() || ItemCount() == 0) return 0;
   if (widestTexts.size() < static_cast<std::size_t>(ColumnCount())) widestTexts.resize(ColumnCount());
   std::optional<int>& widest = widestTexts[static_cast<std::size_t>(column)];
-  if (!widest) {
+  const bool callbacks = column < CListRowTexts::kMostColumns && (callbackColumns & (std::uint32_t{1} << column)) != 0;
+  if (!widest || callbacks) {
     // Texts are laid out at fractions of a pixel; a cell a fraction too narrow elides its text.
     const QFontMetricsF metrics(view->font());
     qreal width = 0;
@@ -265,29 +266,9 @@ void CQtListView::SetItemText(int row, int column, std::u16string_view text) {
   NoteCallbackColumn(column, text);
 }
 
-void CQtListView::RedrawItems(int first, int last) {
-  const QTreeView* view = View();
-  if (!view) return;
-  // Only callback cells can have changed: the columns from the first to the last that has them.
-  int left = ColumnCount();
-  int right = -1;
-  for (int column = 0; column < ColumnCount() && column < CListRowTexts::kMostColumns; ++column) {
-    if ((callbackColumns & (std::uint32_t{1} << column)) == 0) continue;
-    ForgetWidestTexts(column);
-    left = std::min(left, column);
-    right = column;
-  }
-  first = std::max(first, 0);
-  last = std::min(last, ItemCount() - 1);
-  // Before Qt has laid out the rows it knows of none in view, and then paints them all anew.
-  const QRect area = view->viewport()->rect();
-  const QModelIndex top = view->indexAt(area.topLeft());
-  if (top.isValid()) {
-    const QModelIndex bottom = view->indexAt(area.bottomLeft());
-    first = std::max(first, top.row());
-    if (bottom.isValid()) last = std::min(last, bottom.row());
-  }
-  model->RowsChanged(first, last, left, right);
+void CQtListView::InvalidateRect(const Rect& clientRect) {
+  if (QTreeView* view = View())
+    view->viewport()->update(clientRect.left, clientRect.top, clientRect.Width(), clientRect.Height());
 }
 
 void CQtListView::NoteCallbackColumn(int column, std::u16string_view text) {

@@ -54,8 +54,8 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
   // A negative width is taken as 0.
   void SetColumnWidth(int index, int width) override;
   // Measured with the view's font, plus the margin the view's style keeps on each side of a
-  // cell's text. The width is remembered until a text of the column or the font changes, or
-  // RedrawItems tells of the column's callback cells.
+  // cell's text. The width is remembered until a text of the column or the font changes; a
+  // column with callback cells, whose owner's texts may change untold, is measured each time.
   int WidestTextWidth(int column) const override;
 
   int ItemCount() const override { return IsGone() ? 0 : model->RowCount(); }
@@ -65,9 +65,9 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
     return IsGone() ? std::u16string() : std::u16string(model->Text(row, column));
   }
   bool ItemTextEmpty(int row, int column) const override { return IsGone() || model->Text(row, column).empty(); }
-  // Qt is told of the rows of the range that are in view, in one notification: it paints only
-  // those, and asks for any other row's texts afresh when it comes into view.
-  void RedrawItems(int first, int last) override;
+  // In the viewport's coordinates, as every client point of the list. Qt asks for the callback
+  // cells it paints there afresh, and for any other row's when it comes into view.
+  void InvalidateRect(const Rect& clientRect) override;
   void SetItemData(int row, std::uintptr_t data) override;
   std::uintptr_t ItemData(int row) const override;
   void DeleteAllItems() override;
@@ -110,8 +110,11 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
   void NoteCallbackColumn(int column, std::u16string_view text);
 
   CQtDialog& dialog;
-  std::unique_ptr<CListModel> model =
-      std::make_unique<CListModel>([this](int row, int column) { return behaviour.AskText(row, column); });
+  // A list whose window has gone (its dialog is being taken apart while Qt still lays the view
+  // out) asks nobody.
+  std::unique_ptr<CListModel> model = std::make_unique<CListModel>([this](int row, int column) {
+    return IsGone() ? std::u16string_view() : behaviour.AskText(row, column);
+  });
   CListBehaviour behaviour;
   std::uint32_t extendedStyle = 0;
   FontHandle headerFont;

@@ -373,9 +373,8 @@ TYPED_TEST(ListConformanceTest, ACallbackCellAsksItsOwnerForItsTextWheneverItIsR
   EXPECT_EQ(list.WidestTextWidth(1), stored.WidestTextWidth(1));
   EXPECT_GT(list.WidestTextWidth(1), stored.WidestTextWidth(0));
 
-  // The owner's texts change; once the list is told, it measures them anew.
+  // The owner's texts change, and the list reads and measures them anew.
   texts[2][1] = u"x";
-  list.RedrawItems(0, 2);
   stored.SetItemText(2, 1, u"x");
   EXPECT_EQ(list.ItemText(2, 1), u"x");
   EXPECT_EQ(list.WidestTextWidth(1), stored.WidestTextWidth(1));

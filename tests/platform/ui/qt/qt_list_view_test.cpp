@@ -325,9 +325,9 @@ TEST_F(QtListViewTest, TheWidestTextWidthShowsEveryTextOfTheColumnWhole) {
   EXPECT_EQ(list->WidestTextWidth(0), 0);
 }
 
-// A column of callback cells over many rows: Qt asks for the texts of the rows it paints, and
-// a list told that the texts changed has the rows in view painted again, and no others asked.
-TEST_F(QtListViewTest, ToldOfChangedCallbackTextsTheListPaintsTheRowsInViewAgain) {
+// A column of callback cells over many rows: Qt asks for the texts of the cells it paints, and
+// the owner that has the column's strip painted again is asked for the rows in view alone.
+TEST_F(QtListViewTest, ACallbackColumnPaintedAgainAsksForTheRowsInView) {
   constexpr int kRows = 50000;
   std::u16string prefix = u"text ";
   std::vector<int> asked;
@@ -357,15 +357,18 @@ TEST_F(QtListViewTest, ToldOfChangedCallbackTextsTheListPaintsTheRowsInViewAgain
   asked.clear();
 
   prefix = u"hex ";
-  list->RedrawItems(0, kRows - 1);
+  const Rect firstRow = *list->ItemRect(0);
+  const int eventLeft = firstRow.left + list->Column(0).width + list->Column(1).width + list->Column(2).width;
+  const Rect eventStrip{eventLeft, 0, eventLeft + list->Column(3).width, list->ClientSize().cy};
+  list->InvalidateRect(eventStrip);
   settle();
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(*std::min_element(asked.begin(), asked.end()), top);
   EXPECT_EQ(*std::max_element(asked.begin(), asked.end()), bottom);
   EXPECT_EQ(View()->model()->data(View()->model()->index(top, 3)).toString(), QStringLiteral("hex %1").arg(top));
-  // Rows out of view are asked only when they are shown.
+  // A strip that shows no callback cell asks for none; a row out of view is asked when read.
   asked.clear();
-  list->RedrawItems(0, top - 1);
+  list->InvalidateRect(Rect{firstRow.left, 0, eventLeft, list->ClientSize().cy});
   settle();
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(list->ItemText(0, 3), u"hex 0");
