@@ -22,7 +22,7 @@ class CGeneratedConnection {
   // for the generated buffer of `entries` with texts of the kind given.
   CGeneratedConnection(int entries, platform::ui::IWindow* parent,
                        host::GeneratedTexts texts = host::GeneratedTexts::Repeated)
-      : CGeneratedConnection(std::make_shared<const host::ModuleData>(host::ParseModuleData(
+      : CGeneratedConnection(std::make_shared<const host::ModuleData>(*host::ParseModuleData(
                                  host::GenerateModuleData(static_cast<std::size_t>(entries), kSeed,
                                                           host::GeneratedBehaviour::Uniform, texts),
                                  "generated")),
@@ -49,8 +49,8 @@ class CGeneratedConnection {
   // when given, is the host the control is handed in place of the real one (a layer in front of
   // it).
   void Connect(IFeatureHost* through = nullptr) {
-    platform::Variant names = featureHost->DataObjectNamesArgument();
-    platform::Variant lists = featureHost->AttributeNameListsArgument();
+    platform::Variant names = *featureHost->DataObjectNamesArgument();
+    platform::Variant lists = *featureHost->AttributeNameListsArgument();
     std::int32_t available = 0;
     std::int32_t error = 0;
     control->ConnectFeature(platform::BStr(u"Diagnostic Buffer"), through ? through : featureHost.Get(), &names, &lists,

@@ -71,7 +71,7 @@ void BM_LongTextHeap(benchmark::State& state) {
     const long long before = heapBytes.load();
     peakBytes.store(before);
     {
-      auto data = std::make_shared<const host::ModuleData>(host::LoadModuleDataFile(generated.file));
+      auto data = std::make_shared<const host::ModuleData>(*host::LoadModuleDataFile(generated.file));
       hostHeld = heapBytes.load() - before;
       loadPeak = peakBytes.load() - before;
       CGeneratedConnection connection(std::move(data), &backend.CreateHostWindow());

@@ -82,7 +82,7 @@ void BM_LoadModuleDataFile(benchmark::State& state, GeneratedTexts texts) {
     const double floor = bench::SecondsOf([&] { benchmark::DoNotOptimize(FloorPass(generated.file)); });
     data.reset();
     bench::SettleHeap();
-    const double work = bench::SecondsOf([&] { data.emplace(LoadModuleDataFile(generated.file)); });
+    const double work = bench::SecondsOf([&] { data.emplace(*LoadModuleDataFile(generated.file)); });
     benchmark::DoNotOptimize(data->entries.data());
     times.Add(state, work, floor);
   }

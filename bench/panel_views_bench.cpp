@@ -26,7 +26,7 @@ constexpr int kStripWidth = 900;
 constexpr int kStripHeight = 96;
 
 std::shared_ptr<const host::ModuleData> Generated(int entries) {
-  return std::make_shared<const host::ModuleData>(host::ParseModuleData(
+  return std::make_shared<const host::ModuleData>(*host::ParseModuleData(
       host::GenerateModuleData(static_cast<std::size_t>(entries), CGeneratedConnection::kSeed), "generated"));
 }
 

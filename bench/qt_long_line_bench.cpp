@@ -29,7 +29,7 @@ std::shared_ptr<const host::ModuleData> LongLineData(std::size_t bytes) {
       R"({"languages": ["ENGLISH"], "entries": [{"timestamp": "2009-03-02T06:58:12.410", "eventId": "5101", )"
       R"("hex": "5101FF0000000000949C6AEC", "texts": {"ENGLISH": {"short": "Pump started", "long": ")" +
       line + R"("}}}]})";
-  return std::make_shared<const host::ModuleData>(host::ParseModuleData(json, "long line"));
+  return std::make_shared<const host::ModuleData>(*host::ParseModuleData(json, "long line"));
 }
 
 void BM_QtLongLineOpen(benchmark::State& state) {

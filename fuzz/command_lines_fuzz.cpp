@@ -1,6 +1,5 @@
 // Any command line of orvo-diag, orvo-settings and orvo-regsvr: each parser gives what to do or
-// its own usage error, which its program shows with the usage; any other exception would end the
-// program unhandled.
+// the line that says why not, never an exception, which would end the program unhandled.
 //
 // Input: a first byte choosing the program, then the arguments, each ended by a zero byte.
 #include <cstdint>
@@ -18,12 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::vector<std::string_view> arguments = orvo::fuzz::Split(orvo::fuzz::Bytes(data + 1, size - 1), '\0');
   switch (data[0] % 3) {
-    case 0:
-      try {
-        (void)orvo::diag::ParseDiagOptions(std::vector<std::string>(arguments.begin(), arguments.end()));
-      } catch (const orvo::diag::CUsageError&) {
-      }
+    case 0: {
+      const auto options = orvo::diag::ParseDiagOptions(std::vector<std::string>(arguments.begin(), arguments.end()));
+      if (!options && options.Error().empty()) std::abort();
       break;
+    }
     case 1: {
       const auto command = orvo::settings::ParseSettingsCommand(arguments);
       if (!command && command.Error().empty()) std::abort();

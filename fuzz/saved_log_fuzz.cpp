@@ -48,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const platform::CExpected<std::string> json = events::ImportedModuleDataJson(*log);
   Check(json.has_value());
-  const orvo::host::ModuleData imported = orvo::host::ParseModuleData(*json, "imported");
+  const auto read = orvo::host::ParseModuleData(*json, "imported");
+  Check(read.has_value());
+  const orvo::host::ModuleData& imported = *read;
   const orvo::host::AttributeReply reply =
       orvo::host::BuildDataObjectReply(imported, orvo::data_objects::kDiagnostic, log->labels.language);
   Check(!reply.values.empty() && reply.values[0] == platform::FromUtf8(std::to_string(log->entries.size())));

@@ -1,6 +1,7 @@
 #include "host/file_feature_host.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <utility>
 
@@ -97,12 +98,27 @@ const SharedAttributeReply* CFeatureHost::KeptReply(const HostCall& call) const 
 
 CFeatureHost::~CFeatureHost() { --liveHosts; }
 
-Variant CFeatureHost::DataObjectNamesArgument() const { return MakeStringArray(OfferedDataObjects(*data)); }
+// The platform's arrays fail as exceptions of its own, which end here: the host's users take
+// a result.
+template <typename Make>
+platform::CExpected<Variant> MadeArray(Make make) {
+  try {
+    return make();
+  } catch (const std::exception& failure) {
+    return platform::Failure{failure.what()};
+  }
+}
 
-Variant CFeatureHost::AttributeNameListsArgument() const {
-  std::vector<std::vector<std::u16string>> lists;
-  for (const std::u16string& name : OfferedDataObjects(*data)) lists.push_back(AttributeNamesOf(*data, name));
-  return MakeStringArrayList(std::move(lists));
+platform::CExpected<Variant> CFeatureHost::DataObjectNamesArgument() const {
+  return MadeArray([&] { return MakeStringArray(OfferedDataObjects(*data)); });
+}
+
+platform::CExpected<Variant> CFeatureHost::AttributeNameListsArgument() const {
+  return MadeArray([&] {
+    std::vector<std::vector<std::u16string>> lists;
+    for (const std::u16string& name : OfferedDataObjects(*data)) lists.push_back(AttributeNamesOf(*data, name));
+    return MakeStringArrayList(std::move(lists));
+  });
 }
 
 HRESULT CFeatureHost::CloseFeatures(std::int32_t value) {

@@ -16,6 +16,7 @@
 #include "platform/com/com_ptr.h"
 #include "platform/com/heap_object.h"
 #include "platform/com/variant.h"
+#include "platform/text/expected.h"
 
 namespace orvo::host {
 
@@ -58,9 +59,9 @@ class CFeatureHost final : public platform::CHeapObject<CFeatureHost, IFeatureHo
 
   // The arguments of IFeatureAccess::ConnectFeature: the offered data-object names as a string
   // array, and the attribute-name lists as an array of variants, element i holding the string
-  // array of data object i. Throw platform::ComError when the platform cannot make the arrays.
-  platform::Variant DataObjectNamesArgument() const;
-  platform::Variant AttributeNameListsArgument() const;
+  // array of data object i. A failure says why the platform cannot make the arrays.
+  platform::CExpected<platform::Variant> DataObjectNamesArgument() const;
+  platform::CExpected<platform::Variant> AttributeNameListsArgument() const;
 
   // Ends every registration and tells each feature through CloseFeature(value); the host ends
   // the registrations itself, so the features need not unregister. Answers the first failure of

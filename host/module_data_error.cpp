@@ -1,16 +1,18 @@
 #include "host/module_data_error.h"
 
-#include <utility>
+#include <cerrno>
+#include <system_error>
+
+#include "host/module_data_message.h"
 
 namespace orvo::host {
 
-CModuleDataError::CModuleDataError(std::string file, const std::string& message)
-    : std::runtime_error(message), file(std::move(file)) {}
+ModuleDataFailure CannotReadModuleData(const std::string& source, const std::string& reason) {
+  return ModuleDataFailure(OneLine(source, kShownWhole) + ": cannot be read: " + reason, source);
+}
 
-CModuleDataError::CModuleDataError(std::string file, const std::string& message, ModuleDataFault fault,
-                                   std::string position)
-    : std::runtime_error(message), file(std::move(file)), fault(fault), position(std::move(position)) {}
-
-CModuleDataError::~CModuleDataError() = default;
+ModuleDataFailure ModuleDataOutOfMemory(const std::string& source) {
+  return CannotReadModuleData(source, std::generic_category().message(ENOMEM));
+}
 
 }  // namespace orvo::host

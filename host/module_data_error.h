@@ -1,6 +1,8 @@
 #pragma once
-#include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "platform/text/expected.h"
 
 namespace orvo::host {
 
@@ -20,24 +22,28 @@ enum class ModuleDataFault {
   NoBuffer,
 };
 
-// A module-data file that cannot be used. The message is one line naming the file and what is
-// wrong with it, with line and column where the fault has a place in the text.
-class CModuleDataError : public std::runtime_error {
- public:
-  CModuleDataError(std::string file, const std::string& message);
-  // `position` is the fault's "line:column".
-  CModuleDataError(std::string file, const std::string& message, ModuleDataFault fault, std::string position);
-  ~CModuleDataError() override;
+// Why a module-data file cannot be used. The reason is one line naming the file and what is
+// wrong with it, with line and column where the fault has a place in the text; a caller that
+// wants the words only takes it as the plain Failure it is.
+struct ModuleDataFailure : platform::Failure {
+  ModuleDataFailure(std::string reason, std::string file, ModuleDataFault fault = ModuleDataFault::Other,
+                    std::string position = {})
+      : Failure{std::move(reason)}, file(std::move(file)), fault(fault), position(std::move(position)) {}
 
-  const std::string& File() const { return file; }
-  ModuleDataFault Fault() const { return fault; }
-  // "line:column" of the fault, or empty where it has no place in the text.
-  const std::string& Position() const { return position; }
-
- private:
+  // The file (or the source of a text) as it was named, not as the reason shows it.
   std::string file;
   ModuleDataFault fault = ModuleDataFault::Other;
+  // "line:column" of the fault, or empty where it has no place in the text.
   std::string position;
 };
+
+// Module data, or the bytes of a module-data file, or why the file cannot be used.
+template <typename T>
+using ModuleDataResult = platform::CExpected<T, ModuleDataFailure>;
+
+// The failure of `source` that cannot be read at all, and `reason` why.
+ModuleDataFailure CannotReadModuleData(const std::string& source, const std::string& reason);
+// The same where the memory to hold or read it ran out.
+ModuleDataFailure ModuleDataOutOfMemory(const std::string& source);
 
 }  // namespace orvo::host

@@ -5,66 +5,50 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <span>
-#include <sys/stat.h>
 #include <system_error>
 
-#include "host/module_data_message.h"
 #include "host/module_data_reader.h"
-#include "platform/file/file_descriptor.h"
-#include "platform/file/whole_file.h"
+#include "platform/file/regular_file.h"
 
 namespace orvo::host {
 namespace {
 
-using platform::file::CFileDescriptor;
+using platform::file::FileKind;
+using platform::file::RegularFileFailure;
 
 // What a file that is not a regular one is, for the message that refuses it.
-const char* KindOfFile(mode_t mode) {
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
+std::string KindOfFile(FileKind kind) {
+  switch (kind) {
+    case FileKind::Folder:
+      return std::generic_category().message(EISDIR);
+    case FileKind::Fifo:
+      return "it is a FIFO, not a regular file";
+    case FileKind::CharacterDevice:
+      return "it is a character device, not a regular file";
+    case FileKind::BlockDevice:
+      return "it is a block device, not a regular file";
+    case FileKind::Socket:
+      return "it is a socket, not a regular file";
+    case FileKind::Regular:
+    case FileKind::Other:
+      break;
+  }
+  return "it is not a regular file";
 }
 
-CModuleDataError OutOfMemory(const std::string& source) {
-  return CModuleDataError(source, OneLine(source, kShownWhole) + ": cannot be read: " +
-                                      std::generic_category().message(ENOMEM));
+// Why the file cannot be read, in the words of a module-data file's messages.
+std::string WhyUnread(const RegularFileFailure& failure) {
+  switch (failure.step) {
+    case RegularFileFailure::Step::NotRegular:
+      return KindOfFile(failure.kind);
+    case RegularFileFailure::Step::TooLarge:
+      return "it has " + std::to_string(failure.size) + " bytes, more than the 1 GiB a module-data file may have";
+    default:
+      return failure.reason;
+  }
 }
-
-class CModuleDataFile {
- public:
-  explicit CModuleDataFile(const std::filesystem::path& file) : name(file.string()), shown(OneLine(name, kShownWhole)) {}
-
-  CModuleDataText Read() const {
-    const platform::CExpected<CFileDescriptor> file = platform::file::OpenForReading(name);
-    if (!file) throw CannotRead(file.Error());
-    struct stat status {};
-    if (::fstat(file->Get(), &status) != 0) throw CannotRead(std::generic_category().message(errno));
-    if (S_ISDIR(status.st_mode)) throw CannotRead(std::generic_category().message(EISDIR));
-    if (!S_ISREG(status.st_mode)) throw CannotRead(std::string("it is ") + KindOfFile(status.st_mode) + ", not a regular file");
-    const auto size = static_cast<std::uint64_t>(status.st_size);
-    if (size > kModuleDataFileLimit)
-      throw CannotRead("it has " + std::to_string(size) + " bytes, more than the 1 GiB a module-data file may have");
-    // The file is read as it was when it was opened: what is written to it meanwhile is not.
-    CModuleDataText text(static_cast<std::size_t>(size));
-    const platform::CExpected<std::size_t> read =
-        platform::file::ReadFully(file->Get(), std::span(text.Data(), static_cast<std::size_t>(size)));
-    if (!read) throw CannotRead(read.Error());
-    text.Truncate(*read);
-    return text;
-  }
-
-  CModuleDataError CannotRead(const std::string& reason) const {
-    return CModuleDataError(name, shown + ": cannot be read: " + reason);
-  }
-
-  const std::string name;
-
- private:
-  const std::string shown;
-};
 
 }  // namespace
 
@@ -78,35 +62,40 @@ void CModuleDataText::Truncate(std::size_t read) {
   std::memset(bytes.get() + size, 0, kModuleDataPadding);
 }
 
-CModuleDataText ReadModuleDataText(const std::filesystem::path& file) {
-  const CModuleDataFile reader(file);
+ModuleDataResult<CModuleDataText> ReadModuleDataText(const std::filesystem::path& file) {
   try {
-    return reader.Read();
+    std::optional<CModuleDataText> text;
+    const platform::CExpected<std::size_t, RegularFileFailure> read =
+        platform::file::ReadRegularFile(file, kModuleDataFileLimit, [&](std::size_t size) {
+          text.emplace(size);
+          return std::span(text->Data(), size);
+        });
+    if (!read) return CannotReadModuleData(file.string(), WhyUnread(read.GetFailure()));
+    text->Truncate(*read);
+    return std::move(*text);
   } catch (const std::bad_alloc&) {
-    throw reader.CannotRead(std::generic_category().message(ENOMEM));
+    return ModuleDataOutOfMemory(file.string());
   }
 }
 
-ModuleData ParseModuleDataText(const CModuleDataText& text, const std::string& source) {
-  try {
-    return ReadModuleData(text.View(), source);
-  } catch (const std::bad_alloc&) {
-    throw OutOfMemory(source);
-  }
+ModuleDataResult<ModuleData> ParseModuleDataText(const CModuleDataText& text, const std::string& source) {
+  return ReadModuleData(text.View(), source);
 }
 
-ModuleData ParseModuleData(std::string_view json, const std::string& source) {
+ModuleDataResult<ModuleData> ParseModuleData(std::string_view json, const std::string& source) {
+  std::optional<CModuleDataText> text;
   try {
-    CModuleDataText text(json.size());
-    std::memcpy(text.Data(), json.data(), json.size());
-    return ParseModuleDataText(text, source);
+    text.emplace(json.size());
   } catch (const std::bad_alloc&) {
-    throw OutOfMemory(source);
+    return ModuleDataOutOfMemory(source);
   }
+  std::memcpy(text->Data(), json.data(), json.size());
+  return ParseModuleDataText(*text, source);
 }
 
-ModuleData LoadModuleDataFile(const std::filesystem::path& file) {
-  return ParseModuleDataText(ReadModuleDataText(file), file.string());
+ModuleDataResult<ModuleData> LoadModuleDataFile(const std::filesystem::path& file) {
+  const CModuleDataText text = ORVO_TRY(ReadModuleDataText(file));
+  return ParseModuleDataText(text, file.string());
 }
 
 }  // namespace orvo::host

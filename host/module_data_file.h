@@ -30,19 +30,19 @@ class CModuleDataText {
 };
 
 // The bytes of a file that is to be read as module data: a regular file of at most
-// kModuleDataFileLimit bytes, opened without waiting. Throws CModuleDataError naming the file and
-// why it cannot be read.
-CModuleDataText ReadModuleDataText(const std::filesystem::path& file);
+// kModuleDataFileLimit bytes, opened without waiting. A failure names the file and why it cannot
+// be read.
+ModuleDataResult<CModuleDataText> ReadModuleDataText(const std::filesystem::path& file);
 
 // The module data of bytes read by ReadModuleDataText; `source` names them in error messages.
-ModuleData ParseModuleDataText(const CModuleDataText& text, const std::string& source);
+ModuleDataResult<ModuleData> ParseModuleDataText(const CModuleDataText& text, const std::string& source);
 
 // Reads a module-data file (JSON, UTF-8) and checks every field. Only a regular file of at most
-// kModuleDataFileLimit bytes is read. Throws CModuleDataError with a one-line message when the
-// file cannot be read, is not JSON, or has a field of the wrong kind; no other error escapes.
-ModuleData LoadModuleDataFile(const std::filesystem::path& file);
+// kModuleDataFileLimit bytes is read. The failure is a one-line message when the file cannot be
+// read, is not JSON, or has a field of the wrong kind; nothing is thrown.
+ModuleDataResult<ModuleData> LoadModuleDataFile(const std::filesystem::path& file);
 
 // The same for a text already in memory; `source` names it in error messages.
-ModuleData ParseModuleData(std::string_view json, const std::string& source);
+ModuleDataResult<ModuleData> ParseModuleData(std::string_view json, const std::string& source);
 
 }  // namespace orvo::host

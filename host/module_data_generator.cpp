@@ -1,49 +1,20 @@
 #include "host/module_data_generator.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/event_vocabulary.h"
+#include "host/json_string.h"
 #include "host/module_data_scenario.h"
 #include "host/seeded_random.h"
 
 namespace orvo::host {
 namespace {
-
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
 
 void AppendHex(std::string& out, std::uint64_t value, int digits) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -66,11 +37,46 @@ std::string TextsMember(const EventKind& kind) {
   return out;
 }
 
+// A JSON string without its closing quote, for a text that an entry's own words continue.
+std::string OpenJsonString(std::string_view text) {
+  std::string out;
+  AppendJsonString(out, text);
+  out.pop_back();
+  return out;
+}
+
+// A JSON string without its opening quote: the end of a string OpenJsonString began. Text
+// escapes character by character, so the two halves make the string of the whole text.
+void AppendJsonStringEnd(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  AppendJsonString(out, text);
+  out.erase(start, 1);
+}
+
+// An entry's "texts" member in every language up to the end of each text, which the entry's own
+// words give: written once per kind of event, as the rest is the same for every entry.
+struct OpenWording {
+  // ", " before all but the first, the language, and the short text up to its end.
+  std::array<std::string, kVocabularyLanguages.size()> shortTexts;
+  // The long text up to its end.
+  std::array<std::string, kVocabularyLanguages.size()> longTexts;
+
+  explicit OpenWording(const EventKind& kind) {
+    for (std::size_t i = 0; i < kVocabularyLanguages.size(); ++i) {
+      if (i > 0) shortTexts[i] = ", ";
+      AppendJsonString(shortTexts[i], kVocabularyLanguages[i]);
+      shortTexts[i] += ": {\"short\": " + OpenJsonString(kind.wording[i].shortText);
+      longTexts[i] = ", \"long\": " + OpenJsonString(kind.wording[i].longText);
+    }
+  }
+};
+
 // An entry's own texts: the kind's wording with where the entry happened (slot and channel) in its
 // short text and that with the measured value in its long one, and, for distinct texts, the entry's
 // place, which no other entry shares. The values come from a generator of their own so that the
 // entries' events, moments and records stay those of repeated texts.
-std::string OwnTextsMember(const EventKind& kind, std::size_t place, GeneratedTexts variety, CSeededRandom& values) {
+std::string OwnTextsMember(const OpenWording& wording, std::size_t place, GeneratedTexts variety,
+                           CSeededRandom& values) {
   const std::uint64_t slot = 1 + values.Below(12);
   const std::uint64_t channel = values.Below(16);
   const std::uint64_t tenths = values.Below(100000);
@@ -88,14 +94,16 @@ std::string OwnTextsMember(const EventKind& kind, std::size_t place, GeneratedTe
     shortOwn += mark;
     longOwn += mark;
   }
+  std::string shortEnd;
+  AppendJsonStringEnd(shortEnd, shortOwn);
+  std::string longEnd;
+  AppendJsonStringEnd(longEnd, longOwn);
   std::string out = "\"texts\": {";
   for (std::size_t i = 0; i < kVocabularyLanguages.size(); ++i) {
-    if (i > 0) out += ", ";
-    AppendJsonString(out, kVocabularyLanguages[i]);
-    out += ": {\"short\": ";
-    AppendJsonString(out, std::string(kind.wording[i].shortText) + shortOwn);
-    out += ", \"long\": ";
-    AppendJsonString(out, std::string(kind.wording[i].longText) + longOwn);
+    out += wording.shortTexts[i];
+    out += shortEnd;
+    out += wording.longTexts[i];
+    out += longEnd;
     out += '}';
   }
   out += '}';
@@ -170,12 +178,15 @@ std::string GenerateModuleData(std::size_t count, std::uint32_t seed, GeneratedB
   std::vector<std::string> texts;
   texts.reserve(vocabulary.size());
   for (const EventKind& kind : vocabulary) texts.push_back(TextsMember(kind));
+  std::vector<OpenWording> wordings;
+  if (variety != GeneratedTexts::Repeated)
+    for (const EventKind& kind : vocabulary) wordings.emplace_back(kind);
 
   CSeededRandom random(seed);
   CSeededRandom values(~seed);
   // An entry's texts: its event's, or its own when the texts are to vary.
   const auto textsOf = [&](std::size_t kind, std::size_t place) {
-    return variety == GeneratedTexts::Repeated ? texts[kind] : OwnTextsMember(vocabulary[kind], place, variety, values);
+    return variety == GeneratedTexts::Repeated ? texts[kind] : OwnTextsMember(wordings[kind], place, variety, values);
   };
   std::string out;
   out.reserve(1024 + count * (texts.front().size() + (variety == GeneratedTexts::Repeated ? 128 : 640)));

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <chrono>
 #include <limits>
+#include <new>
 #include <optional>
 #include <simdjson.h>
 #include <span>
@@ -202,7 +203,9 @@ class CModuleDataReader {
  public:
   CModuleDataReader(std::string_view text, const std::string& source) : text(text), source(source) {}
 
-  ModuleData Read() {
+  // The faults found deep in the nested reading below unwind to here as exceptions of this file's
+  // own, so that every step of the reading need not test and pass on a result; none leaves it.
+  ModuleDataResult<ModuleData> Read() {
     std::optional<FieldFault> fault;
     try {
       ReadDocument();
@@ -213,19 +216,23 @@ class CModuleDataReader {
       // The JSON library below explains this in its own words; its position is the fallback.
       fault = FieldFault{lastOffset, "", simdjson::error_message(error.error())};
     }
-    const std::string shown = OneLine(source, kShownWhole);
-    if (const auto syntax = FindJsonSyntaxError(text))
-      throw CModuleDataError(source, shown + ":" + syntax->position + ": " + syntax->problem,
-                             syntax->endsEarly ? ModuleDataFault::JsonEndsEarly : ModuleDataFault::NotJson,
-                             syntax->position);
-    const std::string position = PositionIn(text, fault->offset);
-    throw CModuleDataError(source,
-                           shown + ":" + position + ": " +
-                               (fault->path.empty() ? fault->problem : fault->path + ": " + fault->problem),
-                           fault->kind, position);
+    return Refusal(*fault);
   }
 
  private:
+  // A syntax error anywhere in the text wins over the field fault found first.
+  ModuleDataFailure Refusal(const FieldFault& fault) const {
+    const std::string shown = OneLine(source, kShownWhole);
+    if (const auto syntax = FindJsonSyntaxError(text))
+      return ModuleDataFailure(shown + ":" + syntax->position + ": " + syntax->problem, source,
+                               syntax->endsEarly ? ModuleDataFault::JsonEndsEarly : ModuleDataFault::NotJson,
+                               syntax->position);
+    const std::string position = PositionIn(text, fault.offset);
+    return ModuleDataFailure(
+        shown + ":" + position + ": " + (fault.path.empty() ? fault.problem : fault.path + ": " + fault.problem), source,
+        fault.kind, position);
+  }
+
   std::size_t OffsetOf(const char* at) {
     lastOffset = static_cast<std::size_t>(at - text.data());
     return lastOffset;
@@ -665,8 +672,12 @@ class CModuleDataReader {
 
 }  // namespace
 
-ModuleData ReadModuleData(std::string_view paddedText, const std::string& source) {
-  return CModuleDataReader(paddedText, source).Read();
+ModuleDataResult<ModuleData> ReadModuleData(std::string_view paddedText, const std::string& source) {
+  try {
+    return CModuleDataReader(paddedText, source).Read();
+  } catch (const std::bad_alloc&) {
+    return ModuleDataOutOfMemory(source);
+  }
 }
 
 }  // namespace orvo::host

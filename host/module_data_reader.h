@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/module_data.h"
+#include "host/module_data_error.h"
 
 namespace orvo::host {
 
@@ -19,8 +20,8 @@ inline constexpr std::size_t kMostRawStrings = 4'000'000;
 
 // Reads module data from a JSON text whose buffer has kModuleDataPadding bytes after its end,
 // checking every field. A file of more entries than a controller's buffer holds is refused at the
-// first one too many, before it is kept, as is one of more than kMostRawStrings raw strings. Throws CModuleDataError, naming `source` and, where the fault has a place
-// in the text, its line and column.
-ModuleData ReadModuleData(std::string_view paddedText, const std::string& source);
+// first one too many, before it is kept, as is one of more than kMostRawStrings raw strings. A
+// failure names `source` and, where the fault has a place in the text, its line and column.
+ModuleDataResult<ModuleData> ReadModuleData(std::string_view paddedText, const std::string& source);
 
 }  // namespace orvo::host

@@ -1,48 +1,40 @@
 #include "host/module_data_stream.h"
 
-#include <cerrno>
 #include <cstring>
 #include <new>
-#include <system_error>
-#include <unistd.h>
+#include <span>
 #include <vector>
 
-#include "host/module_data_message.h"
+#include "platform/file/whole_file.h"
 
 namespace orvo::host {
 namespace {
 
 constexpr std::size_t kChunk = 1 << 20;
 
-CModuleDataError CannotRead(const std::string& source, const std::string& reason) {
-  return CModuleDataError(source, OneLine(source, kShownWhole) + ": cannot be read: " + reason);
-}
-
 }  // namespace
 
-CModuleDataText ReadModuleDataStream(int descriptor, const std::string& source) {
+ModuleDataResult<CModuleDataText> ReadModuleDataStream(int descriptor, const std::string& source) {
   try {
     // A stream tells no size: it is read in chunks, and one byte past the limit refuses it.
     std::vector<char> bytes;
     while (true) {
       const std::size_t done = bytes.size();
       bytes.resize(done + kChunk);
-      const ssize_t read = ::read(descriptor, bytes.data() + done, kChunk);
-      if (read < 0 && errno == EINTR) {
-        bytes.resize(done);
-        continue;
-      }
-      if (read < 0) throw CannotRead(source, std::generic_category().message(errno));
-      bytes.resize(done + static_cast<std::size_t>(read));
-      if (read == 0) break;
+      const platform::CExpected<std::size_t> read =
+          platform::file::ReadFully(descriptor, std::span(bytes.data() + done, kChunk));
+      if (!read) return CannotReadModuleData(source, read.Error());
+      bytes.resize(done + *read);
       if (bytes.size() > kModuleDataFileLimit)
-        throw CannotRead(source, "it holds more than the 1 GiB a module-data file may have");
+        return CannotReadModuleData(source, "it holds more than the 1 GiB a module-data file may have");
+      // Less than a chunk: the stream has ended.
+      if (*read < kChunk) break;
     }
     CModuleDataText text(bytes.size());
     if (!bytes.empty()) std::memcpy(text.Data(), bytes.data(), bytes.size());
     return text;
   } catch (const std::bad_alloc&) {
-    throw CannotRead(source, std::generic_category().message(ENOMEM));
+    return ModuleDataOutOfMemory(source);
   }
 }
 

@@ -92,24 +92,24 @@ const Words* WhyOf(ModuleDataFault fault) {
 }
 
 // The reader's own words after the place of the fault: what follows "FILE:line:column: ".
-std::string_view LibraryWords(const host::CModuleDataError& error) {
-  const std::string_view message = error.what();
-  const std::string head = host::OneLine(error.File(), host::kShownWhole) + ":" + error.Position() + ": ";
+std::string_view LibraryWords(const host::ModuleDataFailure& failure) {
+  const std::string_view message = failure.reason;
+  const std::string head = host::OneLine(failure.file, host::kShownWhole) + ":" + failure.position + ": ";
   return message.starts_with(head) ? message.substr(head.size()) : std::string_view();
 }
 
 }  // namespace
 
-std::optional<std::string> NotViewableMessage(const host::CModuleDataError& error, std::u16string_view language) {
-  const Words* why = WhyOf(error.Fault());
+std::optional<std::string> NotViewableMessage(const host::ModuleDataFailure& failure, std::u16string_view language) {
+  const Words* why = WhyOf(failure.fault);
   if (!why) return std::nullopt;
   const std::size_t index = LanguageIndex(language);
-  std::string line = host::OneLine(error.File(), host::kShownWhole) + ":" + error.Position() + ": ";
+  std::string line = host::OneLine(failure.file, host::kShownWhole) + ":" + failure.position + ": ";
   line += kNeither[index];
   line += ": ";
   line += (*why)[index];
-  const std::string_view words = LibraryWords(error);
-  if (index == kEnglish && error.Fault() != ModuleDataFault::NoBuffer && !words.empty()) {
+  const std::string_view words = LibraryWords(failure);
+  if (index == kEnglish && failure.fault != ModuleDataFault::NoBuffer && !words.empty()) {
     line += ": ";
     line += words;
   }

@@ -13,6 +13,6 @@ namespace orvo::events {
 // English line ends with the reader's own words (the JSON library's about a syntax error).
 // Nothing for any other fault (of a field, of a value, a file that cannot be read): its message
 // says it.
-std::optional<std::string> NotViewableMessage(const host::CModuleDataError& error, std::u16string_view language);
+std::optional<std::string> NotViewableMessage(const host::ModuleDataFailure& failure, std::u16string_view language);
 
 }  // namespace orvo::events

@@ -1,8 +1,10 @@
 #include "host/events/viewable_data.h"
 
+#include <exception>
+#include <utility>
+
 #include "host/events/not_viewable_message.h"
 #include "host/events/saved_event_log.h"
-#include "host/module_data_error.h"
 #include "host/module_data_file.h"
 
 namespace orvo::events {
@@ -15,25 +17,16 @@ constexpr std::size_t kDetectionBytes = 4096;
 platform::CExpected<std::string> ReadFileBytes(const std::filesystem::path& file) {
   // A saved log is read as module data is: a regular file of bounded size, opened without
   // waiting, so a FIFO or a device named as the log neither hangs nor fills memory.
-  try {
-    const host::CModuleDataText text = host::ReadModuleDataText(file);
-    return std::string(text.View());
-  } catch (const host::CModuleDataError& error) {
-    return platform::Failure{error.what()};
-  }
+  const host::CModuleDataText text = ORVO_TRY(host::ReadModuleDataText(file));
+  return std::string(text.View());
 }
 
 platform::CExpected<host::ModuleData> LoadViewableData(const std::filesystem::path& file,
                                                       const std::vector<LanguageLogLabels>& labelSets,
                                                       std::u16string_view language) {
-  try {
-    // Read as module data is read (a regular file, of bounded size, opened without waiting).
-    return LoadViewableText(host::ReadModuleDataText(file), file.string(), labelSets, language);
-  } catch (const host::CModuleDataError& error) {
-    return platform::Failure{NotViewableMessage(error, language).value_or(error.what())};
-  } catch (const std::exception& error) {
-    return platform::Failure{error.what()};
-  }
+  // Read as module data is read (a regular file, of bounded size, opened without waiting).
+  const host::CModuleDataText text = ORVO_TRY(host::ReadModuleDataText(file));
+  return LoadViewableText(text, file.string(), labelSets, language);
 }
 
 platform::CExpected<host::ModuleData> LoadViewableText(const host::CModuleDataText& text, const std::string& source,
@@ -53,9 +46,9 @@ platform::CExpected<host::ModuleData> LoadViewableText(const host::CModuleDataTe
       return platform::Failure{source +
                                ": reads as a saved event log, but no language module could be loaded to read "
                                "its labels (does SharedPath name their folder?)"};
-    return host::ParseModuleDataText(text, source);
-  } catch (const host::CModuleDataError& error) {
-    return platform::Failure{NotViewableMessage(error, language).value_or(error.what())};
+    host::ModuleDataResult<host::ModuleData> data = host::ParseModuleDataText(text, source);
+    if (!data) return platform::Failure{NotViewableMessage(data.GetFailure(), language).value_or(data.Error())};
+    return std::move(*data);
   } catch (const std::exception& error) {
     return platform::Failure{error.what()};
   }

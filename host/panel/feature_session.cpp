@@ -201,18 +201,16 @@ void CFeatureSession::Connect() {
   std::int32_t available = 0;
   std::int32_t error = 0;
   HRESULT result = S_OK;
-  try {
-    platform::Variant names = featureHost->DataObjectNamesArgument();
-    platform::Variant lists = featureHost->AttributeNameListsArgument();
-    Read([&] {
-      result = control->FeatureAccess().ConnectFeature(platform::BStr(kFeatureName), featureHost.Get(), &names, &lists,
-                                                       &available, &error);
-    });
-  } catch (const std::exception& failure) {
+  platform::CExpected<platform::Variant> names = featureHost->DataObjectNamesArgument();
+  platform::CExpected<platform::Variant> lists = featureHost->AttributeNameListsArgument();
+  if (!names || !lists)
     throw CPanelError(Translated(QT_TRANSLATE_NOOP("CFeatureSession", "The feature cannot be connected: %1"))
-                          .arg(QString::fromUtf8(failure.what()))
+                          .arg(QString::fromStdString(!names ? names.Error() : lists.Error()))
                           .toStdString());
-  }
+  Read([&] {
+    result = control->FeatureAccess().ConnectFeature(platform::BStr(kFeatureName), featureHost.Get(), &*names, &*lists,
+                                                     &available, &error);
+  });
   if (result != S_OK || error != 0)
     throw CPanelError(Translated(QT_TRANSLATE_NOOP("CFeatureSession",
                                                    "The diagnostic control could not connect to the module data (%1)."))

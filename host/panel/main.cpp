@@ -61,13 +61,12 @@ int main(int argc, char** argv) {
   // need no display.
   QStringList arguments;
   for (int index = 1; index < argc; ++index) arguments.push_back(QString::fromLocal8Bit(argv[index]));
-  orvo::panel::PanelOptions options;
-  try {
-    options = orvo::panel::ParsePanelOptions(arguments);
-  } catch (const orvo::panel::CPanelUsageError& error) {
-    std::fprintf(stderr, "orvo-panel: %s; see orvo-panel --help\n", error.what());
+  const platform::CExpected<orvo::panel::PanelOptions> parsed = orvo::panel::ParsePanelOptions(arguments);
+  if (!parsed) {
+    std::fprintf(stderr, "orvo-panel: %s; see orvo-panel --help\n", parsed.Error().c_str());
     return 2;
   }
+  const orvo::panel::PanelOptions& options = *parsed;
   if (options.showUsage) {
     std::fputs(orvo::panel::kPanelUsage, stdout);
     return 0;

@@ -31,44 +31,51 @@ namespace {
 
 const QStringList kShownViews{QStringLiteral("rates"), QStringLiteral("conditions"), QStringLiteral("figures")};
 
-QString TakeValue(const QStringList& arguments, qsizetype& index) {
-  const QString& option = arguments[index];
-  if (index + 1 >= arguments.size()) throw CPanelUsageError(option.toStdString() + " needs a value");
+// The value after the option at `index`, which moves on to it; none when the option is last.
+std::optional<QString> TakeValue(const QStringList& arguments, qsizetype& index) {
+  if (index + 1 >= arguments.size()) return std::nullopt;
   return arguments[++index];
 }
 
 }  // namespace
 
-PanelOptions ParsePanelOptions(const QStringList& arguments) {
+platform::CExpected<PanelOptions> ParsePanelOptions(const QStringList& arguments) {
+  using platform::Failure;
   PanelOptions options;
   for (qsizetype index = 0; index < arguments.size(); ++index) {
     const QString& argument = arguments[index];
+    std::optional<QString>* valued = nullptr;
     if (argument == QLatin1String("--language")) {
-      options.language = TakeValue(arguments, index);
+      valued = &options.language;
     } else if (argument == QLatin1String("--extended")) {
       options.extended = true;
     } else if (argument == QLatin1String("--screenshot")) {
-      options.screenshot = TakeValue(arguments, index);
+      valued = &options.screenshot;
     } else if (argument == QLatin1String("--help-folder")) {
-      options.helpFolder = TakeValue(arguments, index);
+      valued = &options.helpFolder;
     } else if (argument == QLatin1String("--view")) {
-      options.view = TakeValue(arguments, index);
+      valued = &options.view;
     } else if (argument == QLatin1String("--show")) {
-      for (const QString& view : TakeValue(arguments, index).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      const std::optional<QString> views = TakeValue(arguments, index);
+      if (!views) return Failure{argument.toStdString() + " needs a value"};
+      for (const QString& view : views->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (!kShownViews.contains(view.trimmed()))
-          throw CPanelUsageError("--show takes " + kShownViews.join(QLatin1Char(',')).toStdString() + ", not " +
-                                 view.toStdString());
+          return Failure{"--show takes " + kShownViews.join(QLatin1Char(',')).toStdString() + ", not " +
+                         view.toStdString()};
         options.show.push_back(view.trimmed());
       }
     } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
       options.showUsage = true;
     } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
-      throw CPanelUsageError("unknown option " + argument.toStdString());
+      return Failure{"unknown option " + argument.toStdString()};
     } else if (options.file) {
-      throw CPanelUsageError("one file at a time, not also " + argument.toStdString());
+      return Failure{"one file at a time, not also " + argument.toStdString()};
     } else {
       options.file = argument;
     }
+    if (!valued) continue;
+    *valued = TakeValue(arguments, index);
+    if (!*valued) return Failure{argument.toStdString() + " needs a value"};
   }
   return options;
 }

@@ -2,7 +2,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <stdexcept>
+
+#include "platform/text/expected.h"
 
 namespace orvo::panel {
 
@@ -24,14 +25,9 @@ struct PanelOptions {
   bool showUsage = false;
 };
 
-// A command line the panel cannot follow; the text says why.
-class CPanelUsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The arguments without the program name.
-PanelOptions ParsePanelOptions(const QStringList& arguments);
+// The arguments without the program name. A command line the panel cannot follow fails with
+// the text that says why.
+platform::CExpected<PanelOptions> ParsePanelOptions(const QStringList& arguments);
 
 extern const char* const kPanelUsage;
 

@@ -2,41 +2,48 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
 #include <span>
 
-#include "platform/file/whole_file.h"
+#include "platform/file/regular_file.h"
 #include "platform/text/utf.h"
 
 namespace platform::resources {
 namespace {
 
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
+const char* KindOf(file::FileKind kind) {
+  switch (kind) {
+    case file::FileKind::Folder:
+      return "a folder";
+    case file::FileKind::Fifo:
+      return "a FIFO";
+    case file::FileKind::CharacterDevice:
+    case file::FileKind::BlockDevice:
+      return "a device";
+    case file::FileKind::Socket:
+      return "a socket";
+    case file::FileKind::Regular:
+    case file::FileKind::Other:
+      break;
+  }
   return "not a plain file";
 }
 
-// The content of the file open as `fd`, checked to be a plain file of a size a module may have.
-CExpected<std::vector<std::uint8_t>> ReadOpenFile(int fd, const std::string& path) {
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) return Failure{"cannot read " + path + ": " + std::strerror(errno)};
-  if (!S_ISREG(status.st_mode)) return Failure{path + " is " + KindOf(status.st_mode) + ", not a module file"};
-  const auto size = static_cast<std::uint64_t>(status.st_size);
-  if (size > kMaxModuleFileSize)
-    return Failure{path + " is larger than a module file may be (" + std::to_string(size) + " bytes, at most " +
-                   std::to_string(kMaxModuleFileSize) + ")"};
-
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  // A file cut short since it was measured: the reader sees the shorter file.
-  const CExpected<std::size_t> read =
-      file::ReadFully(fd, std::span(reinterpret_cast<char*>(bytes.data()), bytes.size()));
-  if (!read) return Failure{"cannot read " + path + ": " + read.Error()};
-  bytes.resize(*read);
-  return bytes;
+// Why the module file at `path` was not read, in the words of the module loader's messages.
+Failure Unread(const file::RegularFileFailure& failure, const std::string& path) {
+  using Step = file::RegularFileFailure::Step;
+  switch (failure.step) {
+    case Step::Open:
+      return Failure{"cannot open " + path + ": " + failure.reason};
+    case Step::NotRegular:
+      return Failure{path + " is " + KindOf(failure.kind) + ", not a module file"};
+    case Step::TooLarge:
+      return Failure{path + " is larger than a module file may be (" + std::to_string(failure.size) +
+                     " bytes, at most " + std::to_string(kMaxModuleFileSize) + ")"};
+    case Step::Measure:
+    case Step::Read:
+      break;
+  }
+  return Failure{"cannot read " + path + ": " + failure.reason};
 }
 
 }  // namespace
@@ -54,15 +61,22 @@ CExpected<std::string> LoadableModulePath(const std::u16string& path) {
   struct stat status {};
   // A file that does not exist is left to the loader, whose reason says so.
   if (::stat(file->c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-    return Failure{*file + " is " + KindOf(status.st_mode) + ", not a module file"};
+    return Failure{*file + " is " + KindOf(file::KindOfFile(status.st_mode)) + ", not a module file"};
   return file;
 }
 
 CExpected<std::vector<std::uint8_t>> ReadModuleFile(const std::u16string& fullPath) {
   const std::string path = ORVO_TRY(FullModulePath(fullPath));
-  const CExpected<file::CFileDescriptor> opened = file::OpenForReading(path);
-  if (!opened) return Failure{"cannot open " + path + ": " + opened.Error()};
-  return ReadOpenFile(opened->Get(), path);
+  std::vector<std::uint8_t> bytes;
+  const CExpected<std::size_t, file::RegularFileFailure> read =
+      file::ReadRegularFile(path, kMaxModuleFileSize, [&](std::size_t size) {
+        bytes.resize(size);
+        return std::span(reinterpret_cast<char*>(bytes.data()), bytes.size());
+      });
+  if (!read) return Unread(read.GetFailure(), path);
+  // A file cut short since it was measured: the reader sees the shorter file.
+  bytes.resize(*read);
+  return bytes;
 }
 
 }  // namespace platform::resources

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -21,11 +22,15 @@ inline Failure SystemFailure(int code) { return Failure{std::generic_category().
 
 // The result of one of the system's own fallible operations: a value, or the failure that took
 // its place. Tested like a pointer; the value is reached with * and ->, the reason with Error().
-template <typename T>
+// A failure that tells more than its words (where in a file, what kind of fault) is a Failure of
+// its own kind, E; passed on to a caller that takes a plain Failure, it keeps its words and code.
+template <typename T, typename E = Failure>
 class [[nodiscard]] CExpected {
+  static_assert(std::is_base_of_v<Failure, E>, "a failure has the words of a Failure");
+
  public:
   CExpected(T value) : state(std::in_place_index<0>, std::move(value)) {}
-  CExpected(Failure failure) : state(std::in_place_index<1>, std::move(failure)) {}
+  CExpected(E failure) : state(std::in_place_index<1>, std::move(failure)) {}
 
   explicit operator bool() const { return state.index() == 0; }
   // Spelled as std::optional and std::expected spell it, so either can stand in its place.
@@ -44,18 +49,20 @@ class [[nodiscard]] CExpected {
   }
   // The system's error number of a failure; 0 when there is a value or the system gave none.
   int ErrorCode() const { return state.index() == 1 ? std::get<1>(state).code : 0; }
-  const Failure& GetFailure() const { return std::get<1>(state); }
+  const E& GetFailure() const { return std::get<1>(state); }
 
  private:
-  std::variant<T, Failure> state;
+  std::variant<T, E> state;
 };
 
 // The result of an operation that gives nothing but its success: success, or the failure.
-template <>
-class [[nodiscard]] CExpected<void> {
+template <typename E>
+class [[nodiscard]] CExpected<void, E> {
+  static_assert(std::is_base_of_v<Failure, E>, "a failure has the words of a Failure");
+
  public:
   CExpected() = default;
-  CExpected(Failure reason) : failure(std::move(reason)) {}
+  CExpected(E reason) : failure(std::move(reason)) {}
 
   explicit operator bool() const { return !failure; }
   bool has_value() const { return !failure; }
@@ -67,10 +74,10 @@ class [[nodiscard]] CExpected<void> {
   }
   // The system's error number of a failure; 0 on success or when the system gave none.
   int ErrorCode() const { return failure ? failure->code : 0; }
-  const Failure& GetFailure() const { return *failure; }
+  const E& GetFailure() const { return *failure; }
 
  private:
-  std::optional<Failure> failure;
+  std::optional<E> failure;
 };
 
 }  // namespace platform

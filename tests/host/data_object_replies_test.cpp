@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/module_data_file.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::host {
 namespace {
@@ -27,7 +28,7 @@ constexpr const char* kStructured = R"({
   ]
 })";
 
-ModuleData Structured() { return ParseModuleData(kStructured, "structured.json"); }
+ModuleData Structured() { return test::Succeeded(ParseModuleData(kStructured, "structured.json")); }
 
 TEST(DataObjectRepliesTest, DiagnosticInGermanAndEnglish) {
   const ModuleData data = Structured();
@@ -102,10 +103,10 @@ TEST(DataObjectRepliesTest, LanguagesAndPersonality) {
 }
 
 TEST(DataObjectRepliesTest, OptionalFieldsLeaveTheirAttributesOut) {
-  const ModuleData data = ParseModuleData(
+  const ModuleData data = test::Succeeded(ParseModuleData(
       R"({"entries": [{"timestamp": "2009-03-07T14:05:09.123", "eventId": "4302", "hex": "4302FE01C40100000A3B0000",
                        "texts": {"GERMAN": {"short": "Ablaufüberwachung"}, "ENGLISH": {"long": "Watchdog"}}}]})",
-      "minimal.json");
+      "minimal.json"));
   EXPECT_EQ(BuildDataObjectReply(data, u"Diagnostic", u"GERMAN").names.size(), 7u);
   EXPECT_EQ(BuildDataObjectReply(data, u"Diagnostic_Ex", u"GERMAN").names, (Texts{u"Count", u"Buffer"}));
   // Without a list of languages, the languages of the texts count, in the order they appear.
@@ -153,7 +154,7 @@ constexpr const char* kRaw = R"({
 })";
 
 TEST(DataObjectRepliesTest, RawObjectsReplaceBuiltOnesAndAnswerByLanguage) {
-  const ModuleData data = ParseModuleData(kRaw, "raw.json");
+  const ModuleData data = test::Succeeded(ParseModuleData(kRaw, "raw.json"));
   const AttributeReply english = BuildDataObjectReply(data, u"Diagnostic", u"ENGLISH");
   EXPECT_EQ(english.error, 0);
   EXPECT_EQ(english.names, (Texts{u"Count", u"Time_2"}));
@@ -170,7 +171,7 @@ TEST(DataObjectRepliesTest, RawObjectsReplaceBuiltOnesAndAnswerByLanguage) {
 }
 
 TEST(DataObjectRepliesTest, RawOfferAndAttributeNames) {
-  const ModuleData data = ParseModuleData(kRaw, "raw.json");
+  const ModuleData data = test::Succeeded(ParseModuleData(kRaw, "raw.json"));
   EXPECT_EQ(OfferedDataObjects(data), (Texts{u"Diagnostic", u"DiagnosticLanguage", u"Extra", u"Missing", u"Diagnostic_Ex"}));
   EXPECT_EQ(AttributeNamesOf(data, u"Diagnostic"), (Texts{u"Count", u"Time_2"}));
   EXPECT_EQ(AttributeNamesOf(data, u"Extra"), (Texts{u"A", u"TimeDiff"}));

@@ -12,6 +12,7 @@
 #include "platform/com/safe_array_faults.h"
 #include "tests/support/counted_unknown.h"
 #include "tests/support/fault_injecting_feature_host.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::host {
 namespace {
@@ -74,7 +75,7 @@ class FeatureHostTest : public testing::Test {
  protected:
   void TearDown() override { platform::ClearSafeArrayFaults(); }
 
-  ComPtr<CFeatureHost> host = CFeatureHost::Create(std::make_shared<const ModuleData>(ParseModuleData(kModule, "m")));
+  ComPtr<CFeatureHost> host = CFeatureHost::Create(std::make_shared<const ModuleData>(test::Succeeded(ParseModuleData(kModule, "m"))));
   Variant names = MakeStringArray({u"Language"});
   Variant values = MakeStringArray({u"GERMAN"});
   std::int32_t error = -1;
@@ -135,7 +136,7 @@ TEST_F(FeatureHostTest, ReplacedDataIsServedFromTheNextRequest) {
   const std::string changed = std::string(kModule).replace(std::string(kModule).find("Orvo CX-240"), 11, "Orvo CX-200");
   EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
   EXPECT_EQ(ReadStringArray(values)[0], u"Orvo CX-240");
-  host->ReplaceData(std::make_shared<const ModuleData>(ParseModuleData(changed, "changed")));
+  host->ReplaceData(std::make_shared<const ModuleData>(test::Succeeded(ParseModuleData(changed, "changed"))));
   EXPECT_EQ(host->GetDataObject(BStr(u"Personality"), &names, &values, &error), S_OK);
   EXPECT_EQ(ReadStringArray(values)[0], u"Orvo CX-200");
   host->ReplaceData(nullptr);
@@ -193,8 +194,15 @@ TEST_F(FeatureHostTest, PlatformFailureWhileReplyingIsAFailingResult) {
   EXPECT_EQ(host->GetDataObject(BStr(u"Diagnostic"), &names, &values, &error), E_OUTOFMEMORY);
   EXPECT_EQ(ReadStringArray(names), Texts{u"Language"});
   EXPECT_EQ(ReadStringArray(values), Texts{u"GERMAN"});
+  // The connect arguments fail as a result, not as an exception out of the host.
   platform::FailSafeArrayCall(platform::SafeArrayCall::Create, 1);
-  EXPECT_THROW(host->AttributeNameListsArgument(), platform::ComError);
+  const platform::CExpected<Variant> lists = host->AttributeNameListsArgument();
+  ASSERT_FALSE(lists);
+  EXPECT_EQ(lists.Error(), "component error 0x8007000E");
+  platform::FailSafeArrayCall(platform::SafeArrayCall::Create);
+  const platform::CExpected<Variant> names = host->DataObjectNamesArgument();
+  ASSERT_FALSE(names);
+  EXPECT_EQ(names.Error(), "component error 0x8007000E");
 }
 
 TEST_F(FeatureHostTest, CallsAreLoggedInOrder) {
@@ -340,11 +348,11 @@ TEST_F(FeatureHostTest, ReferencesCountAndTheLastReleaseDestroys) {
 }
 
 TEST_F(FeatureHostTest, ConnectArgumentsNameTheOfferAndItsAttributes) {
-  const Variant offered = host->DataObjectNamesArgument();
+  const Variant offered = *host->DataObjectNamesArgument();
   EXPECT_EQ(offered.Type(), VT_ARRAY | VT_BSTR);
   EXPECT_EQ(ReadStringArray(offered), (Texts{u"Diagnostic", u"Diagnostic_Ex", u"DiagnosticLanguage", u"Personality"}));
 
-  const Variant lists = host->AttributeNameListsArgument();
+  const Variant lists = *host->AttributeNameListsArgument();
   ASSERT_EQ(lists.Type(), VT_ARRAY | VT_VARIANT);
   ASSERT_EQ(lists.Array()->Count(), 4u);
   const Texts expected[] = {

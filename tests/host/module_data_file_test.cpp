@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/text/utf.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::host {
 namespace {
@@ -36,16 +37,13 @@ class ModuleDataFileTest : public testing::Test {
     return file;
   }
 
-  // The message of the error that loading `text` raises, or "" when it loads.
+  // The message of the failure of loading `text`, or "" when it loads.
   std::string ErrorOf(const std::string& text) const {
     const fs::path file = Write("module.json", text);
-    try {
-      LoadModuleDataFile(file);
-    } catch (const CModuleDataError& error) {
-      EXPECT_EQ(error.File(), file.string());
-      return error.what();
-    }
-    return "";
+    const ModuleDataResult<ModuleData> loaded = LoadModuleDataFile(file);
+    if (loaded) return "";
+    EXPECT_EQ(loaded.GetFailure().file, file.string());
+    return loaded.Error();
   }
 
   std::string Name() const { return (folder / "module.json").string(); }
@@ -54,7 +52,7 @@ class ModuleDataFileTest : public testing::Test {
 };
 
 TEST_F(ModuleDataFileTest, TheSampleDescribesARealisticModule) {
-  const ModuleData data = LoadModuleDataFile(fs::path(ORVO_SAMPLES_DIR) / "module-data.json");
+  const ModuleData data = test::Succeeded(LoadModuleDataFile(fs::path(ORVO_SAMPLES_DIR) / "module-data.json"));
   EXPECT_EQ(data.personality.name, u"Orvo CX-240");
   EXPECT_EQ(data.personality.productCode, u"OCX-2040-1AA");
   EXPECT_EQ(data.personality.swRelease, u"V3.1.4");
@@ -79,7 +77,7 @@ TEST_F(ModuleDataFileTest, TheSampleDescribesARealisticModule) {
 }
 
 TEST_F(ModuleDataFileTest, FieldsAreTakenOver) {
-  const ModuleData data = LoadModuleDataFile(Write("module.json", R"({
+  const ModuleData data = test::Succeeded(LoadModuleDataFile(Write("module.json", R"({
     "personality": {"Name": "CPU 1", "Rack": 1, "Slot": "3"},
     "fallbackLanguage": "ITALIAN",
     "timeDiff": -3,
@@ -89,7 +87,7 @@ TEST_F(ModuleDataFileTest, FieldsAreTakenOver) {
        "texts": {"ITALIAN": {"short": "Avvio", "long": "Avvio\r\nfinito"}, "GERMAN": {"short": "Avvio"}}},
       {"timestamp": "2012-02-29T00:00:00.001", "eventId": "02004302", "hex": "02004302FE01C40100000A3B0000"}
     ]
-  })"));
+  })")));
   EXPECT_EQ(data.personality.name, u"CPU 1");
   EXPECT_EQ(data.personality.rack, u"1");
   EXPECT_EQ(data.personality.slot, u"3");
@@ -113,11 +111,11 @@ TEST_F(ModuleDataFileTest, FieldsAreTakenOver) {
 TEST_F(ModuleDataFileTest, EachEntryKeepsItsOwnTextsAndEqualTextsAreStoredOnce) {
   // The same event ID with other texts, and a text written once plainly and once with escapes.
   const std::string head = R"({"timestamp": "2011-05-04T08:15:00.250", "eventId": "5A10", "hex": "5A10C2000000000000000000", )";
-  const ModuleData data = ParseModuleData(
+  const ModuleData data = test::Succeeded(ParseModuleData(
       R"({"entries": [)" + head + R"("texts": {"ENGLISH": {"short": "Feed pump started", "long": "Pump 1"}}},)" + head +
           R"("texts": {"ENGLISH": {"short": "Feed pump stopped", "long": "Pump 1"}}},)" + head +
           R"("texts": {"ENGLISH": {"short": "Feed pump st\u0061rted"}, "GERMAN": {"short": "Pump 1"}}}]})",
-      "events.json");
+      "events.json"));
   ASSERT_EQ(data.entries.size(), 3u);
   const auto shortOf = [&](std::size_t entry) { return data.Text(data.entries[entry].texts[0].shortText); };
   EXPECT_EQ(shortOf(0), u"Feed pump started");
@@ -140,11 +138,11 @@ TEST_F(ModuleDataFileTest, EntriesWrittenAlikeGetTheSameTexts) {
   const std::string stop = R"({"ENGLISH": {"short": "Stop"}, "GERMAN": {"short": "Halt", "long": "Start"}})";
   const std::string spaced = R"({"ENGLISH":{"short": "Start", "long": "Start\r\nup"}})";
   const std::string longer = R"({"ENGLISH": {"short": "Start", "long": "Start\r\nup"}, "GERMAN": {"short": "Halt"}})";
-  const ModuleData data = ParseModuleData(
+  const ModuleData data = test::Succeeded(ParseModuleData(
       R"({"entries": [)" + entry("4302", start) + "," + entry("4302", start) + "," + entry("4302", stop) + "," +
           entry("4302", start) + "," + entry("4302", start) + "," + entry("5A10", start) + "," +
           entry("4302", spaced) + "," + entry("4302", longer) + "]}",
-      "alike.json");
+      "alike.json"));
   using Texts = std::vector<std::array<std::u16string, 3>>;  // language, short text, long text
   const Texts started{{u"ENGLISH", u"Start", u"Start\r\nup"}};
   const Texts expected[] = {started,
@@ -184,18 +182,13 @@ TEST_F(ModuleDataFileTest, EntriesWrittenAlikeGetTheSameTexts) {
 
 TEST_F(ModuleDataFileTest, FilesThatCannotBeReadNameTheFileAndTheReason) {
   const fs::path missing = folder / "missing.json";
-  try {
-    LoadModuleDataFile(missing);
-    FAIL() << "a missing file loaded";
-  } catch (const CModuleDataError& error) {
-    EXPECT_EQ(std::string(error.what()), missing.string() + ": cannot be read: No such file or directory");
-  }
-  try {
-    LoadModuleDataFile(folder);
-    FAIL() << "a folder loaded";
-  } catch (const CModuleDataError& error) {
-    EXPECT_EQ(std::string(error.what()), folder.string() + ": cannot be read: Is a directory");
-  }
+  EXPECT_EQ(LoadModuleDataFile(missing).Error(), missing.string() + ": cannot be read: No such file or directory");
+  const ModuleDataResult<ModuleData> fromFolder = LoadModuleDataFile(folder);
+  ASSERT_FALSE(fromFolder);
+  EXPECT_EQ(fromFolder.Error(), folder.string() + ": cannot be read: Is a directory");
+  EXPECT_EQ(fromFolder.GetFailure().file, folder.string());
+  EXPECT_EQ(fromFolder.GetFailure().fault, ModuleDataFault::Other);
+  EXPECT_EQ(fromFolder.GetFailure().position, "");
 }
 
 TEST_F(ModuleDataFileTest, SyntaxErrorsGiveLineAndColumn) {
@@ -357,14 +350,14 @@ TEST_F(ModuleDataFileTest, TheReaderStopsWhereAFileHoldsMoreThanABufferCan) {
               R"(    {"timestamp": "2009-03-07T14:05:09", "eventId": "4302", "hex": "4302FE01C40100000A3B0000"})";
     return text + "\n]}";
   };
-  EXPECT_EQ(LoadModuleDataFile(Write("full.json", entries(99'999))).entries.size(), 99'999u);
+  EXPECT_EQ(test::Succeeded(LoadModuleDataFile(Write("full.json", entries(99'999)))).entries.size(), 99'999u);
   EXPECT_EQ(ErrorOf(entries(100'000)),
             Name() + ":100001:5: entries[99999]: one entry more than the 99,999 a controller's diagnostic buffer holds");
 
   const std::string head = R"({"dataObjects": {"Diagnostic": {"names": ["Count"], "values": [)";
   std::string values = head;
   for (int i = 0; i < 3'999'998; ++i) values += "\"\",";
-  EXPECT_EQ(LoadModuleDataFile(Write("most.json", values + "\"\"]}}}")).rawObjects.at(u"Diagnostic").reply.values.size(),
+  EXPECT_EQ(test::Succeeded(LoadModuleDataFile(Write("most.json", values + "\"\"]}}}"))).rawObjects.at(u"Diagnostic").reply.values.size(),
             3'999'999u);
   values += "\"\",";
   const std::string tooMany = values + "\"\"]}}}";
@@ -422,14 +415,7 @@ TEST_F(ModuleDataFileTest, OnlyRegularFilesOfAtMostOneGibibyteAreRead) {
       {folder, "cannot be read: Is a directory"},
       {tooLarge, "cannot be read: it has 1073741825 bytes, more than the 1 GiB a module-data file may have"},
   };
-  for (const Case& c : cases) {
-    try {
-      LoadModuleDataFile(c.file);
-      ADD_FAILURE() << c.file << " loaded";
-    } catch (const CModuleDataError& error) {
-      EXPECT_EQ(std::string(error.what()), c.file.string() + ": " + c.reason);
-    }
-  }
+  for (const Case& c : cases) EXPECT_EQ(LoadModuleDataFile(c.file).Error(), c.file.string() + ": " + c.reason);
 }
 
 // True when `message` has no character that would break its line or drive a terminal.
@@ -522,32 +508,24 @@ TEST_F(ModuleDataFileTest, LongTextQuotedFromTheFileIsCutInTheMiddle) {
 
 TEST_F(ModuleDataFileTest, AFileNameIsShownOnOneLineAndKeptAsItIs) {
   const fs::path file = Write("line\nbreak.json", R"({"timeDiff": []})");
-  try {
-    LoadModuleDataFile(file);
-    FAIL() << "a wrong field loaded";
-  } catch (const CModuleDataError& error) {
-    EXPECT_EQ(std::string(error.what()),
-              (folder / "line<U+000A>break.json").string() + ":1:14: timeDiff: expected an integer, found an array");
-    EXPECT_EQ(error.File(), file.string());
-  }
+  const ModuleDataResult<ModuleData> wrongField = LoadModuleDataFile(file);
+  ASSERT_FALSE(wrongField);
+  EXPECT_EQ(wrongField.Error(),
+            (folder / "line<U+000A>break.json").string() + ":1:14: timeDiff: expected an integer, found an array");
+  EXPECT_EQ(wrongField.GetFailure().file, file.string());
   const fs::path missing = folder / "tab\tmissing.json";
-  try {
-    LoadModuleDataFile(missing);
-    FAIL() << "a missing file loaded";
-  } catch (const CModuleDataError& error) {
-    EXPECT_EQ(std::string(error.what()),
-              (folder / "tab<U+0009>missing.json").string() + ": cannot be read: No such file or directory");
-  }
+  const ModuleDataResult<ModuleData> notThere = LoadModuleDataFile(missing);
+  ASSERT_FALSE(notThere);
+  EXPECT_EQ(notThere.Error(),
+            (folder / "tab<U+0009>missing.json").string() + ": cannot be read: No such file or directory");
+  EXPECT_EQ(notThere.GetFailure().file, missing.string());
 }
 
 TEST_F(ModuleDataFileTest, TextInMemoryIsNamedBySource) {
-  try {
-    ParseModuleData(R"({"timeDiff": []})", "generated");
-    FAIL() << "a wrong field loaded";
-  } catch (const CModuleDataError& error) {
-    EXPECT_STREQ(error.what(), "generated:1:14: timeDiff: expected an integer, found an array");
-    EXPECT_EQ(error.File(), "generated");
-  }
+  const ModuleDataResult<ModuleData> parsed = ParseModuleData(R"({"timeDiff": []})", "generated");
+  ASSERT_FALSE(parsed);
+  EXPECT_EQ(parsed.Error(), "generated:1:14: timeDiff: expected an integer, found an array");
+  EXPECT_EQ(parsed.GetFailure().file, "generated");
 }
 
 // What a viewer needs to tell a file that is no module data at all from module data with a fault.
@@ -565,19 +543,19 @@ TEST_F(ModuleDataFileTest, AFaultSaysWhetherTheTextIsModuleDataAtAllAndWhere) {
       {R"({"timeDiff": []})", ModuleDataFault::Other, "1:14"},
   };
   for (const auto& c : cases) {
-    try {
-      ParseModuleData(c.text, "m.json");
-      ADD_FAILURE() << c.text << " loaded";
-    } catch (const CModuleDataError& error) {
-      EXPECT_EQ(error.Fault(), c.fault) << c.text;
-      EXPECT_EQ(error.Position(), c.position) << c.text;
-      EXPECT_TRUE(std::string(error.what()).starts_with(std::string("m.json:") + c.position + ": ")) << error.what();
-    }
+    const ModuleDataResult<ModuleData> parsed = ParseModuleData(c.text, "m.json");
+    ASSERT_FALSE(parsed) << c.text << " loaded";
+    EXPECT_EQ(parsed.GetFailure().fault, c.fault) << c.text;
+    EXPECT_EQ(parsed.GetFailure().position, c.position) << c.text;
+    EXPECT_TRUE(parsed.Error().starts_with(std::string("m.json:") + c.position + ": ")) << parsed.Error();
   }
   // A buffer of no entries, or one given as its raw data object, is a buffer.
-  EXPECT_TRUE(ParseModuleData(R"({"entries": []})", "m.json").entries.empty());
-  EXPECT_NO_THROW(ParseModuleData(
-      R"({"dataObjects": {"Diagnostic": {"names": ["Count"], "values": ["0"]}}})", "m.json"));
+  const ModuleDataResult<ModuleData> noEntries = ParseModuleData(R"({"entries": []})", "m.json");
+  ASSERT_TRUE(noEntries) << noEntries.Error();
+  EXPECT_TRUE(noEntries->entries.empty());
+  const ModuleDataResult<ModuleData> raw =
+      ParseModuleData(R"({"dataObjects": {"Diagnostic": {"names": ["Count"], "values": ["0"]}}})", "m.json");
+  EXPECT_TRUE(raw) << raw.Error();
 }
 
 }  // namespace

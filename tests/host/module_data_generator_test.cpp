@@ -7,6 +7,7 @@
 
 #include "host/data_object_replies.h"
 #include "host/module_data_file.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::host {
 namespace {
@@ -57,9 +58,9 @@ TEST(ModuleDataGeneratorTest, RepeatedTextsAreTheFilesOfBefore) {
 
 TEST(ModuleDataGeneratorTest, EachKindOfTextsRepeatsAsItSays) {
   constexpr std::size_t kCount = 2000;
-  const ModuleData repeated = ParseModuleData(GenerateModuleData(kCount, 9, GeneratedBehaviour::Uniform, GeneratedTexts::Repeated), "repeated");
-  const ModuleData varied = ParseModuleData(GenerateModuleData(kCount, 9, GeneratedBehaviour::Uniform, GeneratedTexts::Varied), "varied");
-  const ModuleData distinct = ParseModuleData(GenerateModuleData(kCount, 9, GeneratedBehaviour::Uniform, GeneratedTexts::Distinct), "distinct");
+  const ModuleData repeated = test::Succeeded(ParseModuleData(GenerateModuleData(kCount, 9, GeneratedBehaviour::Uniform, GeneratedTexts::Repeated), "repeated"));
+  const ModuleData varied = test::Succeeded(ParseModuleData(GenerateModuleData(kCount, 9, GeneratedBehaviour::Uniform, GeneratedTexts::Varied), "varied"));
+  const ModuleData distinct = test::Succeeded(ParseModuleData(GenerateModuleData(kCount, 9, GeneratedBehaviour::Uniform, GeneratedTexts::Distinct), "distinct"));
   ASSERT_EQ(varied.entries.size(), kCount);
   ASSERT_EQ(distinct.entries.size(), kCount);
   for (std::size_t i = 0; i < kCount; ++i) {
@@ -85,7 +86,7 @@ TEST(ModuleDataGeneratorTest, EachKindOfTextsRepeatsAsItSays) {
 }
 
 TEST(ModuleDataGeneratorTest, AThousandEntriesParseBackAsARealisticBuffer) {
-  const ModuleData data = ParseModuleData(GenerateModuleData(1000, 5), "generated");
+  const ModuleData data = test::Succeeded(ParseModuleData(GenerateModuleData(1000, 5), "generated"));
   ASSERT_EQ(data.entries.size(), 1000u);
   EXPECT_EQ(data.languages, (std::vector<std::u16string>{u"ENGLISH", u"GERMAN", u"FRENCH", u"SPANISH", u"ITALIAN",
                                                           u"JAPANESE", u"CHINESE"}));
@@ -153,7 +154,7 @@ TEST(ModuleDataGeneratorTest, ARealisticBufferBeginsWithAnOrphanAndEndsWithAStan
     const std::string text = GenerateModuleData(400, seed, GeneratedBehaviour::Realistic);
     EXPECT_EQ(text, GenerateModuleData(400, seed, GeneratedBehaviour::Realistic));
     EXPECT_NE(text, GenerateModuleData(400, seed));
-    const ModuleData data = ParseModuleData(text, "generated");
+    const ModuleData data = test::Succeeded(ParseModuleData(text, "generated"));
     ASSERT_EQ(data.entries.size(), 400u);
     for (std::size_t i = 1; i < data.entries.size(); ++i)
       EXPECT_LE(Ordered(data.entries[i - 1].timestamp), Ordered(data.entries[i].timestamp)) << i;
@@ -166,7 +167,7 @@ TEST(ModuleDataGeneratorTest, ARealisticBufferBeginsWithAnOrphanAndEndsWithAStan
     std::vector<std::u16string> ids;
   } small[] = {{0, {}}, {1, {u"5820"}}, {2, {u"5820", u"E9200011"}}};
   for (const auto& c : small) {
-    const ModuleData data = ParseModuleData(GenerateModuleData(c.count, 9, GeneratedBehaviour::Realistic), "generated");
+    const ModuleData data = test::Succeeded(ParseModuleData(GenerateModuleData(c.count, 9, GeneratedBehaviour::Realistic), "generated"));
     std::vector<std::u16string> ids;
     for (const ModuleEntry& entry : data.entries) ids.push_back(entry.eventId);
     EXPECT_EQ(ids, c.ids) << c.count;
@@ -174,7 +175,7 @@ TEST(ModuleDataGeneratorTest, ARealisticBufferBeginsWithAnOrphanAndEndsWithAStan
 }
 
 TEST(ModuleDataGeneratorTest, AnEmptyBufferIsAValidFile) {
-  const ModuleData data = ParseModuleData(GenerateModuleData(0, 3), "generated");
+  const ModuleData data = test::Succeeded(ParseModuleData(GenerateModuleData(0, 3), "generated"));
   EXPECT_TRUE(data.entries.empty());
   EXPECT_EQ(data.languages.size(), 7u);
 }

@@ -172,7 +172,13 @@ const std::map<std::string, Arguments> kCommands = {
     {"archive sources", {1, 1, "orvo-diag archive sources [options]"}},
 };
 
-[[noreturn]] void Refuse(const std::string& message) { throw CUsageError(message + kHint); }
+// A command line refused deep inside the parsing below unwinds to ParseDiagOptions, which
+// returns it; it never leaves this file.
+struct UsageRefusal {
+  std::string message;
+};
+
+[[noreturn]] void Refuse(const std::string& message) { throw UsageRefusal{message + kHint}; }
 
 host::GeneratedTexts ParseGeneratedTexts(const std::string& kind) {
   if (kind == "repeated") return host::GeneratedTexts::Repeated;
@@ -248,9 +254,21 @@ OutputFormat ParseFormat(const std::string& text, const std::string& command) {
   Refuse("--format does not apply to " + command);
 }
 
+DiagOptions ParseOrRefuse(const std::vector<std::string>& arguments);
+
 }  // namespace
 
-DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
+platform::CExpected<DiagOptions> ParseDiagOptions(const std::vector<std::string>& arguments) {
+  try {
+    return ParseOrRefuse(arguments);
+  } catch (const UsageRefusal& refusal) {
+    return platform::Failure{refusal.message};
+  }
+}
+
+namespace {
+
+DiagOptions ParseOrRefuse(const std::vector<std::string>& arguments) {
   DiagOptions options;
   std::vector<std::string> positional;
   std::optional<std::string> format;
@@ -438,5 +456,7 @@ DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments) {
   }
   return options;
 }
+
+}  // namespace
 
 }  // namespace orvo::diag

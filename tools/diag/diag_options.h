@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "host/events/event_filter.h"
 #include "host/events/event_formats.h"
 #include "host/module_data_generator.h"
+#include "platform/text/expected.h"
 
 namespace orvo::diag {
 
@@ -51,14 +51,9 @@ struct DiagOptions {
   events::AlarmFigureOptions alarmFigures;       // kpi
 };
 
-// A command line that does not say what to do; its text is one line.
-class CUsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Options may stand before, between or after the command's arguments.
-DiagOptions ParseDiagOptions(const std::vector<std::string>& arguments);
+// Options may stand before, between or after the command's arguments. A command line that does
+// not say what to do fails with one line saying why.
+platform::CExpected<DiagOptions> ParseDiagOptions(const std::vector<std::string>& arguments);
 
 extern const char* const kDiagUsage;
 

@@ -74,12 +74,13 @@ CDiagSession::CDiagSession(const DiagOptions& options)
     control->Automation().put_LanguageIdentifier(platform::BStr(platform::FromUtf8(*options.language)));
   control->Automation().AccessDiagEx(options.extended ? 1 : 0);
 
-  platform::Variant names = featureHost->DataObjectNamesArgument();
-  platform::Variant lists = featureHost->AttributeNameListsArgument();
+  platform::CExpected<platform::Variant> names = featureHost->DataObjectNamesArgument();
+  platform::CExpected<platform::Variant> lists = featureHost->AttributeNameListsArgument();
+  if (!names || !lists) throw CDiagError(!names ? names.Error() : lists.Error());
   std::int32_t available = 0;
   std::int32_t error = 0;
-  hr = control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), featureHost.Get(), &names,
-                                               &lists, &available, &error);
+  hr = control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), featureHost.Get(), &*names,
+                                               &*lists, &available, &error);
   if (FAILED(hr) || error != 0) throw CDiagError("the control could not connect (" + platform::HResultText(hr) + ")");
   if (available == 0)
     Warn(std::string("the module data offers no ") + platform::ToUtf8(options.extended ? data_objects::kDiagnosticEx : data_objects::kDiagnostic) +

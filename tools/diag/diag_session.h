@@ -19,7 +19,10 @@
 
 namespace orvo::diag {
 
-// A failure the command reports on standard error before it ends.
+// A failure the command reports on standard error before it ends. Thrown where it is found,
+// however deep in the command's output, and caught by main alone, which reports it and exits with
+// status 1: it never leaves the program, and the libraries the program uses return their
+// failures as results.
 class CDiagError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

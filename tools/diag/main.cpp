@@ -330,13 +330,13 @@ void KeepFreedMemory() {
 int main(int argc, char** argv) {
   orvo::diag::GuardStandardOutput();
   platform::file::RemoveLeftoversOnTermination();
-  DiagOptions options;
-  try {
-    options = orvo::diag::ParseDiagOptions(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const orvo::diag::CUsageError& error) {
-    std::fprintf(stderr, "orvo-diag: %s\n", error.what());
+  const platform::CExpected<DiagOptions> parsed =
+      orvo::diag::ParseDiagOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed) {
+    std::fprintf(stderr, "orvo-diag: %s\n", parsed.Error().c_str());
     return 2;
   }
+  const DiagOptions& options = *parsed;
   if (!options.follow) KeepFreedMemory();
   try {
     if (options.command == DiagCommand::Help)

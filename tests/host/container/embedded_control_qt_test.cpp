@@ -16,6 +16,7 @@
 #include "platform/ui/qt/qt_backend.h"
 #include "tests/server/component_module.h"
 #include "tests/support/settings_sandbox.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::host {
 namespace {
@@ -53,13 +54,14 @@ class EmbeddedControlQtTest : public ::testing::Test {
   }
 
   void ConnectToSample() {
-    featureHost = CFeatureHost::Create(std::make_shared<const ModuleData>(LoadModuleDataFile(ORVO_SAMPLE_FILE)));
-    platform::Variant names = featureHost->DataObjectNamesArgument();
-    platform::Variant lists = featureHost->AttributeNameListsArgument();
+    featureHost = CFeatureHost::Create(std::make_shared<const ModuleData>(test::Succeeded(LoadModuleDataFile(ORVO_SAMPLE_FILE))));
+    platform::CExpected<platform::Variant> names = featureHost->DataObjectNamesArgument();
+    platform::CExpected<platform::Variant> lists = featureHost->AttributeNameListsArgument();
+    ASSERT_TRUE(names && lists) << names.Error() << lists.Error();
     std::int32_t available = 0;
     std::int32_t error = 0;
     ASSERT_EQ(control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), featureHost.Get(),
-                                                      &names, &lists, &available, &error),
+                                                      &*names, &*lists, &available, &error),
               S_OK);
     ASSERT_EQ(available, 1);
     QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "interfaces/dialog_control_ids.h"
 #include "platform/ui/headless/headless_dialog.h"
 #include "tests/host/container/component_module_test.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::host {
 namespace {
@@ -35,17 +36,18 @@ class EmbeddedControlTest : public test::ComponentModuleTest {
 
   // ConnectFeature to the host, which offers the feature.
   void Connect(CFeatureHost& host) {
-    platform::Variant names = host.DataObjectNamesArgument();
-    platform::Variant lists = host.AttributeNameListsArgument();
+    platform::CExpected<platform::Variant> names = host.DataObjectNamesArgument();
+    platform::CExpected<platform::Variant> lists = host.AttributeNameListsArgument();
+    ASSERT_TRUE(names && lists) << names.Error() << lists.Error();
     std::int32_t available = 0;
     std::int32_t error = 0;
-    ASSERT_EQ(control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), &host, &names, &lists,
+    ASSERT_EQ(control->FeatureAccess().ConnectFeature(platform::BStr(u"Diagnostic Buffer"), &host, &*names, &*lists,
                                                       &available, &error),
               S_OK);
     ASSERT_EQ(available, 1);
   }
   static platform::ComPtr<CFeatureHost> SampleHost() {
-    return CFeatureHost::Create(std::make_shared<const ModuleData>(LoadModuleDataFile(ORVO_SAMPLE_FILE)));
+    return CFeatureHost::Create(std::make_shared<const ModuleData>(test::Succeeded(LoadModuleDataFile(ORVO_SAMPLE_FILE))));
   }
 
   std::unique_ptr<CEmbeddedControl> control;

@@ -7,6 +7,7 @@
 #include "host/events/event_conditions.h"
 #include "host/module_data_file.h"
 #include "host/module_data_generator.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::events {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 TEST(RealisticBuffer, HoldsAFloodAChatteringStationAnOrphanAndAStandingFault) {
   for (const std::uint32_t seed : {1u, 2u, 7u}) {
     SCOPED_TRACE(seed);
-    const host::ModuleData data = host::ParseModuleData(
-        host::GenerateModuleData(2000, seed, host::GeneratedBehaviour::Realistic), "generated");
+    const host::ModuleData data = test::Succeeded(host::ParseModuleData(
+        host::GenerateModuleData(2000, seed, host::GeneratedBehaviour::Realistic), "generated"));
     host::HostCall call;
     call.dataObject = u"Diagnostic";
     call.language = u"ENGLISH";

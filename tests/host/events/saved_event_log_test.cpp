@@ -7,6 +7,7 @@
 #include "host/module_data_file.h"
 #include "platform/text/utf.h"
 #include "tests/support/english_event_log_labels.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::events {
 namespace {
@@ -157,7 +158,7 @@ TEST(ReadSavedEventLog, TextsThatReadAsManyHeadsAreRefusedRatherThanTriedForEver
 TEST(ImportEventLog, GivesModuleDataWhoseBufferShowsTheLog) {
   const auto log = ReadSavedEventLog(kTextLog, {EnglishLabels()});
   ASSERT_TRUE(log);
-  const host::ModuleData data = host::ParseModuleData(ModuleDataJson(ImportEventLog(*log)), "imported");
+  const host::ModuleData data = test::Succeeded(host::ParseModuleData(ModuleDataJson(ImportEventLog(*log)), "imported"));
   EXPECT_EQ(data.personality.name, u"Orvo CX-200 controller");
   EXPECT_EQ(data.personality.slot, u"3");
   EXPECT_EQ(data.languages, std::vector<std::u16string>{u"ENGLISH"});
@@ -178,7 +179,7 @@ TEST(ImportEventLog, ReplaysTimesTheHostWouldNotWrite) {
   text.replace(text.find(u"02:05:09.123 pm"), 15, u"14:05:09.123");
   const auto log = ReadSavedEventLog(text, {EnglishLabels()});
   ASSERT_TRUE(log) << log.Error();
-  const host::ModuleData data = host::ParseModuleData(ModuleDataJson(ImportEventLog(*log)), "imported");
+  const host::ModuleData data = test::Succeeded(host::ParseModuleData(ModuleDataJson(ImportEventLog(*log)), "imported"));
   EXPECT_TRUE(data.entries.empty());
   const host::AttributeReply standard = host::BuildDataObjectReply(data, u"Diagnostic", u"ENGLISH");
   ASSERT_GE(standard.values.size(), 2u);

@@ -8,13 +8,14 @@
 
 #include "host/module_data_file.h"
 #include "tests/host/panel/panel_fixture.h"
+#include "tests/support/read_module_data.h"
 
 namespace orvo::panel::testing {
 namespace {
 
 class HelpTopicTest : public ::testing::Test {
  protected:
-  host::ModuleData sample = host::LoadModuleDataFile(SampleFile().toStdString());
+  host::ModuleData sample = test::Succeeded(host::LoadModuleDataFile(SampleFile().toStdString()));
   std::optional<QString> pages = SamplesFolder() + QStringLiteral("/help");
 };
 

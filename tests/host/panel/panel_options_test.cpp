@@ -10,7 +10,11 @@
 namespace orvo::panel::testing {
 namespace {
 
-PanelOptions Parse(const QStringList& arguments) { return ParsePanelOptions(arguments); }
+PanelOptions Parse(const QStringList& arguments) {
+  const platform::CExpected<PanelOptions> parsed = ParsePanelOptions(arguments);
+  EXPECT_TRUE(parsed) << parsed.Error();
+  return parsed ? *parsed : PanelOptions{};
+}
 
 TEST(PanelOptionsTest, ReadsTheFileAndEveryOption) {
   const PanelOptions options =
@@ -40,16 +44,21 @@ TEST(PanelOptionsTest, NothingGivenOpensTheSampleInTheControlsOwnLanguage) {
 }
 
 TEST(PanelOptionsTest, RefusesWhatItCannotFollow) {
-  const QStringList refused[] = {
-      {QStringLiteral("--language")},
-      {QStringLiteral("--screenshot")},
-      {QStringLiteral("--bogus")},
-      {QStringLiteral("--view")},
-      {QStringLiteral("--show"), QStringLiteral("rates,charts")},
-      {QStringLiteral("one.json"), QStringLiteral("two.json")},
+  const struct {
+    QStringList arguments;
+    std::string reason;
+  } refused[] = {
+      {{QStringLiteral("--language")}, "--language needs a value"},
+      {{QStringLiteral("data.json"), QStringLiteral("--screenshot")}, "--screenshot needs a value"},
+      {{QStringLiteral("--help-folder")}, "--help-folder needs a value"},
+      {{QStringLiteral("--bogus")}, "unknown option --bogus"},
+      {{QStringLiteral("--view")}, "--view needs a value"},
+      {{QStringLiteral("--show")}, "--show needs a value"},
+      {{QStringLiteral("--show"), QStringLiteral("rates,charts")}, "--show takes rates,conditions,figures, not charts"},
+      {{QStringLiteral("one.json"), QStringLiteral("two.json")}, "one file at a time, not also two.json"},
   };
-  for (const QStringList& arguments : refused)
-    EXPECT_THROW(Parse(arguments), CPanelUsageError) << arguments.join(QLatin1Char(' ')).toStdString();
+  for (const auto& c : refused)
+    EXPECT_EQ(ParsePanelOptions(c.arguments).Error(), c.reason) << c.arguments.join(QLatin1Char(' ')).toStdString();
 }
 
 QString BuildBinFolder() { return QString::fromStdString(orvo::test::BinFolder().string()); }
