@@ -64,6 +64,7 @@ void COrvoDiagnosticControl::Teardown() {
   ReleaseHelpHost(&error);
   if (dialogWindow) DestroyControlWindow();
   languageModule->Unload();
+  detailLabels = {};
   closeButtonBitmap.reset();
   ReleaseDialogControls();
   bufferAttributes.Clear();
@@ -210,6 +211,8 @@ void COrvoDiagnosticControl::ReportCriticalError() {
 
 void COrvoDiagnosticControl::LoadLanguageModule(std::u16string& language, std::u16string_view baseName) {
   languageModule->LoadLanguageModule(language, baseName);
+  // The labels come from the module: those made from the one before are of no use now.
+  detailLabels = {};
 }
 
 std::u16string COrvoDiagnosticControl::LoadText(std::uint32_t id) const { return languageModule->LoadText(id); }

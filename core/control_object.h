@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -262,7 +263,10 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   std::optional<platform::ui::LResult> RouteCommand(platform::ui::ControlId id, int code);
 
   // The labels of the details, in the set diagLanguageAvailable chooses (presentation/).
-  EventDetailLabels DetailLabels() const;
+  const EventDetailLabels& DetailLabels() const;
+  // Each set's labels, made on first use after the language module was loaded: the details are
+  // shown for every row a user steps to, and each would otherwise look up ten texts again.
+  mutable std::array<std::shared_ptr<const EventDetailLabels>, 2> detailLabels;
   // The reading of either access, from the request to the selected first row (core/).
   enum class BufferAccess { Standard, Extended };
   // How a reading ended: with its rows or abandoned, with the host lost (a component error), or

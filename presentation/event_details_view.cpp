@@ -1,7 +1,9 @@
 // The three boxes below the list, filled for the marked row, and the date and time form of the
 // standard reading.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,9 @@ namespace {
 using platform::ui::ScrollBar;
 
 // The element of an extended column that describes event n, or "" when there is none.
-std::u16string ElementOf(const std::vector<std::u16string>& column, int n) {
+std::u16string_view ElementOf(const std::vector<std::u16string>& column, int n) {
   const auto index = static_cast<std::size_t>(n - 1);
-  return n >= 1 && index < column.size() ? column[index] : std::u16string();
+  return n >= 1 && index < column.size() ? std::u16string_view(column[index]) : std::u16string_view();
 }
 
 }  // namespace
@@ -30,10 +32,12 @@ HRESULT COrvoDiagnosticControl::FormatEventDateTime(std::u16string& date, std::u
   return ::orvo::FormatEventDateTime(date, time, languageName, timeDiffHalfHours);
 }
 
-EventDetailLabels COrvoDiagnosticControl::DetailLabels() const {
+const EventDetailLabels& COrvoDiagnosticControl::DetailLabels() const {
   // Without event texts in the control's language the host's texts come in another one, and the
   // language module has a second set of labels for that case.
   const bool primary = diagLanguageAvailable;
+  std::shared_ptr<const EventDetailLabels>& kept = detailLabels[primary ? 0 : 1];
+  if (kept) return *kept;
   EventDetailLabels labels;
   labels.eventIdLine = LoadText(primary ? string_ids::kDetailEventId : string_ids::kAltDetailEventId);
   labels.obLine = LoadText(primary ? string_ids::kDetailOb : string_ids::kAltDetailOb);
@@ -46,27 +50,41 @@ EventDetailLabels COrvoDiagnosticControl::DetailLabels() const {
   labels.state.internalError = LoadText(primary ? string_ids::kInternalError : string_ids::kAltInternalError);
   labels.state.incoming = LoadText(primary ? string_ids::kIncomingEvent : string_ids::kAltIncomingEvent);
   labels.state.outgoing = LoadText(primary ? string_ids::kOutgoingEvent : string_ids::kAltOutgoingEvent);
-  return labels;
+  kept = std::make_shared<const EventDetailLabels>(std::move(labels));
+  return *kept;
 }
 
 bool COrvoDiagnosticControl::ShowEventDetails(int row, bool useHexFormat) {
   if (row < 0) return false;
   try {
-    EventDetailSource source;
-    source.numberText = eventList.ItemText(row, list_columns::kNumber);
-    source.countText = GetAttributeValue(attributes::kCount, bufferAttributes, MissingAttribute::ReadsEmpty);
-    const int n = platform::WToI(source.numberText);
+    // The texts are read in place, in the reply's elements (or the extended table's), not
+    // copied: the details copy what they show of them anyway.
+    const CSafeArrayStringData::CInPlace values(bufferAttributes.values);
+    const auto valueOf = [&](std::u16string_view name) {
+      return values.At(FindAttribute(name, bufferAttributes.names)).View();
+    };
+    const std::u16string numberText = eventList.ItemText(row, list_columns::kNumber);
+    EventDetailTexts source;
+    source.numberText = numberText;
+    source.countText = valueOf(attributes::kCount);
+    const int n = platform::WToI(numberText);
     if (extendedAccess) {
       source.eventIdText = ElementOf(extendedTable.eventIds, n);
       source.longText = ElementOf(extendedTable.longTexts, n);
       source.hexText = ElementOf(extendedTable.hexTexts, n);
     } else if (n >= 1) {
-      const auto attribute = [&](std::u16string_view prefix) {
-        return GetAttributeValue(NumberedAttributeName(prefix, n - 1), bufferAttributes, MissingAttribute::ReadsEmpty);
+      // The three names are made in one buffer, one after the other.
+      char digits[16];
+      const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, n - 1);
+      std::u16string name;
+      const auto numbered = [&](std::u16string_view prefix) {
+        name.assign(prefix);
+        name.append(digits, end.ptr);
+        return valueOf(name);
       };
-      source.eventIdText = attribute(attributes::kEventIdPrefix);
-      source.longText = attribute(attributes::kEventLongPrefix);
-      source.hexText = attribute(attributes::kEventHexPrefix);
+      source.eventIdText = numbered(attributes::kEventIdPrefix);
+      source.longText = numbered(attributes::kEventLongPrefix);
+      source.hexText = numbered(attributes::kEventHexPrefix);
     }
     const EventDetailView view = BuildEventDetails(source, useHexFormat, DetailLabels());
     eventIdBox.SetText(view.eventIdBox);

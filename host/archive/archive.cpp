@@ -2,6 +2,7 @@
 
 #include "host/archive/archive_attempts.h"
 #include "host/archive/archive_entries.h"
+#include "host/archive/archive_timeline.h"
 #include "host/archive/postgres_archive.h"
 #include "host/archive/sqlite_archive.h"
 
@@ -25,6 +26,15 @@ platform::CExpected<AddCounts> CArchive::Add(const Reading& reading) {
 
 platform::CExpected<std::vector<events::SourcedRows>> CArchive::Rows(const std::vector<std::string>& sources) {
   return Guarded<std::vector<events::SourcedRows>>([&] { return PartsOf(ReadRows(sources)); });
+}
+
+platform::CExpected<std::size_t> CArchive::ListRows(const std::vector<std::string>& sources,
+                                                    const events::EventFilter& filter, const ListedRowsSink& sink) {
+  return Guarded<std::size_t>([&] {
+    CArchiveTimeline timeline(filter, sink);
+    ReadListing(sources, timeline);
+    return timeline.Finish();
+  });
 }
 
 platform::CExpected<std::vector<ArchiveSource>> CArchive::Sources() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ struct Reading {
 // changed or deleted. Adds from several processes at once lose and duplicate nothing.
 struct PreparedEntry;
 struct ArchivedRow;
+class CArchiveTimeline;
+// The rows of a listing as they are settled, a batch at a time; answers whether to go on.
+using ListedRowsSink = std::function<bool(std::vector<events::EventRow>& rows)>;
 class CArchive {
  public:
   virtual ~CArchive() = default;
@@ -49,6 +53,12 @@ class CArchive {
   // The archived rows of the sources named (all when none), one part per source and form of the
   // shown texts, each oldest first.
   platform::CExpected<std::vector<events::SourcedRows>> Rows(const std::vector<std::string>& sources);
+  // The archived rows of the sources named (all when none; a name given twice is listed twice)
+  // as MergeSourcedRows puts them on one timeline, filtered, at most the filter's limit of them
+  // (its tail is not taken), handed to `sink` a batch at a time as they are read. Answers how
+  // many rows were left out because their moment did not read.
+  platform::CExpected<std::size_t> ListRows(const std::vector<std::string>& sources, const events::EventFilter& filter,
+                                            const ListedRowsSink& sink);
   // Every source that was ever added, by name.
   platform::CExpected<std::vector<ArchiveSource>> Sources();
 
@@ -58,6 +68,9 @@ class CArchive {
   virtual AddCounts AddEntries(const Reading& reading, const std::vector<PreparedEntry>& entries) = 0;
   // The rows in the order PartsOf cuts (archive_entries.h).
   virtual std::vector<ArchivedRow> ReadRows(const std::vector<std::string>& sources) = 0;
+  // The rows of the sources named (all when none) in the order CArchiveTimeline takes them, and
+  // the end of each batch read; stops when it says so.
+  virtual void ReadListing(const std::vector<std::string>& sources, CArchiveTimeline& timeline) = 0;
   virtual std::vector<ArchiveSource> ReadSources() = 0;
 };
 

@@ -88,6 +88,11 @@ ArchivedRow RowOfFields(std::string_view source, const EntryFieldViews& f) {
   return archived;
 }
 
+std::optional<std::int64_t> StoredInstant(const EntryFieldViews& fields) {
+  if (!fields[kInstant]) return std::nullopt;
+  return Number(fields[kInstant]);
+}
+
 std::vector<events::SourcedRows> PartsOf(std::vector<ArchivedRow> rows) {
   std::vector<events::SourcedRows> parts;
   for (ArchivedRow& archived : rows) {
@@ -105,5 +110,14 @@ std::string EntryColumnList() {
 }
 
 std::string EntrySelect() { return "SELECT source, " + EntryColumnList() + " FROM entries"; }
+
+std::string ListingSelect(std::size_t count, const std::function<std::string(std::size_t)>& parameter) {
+  std::string listed;
+  for (std::size_t n = 1; n <= count; ++n)
+    listed += (n == 1 ? "(" : ", (") + parameter(n) + ", " + std::to_string(n - 1) + ")";
+  return "WITH listed (wanted, place) AS (VALUES " + listed + ") SELECT listed.place, source, " + EntryColumnList() +
+         " FROM entries JOIN listed ON source = listed.wanted"
+         " ORDER BY instant_ms NULLS LAST, listed.place, shown_month_first, id";
+}
 
 }  // namespace orvo::archive

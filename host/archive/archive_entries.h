@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,9 @@ struct ArchivedRow {
 using EntryFieldViews = std::array<std::optional<std::string_view>, kEntryColumns.size()>;
 ArchivedRow RowOfFields(std::string_view source, const EntryFieldViews& fields);
 
+// The instant an entry's moment was stored with (UTC milliseconds), none when it did not read.
+std::optional<std::int64_t> StoredInstant(const EntryFieldViews& fields);
+
 // Rows in the order the archive reads them (by source and form of the shown texts, then oldest
 // first) cut into one part per source and form.
 std::vector<events::SourcedRows> PartsOf(std::vector<ArchivedRow> rows);
@@ -49,6 +54,16 @@ std::string EntryColumnList();
 // PartsOf cuts.
 std::string EntrySelect();
 inline constexpr const char* kEntryOrder = " ORDER BY source, shown_month_first, instant_ms NULLS LAST, id";
+
+// The statement that reads the rows of `count` sources for a listing, in the order
+// CArchiveTimeline takes them: the place of each row's source among those given (from 0; a
+// source given twice is read twice), the source, then the columns. `parameter` spells the
+// statement's n-th parameter (from 1), a source's name, as the database does.
+std::string ListingSelect(std::size_t count, const std::function<std::string(std::size_t)>& parameter);
+
+// Every source added, in the order the database sorts their names: a listing of all sources ties
+// their rows by it, as a listing of each source by name would.
+inline constexpr const char* kListedSourcesQuery = "SELECT DISTINCT source FROM adds ORDER BY source";
 
 // Each source that was ever added with its entries, first and last instant and last add.
 inline constexpr const char* kSourcesQuery =

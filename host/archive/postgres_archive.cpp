@@ -2,12 +2,15 @@
 
 #include <libpq-fe.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "host/archive/archive_attempts.h"
 #include "host/archive/archive_entries.h"
 #include "host/archive/archive_schema.h"
+#include "host/archive/archive_timeline.h"
 #include "host/events/event_instant.h"
 
 namespace orvo::archive {
@@ -107,13 +110,38 @@ class CPostgresArchive final : public CArchive {
   std::vector<ArchivedRow> ReadRows(const std::vector<std::string>& sources) override {
     const std::string select = EntrySelect();
     std::vector<ArchivedRow> rows;
+    auto take = [&](PGresult* batch, int r) {
+      rows.push_back(RowOfFields(View(batch, r, 0), FieldsOf(batch, r, 1)));
+      return true;
+    };
+    auto endBatch = [] { return true; };
     Transaction([&] {
       Execute("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ");
-      if (sources.empty()) ReadThroughCursor(select + kEntryOrder, {}, rows);
+      if (sources.empty()) ReadThroughCursor(select + kEntryOrder, {}, take, endBatch);
       for (const std::string& source : sources)
-        ReadThroughCursor(select + " WHERE source = $1" + kEntryOrder, {source}, rows);
+        ReadThroughCursor(select + " WHERE source = $1" + kEntryOrder, {source}, take, endBatch);
     });
     return rows;
+  }
+
+  void ReadListing(const std::vector<std::string>& sources, CArchiveTimeline& timeline) override {
+    Transaction([&] {
+      Execute("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+      std::vector<std::string> listed = sources;
+      if (listed.empty()) {
+        CResult names = Execute(kListedSourcesQuery);
+        for (int r = 0; r < PQntuples(names.Get()); ++r) listed.emplace_back(View(names.Get(), r, 0));
+      }
+      if (listed.empty()) return;
+      const std::string select = ListingSelect(
+          listed.size(), [](std::size_t n) { return std::string("$").append(std::to_string(n)).append("::text"); });
+      ReadThroughCursor(
+          select, listed,
+          [&](PGresult* batch, int r) {
+            return timeline.Take(View(batch, r, 1), std::atoi(PQgetvalue(batch, r, 0)), FieldsOf(batch, r, 2));
+          },
+          [&] { return timeline.EndBatch(); });
+    });
   }
 
   std::vector<ArchiveSource> ReadSources() override {
@@ -204,32 +232,46 @@ class CPostgresArchive final : public CArchive {
     chunk.clear();
   }
 
+  static std::string_view View(PGresult* result, int row, int column) {
+    return std::string_view(PQgetvalue(result, row, column),
+                            static_cast<std::size_t>(PQgetlength(result, row, column)));
+  }
+
+  // The columns of an entry from `first` on.
+  static EntryFieldViews FieldsOf(PGresult* result, int row, int first) {
+    EntryFieldViews fields;
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+      const int column = static_cast<int>(c) + first;
+      if (!PQgetisnull(result, row, column)) fields[c] = View(result, row, column);
+    }
+    return fields;
+  }
+
   // The rows through a cursor, a batch at a time, so that a million of them never sit in the
   // client library at once, nor cost a result each. The next batch is asked for before this one is
   // converted, and what the server has sent of it is taken in every so many rows, so that the
   // server forms and sends it while the rows are converted rather than while the tool waits.
-  void ReadThroughCursor(const std::string& sql, const std::vector<std::string>& parameters,
-                         std::vector<ArchivedRow>& rows) {
+  // `take` gets each row and `endBatch` the end of each batch; either may stop the reading.
+  template <typename Take, typename EndBatch>
+  void ReadThroughCursor(const std::string& sql, const std::vector<std::string>& parameters, Take take,
+                         EndBatch endBatch) {
     Execute("DECLARE archived NO SCROLL CURSOR FOR " + sql, parameters);
     SendFetch();
     try {
-      while (true) {
+      bool more = true;
+      while (more) {
         CResult batch = ReceiveFetched();
         PGresult* raw = batch.Get();
         const int count = PQntuples(raw);
         if (count == 0) break;
         SendFetch();
-        for (int r = 0; r < count; ++r) {
+        for (int r = 0; r < count && more; ++r) {
           if (r % kRowsBetweenInput == 0) PQconsumeInput(connection);
-          EntryFieldViews fields;
-          for (std::size_t c = 0; c < fields.size(); ++c) {
-            const int column = static_cast<int>(c + 1);
-            if (!PQgetisnull(raw, r, column))
-              fields[c] = std::string_view(PQgetvalue(raw, r, column), static_cast<std::size_t>(PQgetlength(raw, r, column)));
-          }
-          const std::string_view source(PQgetvalue(raw, r, 0), static_cast<std::size_t>(PQgetlength(raw, r, 0)));
-          rows.push_back(RowOfFields(source, fields));
+          more = take(raw, r);
         }
+        more = more && endBatch();
+        // The batch asked for ahead is not wanted any more.
+        if (!more) ReceiveFetched();
       }
     } catch (...) {
       // A batch still on its way would keep the connection busy for the rollback.

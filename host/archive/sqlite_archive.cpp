@@ -8,6 +8,7 @@
 #include "host/archive/archive_attempts.h"
 #include "host/archive/archive_entries.h"
 #include "host/archive/archive_schema.h"
+#include "host/archive/archive_timeline.h"
 #include "host/events/event_instant.h"
 
 namespace orvo::archive {
@@ -17,6 +18,8 @@ namespace {
 // takes seconds, a crowd of adders their sum.
 constexpr int kBusyMilliseconds = 120'000;
 constexpr int kAttempts = 5;
+// The rows a listing settles and writes at a time.
+constexpr std::size_t kListingBatch = 10000;
 
 // A failure inside one operation, turned into the operation's result at its end.
 class CSqliteError : public std::runtime_error {
@@ -152,6 +155,22 @@ class CSqliteArchive final : public CArchive {
     return rows;
   }
 
+  void ReadListing(const std::vector<std::string>& sources, CArchiveTimeline& timeline) override {
+    Execute("BEGIN");
+    try {
+      std::vector<std::string> listed = sources;
+      if (listed.empty()) {
+        CStatement names(db, kListedSourcesQuery);
+        while (names.Step()) listed.push_back(names.Text(0).value_or(""));
+      }
+      if (!listed.empty()) ReadListed(listed, timeline);
+      Execute("COMMIT");
+    } catch (...) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+
   std::vector<ArchiveSource> ReadSources() override {
     CStatement statement(db, kSourcesQuery);
     std::vector<ArchiveSource> sources;
@@ -213,6 +232,21 @@ class CSqliteArchive final : public CArchive {
     } catch (...) {
       sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
+    }
+  }
+
+  void ReadListed(const std::vector<std::string>& listed, CArchiveTimeline& timeline) {
+    auto parameter = [](std::size_t n) { return std::string("?").append(std::to_string(n)); };
+    CStatement statement(db, ListingSelect(listed.size(), parameter));
+    for (std::size_t n = 0; n < listed.size(); ++n) statement.Bind(static_cast<int>(n + 1), listed[n]);
+    std::size_t inBatch = 0;
+    while (statement.Step()) {
+      EntryFieldViews fields;
+      for (std::size_t c = 0; c < fields.size(); ++c) fields[c] = statement.View(static_cast<int>(c + 2));
+      const int place = static_cast<int>(statement.Integer(0).value_or(0));
+      if (!timeline.Take(statement.View(1).value_or(""), place, fields)) return;
+      if (++inBatch == kListingBatch && !timeline.EndBatch()) return;
+      inBatch %= kListingBatch;
     }
   }
 

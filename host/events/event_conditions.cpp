@@ -133,6 +133,11 @@ BufferConditions ConditionsOfReply(const host::SharedAttributeReply& reply, cons
                      [hostForm](std::size_t) { return hostForm; }, named);
 }
 
+BufferConditions ConditionsOfViews(const BufferEntryViews& views, const std::vector<ConditionKey>& named) {
+  const DateTextForm hostForm = DateTextFormOf(views.language);
+  return PairEntries(views.entries, [hostForm](std::size_t) { return hostForm; }, named);
+}
+
 BufferConditions ConditionsOfCall(const host::ModuleData& data, const host::HostCall* call,
                                   const std::vector<ConditionKey>& named) {
   const DateTextForm hostForm = DateTextFormOf(call ? std::u16string_view(call->language) : std::u16string_view());

@@ -79,6 +79,8 @@ BufferConditions ConditionsOfCall(const host::ModuleData& data, const host::Host
 // (CFeatureHost::KeptReply), read without a copy of its texts.
 BufferConditions ConditionsOfReply(const host::SharedAttributeReply& reply, const host::HostCall& call,
                                    const std::vector<ConditionKey>& named);
+// The same over views of that reply already read (BufferViewsOfReply), their language that of the call.
+BufferConditions ConditionsOfViews(const BufferEntryViews& views, const std::vector<ConditionKey>& named);
 
 // Which entries pass, by position, from the Nos. of the rows that pass the filters.
 std::vector<bool> PassingEntries(const BufferConditions& conditions, std::span<const int> passingNumbers);

@@ -6,6 +6,7 @@
 
 #include "host/events/control_escapes.h"
 #include "host/events/event_instant.h"
+#include "host/events/event_row_json.h"
 #include "host/events/json_text.h"
 #include "platform/text/utf.h"
 #include "platform/text/wide_integer.h"
@@ -20,37 +21,6 @@ constexpr const char* kCsvLineEnd = "\r\n";
 std::string CsvFlag(const std::optional<EventState>& state, bool EventState::*flag) {
   if (!state) return "";
   return (*state).*flag ? "true" : "false";
-}
-
-nlohmann::ordered_json JsonFlag(const std::optional<EventState>& state, bool EventState::*flag) {
-  if (!state) return nullptr;
-  return (*state).*flag;
-}
-
-nlohmann::ordered_json RowObject(const EventRow& row, SourceField source) {
-  nlohmann::ordered_json object;
-  if (source == SourceField::Written) object["source"] = row.source;
-  object["no"] = row.number;
-  object["count"] = platform::WToI(row.count);
-  object["time"] = platform::ToUtf8(row.time);
-  object["date"] = platform::ToUtf8(row.date);
-  object["event"] = platform::ToUtf8(row.event);
-  object["eventId"] = platform::ToUtf8(row.eventId);
-  object["incoming"] = JsonFlag(row.state, &EventState::incoming);
-  object["internalError"] = JsonFlag(row.state, &EventState::internalError);
-  object["externalError"] = JsonFlag(row.state, &EventState::externalError);
-  object["stateText"] = row.state ? nlohmann::ordered_json(platform::ToUtf8(row.stateText)) : nullptr;
-  object["longText"] = platform::ToUtf8(row.longText);
-  object["details"] = platform::ToUtf8(row.details);
-  object["hex"] = platform::ToUtf8(row.hex);
-  const std::optional<EventInstant> instant = RowInstant(row);
-  object["timestamp"] = instant ? nlohmann::ordered_json(instant->text) : nullptr;
-  object["conditionKey"] =
-      row.conditionKey.empty() ? nullptr : nlohmann::ordered_json(platform::ToUtf8(row.conditionKey));
-  object["pairedWith"] = row.pairedWith ? nlohmann::ordered_json(*row.pairedWith) : nullptr;
-  object["status"] =
-      row.conditionStatus ? nlohmann::ordered_json(std::string(ConditionStatusName(*row.conditionStatus))) : nullptr;
-  return object;
 }
 
 }  // namespace
@@ -94,6 +64,7 @@ std::string FormatTsv(const std::vector<EventRow>& rows, SourceField source) {
 
 std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source, CsvCells cells) {
   std::string text = (source == SourceField::Written ? kCsvSourceHeader : "") + std::string(kCsvHeader) + kCsvLineEnd;
+  CLocalZone zone;
   for (const EventRow& row : rows) {
     if (source == SourceField::Written) text += CsvField(row.source, cells) + ",";
     text += std::to_string(row.number);
@@ -108,7 +79,7 @@ std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source, Csv
       text += CsvFlag(row.state, flag);
     }
     text += ',';
-    if (const std::optional<EventInstant> instant = RowInstant(row)) text += instant->text;
+    if (const std::optional<EventInstant> instant = RowInstant(row, zone)) text += instant->text;
     text += kCsvLineEnd;
   }
   return text;
@@ -116,37 +87,40 @@ std::string FormatCsv(const std::vector<EventRow>& rows, SourceField source, Csv
 
 std::string FormatJson(const std::vector<EventRow>& rows, SourceField source) {
   if (rows.empty()) return JsonText(nlohmann::ordered_json::array());
-  // The array is written object by object, each as JsonText writes it, moved in by one level:
-  // the same text as the whole array's, without a document of every row's fields held at once
-  // (millions of blocks for a full buffer). A line break inside a JSON text is always escaped,
-  // so every line feed of an object's text starts one of its lines.
+  // Each object is written into the array's text in place, moved in by one level: no document
+  // of every row's fields is held (millions of blocks for a full buffer), nor one of each row.
   constexpr std::string_view kLevel = "  ";
+  CLocalZone zone;
   std::string text = "[\n";
+  std::size_t room = text.size();
+  for (const EventRow& row : rows) room += RowJsonSizeHint(row);
+  text.reserve(room);
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::string object = JsonText(RowObject(rows[r], source));
     text += kLevel;
-    for (std::size_t start = 0; start < object.size();) {
-      const std::size_t end = object.find('\n', start);
-      text.append(object, start, end - start);
-      start = end + 1;
-      if (start < object.size()) {
-        text += '\n';
-        text += kLevel;
-      }
-    }
+    AppendRowJson(text, rows[r], source, JsonLayout::Indented, kLevel, zone);
     text += r + 1 < rows.size() ? ",\n" : "\n";
   }
   text += "]\n";
   return text;
 }
 
-std::string FormatJsonObject(const EventRow& row) { return JsonText(RowObject(row, SourceField::Omitted)); }
+std::string FormatJsonObject(const EventRow& row) {
+  CLocalZone zone;
+  std::string text;
+  AppendRowJson(text, row, SourceField::Omitted, JsonLayout::Indented, "", zone);
+  text += '\n';
+  return text;
+}
 
 std::string FormatNdjson(const std::vector<EventRow>& rows) {
   std::string text;
+  std::size_t room = 0;
+  for (const EventRow& row : rows) room += RowJsonSizeHint(row);
+  text.reserve(room);
+  CLocalZone zone;
   for (const EventRow& row : rows) {
     // Compact JSON escapes every line break inside a text, so the object is one line.
-    text += RowObject(row, SourceField::Written).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    AppendRowJson(text, row, SourceField::Written, JsonLayout::Compact, "", zone);
     text += '\n';
   }
   return text;

@@ -58,6 +58,67 @@ std::string Text(const std::tm& local, int millisecond) {
   return std::string(text, out);
 }
 
+// The wall clock's fields at `wallSeconds`, as mktime is asked to place them.
+std::tm WallFields(std::int64_t wallSeconds) {
+  const std::time_t wall = static_cast<std::time_t>(wallSeconds);
+  std::tm fields{};
+  ::gmtime_r(&wall, &fields);
+  fields.tm_isdst = -1;
+  return fields;
+}
+
+std::time_t MakeTime(std::int64_t wallSeconds) {
+  std::tm fields = WallFields(wallSeconds);
+  return std::mktime(&fields);
+}
+
+constexpr std::int64_t kSecondsPerHour = 3600;
+constexpr std::int64_t kSecondsPerDay = 86400;
+// Every offset a zone may have lies within a day and an hour of the world's clock (a rule's
+// offset is at most 24:59:59 either way), so the second a wall time names lies within the two
+// days of the world's clock either side of the wall time's day.
+constexpr std::int64_t kDaysAnyOffsetReaches = 2;
+
+std::int64_t FloorDivide(std::int64_t value, std::int64_t by) {
+  return value >= 0 ? value / by : -((-value + by - 1) / by);
+}
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
+std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day) {
+  year -= month <= 2;
+  const std::int64_t era = FloorDivide(year, 400);
+  const std::int64_t yearOfEra = year - era * 400;
+  const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+// The fields localtime_r fills for `localSeconds` (the world's second moved by its offset).
+std::tm CivilFields(std::int64_t localSeconds) {
+  const std::int64_t days = FloorDivide(localSeconds, kSecondsPerDay);
+  const std::int64_t secondOfDay = localSeconds - days * kSecondsPerDay;
+  const std::int64_t shifted = days + 719468;
+  const std::int64_t era = FloorDivide(shifted, 146097);
+  const std::int64_t dayOfEra = shifted - era * 146097;
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+  const auto day = static_cast<unsigned>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+  const auto month = static_cast<unsigned>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+  const std::int64_t year = yearOfEra + era * 400 + (month <= 2);
+  std::tm fields{};
+  fields.tm_year = static_cast<int>(year - 1900);
+  fields.tm_mon = static_cast<int>(month - 1);
+  fields.tm_mday = static_cast<int>(day);
+  fields.tm_hour = static_cast<int>(secondOfDay / kSecondsPerHour);
+  fields.tm_min = static_cast<int>(secondOfDay % kSecondsPerHour / kSecondsPerMinute);
+  fields.tm_sec = static_cast<int>(secondOfDay % kSecondsPerMinute);
+  // 1970-01-01 was a Thursday.
+  fields.tm_wday = static_cast<int>(days + 4 - 7 * FloorDivide(days + 4, 7));
+  fields.tm_yday = static_cast<int>(days - DaysFromCivil(year, 1, 1));
+  return fields;
+}
+
 // A wall-clock moment placed by the local zone: its second since 1970 UTC and its millisecond.
 struct PlacedMoment {
   std::time_t utc = 0;
@@ -68,15 +129,80 @@ struct PlacedMoment {
 
 PlacedMoment PlaceInLocalZone(std::int64_t localMilliseconds) {
   const std::int64_t seconds = FloorSeconds(localMilliseconds);
-  // The calendar fields of the wall clock, then the zone's rules place them.
-  const std::time_t wall = static_cast<std::time_t>(seconds);
-  std::tm fields{};
-  ::gmtime_r(&wall, &fields);
-  fields.tm_isdst = -1;
-  return PlacedMoment{std::mktime(&fields), static_cast<int>(localMilliseconds - seconds * kMillisecondsPerSecond)};
+  return PlacedMoment{MakeTime(seconds), static_cast<int>(localMilliseconds - seconds * kMillisecondsPerSecond)};
 }
 
 }  // namespace
+
+CLocalZone::CLocalZone() { ::tzset(); }
+
+CLocalZone::~CLocalZone() { CatchUpGuess(); }
+
+void CLocalZone::CatchUpGuess() {
+  // mktime starts from the offset its last call found, and for a wall time passed twice that
+  // start decides which of the two it gives. A plain wall time has one answer whatever the
+  // start, so placing the last one now leaves the guess the plain calls would have.
+  if (!placedWithoutGuess) return;
+  MakeTime(*placedWithoutGuess);
+  placedWithoutGuess.reset();
+}
+
+const CLocalZone::UtcDay& CLocalZone::DayAt(std::int64_t utcDay) {
+  UtcDay& slot = utcDays[static_cast<std::size_t>(utcDay) % kSlots];
+  if (slot.day == utcDay) return slot;
+  const std::time_t first = static_cast<std::time_t>(utcDay * kSecondsPerDay);
+  const std::time_t last = first + static_cast<std::time_t>(kSecondsPerDay - 1);
+  std::tm atFirst{};
+  std::tm atLast{};
+  const bool read = ::localtime_r(&first, &atFirst) && ::localtime_r(&last, &atLast);
+  slot.day = utcDay;
+  slot.offset = atFirst.tm_gmtoff;
+  slot.isDst = atFirst.tm_isdst;
+  slot.plain = read && atFirst.tm_gmtoff == atLast.tm_gmtoff && atFirst.tm_isdst == atLast.tm_isdst;
+  return slot;
+}
+
+const CLocalZone::WallDay& CLocalZone::WallDayAt(std::int64_t wallDay) {
+  WallDay& slot = wallDays[static_cast<std::size_t>(wallDay) % kSlots];
+  if (slot.day == wallDay) return slot;
+  // Whatever second a wall time of this day names lies within the two days either side of it;
+  // when the zone keeps one offset through all five, each names exactly one, the one mktime gives.
+  const UtcDay& middle = DayAt(wallDay);
+  bool plain = middle.plain;
+  const long offset = middle.offset;
+  const int isDst = middle.isDst;
+  for (std::int64_t d = wallDay - kDaysAnyOffsetReaches; plain && d <= wallDay + kDaysAnyOffsetReaches; ++d) {
+    const UtcDay& day = DayAt(d);
+    plain = day.plain && day.offset == offset && day.isDst == isDst;
+  }
+  slot.day = wallDay;
+  slot.offset = offset;
+  slot.plain = plain;
+  return slot;
+}
+
+std::time_t CLocalZone::Place(std::int64_t wallSeconds) {
+  const WallDay& day = WallDayAt(FloorDivide(wallSeconds, kSecondsPerDay));
+  if (day.plain) {
+    placedWithoutGuess = wallSeconds;
+    return static_cast<std::time_t>(wallSeconds - day.offset);
+  }
+  CatchUpGuess();
+  return MakeTime(wallSeconds);
+}
+
+std::tm CLocalZone::Local(std::time_t utc) {
+  const UtcDay& day = DayAt(FloorDivide(static_cast<std::int64_t>(utc), kSecondsPerDay));
+  if (!day.plain) {
+    std::tm local{};
+    ::localtime_r(&utc, &local);
+    return local;
+  }
+  std::tm local = CivilFields(static_cast<std::int64_t>(utc) + day.offset);
+  local.tm_isdst = day.isDst;
+  local.tm_gmtoff = day.offset;
+  return local;
+}
 
 EventInstant LocalInstant(std::int64_t localMilliseconds) {
   const PlacedMoment placed = PlaceInLocalZone(localMilliseconds);
@@ -103,6 +229,21 @@ std::optional<EventInstant> RowInstant(const EventRow& row) {
   const std::int64_t utc = PlaceInLocalZone(MomentMilliseconds(*moment)).UtcMilliseconds() +
                            row.timeDiffHalfHours * kMillisecondsPerHalfHour;
   return EventInstant{utc, InstantText(utc)};
+}
+
+std::optional<EventInstant> RowInstant(const EventRow& row, CLocalZone& zone) {
+  const std::optional<host::EntryTimestamp> moment =
+      ReadEventMoment(row.hostDate, row.hostTime,
+                      row.hostMonthFirst12Hour ? DateTextForm::MonthFirst12Hour : DateTextForm::DayFirst24Hour);
+  if (!moment) return std::nullopt;
+  const std::int64_t wall = MomentMilliseconds(*moment);
+  const std::int64_t wallSeconds = FloorSeconds(wall);
+  const std::int64_t placed = static_cast<std::int64_t>(zone.Place(wallSeconds)) * kMillisecondsPerSecond +
+                              (wall - wallSeconds * kMillisecondsPerSecond);
+  const std::int64_t utc = placed + row.timeDiffHalfHours * kMillisecondsPerHalfHour;
+  const std::int64_t utcSeconds = FloorSeconds(utc);
+  return EventInstant{utc, Text(zone.Local(static_cast<std::time_t>(utcSeconds)),
+                                static_cast<int>(utc - utcSeconds * kMillisecondsPerSecond))};
 }
 
 }  // namespace orvo::events

@@ -7,6 +7,8 @@ namespace platform {
 // Conversions at the edges of the system (terminal, JSON, file names). Inside, text is UTF-16.
 // Ill-formed input is not rejected: an unpaired surrogate or a bad byte becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
+// The same appended to `out`, for a text written piece by piece.
+void AppendUtf8(std::string& out, std::u16string_view text);
 std::u16string FromUtf8(std::string_view text);
 
 // The code units as a file stores them: two bytes each, the low one first, without a byte-order mark.

@@ -36,12 +36,21 @@ std::u16string HexFields(std::u16string_view hex, const EventDetailLabels& label
 
 EventDetailView BuildEventDetails(const EventDetailSource& source, bool hexFormat,
                                   const EventDetailLabels& labels) {
+  return BuildEventDetails(
+      EventDetailTexts{source.numberText, source.countText, source.eventIdText, source.longText, source.hexText},
+      hexFormat, labels);
+}
+
+EventDetailView BuildEventDetails(const EventDetailTexts& source, bool hexFormat, const EventDetailLabels& labels) {
   EventDetailView view;
   if (platform::WToI(source.numberText) < 1) return view;
 
-  const std::u16string eventId = platform::UpperCase(source.eventIdText);
-  if (!eventId.empty()) view.eventIdBox.append(kHexNotationPrefix).append(eventId);
+  if (!source.eventIdText.empty()) {
+    view.eventIdBox.append(kHexNotationPrefix);
+    platform::AppendUpperCase(view.eventIdBox, source.eventIdText);
+  }
   if (!source.countText.empty()) {
+    view.positionBox.reserve(source.numberText.size() + labels.positionWord.size() + source.countText.size() + 2);
     view.positionBox.append(source.numberText).append(u" ").append(labels.positionWord);
     view.positionBox.append(u" ").append(source.countText);
   }
@@ -49,15 +58,16 @@ EventDetailView BuildEventDetails(const EventDetailSource& source, bool hexForma
   if (source.hexText.size() < kMinimumHexLength) return view;
   const std::u16string hex = platform::UpperCase(source.hexText);
   const bool useHex = hexFormat || source.longText.empty();
-  const std::u16string state = BuildEventStateText(hex, labels.state);
-  // A long text may be very long: it is copied once, into a string that has room for the state.
+  // A long text may be very long: it is copied once, into a string that has room for the state,
+  // and the state line is written after it in place.
   if (useHex) {
     view.details = HexFields(hex, labels);
   } else {
-    view.details.reserve(source.longText.size() + state.size());
+    constexpr std::size_t kStateRoom = 64;
+    view.details.reserve(source.longText.size() + kStateRoom);
     view.details = source.longText;
   }
-  view.details += state;
+  AppendEventStateText(view.details, hex, labels.state);
   view.shown = true;
   return view;
 }

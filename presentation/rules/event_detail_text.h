@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "presentation/rules/event_state_text.h"
 
@@ -27,6 +28,15 @@ struct EventDetailSource {
   std::u16string hexText;
 };
 
+// The same texts as views, for a caller that has them in place (the reply's elements).
+struct EventDetailTexts {
+  std::u16string_view numberText;
+  std::u16string_view countText;
+  std::u16string_view eventIdText;
+  std::u16string_view longText;
+  std::u16string_view hexText;
+};
+
 // The texts of the position box, the event-ID box and the detail box; shown tells whether the
 // details could be built.
 struct EventDetailView {
@@ -41,5 +51,6 @@ struct EventDetailView {
 // Hex fields when the event has no long text.
 EventDetailView BuildEventDetails(const EventDetailSource& source, bool hexFormat,
                                   const EventDetailLabels& labels);
+EventDetailView BuildEventDetails(const EventDetailTexts& source, bool hexFormat, const EventDetailLabels& labels);
 
 }  // namespace orvo

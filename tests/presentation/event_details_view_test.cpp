@@ -162,6 +162,31 @@ TEST_P(CEventDetailsViewTest, WithoutEventTextsInTheControlsLanguageTheOtherLabe
   }
 }
 
+TEST_P(CEventDetailsViewTest, ALanguageChosenAfterDetailsWereShownBringsItsOwnLabels) {
+  DiagnosticEntry entry = SampleEntry(0);
+  entry.eventId = u"4302";
+  entry.longText.clear();
+  entry.hexText = kHex;
+  const std::vector<std::u16string> languages{u"ENGLISH", u"FRENCH"};
+  const auto connect = [&] {
+    if (GetParam() == Access::Standard) {
+      ConnectStandard(StandardReply({entry}), languages);
+    } else {
+      ConnectExtended(ExtendedReply({entry}), languages);
+    }
+  };
+  connect();
+  EXPECT_EQ(BoxTexts(), (Boxes{Position(1, 1), u"16# 4302",
+                               HexLines(kEnglish, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") +
+                                   Incoming()}));
+  ASSERT_EQ(automation->put_LanguageIdentifier(platform::BStr(u"FRENCH")), S_OK);
+  connect();
+  ASSERT_TRUE(control->diagLanguageAvailable);
+  EXPECT_EQ(BoxTexts(), (Boxes{u"1 sur 1", u"16# 4302",
+                               HexLines(kFrench, u"4302", u"01", u"FE", u"01  C4", u"0000  0A3B  0000") +
+                                   Incoming(kFrench)}));
+}
+
 class CDetailScrollBarsTest : public CEventDetailsViewTest {
  protected:
   // Every code unit 10 pixels wide and every line 20 pixels high, noting the font measured with.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include "tools/diag/diag_conditions.h"
 #include "tools/diag/diag_output.h"
 #include "tools/diag/diag_readings.h"
+#include "tools/diag/diag_row_stream.h"
 #include "tools/diag/diag_source_conditions.h"
 
 namespace orvo::diag {
@@ -55,18 +57,46 @@ void Add(const DiagOptions& options) {
   }
 }
 
-// The rows a list writes. They are never taken apart, as a list's session is not: a million rows
-// handed back block by block just before the process ends and the system takes all of its memory
-// back at once would be a sixth of the run. Held here, they stay reachable for a leak checker.
+// The rows a list of the last rows of each source writes. They are never taken apart, as a list's
+// session is not: rows handed back block by block just before the process ends and the system
+// takes all of its memory back at once would be a good share of the run. Held here, they stay
+// reachable for a leak checker.
 events::FilteredRows* listedRows = nullptr;
 
-void List(const DiagOptions& options) {
+// --tail keeps the last rows of each source and form, which only the whole of them shows.
+void ListTails(const DiagOptions& options) {
   std::vector<events::SourcedRows> parts =
       Take(Open(options, archive::ArchiveCreation::Refused)->Rows(options.sources), options);
   listedRows = new events::FilteredRows(events::MergeSourcedRows(std::move(parts), options.filter));
   const events::FilteredRows& kept = *listedRows;
   WarnUnreadable(kept.unreadableMoments);
   WriteStandardOutput(FormatRows(kept.rows, options.format, events::SourceField::Written, options.csvCells));
+}
+
+// The rows written as the archive reads them, in the order they are listed, a batch at a time: a
+// million of them never sit in memory at once. How many rows the filters left out for a moment
+// that does not read is known at the end only, so it is said after them.
+void List(const DiagOptions& options) {
+  if (options.filter.tail) return ListTails(options);
+  std::unique_ptr<archive::CArchive> store = Open(options, archive::ArchiveCreation::Refused);
+  CRowStream stream(options.format, events::SourceField::Written, options.csvCells);
+  std::optional<CDiagError> unwritten;
+  platform::CExpected<std::size_t> unreadable =
+      store->ListRows(options.sources, options.filter, [&](std::vector<events::EventRow>& rows) {
+        try {
+          stream.Write(rows);
+          return true;
+        } catch (const CDiagError& error) {
+          unwritten = error;
+          return false;
+        }
+      });
+  if (unwritten) throw *unwritten;
+  const std::size_t left = Take(std::move(unreadable), options);
+  stream.Finish();
+  if (left == 0) return;
+  FlushStandardOutput();
+  WarnUnreadable(left);
 }
 
 void Stats(const DiagOptions& options) {

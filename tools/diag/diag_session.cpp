@@ -182,13 +182,18 @@ platform::ui::CHeadlessDialog& CDiagSession::Dialog() const {
   return *dialog;
 }
 
-std::vector<std::vector<std::u16string>> CDiagSession::Rows() const {
+std::vector<std::vector<std::u16string>> CDiagSession::Rows() const { return Cells(ColumnsRead::All); }
+
+std::vector<std::vector<std::u16string>> CDiagSession::Cells(ColumnsRead read) const {
   const platform::ui::CHeadlessListView* list = Dialog().FindListView(kEventList);
   std::vector<std::vector<std::u16string>> rows(static_cast<std::size_t>(list->ItemCount()));
   for (int row = 0; row < list->ItemCount(); ++row) {
     std::vector<std::u16string>& cells = rows[static_cast<std::size_t>(row)];
-    cells.reserve(list_columns::kCount);
-    for (int column = 0; column < list_columns::kCount; ++column) cells.push_back(list->ItemText(row, column));
+    cells.resize(list_columns::kCount);
+    for (int column = 0; column < list_columns::kCount; ++column) {
+      if (read == ColumnsRead::All || column == list_columns::kEvent)
+        cells[static_cast<std::size_t>(column)] = list->ItemText(row, column);
+    }
   }
   return rows;
 }
@@ -203,9 +208,22 @@ std::vector<int> CDiagSession::RowNumbers() const {
 
 events::BufferConditions CDiagSession::Conditions(const std::vector<events::ConditionKey>& named) const {
   const host::HostCall* call = LastBufferCall();
-  if (const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr)
-    return events::ConditionsOfReply(*kept, *call, named);
+  if (const events::BufferEntryViews* views = KeptViews()) return events::ConditionsOfViews(*views, named);
   return events::ConditionsOfCall(featureHost->Data(), call, named);
+}
+
+const events::BufferEntryViews* CDiagSession::KeptViews() const {
+  const host::HostCall* call = LastBufferCall();
+  const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr;
+  if (!kept) return nullptr;
+  // Every reply the host serves is a call of its own: the views stand while no call follows.
+  const std::size_t calls = featureHost->Calls().size();
+  if (!keptViews || keptViewsOf != kept || keptViewsCalls != calls) {
+    keptViews = events::BufferViewsOfReply(*kept, *call);
+    keptViewsOf = kept;
+    keptViewsCalls = calls;
+  }
+  return &*keptViews;
 }
 
 platform::ui::CHeadlessDialog& CDiagSession::ClickRow(int row) {
@@ -231,21 +249,37 @@ std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
   // The Event column of the other format, by a click on its radio button and one back.
   const bool hex = Dialog().FindButton(kHexRadio)->Check() == platform::ui::CheckState::Checked;
   ClickAndPump(hex ? kTextRadio : kHexRadio);
-  std::vector<std::vector<std::u16string>> otherCells = Rows();
+  std::vector<std::vector<std::u16string>> otherCells = Cells(ColumnsRead::EventOnly);
   ClickAndPump(hex ? kHexRadio : kTextRadio);
 
   // The host's texts of each row's entry: from the reply it served the reading and still keeps,
   // else built again.
-  const host::HostCall* call = LastBufferCall();
-  const host::SharedAttributeReply* kept = call ? featureHost->KeptReply(*call) : nullptr;
+  const events::BufferEntryViews* views = KeptViews();
   std::vector<events::EventRow> rows =
-      kept ? events::ListEventRows(std::move(cells), std::move(otherCells), hex, events::BufferViewsOfReply(*kept, *call))
-           : events::ListEventRows(std::move(cells), std::move(otherCells), hex,
-                                   events::BufferEntriesOfCall(featureHost->Data(), call));
-  if (detail == RowDetail::WithDetails) {
-    for (std::size_t r = 0; r < rows.size(); ++r) FillDetails(rows[r], static_cast<int>(r));
-  }
+      views ? events::ListEventRows(std::move(cells), std::move(otherCells), hex, *views)
+            : events::ListEventRows(std::move(cells), std::move(otherCells), hex,
+                                    events::BufferEntriesOfCall(featureHost->Data(), LastBufferCall()));
+  if (detail == RowDetail::WithDetails) FillAllDetails(rows);
   return rows;
+}
+
+void CDiagSession::FillAllDetails(std::vector<events::EventRow>& rows) {
+  // A click on the first row, then the Down key to each next one, as a user reads them all: a
+  // key shows the next row's details once, where a click shows them at its press and again at
+  // its release.
+  FillDetails(rows.front(), 0);
+  platform::ui::CHeadlessDialog& dialog = Dialog();
+  platform::ui::CHeadlessListView* list = dialog.FindListView(kEventList);
+  const platform::ui::CHeadlessEdit* details = dialog.FindEdit(kDetailBox);
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    list->PressKey(platform::ui::VK_DOWN);
+    backend.PumpMessages();
+    if (list->FocusedRow() != static_cast<int>(r)) {
+      FillDetails(rows[r], static_cast<int>(r));
+      continue;
+    }
+    events::SetRowDetails(rows[r], details->Text());
+  }
 }
 
 void CDiagSession::FillDetails(events::EventRow& row, int index) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/container/embedded_control.h"
+#include "host/events/buffer_entries.h"
 #include "host/events/event_conditions.h"
 #include "host/events/event_moment.h"
 #include "host/events/event_row.h"
@@ -67,6 +69,12 @@ class CDiagSession {
   void Export(const std::filesystem::path& output);
 
  private:
+  // The host's texts of the entries of the control's last reading, as views into the reply the
+  // host served it and still keeps; read once for each reply. Null when the host keeps none.
+  const events::BufferEntryViews* KeptViews() const;
+  // The rows in the order shown as Rows gives them, every cell or the Event cells alone filled.
+  enum class ColumnsRead { All, EventOnly };
+  std::vector<std::vector<std::u16string>> Cells(ColumnsRead read) const;
   // Whether the list stays empty although the buffer the host served claimed entries.
   bool ReadingWasAbandoned() const;
   // Says on standard error that the last reading was abandoned, once until a reading succeeds.
@@ -76,6 +84,8 @@ class CDiagSession {
   // Why the list stays empty when the control did not even ask for the buffer.
   void ExplainUnmetLanguage() const;
   void ClickAndPump(platform::ui::ControlId id);
+  // Reads every row's details, in the order shown, as a user stepping through the list would.
+  void FillAllDetails(std::vector<events::EventRow>& rows);
   // Clicks the row (0-based) as ShowRow does and answers the dialog that shows its details.
   platform::ui::CHeadlessDialog& ClickRow(int row);
   void ApplyViewOptions(const DiagOptions& options);
@@ -88,6 +98,9 @@ class CDiagSession {
   platform::ui::CInstalledHeadlessBackend backend;
   platform::ComPtr<host::CFeatureHost> featureHost;
   std::unique_ptr<host::CEmbeddedControl> control;
+  mutable std::optional<events::BufferEntryViews> keptViews;
+  mutable const host::SharedAttributeReply* keptViewsOf = nullptr;
+  mutable std::size_t keptViewsCalls = 0;
 };
 
 }  // namespace orvo::diag

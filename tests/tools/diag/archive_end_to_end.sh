@@ -94,6 +94,58 @@ for line in "$work"/line.*; do
   [ "$got" = "1 1 1" ] || fail "ndjson: $(basename "$line") does not parse with its source and timestamp: $(cat "$line")"
 done
 
+# Rows of one instant in several sources: in the order the database sorts their names (SQLite by
+# their bytes, PostgreSQL by the collation of the database, here one that puts "alpha" before
+# "Beta"), or in the order of --source, a source named twice listed twice; --limit counts the
+# merged rows.
+overlap_db="$db"
+if [ "$backend" = sqlite ]; then
+  fresh_db ties
+  first=Beta second=alpha
+else
+  "$createdb" -h "$work/pg" -U orvo -T template0 --locale-provider=icu --icu-locale=und --locale=C ties || fail "createdb ties"
+  db="postgresql:///ties?host=$work/pg&user=orvo"
+  first=alpha second=Beta
+fi
+for name in alpha Beta; do
+  "$diag" archive add "$fixtures/line_2.json" --db "$db" --source "$name" > /dev/null || fail "ties: add $name"
+done
+expect_lines "one instant in two sources" \
+"$first	2	12:00:00.000 pm	05/02/24	Valve fault cleared
+$second	2	12:00:00.000 pm	05/02/24	Valve fault cleared
+$first	1	01:45:10.500 pm	05/03/24	Cabinet temperature high
+$second	1	01:45:10.500 pm	05/03/24	Cabinet temperature high" "$diag" archive list --db "$db"
+expect_lines "one instant in the sources named, one of them twice, limited" \
+'source,no,time,date,event,event_id,state,incoming,internal_error,external_error,timestamp
+alpha,2,12:00:00.000 pm,05/02/24,Valve fault cleared,2D41,"External error, Internal error, Incoming event",true,true,true,2024-05-02T13:00:00.000+00:00
+Beta,2,12:00:00.000 pm,05/02/24,Valve fault cleared,2D41,"External error, Internal error, Incoming event",true,true,true,2024-05-02T13:00:00.000+00:00
+alpha,2,12:00:00.000 pm,05/02/24,Valve fault cleared,2D41,"External error, Internal error, Incoming event",true,true,true,2024-05-02T13:00:00.000+00:00
+alpha,1,01:45:10.500 pm,05/03/24,Cabinet temperature high,0802AB10,"External error, Outgoing event",false,false,true,2024-05-03T14:45:10.500+00:00' \
+  "$diag" archive list --db "$db" --source alpha --source Beta --source alpha --limit 4 --format csv
+expect_lines "an empty listing as JSON" "[]" "$diag" archive list --db "$db" --grep "no such text" --format json
+
+# A listing longer than a batch, written as it is read: the same text, in another zone than the
+# adds', as the listing of the last rows of each source, which takes the whole of them at once.
+"$diag" generate 12000 --seed 21 > "$work/batch_1.json" && "$diag" generate 12000 --seed 22 > "$work/batch_2.json" ||
+  fail "generate batches"
+for n in 1 2; do
+  "$diag" archive add "$work/batch_$n.json" --db "$db" --source "batch $n" > /dev/null || fail "batches: add $n"
+done
+for format in csv json ndjson tsv; do
+  TZ=Europe/Berlin "$diag" archive list --db "$db" --format "$format" > "$work/streamed" || fail "batches: list $format"
+  TZ=Europe/Berlin "$diag" archive list --db "$db" --format "$format" --tail 99999 > "$work/whole" || fail "batches: --tail $format"
+  cmp -s "$work/streamed" "$work/whole" || fail "batches: the $format listing differs from the whole one"
+  [ "$format" != json ] || python3 -c 'import json, sys; assert len(json.load(open(sys.argv[1]))) == 24004' "$work/streamed" ||
+    fail "batches: the JSON listing is no array of 24004 rows"
+done
+# Rows whose moment does not read are counted over the whole listing, limit or not, and said once
+# the rows are written.
+"$diag" archive add "$here/events/impossible_dates.json" --db "$db" --source dates > /dev/null || fail "dates: add"
+expect_lines "moments that do not read, said after the rows" "dates	2	10:00:00.000 am	03/02/24	Feed pump stopped
+orvo-diag: 2 row(s) left out: their time and date could not be read" \
+  bash -c '"$@" 2>&1' - "$diag" archive list --db "$db" --source dates --since 2024-03-01 --limit 1
+db="$overlap_db"
+
 # A newer schema is refused, by reading and by adding commands, and the archive stays as it is.
 sql "UPDATE orvo_archive SET version = 99"
 for command in "list" "add $r1"; do
