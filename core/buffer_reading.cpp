@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "core/control_object.h"
 #include "core/extended_buffer_fields.h"
@@ -180,11 +182,67 @@ class CDateTimePairing {
   std::u16string pendingTime;
 };
 
+// In Text format a reading writes a row's Event cell as its texts arrive: every short text, and
+// an ID only into a cell that is empty. The cell answers from the row's record instead, which
+// comes to the same text unless the host sends an ID before an empty short text, or a row's ID
+// twice; such a row's cell holds the text the writes left it, until the format is switched.
+class CEventCellWrites {
+ public:
+  explicit CEventCellWrites(COrvoDiagnosticControl& control) : control(control) {}
+
+  // After the row's record took a short text.
+  void ShortTextTaken(int row, const EventItemRecord& record) {
+    if (control.hexFormat) return;
+    if (record.eventText.View().empty() && !record.idText.empty()) {
+      Hold(row, u"");
+    } else {
+      Follow(row);
+    }
+  }
+
+  // Before the row's record takes an ID: the text the cell keeps whatever the ID, when the
+  // record alone would not give it.
+  std::optional<std::u16string> KeptOverId(int row, const EventItemRecord& record) const {
+    if (control.hexFormat) return std::nullopt;
+    if (const auto held = heldTexts.find(row); held != heldTexts.end()) {
+      if (held->second.empty()) return std::nullopt;
+      return held->second;
+    }
+    if (!record.eventText.View().empty() || record.idText.empty()) return std::nullopt;
+    return record.idText;
+  }
+
+  // After the row's record took an ID, with what KeptOverId said before.
+  void IdTaken(int row, const EventItemRecord& record, const std::optional<std::u16string>& kept) {
+    if (control.hexFormat) return;
+    // A held text arises only while the record has no short text, so the record shows its ID.
+    if (kept && *kept != record.idText) {
+      Hold(row, *kept);
+    } else {
+      Follow(row);
+    }
+  }
+
+ private:
+  void Hold(int row, std::u16string text) {
+    control.eventList.SetItemText(row, list_columns::kEvent, text);
+    heldTexts.insert_or_assign(row, std::move(text));
+  }
+  void Follow(int row) {
+    if (heldTexts.empty() || heldTexts.erase(row) == 0) return;
+    control.eventList.SetItemText(row, list_columns::kEvent, platform::ui::LPSTR_TEXTCALLBACKW);
+  }
+
+  COrvoDiagnosticControl& control;
+  std::unordered_map<int, std::u16string> heldTexts;
+};
+
 // Fills the rows from the numbered attributes, in the order the host delivered them.
 Step WalkStandardReply(COrvoDiagnosticControl& control, std::int32_t count) {
   const AttributeSet& reply = control.bufferAttributes;
   const std::u16string idLead = IdTextLead(control);
   CDateTimePairing pairing(control);
+  CEventCellWrites eventCells(control);
   // Names and values are read in place in the reply, not copied; a short text is shared.
   const CSafeArrayStringData::CInPlace names(reply.names);
   const CSafeArrayStringData::CInPlace values(reply.values);
@@ -203,10 +261,16 @@ Step WalkStandardReply(COrvoDiagnosticControl& control, std::int32_t count) {
         break;
       case RowField::ShortText:
         step = SetShortText(control, attribute.row, value);
+        if (step == Step::Next) eventCells.ShortTextTaken(attribute.row, *control.RowRecord(attribute.row));
         break;
-      case RowField::EventId:
+      case RowField::EventId: {
+        const EventItemRecord* record = control.RowRecord(attribute.row);
+        if (!record) return Step::Abandon;
+        const std::optional<std::u16string> kept = eventCells.KeptOverId(attribute.row, *record);
         step = SetEventId(control, attribute.row, idLead, value.View());
+        if (step == Step::Next) eventCells.IdTaken(attribute.row, *record, kept);
         break;
+      }
       case RowField::None:
         break;
     }
