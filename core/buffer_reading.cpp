@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "core/control_object.h"
 #include "core/extended_buffer_fields.h"
@@ -78,13 +80,16 @@ Step InsertRows(COrvoDiagnosticControl& control, std::int32_t count) {
   // The view was emptied before the request, so no row points into the room reserved here.
   if (!control.eventRecords.empty()) return Step::Abandon;
   if (count > 0) control.eventRecords.reserve(static_cast<std::size_t>(count));
+  control.eventCellsHexFormat = control.hexFormat;
   for (std::int32_t row = 0; row < count; ++row) {
-    if (control.eventList.InsertItem(row, u"") != row) return Step::Abandon;
     EventItemRecord& record = control.eventRecords.emplace_back();
     control.eventOrderKeys.Forget();
     record.numberText = DecimalText(row + 1);
+    if (control.eventList.InsertItem(row, record.numberText) != row) return Step::Abandon;
     control.eventList.SetItemData(row, reinterpret_cast<std::uintptr_t>(&record));
-    control.eventList.SetItemText(row, list_columns::kNumber, record.numberText);
+    // The other cells show the record's texts (see OnListDisplayText) and keep none of their own.
+    for (const int column : {list_columns::kTime, list_columns::kDate, list_columns::kEvent})
+      control.eventList.SetItemText(row, column, platform::ui::LPSTR_TEXTCALLBACKW);
   }
   return Step::Next;
 }
@@ -95,7 +100,6 @@ Step SetShortText(COrvoDiagnosticControl& control, int row, const platform::BStr
   if (!record) return Step::Abandon;
   record->eventText = text;
   control.eventOrderKeys.Forget();
-  if (!control.hexFormat) control.eventList.SetItemText(row, list_columns::kEvent, text.View());
   return Step::Next;
 }
 
@@ -108,8 +112,6 @@ Step SetEventId(COrvoDiagnosticControl& control, int row, std::u16string_view id
   record->idText.assign(idLead);
   platform::AppendUpperCase(record->idText, id);
   control.eventOrderKeys.Forget();
-  if (control.hexFormat || control.eventList.ItemTextEmpty(row, list_columns::kEvent))
-    control.eventList.SetItemText(row, list_columns::kEvent, record->idText);
   return Step::Next;
 }
 
@@ -142,29 +144,34 @@ class CDateTimePairing {
  public:
   explicit CDateTimePairing(COrvoDiagnosticControl& control) : control(control) {}
 
-  Step Time(int row, std::u16string_view value) {
-    pendingTime = value;
+  // Without the time difference the row shares the reply's texts.
+  Step Time(int row, const platform::BStr& value) {
+    EventItemRecord* record = control.RowRecord(row);
+    if (!record) return Step::Abandon;
     if (!control.timeDiffEnabled) {
-      control.eventList.SetItemText(row, list_columns::kTime, value);
+      record->timeText = value;
       return Step::Next;
     }
-    return pendingDate.empty() ? Step::Next : WritePair(row);
+    pendingTime = value.View();
+    return pendingDate.empty() ? Step::Next : WritePair(*record);
   }
 
-  Step Date(int row, std::u16string_view value) {
-    pendingDate = value;
+  Step Date(int row, const platform::BStr& value) {
+    EventItemRecord* record = control.RowRecord(row);
+    if (!record) return Step::Abandon;
     if (!control.timeDiffEnabled) {
-      control.eventList.SetItemText(row, list_columns::kDate, value);
+      record->dateText = value;
       return Step::Next;
     }
-    return pendingTime.empty() ? Step::Next : WritePair(row);
+    pendingDate = value.View();
+    return pendingTime.empty() ? Step::Next : WritePair(*record);
   }
 
  private:
-  Step WritePair(int row) {
+  Step WritePair(EventItemRecord& record) {
     if (FAILED(control.FormatEventDateTime(pendingDate, pendingTime))) return Step::Abandon;
-    control.eventList.SetItemText(row, list_columns::kTime, pendingTime);
-    control.eventList.SetItemText(row, list_columns::kDate, pendingDate);
+    record.timeText = platform::BStr(std::u16string_view(pendingTime));
+    record.dateText = platform::BStr(std::u16string_view(pendingDate));
     pendingDate.clear();
     pendingTime.clear();
     return Step::Next;
@@ -175,11 +182,67 @@ class CDateTimePairing {
   std::u16string pendingTime;
 };
 
+// In Text format a reading writes a row's Event cell as its texts arrive: every short text, and
+// an ID only into a cell that is empty. The cell answers from the row's record instead, which
+// comes to the same text unless the host sends an ID before an empty short text, or a row's ID
+// twice; such a row's cell holds the text the writes left it, until the format is switched.
+class CEventCellWrites {
+ public:
+  explicit CEventCellWrites(COrvoDiagnosticControl& control) : control(control) {}
+
+  // After the row's record took a short text.
+  void ShortTextTaken(int row, const EventItemRecord& record) {
+    if (control.hexFormat) return;
+    if (record.eventText.View().empty() && !record.idText.empty()) {
+      Hold(row, u"");
+    } else {
+      Follow(row);
+    }
+  }
+
+  // Before the row's record takes an ID: the text the cell keeps whatever the ID, when the
+  // record alone would not give it.
+  std::optional<std::u16string> KeptOverId(int row, const EventItemRecord& record) const {
+    if (control.hexFormat) return std::nullopt;
+    if (const auto held = heldTexts.find(row); held != heldTexts.end()) {
+      if (held->second.empty()) return std::nullopt;
+      return held->second;
+    }
+    if (!record.eventText.View().empty() || record.idText.empty()) return std::nullopt;
+    return record.idText;
+  }
+
+  // After the row's record took an ID, with what KeptOverId said before.
+  void IdTaken(int row, const EventItemRecord& record, const std::optional<std::u16string>& kept) {
+    if (control.hexFormat) return;
+    // A held text arises only while the record has no short text, so the record shows its ID.
+    if (kept && *kept != record.idText) {
+      Hold(row, *kept);
+    } else {
+      Follow(row);
+    }
+  }
+
+ private:
+  void Hold(int row, std::u16string text) {
+    control.eventList.SetItemText(row, list_columns::kEvent, text);
+    heldTexts.insert_or_assign(row, std::move(text));
+  }
+  void Follow(int row) {
+    if (heldTexts.empty() || heldTexts.erase(row) == 0) return;
+    control.eventList.SetItemText(row, list_columns::kEvent, platform::ui::LPSTR_TEXTCALLBACKW);
+  }
+
+  COrvoDiagnosticControl& control;
+  std::unordered_map<int, std::u16string> heldTexts;
+};
+
 // Fills the rows from the numbered attributes, in the order the host delivered them.
 Step WalkStandardReply(COrvoDiagnosticControl& control, std::int32_t count) {
   const AttributeSet& reply = control.bufferAttributes;
   const std::u16string idLead = IdTextLead(control);
   CDateTimePairing pairing(control);
+  CEventCellWrites eventCells(control);
   // Names and values are read in place in the reply, not copied; a short text is shared.
   const CSafeArrayStringData::CInPlace names(reply.names);
   const CSafeArrayStringData::CInPlace values(reply.values);
@@ -191,17 +254,23 @@ Step WalkStandardReply(COrvoDiagnosticControl& control, std::int32_t count) {
     Step step = Step::Next;
     switch (attribute.field) {
       case RowField::Time:
-        step = pairing.Time(attribute.row, value.View());
+        step = pairing.Time(attribute.row, value);
         break;
       case RowField::Date:
-        step = pairing.Date(attribute.row, value.View());
+        step = pairing.Date(attribute.row, value);
         break;
       case RowField::ShortText:
         step = SetShortText(control, attribute.row, value);
+        if (step == Step::Next) eventCells.ShortTextTaken(attribute.row, *control.RowRecord(attribute.row));
         break;
-      case RowField::EventId:
+      case RowField::EventId: {
+        const EventItemRecord* record = control.RowRecord(attribute.row);
+        if (!record) return Step::Abandon;
+        const std::optional<std::u16string> kept = eventCells.KeptOverId(attribute.row, *record);
         step = SetEventId(control, attribute.row, idLead, value.View());
+        if (step == Step::Next) eventCells.IdTaken(attribute.row, *record, kept);
         break;
+      }
       case RowField::None:
         break;
     }
@@ -244,10 +313,12 @@ Step ReadExtendedReply(COrvoDiagnosticControl& control) {
   CExtendedBufferFields fields(buffer);
   for (std::size_t e = 0; e < entries; ++e) {
     const int row = static_cast<int>(e);
+    EventItemRecord* record = control.RowRecord(row);
+    if (!record) return Step::Abandon;
     table.times[e] = fields.Next();
-    control.eventList.SetItemText(row, list_columns::kTime, table.times[e]);
+    record->timeText = platform::BStr(std::u16string_view(table.times[e]));
     table.dates[e] = fields.Next();
-    control.eventList.SetItemText(row, list_columns::kDate, table.dates[e]);
+    record->dateText = platform::BStr(std::u16string_view(table.dates[e]));
     table.shortTexts[e] = fields.Next();
     if (SetShortText(control, row, platform::BStr(table.shortTexts[e])) == Step::Abandon) return Step::Abandon;
     table.longTexts[e] = fields.Next();

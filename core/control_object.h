@@ -140,8 +140,12 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   void ClearEventView();
   void SortEventList(int column);
   void RefreshEventTexts();
+  // Has the list paint its Event cells again, in view.
+  void InvalidateEventColumn();
   void OnListClick();
   void OnListItemChanged(const platform::ui::NotifyInfo& info);
+  // The Time, Date and Event cells are the list's callback cells: their texts come from the records.
+  void OnListDisplayText(const platform::ui::NotifyInfo& info) const;
   void OnTextRadioClicked();
   void OnHexRadioClicked();
   // The record of a list row, or null.
@@ -216,6 +220,9 @@ class COrvoDiagnosticControl final : public CDualInterface<IOrvoDiagnosticContro
   ExtendedTable extendedTable;
   std::int32_t callbackCookie = -1;
   bool hexFormat = false;
+  // The format the Event cells show: hexFormat as the reading or the last switch of the cells
+  // found it (a click on a format button that leaves it unchecked changes hexFormat alone).
+  bool eventCellsHexFormat = false;
   bool timeDiffEnabled = false;
   std::int32_t timeDiffHalfHours = 0;
   std::int32_t timeDiffHours = 0;

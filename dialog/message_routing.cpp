@@ -82,6 +82,10 @@ std::optional<LResult> COrvoDiagnosticControl::RouteNotify(const NotifyInfo& inf
     OnListItemChanged(info);
     return 0;
   }
+  if (info.idFrom == control_ids::kEventList && info.code == LVN_GETDISPINFOW) {
+    OnListDisplayText(info);
+    return 0;
+  }
   if (info.idFrom == kHeaderId && info.code == HDN_ITEMCLICKW) {
     SortEventList(info.item);
     return 0;

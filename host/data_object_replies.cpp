@@ -72,14 +72,22 @@ class CTexts<platform::BStr> {
  public:
   explicit CTexts(const ModuleData& data) : data(data), made(data.texts.size()) {}
   platform::BStr Get(TextId id) {
-    if (id >= made.size()) return platform::BStr(data.Text(id));
-    if (!made[id]) made[id] = platform::BStr(data.Text(id));
-    return *made[id];
+    if (id >= made.size()) return Made(id);
+    if (made[id].IsNull()) made[id] = Made(id);
+    return made[id];
   }
 
  private:
+  // Widened into one buffer used again, so that only the platform's text is allocated.
+  platform::BStr Made(TextId id) {
+    data.texts.TextInto(id, widened);
+    return platform::BStr(std::u16string_view(widened));
+  }
+
   const ModuleData& data;
-  std::vector<std::optional<platform::BStr>> made;
+  // Null until made: a made text, even an empty one, is never null.
+  std::vector<platform::BStr> made;
+  std::u16string widened;
 };
 
 template <typename Text>
@@ -168,8 +176,8 @@ BasicAttributeReply<Text> DiagnosticEx(const ModuleData& data, std::u16string_vi
   std::size_t length = 0;
   for (const ModuleEntry& entry : data.entries) {
     const EntryTexts texts = TextsIn(entry, languageIndex);
-    length += 30 + data.Text(texts.shortText).size() + data.Text(texts.longText).size() + entry.eventId.size() +
-              entry.hex.size();
+    length += 30 + data.texts.UnitsAtMost(texts.shortText) + data.texts.UnitsAtMost(texts.longText) +
+              entry.eventId.size() + entry.hex.size();
   }
   buffer.reserve(length);
   for (const ModuleEntry& entry : data.entries) {

@@ -7,16 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "host/module_texts.h"
+
 namespace orvo::host {
 
 // The languages a module's event texts can be in, as their names appear in module data.
 inline constexpr std::array<std::string_view, 7> kModuleLanguages{"ENGLISH", "GERMAN",   "FRENCH", "SPANISH",
                                                                   "ITALIAN", "JAPANESE", "CHINESE"};
-
-// Index of a text in ModuleData::texts. Texts repeat a lot across a buffer (the same event in
-// seven languages, thousands of times), so each distinct text is stored once.
-using TextId = std::uint32_t;
-inline constexpr TextId kEmptyText = 0;
 
 // The moment of a buffer entry as the controller's clock gave it, to the millisecond.
 struct EntryTimestamp {
@@ -78,7 +75,7 @@ struct ModuleData {
   // Names of the languages that entries carry texts in, indexed by EntryTexts::language.
   std::vector<std::u16string> textLanguages;
   // Every distinct text once; element 0 is the empty text.
-  std::vector<std::u16string> texts{std::u16string()};
+  CModuleTexts texts;
 
   std::map<std::u16string, RawDataObject> rawObjects;
   // The data-object names handed to ConnectFeature; unset means the four standard ones.
@@ -86,7 +83,7 @@ struct ModuleData {
   // Attribute-name lists given explicitly, by data-object name; the others are derived.
   std::map<std::u16string, std::vector<std::u16string>> attributeNames;
 
-  const std::u16string& Text(TextId id) const { return texts[id]; }
+  std::u16string Text(TextId id) const { return texts.Text(id); }
 };
 
 }  // namespace orvo::host

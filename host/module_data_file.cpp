@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 #include <span>
+#include <sys/mman.h>
 #include <system_error>
 
 #include "host/module_data_reader.h"
@@ -50,10 +51,22 @@ std::string WhyUnread(const RegularFileFailure& failure) {
   }
 }
 
+// A large file is read into memory asked of the system with all its pages at once: read into
+// pages the system gives one at a time, at their first touch, it would take a fault, and the
+// kernel's work for it, every 4 KiB. Blocks this large the C library maps afresh every time
+// anyway; a smaller one may come from memory freed before, whose pages are there already.
+constexpr std::size_t kPopulatedBytes = std::size_t{32} << 20;
+
+std::shared_ptr<char[]> FileBytes(std::size_t size) {
+  if (size < kPopulatedBytes) return std::shared_ptr<char[]>(new char[size]);
+  void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (block == MAP_FAILED) throw std::bad_alloc();
+  return std::shared_ptr<char[]>(static_cast<char*>(block), [size](char* bytes) { ::munmap(bytes, size); });
+}
+
 }  // namespace
 
-CModuleDataText::CModuleDataText(std::size_t size)
-    : bytes(std::make_unique_for_overwrite<char[]>(size + kModuleDataPadding)), size(size) {
+CModuleDataText::CModuleDataText(std::size_t size) : bytes(FileBytes(size + kModuleDataPadding)), size(size) {
   std::memset(bytes.get() + size, 0, kModuleDataPadding);
 }
 
@@ -79,7 +92,7 @@ ModuleDataResult<CModuleDataText> ReadModuleDataText(const std::filesystem::path
 }
 
 ModuleDataResult<ModuleData> ParseModuleDataText(const CModuleDataText& text, const std::string& source) {
-  return ReadModuleData(text.View(), source);
+  return ReadModuleData(text.View(), source, text.Shared());
 }
 
 ModuleDataResult<ModuleData> ParseModuleData(std::string_view json, const std::string& source) {

@@ -21,11 +21,13 @@ class CModuleDataText {
 
   std::string_view View() const { return {bytes.get(), size}; }
   char* Data() { return bytes.get(); }
+  // The bytes, to be held by what keeps texts in them.
+  std::shared_ptr<const char[]> Shared() const { return bytes; }
   // Keeps the first `read` bytes, padded anew.
   void Truncate(std::size_t read);
 
  private:
-  std::unique_ptr<char[]> bytes;
+  std::shared_ptr<char[]> bytes;
   std::size_t size = 0;
 };
 

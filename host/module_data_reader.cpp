@@ -1,7 +1,5 @@
 #include "host/module_data_reader.h"
 
-#include <absl/container/flat_hash_map.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -19,7 +17,9 @@
 
 #include "host/data_object_replies.h"
 #include "host/fixed_digits.h"
+#include "host/json_string_escapes.h"
 #include "host/json_syntax_check.h"
+#include "host/module_text_table.h"
 #include "host/module_data_error.h"
 #include "host/module_data_message.h"
 #include "interfaces/buffer_limits.h"
@@ -52,6 +52,8 @@ enum RawField { kNames, kValues, kError, kByLanguage };
 // The lengths of a raw record in hexadecimal digits: for a 4-digit and an 8-digit event ID.
 constexpr std::size_t kShortRecordDigits = 24;
 constexpr std::size_t kLongRecordDigits = 28;
+// The fewest bytes an entry is written in: {"timestamp":"YYYY-MM-DDThh:mm:ss","eventId":"1","hex":"..."}.
+constexpr std::size_t kShortestEntryBytes = 82;
 
 // A field that is not what it should be, found while reading; it is reported only once the
 // whole text is known to be JSON, so that a syntax error always wins.
@@ -160,48 +162,12 @@ struct EntryString {
   std::size_t offset = 0;
 };
 
-// Event texts are long and many: a hash that takes 32 bytes at a step, in four independent lanes
-// the processor computes side by side.
-struct TextHash {
-  std::size_t operator()(std::string_view text) const noexcept {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-    constexpr std::size_t kLanes = 4, kWord = sizeof(std::uint64_t), kStep = kLanes * kWord;
-    std::uint64_t lanes[kLanes] = {text.size(), 1, 2, 3};
-    std::size_t i = 0;
-    for (; i + kStep <= text.size(); i += kStep) {
-      for (std::size_t lane = 0; lane < kLanes; ++lane) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i + lane * kWord, kWord);
-        lanes[lane] = std::rotl((lanes[lane] ^ word) * kMultiplier, 29);
-      }
-    }
-    std::uint64_t hash = lanes[0] ^ std::rotl(lanes[1], 16) ^ std::rotl(lanes[2], 32) ^ std::rotl(lanes[3], 48);
-    for (; i < text.size(); i += kWord) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, text.data() + i, std::min(kWord, text.size() - i));
-      hash = std::rotl((hash ^ word) * kMultiplier, 29);
-    }
-    hash *= kMultiplier;
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
-  }
-};
-
-// A text with its hash, worked out once: the table of texts grows by moving its keys to a larger
-// table, and with the hash at hand it need not read every text again to place it.
-struct HashedText {
-  std::string_view text;
-  std::size_t hash = 0;
-
-  explicit HashedText(std::string_view text) : text(text), hash(TextHash()(text)) {}
-  bool operator==(const HashedText& other) const { return hash == other.hash && text == other.text; }
-};
-struct HashedTextHash {
-  std::size_t operator()(const HashedText& key) const noexcept { return key.hash; }
-};
-
 class CModuleDataReader {
  public:
-  CModuleDataReader(std::string_view text, const std::string& source) : text(text), source(source) {}
+  CModuleDataReader(std::string_view text, const std::string& source, std::shared_ptr<const char[]> bytes)
+      : text(text), source(source) {
+    if (bytes) data.texts.Keep(std::move(bytes), text.size());
+  }
 
   // The faults found deep in the nested reading below unwind to here as exceptions of this file's
   // own, so that every step of the reading need not test and pass on a result; none leaves it.
@@ -209,6 +175,7 @@ class CModuleDataReader {
     std::optional<FieldFault> fault;
     try {
       ReadDocument();
+      data.texts.LetGoOfSparseBytes();
       return std::move(data);
     } catch (const FieldFault& found) {
       fault = found;
@@ -341,6 +308,24 @@ class CModuleDataReader {
     return inside;
   }
 
+  // An event text, kept as the file writes it: its escapes, checked here, are undone only when the
+  // text is served. While the next is read, `unescaped` holds what the escapes stand for.
+  template <typename Path>
+  WrittenText EventText(od::value& value, const Path& path) {
+    const std::string_view token = value.raw_json_token();
+    if (token.empty() || token.front() != '"') Require(value, od::json_type::string, "a string", path);
+    const std::string_view inside = token.substr(1, token.rfind('"') - 1);
+    if (inside.find('\\') == std::string_view::npos) {
+      Take(value.get_raw_json_string());
+      return {inside, false};
+    }
+    unescaped.clear();
+    // An escape this reader does not take is the parser's to explain, or to undo after all.
+    if (!AppendUnescapedJson(inside, unescaped)) return {Take(value.get_string()), false};
+    Take(value.get_raw_json_string());
+    return {inside, true};
+  }
+
   template <typename Path>
   std::u16string Text(od::value& value, const Path& path) {
     return platform::FromUtf8(String(value, path));
@@ -382,13 +367,6 @@ class CModuleDataReader {
     const std::string_view name = String(value, path);
     if (!IsModuleLanguage(name)) Fail(OffsetOf(value), path(), UnknownLanguage(name));
     return WidenAscii(name);
-  }
-
-  TextId Intern(std::string_view text) {
-    if (text.empty()) return kEmptyText;
-    const auto [it, added] = textIds.try_emplace(HashedText(text), static_cast<TextId>(data.texts.size()));
-    if (added) data.texts.push_back(platform::FromUtf8(text));
-    return it->second;
   }
 
   // The index in ModuleData::textLanguages of the module language `known`, added when it is new.
@@ -490,6 +468,9 @@ class CModuleDataReader {
   void ReadEntries(od::value& value) {
     const auto path = [] { return std::string("entries"); };
     Require(value, od::json_type::array, "an array of objects", path);
+    // Room for as many entries as the rest of the file can hold, so that they are never moved.
+    const auto left = static_cast<std::size_t>(text.data() + text.size() - value.raw_json_token().data());
+    data.entries.reserve(std::min(static_cast<std::size_t>(kMostBufferEntries), left / kShortestEntryBytes));
     for (auto item : Take(value.get_array())) {
       od::value element = Take(std::move(item));
       if (data.entries.size() == static_cast<std::size_t>(kMostBufferEntries))
@@ -552,26 +533,54 @@ class CModuleDataReader {
     }
     // Every language at most once: one allocation for them all.
     entry.texts.reserve(kModuleLanguages.size());
+    pendingCount = 0;
     ForEachKnownKey(value, kModuleLanguages, path, UnknownLanguage,
                     [&](int known, std::string_view language, od::value& texts) {
                       const auto languagePath = [&] { return Member(path(), language); };
                       EntryTexts read;
                       read.language = TextLanguage(static_cast<std::size_t>(known));
                       ForEachKnownField(texts, kTextFields, languagePath, [&](int field, od::value& text) {
-                        const std::string_view utf8 =
-                            String(text, [&] { return Member(languagePath(), kTextFields[field]); });
+                        const WrittenText utf8 =
+                            EventText(text, [&] { return Member(languagePath(), kTextFields[field]); });
                         const std::size_t slot = static_cast<std::size_t>(known) * std::size(kTextFields) +
                                                  static_cast<std::size_t>(field);
-                        (field == 0 ? read.shortText : read.longText) = InternRecent(utf8, recent, slot);
+                        TextId& id = field == 0 ? read.shortText : read.longText;
+                        if (!TakeRecent(utf8, recent, slot, id)) AddPending(utf8, entry.texts.size(), field, slot);
                       });
                       entry.texts.push_back(read);
                     });
+    InternPending(entry, recent);
     if (!recent) return;
     // Reading the object has moved the parser to the token after it.
     const auto end = value.current_location();
     if (end.error()) return;
     recent->object = {start, static_cast<std::size_t>(end.value_unsafe() - start)};
     recent->entry = index;
+  }
+
+  // An event comes with the same texts nearly always, and comparing one text with its event's last
+  // is cheaper than hashing it.
+  static bool TakeRecent(const WrittenText& text, const EventTexts* recent, std::size_t slot, TextId& id) {
+    if (!recent || recent->texts[slot].id == kNoText || recent->texts[slot].utf8 != text.written) return false;
+    id = recent->texts[slot].id;
+    return true;
+  }
+
+  void AddPending(const WrittenText& text, std::size_t language, int field, std::size_t slot) {
+    std::string& meant = pendingMeant[pendingCount];
+    if (text.escaped) meant.swap(unescaped);
+    pendingTexts[pendingCount++] =
+        PendingText{textIds.Prepare(text, text.escaped ? std::string_view(meant) : text.written), language, field, slot};
+  }
+
+  void InternPending(ModuleEntry& entry, EventTexts* recent) {
+    for (std::size_t i = 0; i < pendingCount; ++i) {
+      const PendingText& pending = pendingTexts[i];
+      const TextId id = textIds.Intern(pending.text);
+      EntryTexts& texts = entry.texts[pending.language];
+      (pending.field == 0 ? texts.shortText : texts.longText) = id;
+      if (recent) recent->texts[pending.slot] = {pending.text.text.written, id};
+    }
   }
 
   // Whether the text holds `written` from `at` on.
@@ -586,16 +595,6 @@ class CModuleDataReader {
     if (const auto it = recentTexts.find(eventId); it != recentTexts.end()) return &it->second;
     if (recentTexts.size() >= kRecentEventIds) return nullptr;
     return &recentTexts[eventId];
-  }
-
-  // Intern, asking first the texts that the entry's event ID had last time: an event comes with
-  // the same texts nearly always, and comparing one text is cheaper than hashing it.
-  TextId InternRecent(std::string_view text, EventTexts* recent, std::size_t slot) {
-    if (!recent) return Intern(text);
-    EventTexts::Text& last = recent->texts[slot];
-    if (last.id != kNoText && last.utf8 == text) return last.id;
-    last = {text, Intern(text)};
-    return last.id;
   }
 
   // Raw objects are few and small: their paths are built as they are read.
@@ -657,10 +656,21 @@ class CModuleDataReader {
   std::string_view text;
   const std::string& source;
   ModuleData data;
-  // Keys are views into the parser's own copies of the strings, alive while the text is read.
-  // A table without a node per key: a buffer whose texts all differ has over a million of them,
-  // and each node would be one more allocation, and one more cache miss at every lookup.
-  absl::flat_hash_map<HashedText, TextId, HashedTextHash> textIds;
+  // Each distinct text once. A buffer whose texts all differ has over a million of them.
+  CModuleTextTable textIds{data.texts};
+  // What the escapes of the last event text read stand for.
+  std::string unescaped;
+  // The texts of the entry being read that are not its event's last ones: interned once all its
+  // texts are read. Each language's two texts at most, and what the escapes of each stand for.
+  struct PendingText {
+    CModuleTextTable::Pending text;
+    std::size_t language = 0;  // in the entry's texts
+    int field = 0;
+    std::size_t slot = 0;  // in EventTexts::texts
+  };
+  std::array<PendingText, kModuleLanguages.size() * std::size(kTextFields)> pendingTexts;
+  std::array<std::string, kModuleLanguages.size() * std::size(kTextFields)> pendingMeant;
+  std::size_t pendingCount = 0;
   // By event ID, the texts its last entry had; the views stay valid while the text is read.
   std::unordered_map<std::string_view, EventTexts> recentTexts;
   static constexpr std::uint32_t kNoTextLanguage = std::numeric_limits<std::uint32_t>::max();
@@ -672,9 +682,10 @@ class CModuleDataReader {
 
 }  // namespace
 
-ModuleDataResult<ModuleData> ReadModuleData(std::string_view paddedText, const std::string& source) {
+ModuleDataResult<ModuleData> ReadModuleData(std::string_view paddedText, const std::string& source,
+                                            std::shared_ptr<const char[]> bytes) {
   try {
-    return CModuleDataReader(paddedText, source).Read();
+    return CModuleDataReader(paddedText, source, std::move(bytes)).Read();
   } catch (const std::bad_alloc&) {
     return ModuleDataOutOfMemory(source);
   }

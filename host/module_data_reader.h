@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,10 @@ inline constexpr std::size_t kMostRawStrings = 4'000'000;
 // Reads module data from a JSON text whose buffer has kModuleDataPadding bytes after its end,
 // checking every field. A file of more entries than a controller's buffer holds is refused at the
 // first one too many, before it is kept, as is one of more than kMostRawStrings raw strings. A
-// failure names `source` and, where the fault has a place in the text, its line and column.
-ModuleDataResult<ModuleData> ReadModuleData(std::string_view paddedText, const std::string& source);
+// failure names `source` and, where the fault has a place in the text, its line and column. The
+// texts stay in the text's bytes when `bytes` holds them (ModuleData::texts then shares them), and
+// are copied out of them otherwise.
+ModuleDataResult<ModuleData> ReadModuleData(std::string_view paddedText, const std::string& source,
+                                            std::shared_ptr<const char[]> bytes = nullptr);
 
 }  // namespace orvo::host

@@ -39,6 +39,20 @@ std::u16string_view EventColumnText(const EventItemRecord& record, bool hexForma
   return record.eventText.View();
 }
 
+// What a callback cell of a row shows for its record.
+std::u16string_view CellText(const EventItemRecord& record, int column, bool hexFormat) {
+  switch (column) {
+    case list_columns::kTime:
+      return record.timeText.View();
+    case list_columns::kDate:
+      return record.dateText.View();
+    case list_columns::kEvent:
+      return EventColumnText(record, hexFormat);
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 void COrvoDiagnosticControl::SetUpEventColumns() {
@@ -130,10 +144,12 @@ void COrvoDiagnosticControl::RefreshEventTexts() {
   try {
     if (bufferAttributes.names.GetCount() == 0) return;
     if (AttributeInteger(GetAttributeValue(attributes::kCount, bufferAttributes, MissingAttribute::ReadsEmpty)) == 0) return;
-    for (int row = 0, rows = eventList.ItemCount(); row < rows; ++row) {
-      if (const EventItemRecord* record = RowRecord(row))
-        eventList.SetItemText(row, list_columns::kEvent, EventColumnText(*record, hexFormat));
-    }
+    // The Event cells ask the records for their texts: a cell given a text of its own meanwhile
+    // is made a callback cell again, and the Event column's strip of the list is painted again.
+    eventCellsHexFormat = hexFormat;
+    for (int row = 0, rows = eventList.ItemCount(); row < rows; ++row)
+      eventList.SetItemText(row, list_columns::kEvent, platform::ui::LPSTR_TEXTCALLBACKW);
+    InvalidateEventColumn();
     FitEventColumns();
     if (eventList.ItemCount() < 1) return;
     ShowEventDetails(eventList.SelectionMark(), hexFormat);
@@ -153,6 +169,23 @@ void COrvoDiagnosticControl::RefreshEventTexts() {
 
 void COrvoDiagnosticControl::OnListClick() {
   ShowEventDetails(eventList.SelectionMark(), hexRadio.Check() == CheckState::Checked);
+}
+
+void COrvoDiagnosticControl::InvalidateEventColumn() {
+  const std::optional<platform::ui::Rect> firstRow = eventList.ItemRect(0);
+  if (!firstRow) return;
+  // A row's rectangle starts where the first column does, wherever the list is scrolled to.
+  int left = firstRow->left;
+  for (int column = 0; column < list_columns::kEvent; ++column) left += eventList.Column(column).width;
+  const int width = eventList.Column(list_columns::kEvent).width;
+  eventList.InvalidateRect(platform::ui::Rect{left, 0, left + width, eventList.ClientSize().cy});
+}
+
+void COrvoDiagnosticControl::OnListDisplayText(const platform::ui::NotifyInfo& info) const {
+  if (!info.text) return;
+  // Only a row that still points at one of the reading's records has texts to show.
+  if (const std::optional<std::size_t> index = RecordIndex(eventList.ItemData(info.item)))
+    *info.text = CellText(eventRecords[*index], info.subItem, eventCellsHexFormat);
 }
 
 void COrvoDiagnosticControl::OnListItemChanged(const platform::ui::NotifyInfo& info) {

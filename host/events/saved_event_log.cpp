@@ -566,7 +566,7 @@ host::ModuleData ImportEventLog(const SavedEventLog& log) {
   extended.reply.values = {count, buffer};
   data.entries.clear();
   data.textLanguages.clear();
-  data.texts.resize(1);
+  data.texts = host::CModuleTexts();
   data.rawObjects[std::u16string(data_objects::kDiagnostic)] = std::move(standard);
   data.rawObjects[std::u16string(data_objects::kDiagnosticEx)] = std::move(extended);
   return data;

@@ -10,6 +10,20 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// Writes the code units of `c` at `put` and returns the place after them.
+char16_t* PutUtf16(char16_t* put, char32_t c) {
+  if (c < 0x10000) {
+    *put++ = static_cast<char16_t>(c);
+    return put;
+  }
+  c -= 0x10000;
+  *put++ = static_cast<char16_t>(0xD800 + (c >> 10));
+  *put++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  return put;
+}
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -27,20 +41,6 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-
-// Writes the code units of `c` at `put` and returns the place after them.
-char16_t* PutUtf16(char16_t* put, char32_t c) {
-  if (c < 0x10000) {
-    *put++ = static_cast<char16_t>(c);
-    return put;
-  }
-  c -= 0x10000;
-  *put++ = static_cast<char16_t>(0xD800 + (c >> 10));
-  *put++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-  return put;
-}
-
-}  // namespace
 
 std::string ToUtf8(std::u16string_view text) {
   std::string out;

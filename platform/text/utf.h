@@ -10,6 +10,8 @@ std::string ToUtf8(std::u16string_view text);
 // The same appended to `out`, for a text written piece by piece.
 void AppendUtf8(std::string& out, std::u16string_view text);
 std::u16string FromUtf8(std::string_view text);
+// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 // The code units as a file stores them: two bytes each, the low one first, without a byte-order mark.
 std::string ToUtf16LittleEndian(std::u16string_view text);

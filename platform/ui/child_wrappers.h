@@ -42,6 +42,9 @@ class CChildWindow {
   void RedrawNow() {
     if (window) window->RedrawNow();
   }
+  void InvalidateRect(const Rect& clientRect) {
+    if (window) window->InvalidateRect(clientRect);
+  }
   Size ClientSize() const { return window ? window->ClientSize() : Size{}; }
   void SetFocus() {
     if (window) window->SetFocus();
@@ -74,6 +77,7 @@ class CListViewWrapper : public CChildWindow {
     if (list) list->SetColumnWidth(index, width);
   }
   int WidestTextWidth(int column) const { return list ? list->WidestTextWidth(column) : 0; }
+  ListColumn Column(int index) const { return list ? list->Column(index) : ListColumn{}; }
   int ItemCount() const { return list ? list->ItemCount() : 0; }
   int InsertItem(int index, std::u16string_view text) { return list ? list->InsertItem(index, text) : -1; }
   void SetItemText(int row, int column, std::u16string_view text) {
@@ -83,6 +87,7 @@ class CListViewWrapper : public CChildWindow {
     return list ? list->ItemText(row, column) : std::u16string();
   }
   bool ItemTextEmpty(int row, int column) const { return !list || list->ItemTextEmpty(row, column); }
+
   void SetItemData(int row, std::uintptr_t data) {
     if (list) list->SetItemData(row, data);
   }

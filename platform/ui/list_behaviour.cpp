@@ -167,6 +167,18 @@ void CListBehaviour::HeaderClicked(int column) {
   window.NotifyParent(info);
 }
 
+std::u16string_view CListBehaviour::AskText(int row, int column) const {
+  std::u16string_view text;
+  NotifyInfo info;
+  info.idFrom = id;
+  info.code = LVN_GETDISPINFOW;
+  info.item = row;
+  info.subItem = column;
+  info.text = &text;
+  window.NotifyParent(info);
+  return text;
+}
+
 std::uint32_t CListBehaviour::ExclusiveBits(std::uint32_t gained) const {
   std::uint32_t exclusive = gained & LVIS_FOCUSED;
   if (singleSelection) exclusive |= gained & LVIS_SELECTED;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/list_sort.h"
@@ -59,6 +60,8 @@ class IListWindow {
 //   LVN_ITEMCHANGED once per changed row, the rows that only lose first, each group in row
 //   order. Rows that come, go or move meanwhile (a handler empties the list) end the
 //   notifications of that operation;
+// - a callback cell's text is asked of the parent (LVN_GETDISPINFOW) each time it is needed,
+//   with the row and column, and no state is changed by it;
 // - SetItemState never moves the mark; inserting a row at or before the mark moves it down with
 //   its row; sorting carries every row's state and the mark with its row and notifies nothing;
 //   emptying the list clears the states and the mark, without notifications.
@@ -111,6 +114,8 @@ class CListBehaviour {
   void MoveByKey(ListKey key);
   // A click on the header of a column notifies HDN_ITEMCLICKW from control ID 0.
   void HeaderClicked(int column);
+  // The text of a callback cell, as the parent answers LVN_GETDISPINFOW; to be read at once.
+  std::u16string_view AskText(int row, int column) const;
 
  private:
   // The states and the mark follow their rows to the positions of `order`.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "platform/ui/geometry.h"
 
@@ -41,6 +42,7 @@ inline constexpr int EN_KILLFOCUS = 0x0200;
 inline constexpr int NM_CLICK = -2;
 inline constexpr int NM_KILLFOCUS = -8;
 inline constexpr int LVN_ITEMCHANGED = -101;
+inline constexpr int LVN_GETDISPINFOW = -177;
 inline constexpr int HDN_ITEMCLICKW = -322;
 
 inline constexpr WParam MK_LBUTTON = 0x0001;
@@ -62,7 +64,10 @@ inline constexpr std::uint32_t LVIS_SELECTED = 0x0002;
 inline constexpr std::uint32_t LVIF_STATE = 0x0008;
 
 // The payload of WM_NOTIFY: who sends it and what happened. `item` is the row (list) or the
-// column (header); the states belong to LVN_ITEMCHANGED.
+// column (header); the states belong to LVN_ITEMCHANGED. LVN_GETDISPINFOW asks the owner for the
+// text of the callback cell at `item` and `subItem` (the column): the owner points `*text` at
+// it, and the list reads it at once and keeps no pointer to it; a cell the owner leaves alone
+// reads "".
 struct NotifyInfo {
   ControlId idFrom = 0;
   int code = 0;
@@ -72,6 +77,7 @@ struct NotifyInfo {
   std::uint32_t oldState = 0;
   std::uint32_t changed = 0;
   Point point;
+  std::u16string_view* text = nullptr;
 };
 
 // One message as the platform delivers it. Messages that carry a structure (WM_NOTIFY,

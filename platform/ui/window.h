@@ -10,6 +10,7 @@
 #include "platform/ui/font.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/image.h"
+#include "platform/ui/list_row_texts.h"
 #include "platform/ui/list_sort.h"
 #include "platform/ui/messages.h"
 
@@ -51,6 +52,8 @@ class IWindow {
   virtual void Move(const Rect& rect, bool repaint) = 0;
   // Invalidates, erases and updates at once.
   virtual void RedrawNow() = 0;
+  // The part of the client area to be painted again when the window next paints.
+  virtual void InvalidateRect(const Rect& clientRect) = 0;
   // In screen coordinates.
   virtual Rect WindowRect() const = 0;
   virtual Size ClientSize() const = 0;
@@ -91,7 +94,10 @@ class IListView : public virtual IWindow {
   virtual int WidestTextWidth(int column) const = 0;
 
   virtual int ItemCount() const = 0;
-  // Returns the index of the new row, or -1.
+  // Returns the index of the new row, or -1. A text of LPSTR_TEXTCALLBACKW, here and in
+  // SetItemText, makes the cell a callback cell: whenever the list shows, measures or reads its
+  // text it asks the parent with LVN_GETDISPINFOW. The owner whose texts change has the part of
+  // the client area that shows them painted again (InvalidateRect).
   virtual int InsertItem(int index, std::u16string_view text) = 0;
   virtual void SetItemText(int row, int column, std::u16string_view text) = 0;
   virtual std::u16string ItemText(int row, int column) const = 0;

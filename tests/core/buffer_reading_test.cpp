@@ -101,6 +101,47 @@ TEST_F(CBufferReadingTest, EventColumnShowsTheShortTextElseTheLabelledId) {
   }
 }
 
+// The reading writes the Event cell as the texts arrive, in the host's order: a short text always,
+// an ID only into an empty cell. A switch of the format rewrites every cell from the row's record.
+TEST_F(CBufferReadingTest, EventCellsKeepWhatTheWritesInTheHostsOrderLeftUntilTheFormatIsSwitched) {
+  struct Case {
+    const char* what;
+    Texts names;
+    Texts values;
+    std::u16string read;
+    std::u16string afterSwitch;
+  };
+  const Case cases[] = {
+      {"an ID, then an empty short text", {u"EventID_0", u"EventShort_0"}, {u"a1", u""}, u"", IdText(u"A1")},
+      {"an ID twice", {u"EventID_0", u"EventID_0"}, {u"a1", u"b2"}, IdText(u"A1"), IdText(u"B2")},
+      {"a short text, an ID, an empty short text, an ID",
+       {u"EventShort_0", u"EventID_0", u"EventShort_0", u"EventID_0"},
+       {u"Stop", u"a1", u"", u"b2"},
+       IdText(u"B2"),
+       IdText(u"B2")},
+      {"an empty short text, an ID twice", {u"EventShort_0", u"EventID_0", u"EventID_0"}, {u"", u"a1", u"b2"},
+       IdText(u"A1"), IdText(u"B2")},
+      {"an ID, a short text", {u"EventID_0", u"EventShort_0"}, {u"a1", u"Stop"}, u"Stop", u"Stop"},
+      {"an ID, an empty short text, a short text",
+       {u"EventID_0", u"EventShort_0", u"EventShort_0"},
+       {u"a1", u"", u"Go"},
+       u"Go",
+       u"Go"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Texts names{u"Count", u"TimeDiff"};
+    Texts values{u"1", u"0"};
+    names.insert(names.end(), c.names.begin(), c.names.end());
+    values.insert(values.end(), c.values.begin(), c.values.end());
+    ConnectStandard({names, values});
+    ASSERT_EQ(RowCount(), 1);
+    EXPECT_EQ(List().ItemText(0, kEventColumn), c.read);
+    ASSERT_TRUE(ClickChild(kTextRadio));
+    EXPECT_EQ(List().ItemText(0, kEventColumn), c.afterSwitch);
+  }
+}
+
 TEST_F(CBufferReadingTest, HexFormatFillsTheEventColumnWithTheIdTexts) {
   std::vector<DiagnosticEntry> entries = SampleEntries(2);
   entries[0].eventId = u"a1b2";

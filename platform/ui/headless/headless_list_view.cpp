@@ -18,18 +18,13 @@ void CHeadlessListView::InsertColumn(int index, const ListColumn& column) {
   const auto at = static_cast<std::size_t>(std::min(index, ColumnCount()));
   columns.insert(columns.begin() + static_cast<std::ptrdiff_t>(at), column);
   if (at == 0) return;  // column 0 keeps the rows' own texts
-  for (Row& row : rows) {
-    if (row.texts.size() > at) row.texts.insert(row.texts.begin() + static_cast<std::ptrdiff_t>(at), std::u16string());
-  }
+  for (Row& row : rows) row.texts.InsertColumn(static_cast<int>(at));
 }
 
 void CHeadlessListView::DeleteColumn(int index) {
   if (index < 0 || index >= ColumnCount()) return;
-  const auto at = static_cast<std::size_t>(index);
   columns.erase(columns.begin() + index);
-  for (Row& row : rows) {
-    if (row.texts.size() > at) row.texts.erase(row.texts.begin() + index);
-  }
+  for (Row& row : rows) row.texts.RemoveColumn(index);
 }
 
 ListColumn CHeadlessListView::Column(int index) const {
@@ -53,27 +48,21 @@ int CHeadlessListView::WidestTextWidth(int column) const {
   const LogicalFont* definition = font ? &font->Definition() : nullptr;
   int widest = 0;
   for (int row = 0; row < ItemCount(); ++row)
-    widest = std::max(widest, backend.Measurer()(definition, ItemText(row, column)).cx);
+    widest = std::max(widest, backend.Measurer()(definition, Cell(row, column)).cx);
   return widest + 2 * kCellMargin;
 }
 
 int CHeadlessListView::InsertItem(int index, std::u16string_view text) {
   if (index < 0 || (rowLimit && ItemCount() >= *rowLimit)) return -1;
   const int at = std::min(index, ItemCount());
-  Row row;
-  // Room for a text in every column at once, rather than growing as the columns are filled.
-  row.texts.reserve(static_cast<std::size_t>(std::max(1, ColumnCount())));
-  row.texts.emplace_back(text);
-  rows.insert(rows.begin() + at, std::move(row));
+  rows.insert(rows.begin() + at, Row{CListRowTexts(text)});
   behaviour.RowInserted(at);
   return at;
 }
 
 void CHeadlessListView::SetItemText(int row, int column, std::u16string_view text) {
   if (!IsRow(row) || column < 0 || column >= std::max(1, ColumnCount())) return;
-  std::vector<std::u16string>& texts = rows[static_cast<std::size_t>(row)].texts;
-  if (texts.size() <= static_cast<std::size_t>(column)) texts.resize(static_cast<std::size_t>(column) + 1);
-  texts[static_cast<std::size_t>(column)] = text;
+  rows[static_cast<std::size_t>(row)].texts.Set(column, text);
 }
 
 std::u16string CHeadlessListView::ItemText(int row, int column) const { return std::u16string(Cell(row, column)); }
@@ -82,9 +71,8 @@ bool CHeadlessListView::ItemTextEmpty(int row, int column) const { return Cell(r
 
 std::u16string_view CHeadlessListView::Cell(int row, int column) const {
   if (!IsRow(row) || column < 0) return {};
-  const std::vector<std::u16string>& texts = rows[static_cast<std::size_t>(row)].texts;
-  return static_cast<std::size_t>(column) < texts.size() ? std::u16string_view(texts[static_cast<std::size_t>(column)])
-                                                         : std::u16string_view();
+  const CListRowTexts& texts = rows[static_cast<std::size_t>(row)].texts;
+  return texts.IsCallback(column) ? behaviour.AskText(row, column) : texts.Stored(column);
 }
 
 void CHeadlessListView::SetItemData(int row, std::uintptr_t data) {

@@ -97,7 +97,7 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
 
  private:
   struct Row {
-    std::vector<std::u16string> texts;
+    CListRowTexts texts;
     std::uintptr_t data = 0;
   };
 
@@ -105,7 +105,8 @@ class CHeadlessListView : public CHeadlessWindow, public IListView, private ILis
   std::vector<std::uintptr_t> RowsItemData() const;
   // Moves the rows to the positions of a sort's order (for each new position, the old row).
   void MoveRows(const std::vector<std::size_t>& order);
-  // The text of a cell in place; "" for a cell that does not exist.
+  // The text of a cell in place, a callback cell's as its owner answers; "" for a cell that does
+  // not exist.
   std::u16string_view Cell(int row, int column) const;
   int VisibleRows() const;
 

@@ -51,6 +51,8 @@ class CHeadlessWindow : public virtual IWindow {
   bool IsVisible() const override { return visible; }
   void Move(const Rect& rect, bool repaint) override;
   void RedrawNow() override { ++redrawCount; }
+  // The headless window paints nothing.
+  void InvalidateRect(const Rect&) override {}
   Rect WindowRect() const override;
   Size ClientSize() const override;
   void SetFocus() override;

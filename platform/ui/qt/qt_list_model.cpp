@@ -42,9 +42,7 @@ int CListModel::InsertColumn(int index, const ListColumn& column) {
   const int at = std::clamp(index, 0, ColumnCount());
   beginInsertColumns(QModelIndex(), at, at);
   columns.insert(columns.begin() + at, column);
-  for (Row& row : rows) {
-    if (static_cast<int>(row.texts.size()) > at) row.texts.insert(row.texts.begin() + at, std::u16string());
-  }
+  for (Row& row : rows) row.texts.InsertColumn(at);
   endInsertColumns();
   return at;
 }
@@ -53,9 +51,7 @@ void CListModel::RemoveColumn(int index) {
   if (index < 0 || index >= ColumnCount()) return;
   beginRemoveColumns(QModelIndex(), index, index);
   columns.erase(columns.begin() + index);
-  for (Row& row : rows) {
-    if (static_cast<int>(row.texts.size()) > index) row.texts.erase(row.texts.begin() + index);
-  }
+  for (Row& row : rows) row.texts.RemoveColumn(index);
   endRemoveColumns();
 }
 
@@ -68,23 +64,15 @@ void CListModel::SetColumnCaption(int index, std::u16string_view caption) {
 int CListModel::InsertRow(int index, std::u16string_view text) {
   const int at = std::clamp(index, 0, RowCount());
   beginInsertRows(QModelIndex(), at, at);
-  Row row;
-  // Room for a text in every column at once, rather than growing as the columns are filled.
-  row.texts.reserve(static_cast<std::size_t>(std::max(1, ColumnCount())));
-  row.texts.emplace_back(text);
-  rows.insert(rows.begin() + at, std::move(row));
+  rows.insert(rows.begin() + at, Row{CListRowTexts(text)});
   endInsertRows();
   return at;
 }
 
-void CListModel::SetText(int row, int column, std::u16string_view text) {
-  if (!HasRow(row) || column < 0) return;
-  std::vector<std::u16string>& texts = RowAt(row).texts;
-  if (static_cast<int>(texts.size()) <= column) texts.resize(static_cast<std::size_t>(column) + 1);
-  std::u16string& cell = texts[static_cast<std::size_t>(column)];
-  if (cell == text) return;
-  cell.assign(text);
+bool CListModel::SetText(int row, int column, std::u16string_view text) {
+  if (!HasRow(row) || column < 0 || !RowAt(row).texts.Set(column, text)) return false;
   if (column < ColumnCount()) NoteChanged(row, column);
+  return true;
 }
 
 void CListModel::NoteChanged(int row, int column) {
@@ -111,9 +99,8 @@ void CListModel::TellChanged() {
 
 std::u16string_view CListModel::Text(int row, int column) const {
   if (!HasRow(row) || column < 0) return {};
-  const std::vector<std::u16string>& texts = RowAt(row).texts;
-  return column < static_cast<int>(texts.size()) ? std::u16string_view(texts[static_cast<std::size_t>(column)])
-                                                 : std::u16string_view();
+  const CListRowTexts& texts = RowAt(row).texts;
+  return texts.IsCallback(column) ? textSource(row, column) : texts.Stored(column);
 }
 
 void CListModel::RemoveAllRows() {

@@ -1,8 +1,10 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/window.h"
@@ -11,13 +13,18 @@ namespace platform::ui {
 
 // The rows of the list view, held in one vector so that a hundred thousand of them cost no more
 // than their texts: Qt asks only for the cells it paints. The rows' item states are the list
-// behaviour's; the view shows them through its selection model.
+// behaviour's; the view shows them through its selection model. A callback cell's text comes
+// from the text source each time Qt or the list asks for it.
 class CListModel : public QAbstractTableModel {
  public:
   struct Row {
-    std::vector<std::u16string> texts;  // by column; missing ones are empty
+    CListRowTexts texts;
     std::uintptr_t data = 0;
   };
+  // The text of the callback cell at a row and column, to be read at once.
+  using TextSource = std::function<std::u16string_view(int row, int column)>;
+
+  explicit CListModel(TextSource callbackText) : textSource(std::move(callbackText)) {}
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -40,9 +47,12 @@ class CListModel : public QAbstractTableModel {
   int InsertRow(int index, std::u16string_view text);
   // Changed cells are told to the views once per turn of the event loop, as one block from the
   // first changed cell to the last, so that a column rewritten row by row costs one repaint.
-  void SetText(int row, int column, std::u16string_view text);
-  // The cell's text in place, valid until the cell changes.
+  // LPSTR_TEXTCALLBACKW makes the cell a callback cell. Answers whether the cell changed.
+  bool SetText(int row, int column, std::u16string_view text);
+  // The cell's text in place, valid until the cell changes; a callback cell's as the text source
+  // answers, to be read at once.
   std::u16string_view Text(int row, int column) const;
+
   void RemoveAllRows();
   // Puts the rows in a new order: `order` names, for every new position, the row's old index.
   // Persistent indexes follow their rows.
@@ -59,6 +69,7 @@ class CListModel : public QAbstractTableModel {
   void NoteChanged(int row, int column);
   void TellChanged();
 
+  TextSource textSource;
   std::vector<ListColumn> columns;
   std::vector<Row> rows;
   ChangedCells changed;

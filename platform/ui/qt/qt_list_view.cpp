@@ -201,6 +201,7 @@ void CQtListView::InsertColumn(int index, const ListColumn& column) {
   const int at = model->InsertColumn(index, column);
   view->header()->resizeSection(at, std::max(0, column.width));
   ForgetWidestTexts(-1);
+  if (callbackColumns != 0) callbackColumns = ~std::uint32_t{0};
   ShowAllStates();
 }
 
@@ -208,6 +209,7 @@ void CQtListView::DeleteColumn(int index) {
   if (IsGone()) return;
   model->RemoveColumn(index);
   ForgetWidestTexts(-1);
+  if (callbackColumns != 0) callbackColumns = ~std::uint32_t{0};
   ShowAllStates();
 }
 
@@ -234,7 +236,8 @@ int CQtListView::WidestTextWidth(int column) const {
   if (!view || column < 0 || column >= ColumnCount() || ItemCount() == 0) return 0;
   if (widestTexts.size() < static_cast<std::size_t>(ColumnCount())) widestTexts.resize(ColumnCount());
   std::optional<int>& widest = widestTexts[static_cast<std::size_t>(column)];
-  if (!widest) {
+  const bool callbacks = column < CListRowTexts::kMostColumns && (callbackColumns & (std::uint32_t{1} << column)) != 0;
+  if (!widest || callbacks) {
     // Texts are laid out at fractions of a pixel; a cell a fraction too narrow elides its text.
     const qreal width = WidestTextAdvance(view->font(), static_cast<std::size_t>(ItemCount()),
                                           [&](std::size_t row) { return model->Text(static_cast<int>(row), column); });
@@ -250,13 +253,25 @@ int CQtListView::InsertItem(int index, std::u16string_view text) {
   const int at = model->InsertRow(index, text);
   behaviour.RowInserted(at);
   ForgetWidestTexts(0);
+  NoteCallbackColumn(0, text);
   return at;
 }
 
 void CQtListView::SetItemText(int row, int column, std::u16string_view text) {
-  if (IsGone()) return;
-  model->SetText(row, column, text);
+  // An unchanged cell keeps the width its column was measured at.
+  if (IsGone() || !model->SetText(row, column, text)) return;
   ForgetWidestTexts(column);
+  NoteCallbackColumn(column, text);
+}
+
+void CQtListView::InvalidateRect(const Rect& clientRect) {
+  if (QTreeView* view = View())
+    view->viewport()->update(clientRect.left, clientRect.top, clientRect.Width(), clientRect.Height());
+}
+
+void CQtListView::NoteCallbackColumn(int column, std::u16string_view text) {
+  if (IsTextCallback(text) && column >= 0 && column < CListRowTexts::kMostColumns)
+    callbackColumns |= std::uint32_t{1} << column;
 }
 
 void CQtListView::SetItemData(int row, std::uintptr_t data) {
@@ -272,6 +287,7 @@ void CQtListView::DeleteAllItems() {
   model->RemoveAllRows();
   behaviour.AllRowsDeleted();
   ForgetWidestTexts(-1);
+  callbackColumns = 0;
   // An emptied list starts again at its top, so that the first row of what follows is in view.
   if (QTreeView* view = View()) view->scrollToTop();
 }

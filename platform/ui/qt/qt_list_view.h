@@ -54,7 +54,8 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
   // A negative width is taken as 0.
   void SetColumnWidth(int index, int width) override;
   // Measured with the view's font, plus the margin the view's style keeps on each side of a
-  // cell's text. The width is remembered until a text of the column or the font changes.
+  // cell's text. The width is remembered until a text of the column or the font changes; a
+  // column with callback cells, whose owner's texts may change untold, is measured each time.
   int WidestTextWidth(int column) const override;
 
   int ItemCount() const override { return IsGone() ? 0 : model->RowCount(); }
@@ -64,6 +65,9 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
     return IsGone() ? std::u16string() : std::u16string(model->Text(row, column));
   }
   bool ItemTextEmpty(int row, int column) const override { return IsGone() || model->Text(row, column).empty(); }
+  // In the viewport's coordinates, as every client point of the list. Qt asks for the callback
+  // cells it paints there afresh, and for any other row's when it comes into view.
+  void InvalidateRect(const Rect& clientRect) override;
   void SetItemData(int row, std::uintptr_t data) override;
   std::uintptr_t ItemData(int row) const override;
   void DeleteAllItems() override;
@@ -103,14 +107,22 @@ class CQtListView : public CQtWindow, public IListView, private IListWindow {
   void ShowAllStates();
   // Forgets the remembered widest texts: of one column, or of all with -1.
   void ForgetWidestTexts(int column);
+  void NoteCallbackColumn(int column, std::u16string_view text);
 
   CQtDialog& dialog;
-  std::unique_ptr<CListModel> model = std::make_unique<CListModel>();
+  // A list whose window has gone (its dialog is being taken apart while Qt still lays the view
+  // out) asks nobody.
+  std::unique_ptr<CListModel> model = std::make_unique<CListModel>([this](int row, int column) {
+    return IsGone() ? std::u16string_view() : behaviour.AskText(row, column);
+  });
   CListBehaviour behaviour;
   std::uint32_t extendedStyle = 0;
   FontHandle headerFont;
   // By column, the widest text's width once measured.
   mutable std::vector<std::optional<int>> widestTexts;
+  // Bit c: column c has had callback cells since the rows were last emptied (after a column came
+  // or went, every bit, as the columns have moved).
+  std::uint32_t callbackColumns = 0;
 };
 
 }  // namespace platform::ui

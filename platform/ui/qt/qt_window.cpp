@@ -116,6 +116,10 @@ void CQtWindow::RedrawNow() {
   if (widget) widget->repaint();
 }
 
+void CQtWindow::InvalidateRect(const Rect& clientRect) {
+  if (widget) widget->update(clientRect.left, clientRect.top, clientRect.Width(), clientRect.Height());
+}
+
 Rect CQtWindow::WindowRect() const {
   if (!widget) return Rect{};
   if (widget->isWindow()) {

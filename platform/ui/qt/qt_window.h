@@ -42,6 +42,7 @@ class CQtWindow : public virtual IWindow {
   // shown learns its new size at once, as a shown one does.
   void Move(const Rect& rect, bool repaint) override;
   void RedrawNow() override;
+  void InvalidateRect(const Rect& clientRect) override;
   Rect WindowRect() const override;
   Size ClientSize() const override;
   void SetFocus() override;

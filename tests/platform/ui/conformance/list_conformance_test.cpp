@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/platform/ui/conformance/conformance_backends.h"
@@ -337,6 +338,86 @@ TYPED_TEST(ListConformanceTest, AHandlerThatEmptiesTheListDuringAClickEndsItsNot
   EXPECT_EQ(this->TakeNotes(), (Notes{Changed(0, 0, kSelectedFocused), Clicked(-1)}));
   EXPECT_EQ(list.ItemCount(), 0);
   EXPECT_EQ(list.SelectionMark(), -1);
+}
+
+// The owner answers every LVN_GETDISPINFOW with the texts of `texts` by item data and column,
+// and the list keeps none of them: a change of the owner's texts is what the list shows next.
+TYPED_TEST(ListConformanceTest, ACallbackCellAsksItsOwnerForItsTextWheneverItIsRead) {
+  IListView& list = *this->list;
+  IListView& stored = *this->manyList;
+  std::u16string texts[3][2] = {{u"one", u"first event"}, {u"two", u""}, {u"three", u"a much wider third event"}};
+  std::vector<std::pair<int, int>> asked;
+  this->handler.reply = [&](const Message& message) -> std::optional<LResult> {
+    if (message.code != WM_NOTIFY || message.notify->code != LVN_GETDISPINFOW) return std::nullopt;
+    const NotifyInfo& info = *message.notify;
+    EXPECT_EQ(info.idFrom, kList);
+    asked.emplace_back(info.item, info.subItem);
+    // A window may paint a row before it has its item data.
+    const std::uintptr_t data = list.ItemData(info.item);
+    if (data >= 1 && data <= 3) *info.text = texts[data - 1][info.subItem];
+    return 0;
+  };
+  for (int r = 0; r < 3; ++r) {
+    ASSERT_EQ(list.InsertItem(r, LPSTR_TEXTCALLBACKW), r);
+    list.SetItemData(r, static_cast<std::uintptr_t>(r + 1));
+    list.SetItemText(r, 1, LPSTR_TEXTCALLBACKW);
+    stored.InsertItem(r, texts[r][0]);
+    stored.SetItemText(r, 1, texts[r][1]);
+  }
+  asked.clear();
+  EXPECT_EQ(list.ItemText(2, 1), u"a much wider third event");
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 1}}));
+  EXPECT_TRUE(list.ItemTextEmpty(1, 1));
+  EXPECT_FALSE(list.ItemTextEmpty(1, 0));
+  // Measured as the same texts kept by the list are.
+  EXPECT_EQ(list.WidestTextWidth(1), stored.WidestTextWidth(1));
+  EXPECT_GT(list.WidestTextWidth(1), stored.WidestTextWidth(0));
+
+  // The owner's texts change, and the list reads and measures them anew.
+  texts[2][1] = u"x";
+  stored.SetItemText(2, 1, u"x");
+  EXPECT_EQ(list.ItemText(2, 1), u"x");
+  EXPECT_EQ(list.WidestTextWidth(1), stored.WidestTextWidth(1));
+
+  // Sorted, the cells go with their rows and are asked for at their new places.
+  list.SortItems([](std::uintptr_t first, std::uintptr_t second) { return static_cast<int>(second - first); });
+  asked.clear();
+  EXPECT_EQ(list.ItemText(0, 0), u"three");
+  EXPECT_EQ(list.ItemText(2, 1), u"first event");
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{0, 0}, {2, 1}}));
+
+  // A text set again is the cell's own; the callback cells of the other rows stay.
+  list.SetItemText(0, 1, u"kept");
+  texts[0][1] = u"changed";
+  asked.clear();
+  EXPECT_EQ(list.ItemText(0, 1), u"kept");
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(list.ItemText(2, 1), u"changed");
+  // A window that paints while it goes would ask a handler whose texts have gone.
+  this->handler.reply = nullptr;
+}
+
+// A column inserted or deleted moves the callback cells after it along with their texts.
+TYPED_TEST(ListConformanceTest, CallbackCellsMoveWithTheirColumns) {
+  IListView& list = *this->list;
+  this->handler.reply = [](const Message& message) -> std::optional<LResult> {
+    if (message.code != WM_NOTIFY || message.notify->code != LVN_GETDISPINFOW) return std::nullopt;
+    static const std::u16string answers[] = {u"asked 0", u"asked 1", u"asked 2"};
+    *message.notify->text = answers[message.notify->subItem];
+    return 0;
+  };
+  list.InsertItem(0, u"row");
+  list.SetItemText(0, 1, LPSTR_TEXTCALLBACKW);
+  list.InsertColumn(1, ListColumn{u"Time", ColumnAlignment::Left, 60});
+  EXPECT_EQ(list.ItemText(0, 0), u"row");
+  EXPECT_EQ(list.ItemText(0, 1), u"");
+  EXPECT_EQ(list.ItemText(0, 2), u"asked 2");
+  list.SetItemText(0, 1, u"time");
+  list.DeleteColumn(1);
+  EXPECT_EQ(list.ItemText(0, 1), u"asked 1");
+  list.DeleteColumn(1);
+  list.InsertColumn(1, ListColumn{u"Event", ColumnAlignment::Left, 60});
+  EXPECT_EQ(list.ItemText(0, 1), u"");
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/ui/qt/qt_font.h"
 #include "platform/ui/qt/qt_text.h"
 #include "tests/platform/ui/qt/qt_test_support.h"
@@ -319,6 +323,56 @@ TEST_F(QtListViewTest, TheWidestTextWidthShowsEveryTextOfTheColumnWhole) {
   EXPECT_EQ(list->WidestTextWidth(0), contentsWidth());
   list->DeleteAllItems();
   EXPECT_EQ(list->WidestTextWidth(0), 0);
+}
+
+// A column of callback cells over many rows: Qt asks for the texts of the cells it paints, and
+// the owner that has the column's strip painted again is asked for the rows in view alone.
+TEST_F(QtListViewTest, ACallbackColumnPaintedAgainAsksForTheRowsInView) {
+  constexpr int kRows = 50000;
+  std::u16string prefix = u"text ";
+  std::vector<int> asked;
+  std::u16string answer;
+  handler.onMessage = [&](const Message& message) {
+    if (message.code != WM_NOTIFY || message.notify->code != LVN_GETDISPINFOW) return;
+    asked.push_back(message.notify->item);
+    answer = prefix + ToU16(QString::number(message.notify->item));
+    *message.notify->text = answer;
+  };
+  for (int r = 0; r < kRows; ++r) {
+    list->InsertItem(r, ToU16(QString::number(r + 1)));
+    list->SetItemText(r, 3, LPSTR_TEXTCALLBACKW);
+  }
+  View()->scrollTo(View()->model()->index(kRows / 2, 0), QAbstractItemView::PositionAtTop);
+  View()->viewport()->repaint();
+  const QRect area = View()->viewport()->rect();
+  const int top = View()->indexAt(area.topLeft()).row();
+  const int bottom = View()->indexAt(area.bottomLeft()).row();
+  ASSERT_EQ(top, kRows / 2);
+  ASSERT_GT(bottom, top);
+  // Qt is told in one turn of its event loop and paints in a later one.
+  const auto settle = [] {
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+  };
+  settle();
+  asked.clear();
+
+  prefix = u"hex ";
+  const Rect firstRow = *list->ItemRect(0);
+  const int eventLeft = firstRow.left + list->Column(0).width + list->Column(1).width + list->Column(2).width;
+  const Rect eventStrip{eventLeft, 0, eventLeft + list->Column(3).width, list->ClientSize().cy};
+  list->InvalidateRect(eventStrip);
+  settle();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(*std::min_element(asked.begin(), asked.end()), top);
+  EXPECT_EQ(*std::max_element(asked.begin(), asked.end()), bottom);
+  EXPECT_EQ(View()->model()->data(View()->model()->index(top, 3)).toString(), QStringLiteral("hex %1").arg(top));
+  // A strip that shows no callback cell asks for none; a row out of view is asked when read.
+  asked.clear();
+  list->InvalidateRect(Rect{firstRow.left, 0, eventLeft, list->ClientSize().cy});
+  settle();
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(list->ItemText(0, 3), u"hex 0");
+  handler.onMessage = nullptr;
 }
 
 TEST_F(QtListViewTest, TheHeaderFontIsItsOwnAndTheListFontChangesBoth) {
