@@ -6,6 +6,7 @@
 #include "host/data_object_replies.h"
 #include "host/events/buffer_source.h"
 #include "host/events/list_rows.h"
+#include "host/events/reading_texts.h"
 #include "host/events/saved_event_log.h"
 #include "host/events/viewable_data.h"
 #include "interfaces/data_objects.h"
@@ -219,9 +220,7 @@ std::vector<int> CDiagSession::RowNumbers() const {
 }
 
 events::BufferConditions CDiagSession::Conditions(const std::vector<events::ConditionKey>& named) const {
-  const host::HostCall* call = LastBufferCall();
-  if (const events::BufferEntryViews* views = KeptViews()) return events::ConditionsOfViews(*views, named);
-  return events::ConditionsOfCall(featureHost->Data(), call, named);
+  return events::ReadingConditions(*featureHost, LastBufferCall(), named, KeptViews());
 }
 
 const events::BufferEntryViews* CDiagSession::KeptViews() const {
@@ -262,13 +261,10 @@ std::vector<events::EventRow> CDiagSession::EventRows(RowDetail detail) {
   std::vector<std::vector<std::u16string>> otherCells = Cells(ColumnsRead::EventOnly);
   ClickAndPump(hex ? kHexRadio : kTextRadio);
 
-  // The host's texts of each row's entry: from the reply it served the reading and still keeps,
-  // else built again.
-  const events::BufferEntryViews* views = KeptViews();
+  // The host's texts of each row's entry: from the views of the reply it served the reading and
+  // still keeps, else built again.
   std::vector<events::EventRow> rows =
-      views ? events::ListEventRows(std::move(cells), std::move(otherCells), hex, *views)
-            : events::ListEventRows(std::move(cells), std::move(otherCells), hex,
-                                    events::BufferEntriesOfCall(featureHost->Data(), LastBufferCall()));
+      events::ReadingEventRows(*featureHost, LastBufferCall(), std::move(cells), std::move(otherCells), hex, KeptViews());
   if (detail == RowDetail::WithDetails) FillAllDetails(rows);
   return rows;
 }
