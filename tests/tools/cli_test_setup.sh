@@ -7,6 +7,13 @@ mkdir -p "$ORVO_SETTINGS_ROOT"
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
+# register_component BIN SHARED: registers the built component and points the language modules'
+# shared path at SHARED, in the settings root above.
+register_component() {
+  "$1/orvo-regsvr" "$1/OrvoDiagnosticOCX.so" > /dev/null || fail "registration"
+  "$1/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$2" || fail "SharedPath"
+}
+
 # expect_output NAME EXPECTED_FILE COMMAND...: the command succeeds and prints exactly the file.
 expect_output() {
   local name="$1" file="$2"; shift 2

@@ -10,8 +10,7 @@ fixtures="$here/archive"
 export TZ=UTC
 trap 'stop_postgres; rm -rf "$work"' EXIT
 
-"$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" > /dev/null || fail "registration"
-"$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$shared" || fail "SharedPath"
+register_component "$bin" "$shared"
 diag="$bin/orvo-diag"
 r1="$fixtures/reading_1.json" r2="$fixtures/reading_2.json" r3="$fixtures/reading_3.json"
 

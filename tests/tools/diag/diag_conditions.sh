@@ -21,8 +21,7 @@ agree() {
   grep -q " agree$" "$work/check" || fail "$name: $(cat "$work/check")"
 }
 
-"$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" > /dev/null || fail "registration"
-"$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$shared" || fail "SharedPath"
+register_component "$bin" "$shared"
 diag="$bin/orvo-diag"
 station="$fixtures/station.json"
 

@@ -19,8 +19,7 @@ expect_status() {
   fi
 }
 
-"$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" > /dev/null || fail "registration"
-"$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$shared" || fail "SharedPath"
+register_component "$bin" "$shared"
 diag="$bin/orvo-diag"
 
 expect_output "list" "$expected/list_english.txt" "$diag" list "$data/small.json"

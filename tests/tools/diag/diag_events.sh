@@ -20,8 +20,7 @@ expect_same() {
   [ -s "$work/a" ] || fail "$name: no output"
 }
 
-"$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" > /dev/null || fail "registration"
-"$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$shared" || fail "SharedPath"
+register_component "$bin" "$shared"
 diag="$bin/orvo-diag"
 pumps="$fixtures/pumps.json"
 

@@ -34,8 +34,7 @@ expect_numbers() {
   [ "$(numbers)" = "$expected" ] || fail "$name: rows '$(numbers)', expected '$expected'"
 }
 
-"$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" > /dev/null || fail "registration"
-"$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$shared" || fail "SharedPath"
+register_component "$bin" "$shared"
 diag="$bin/orvo-diag"
 pumps="$fixtures/pumps.json"
 

@@ -8,8 +8,7 @@ fixtures="$here/events"
 . "$here/../cli_test_setup.sh"
 export TZ=UTC
 
-"$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" > /dev/null || fail "registration"
-"$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$shared" || fail "SharedPath"
+register_component "$bin" "$shared"
 diag="$bin/orvo-diag"
 row3="$(printf '3\t08:20:00.000 am\t06/01/24\tMixer stopped')"
 row5="$(printf '5\t08:40:00.000 am\t06/02/24\tDoor opened')"

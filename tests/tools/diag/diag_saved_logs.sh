@@ -6,8 +6,7 @@ bin="$1" shared="$2" here="$3"
 fixtures="$here/saved"
 . "$here/../cli_test_setup.sh"
 export TZ=UTC
-"$bin/orvo-regsvr" "$bin/OrvoDiagnosticOCX.so" > /dev/null || fail "registration"
-"$bin/orvo-settings" set 'HKLM\SOFTWARE\HARVELL\OBRIX\Global' SharedPath "$shared" || fail "SharedPath"
+register_component "$bin" "$shared"
 diag="$bin/orvo-diag"
 
 # same NAME FILE_A FILE_B OPTIONS...: both list the same, non-empty rows.
