@@ -1,5 +1,6 @@
 #include "host/events/event_instant.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -12,11 +13,13 @@ constexpr std::int64_t kMillisecondsPerSecond = 1000;
 constexpr std::int64_t kMillisecondsPerHalfHour = 1'800'000;
 constexpr long kSecondsPerMinute = 60;
 
-// Whole seconds toward the past, so that a moment before 1970 keeps a millisecond of 0 to 999.
-std::int64_t FloorSeconds(std::int64_t milliseconds) {
-  return milliseconds >= 0 ? milliseconds / kMillisecondsPerSecond
-                           : -((-milliseconds + kMillisecondsPerSecond - 1) / kMillisecondsPerSecond);
+// `value` over `by` (positive), rounded toward the past.
+std::int64_t FloorDivide(std::int64_t value, std::int64_t by) {
+  return value >= 0 ? value / by : -((-value + by - 1) / by);
 }
+
+// Whole seconds toward the past, so that a moment before 1970 keeps a millisecond of 0 to 999.
+std::int64_t FloorSeconds(std::int64_t milliseconds) { return FloorDivide(milliseconds, kMillisecondsPerSecond); }
 
 // `value` as `width` decimal digits, zeros in front, at `out`.
 char* Digits(char* out, long value, int width) {
@@ -79,43 +82,22 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 // days of the world's clock either side of the wall time's day.
 constexpr std::int64_t kDaysAnyOffsetReaches = 2;
 
-std::int64_t FloorDivide(std::int64_t value, std::int64_t by) {
-  return value >= 0 ? value / by : -((-value + by - 1) / by);
-}
-
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
-std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day) {
-  year -= month <= 2;
-  const std::int64_t era = FloorDivide(year, 400);
-  const std::int64_t yearOfEra = year - era * 400;
-  const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
 // The fields localtime_r fills for `localSeconds` (the world's second moved by its offset).
 std::tm CivilFields(std::int64_t localSeconds) {
-  const std::int64_t days = FloorDivide(localSeconds, kSecondsPerDay);
-  const std::int64_t secondOfDay = localSeconds - days * kSecondsPerDay;
-  const std::int64_t shifted = days + 719468;
-  const std::int64_t era = FloorDivide(shifted, 146097);
-  const std::int64_t dayOfEra = shifted - era * 146097;
-  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-  const auto day = static_cast<unsigned>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-  const auto month = static_cast<unsigned>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-  const std::int64_t year = yearOfEra + era * 400 + (month <= 2);
+  using namespace std::chrono;
+  const sys_seconds at{seconds{localSeconds}};
+  const sys_days day = floor<days>(at);
+  const year_month_day date{day};
+  const hh_mm_ss<seconds> time{at - day};
   std::tm fields{};
-  fields.tm_year = static_cast<int>(year - 1900);
-  fields.tm_mon = static_cast<int>(month - 1);
-  fields.tm_mday = static_cast<int>(day);
-  fields.tm_hour = static_cast<int>(secondOfDay / kSecondsPerHour);
-  fields.tm_min = static_cast<int>(secondOfDay % kSecondsPerHour / kSecondsPerMinute);
-  fields.tm_sec = static_cast<int>(secondOfDay % kSecondsPerMinute);
-  // 1970-01-01 was a Thursday.
-  fields.tm_wday = static_cast<int>(days + 4 - 7 * FloorDivide(days + 4, 7));
-  fields.tm_yday = static_cast<int>(days - DaysFromCivil(year, 1, 1));
+  fields.tm_year = static_cast<int>(date.year()) - 1900;
+  fields.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+  fields.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+  fields.tm_hour = static_cast<int>(time.hours().count());
+  fields.tm_min = static_cast<int>(time.minutes().count());
+  fields.tm_sec = static_cast<int>(time.seconds().count());
+  fields.tm_wday = static_cast<int>(weekday{day}.c_encoding());
+  fields.tm_yday = static_cast<int>((day - sys_days{date.year() / January / 1}).count());
   return fields;
 }
 
