@@ -75,7 +75,6 @@ std::time_t MakeTime(std::int64_t wallSeconds) {
   return std::mktime(&fields);
 }
 
-constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSecondsPerDay = 86400;
 // Every offset a zone may have lies within a day and an hour of the world's clock (a rule's
 // offset is at most 24:59:59 either way), so the second a wall time names lies within the two
